@@ -1,0 +1,79 @@
+#include "orlume/endpoint/directory.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+namespace orlume::endpoint {
+namespace {
+
+// Sets or clears an environment variable for one test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = ::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct DirectoryCase {
+  std::string reason;
+  std::optional<std::string> xdg_data_home;
+  std::optional<std::string> home;
+  std::string data_name;
+  std::optional<std::string> expected;  // nullopt: the "unavailable" error
+};
+
+TEST(EnvironmentDirectory, ResolvesTheControlDirectoryFromTheUserDataFolder) {
+  const DirectoryCase cases[] = {
+      {"the data home wins", "/data", "/home/player", "Orlume", "/data/Orlume/desktop"},
+      {"the home folder's share folder without a data home", std::nullopt, "/home/player", "Orlume",
+       "/home/player/.local/share/Orlume/desktop"},
+      {"an empty data home is ignored", "", "/home/player", "Orlume",
+       "/home/player/.local/share/Orlume/desktop"},
+      {"a relative data home is ignored", "data", "/home/player", "Orlume",
+       "/home/player/.local/share/Orlume/desktop"},
+      {"spaces in the data name become hyphens", "/data", std::nullopt, "Orlume Staging",
+       "/data/Orlume-Staging/desktop"},
+      {"no home at all is unavailable", std::nullopt, std::nullopt, "Orlume", std::nullopt},
+      {"an empty home is unavailable", std::nullopt, "", "Orlume", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    ScopedVariable data_home("XDG_DATA_HOME", c.xdg_data_home);
+    ScopedVariable home("HOME", c.home);
+    auto directory = environment_directory(c.data_name);
+    if (c.expected) {
+      ASSERT_TRUE(directory.has_value()) << c.reason;
+      EXPECT_EQ(directory->string(), *c.expected) << c.reason;
+    } else {
+      ASSERT_FALSE(directory.has_value()) << c.reason;
+      EXPECT_EQ(directory.error(), io_error(IoErrorKind::Other, "desktop application directory unavailable"))
+          << c.reason;
+    }
+  }
+}
+
+TEST(DefaultDirectory, IsTheProductionDirectoryAndTouchesNothingOnDisk) {
+  ScopedVariable data_home("XDG_DATA_HOME", "/nonexistent-orlume-test");
+  auto directory = default_directory();
+  ASSERT_TRUE(directory.has_value());
+  EXPECT_EQ(directory->string(), "/nonexistent-orlume-test/Orlume/desktop");
+}
+
+}  // namespace
+}  // namespace orlume::endpoint
