@@ -1,0 +1,16 @@
+# The record kit: JSON value, parser, writer, record descriptions and the record table.
+orlume_library(orlume_json
+  SOURCES
+    src/json/value.cpp
+    src/json/parse.cpp
+    src/json/write.cpp
+    src/json/number.cpp
+    src/json/read_error.cpp
+    src/json/variant_choice.cpp
+    src/json/registry.cpp
+  DEPS orlume_core Boost::json)
+
+orlume_test(orlume_json_tests
+  SOURCES
+    tests/json/parse_test.cpp
+  DEPS orlume_json)

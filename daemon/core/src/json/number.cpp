@@ -1,0 +1,89 @@
+#include "orlume/core/json/number.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace orlume::json {
+namespace {
+
+bool is_integer_text(std::string_view text) {
+  return text.find_first_of(".eE") == std::string_view::npos;
+}
+
+double to_double(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone on overflow or underflow; strtod saturates as JSON readers do.
+    return std::strtod(std::string(text).c_str(), nullptr);
+  }
+  return value;
+}
+
+}  // namespace
+
+NumberReading read_number(std::string_view text) {
+  NumberReading reading;
+  // "-0" is negative zero, a floating point value.
+  if (is_integer_text(text) && text != "-0") {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (text.front() == '-') {
+      const auto [end, ec] = std::from_chars(first, last, reading.signed_value);
+      if (ec == std::errc() && end == last) {
+        reading.form = NumberReading::Form::negative_integer;
+        return reading;
+      }
+    } else {
+      const auto [end, ec] = std::from_chars(first, last, reading.unsigned_value);
+      if (ec == std::errc() && end == last) {
+        reading.form = NumberReading::Form::unsigned_integer;
+        return reading;
+      }
+    }
+  }
+  reading.form = NumberReading::Form::floating_point;
+  reading.floating_value = to_double(text);
+  return reading;
+}
+
+std::string number_text(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, end);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string display_float(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  // Shortest round-trip digits, then placed without an exponent.
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view scientific(buffer, end);
+  const std::size_t e = scientific.find('e');
+  std::string_view mantissa = scientific.substr(0, e);
+  const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+  std::string text;
+  if (mantissa.front() == '-') {
+    text += '-';
+    mantissa.remove_prefix(1);
+  }
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits += c;
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point <= 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (static_cast<std::size_t>(point) >= digits.size()) {
+    text += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0') + ".0";
+  } else {
+    text += digits.substr(0, point) + "." + digits.substr(point);
+  }
+  return text;
+}
+
+}  // namespace orlume::json
