@@ -1,0 +1,56 @@
+#include "orlume/diagnostics/redact.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "redaction_rules.hpp"
+
+namespace orlume::diagnostics {
+namespace {
+
+std::string replace_all(const std::string& text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t done = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+    out.append(text, done, at - done).append(to);
+    done = at + from.size();
+  }
+  if (done == 0) return text;
+  out.append(text, done);
+  return out;
+}
+
+}  // namespace
+
+std::string replace_home(std::string text, const std::optional<std::string>& home) {
+  if (!home || home->size() < 2) return text;
+  text = replace_all(text, *home, "~");
+  std::string slashed = *home;
+  std::ranges::replace(slashed, '\\', '/');
+  if (slashed != *home) text = replace_all(text, slashed, "~");
+  return text;
+}
+
+std::string apply_rules(std::string text) {
+  for (const RedactionRule& rule : redaction_rules()) rule.apply(text);
+  return text;
+}
+
+std::string cut_to_limit(std::string text) {
+  if (text.size() <= kMaxLineBytes) return text;
+  std::size_t cut = kMaxLineBytes;
+  // Back up over continuation bytes so the cut falls before a whole character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  text.resize(cut);
+  text += "\u2026";
+  return text;
+}
+
+std::string redact(std::string_view line, const std::optional<std::string>& home) {
+  std::string text = replace_home(std::string(line), home);
+  text = apply_rules(std::move(text));
+  text = redact_long_tokens(text);
+  return cut_to_limit(std::move(text));
+}
+
+}  // namespace orlume::diagnostics
