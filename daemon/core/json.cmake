@@ -13,4 +13,10 @@ orlume_library(orlume_json
 orlume_test(orlume_json_tests
   SOURCES
     tests/json/parse_test.cpp
+    tests/json/write_test.cpp
+    tests/json/leaf_test.cpp
+    tests/json/record_test.cpp
+    tests/json/enum_test.cpp
+    tests/json/union_test.cpp
+    tests/json/registry_test.cpp
   DEPS orlume_json)

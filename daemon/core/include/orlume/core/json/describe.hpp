@@ -24,6 +24,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace orlume::json {
@@ -150,7 +151,14 @@ constexpr KindDescription<A> kind(std::string_view name) {
 }
 
 namespace detail {
-template <typename U, typename... Kinds>
+// A union is a std::variant or a type derived from one (so two unions of the same kinds can
+// have different descriptions).
+template <typename... Alternatives>
+std::variant<Alternatives...> variant_base(const std::variant<Alternatives...>&);
+template <typename U>
+using variant_of = decltype(variant_base(std::declval<const U&>()));
+
+template <typename V, typename... Kinds>
 struct kinds_match_alternatives : std::false_type {};
 template <typename... Alternatives, typename... Kinds>
 requires(sizeof...(Alternatives) ==
@@ -173,16 +181,16 @@ struct UnionDescription {
 // {"kind": "name", members...} with the tag anywhere among the members. Kinds are listed in the
 // order of the std::variant's alternatives, which is their declaration order.
 template <typename U, typename... Kinds>
-requires detail::kinds_match_alternatives<U, Kinds...>::value constexpr UnionDescription<U, Tagging::internal,
-                                                                                         Kinds...>
+requires detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value constexpr UnionDescription<
+    U, Tagging::internal, Kinds...>
 internally_tagged(std::string_view name, std::string_view tag, Options options, Kinds... kinds) {
   return {name, tag, options, {kinds.name...}};
 }
 
 // "name" for kinds without members, {"name": {members...}} otherwise.
 template <typename U, typename... Kinds>
-requires detail::kinds_match_alternatives<U, Kinds...>::value constexpr UnionDescription<U, Tagging::external,
-                                                                                         Kinds...>
+requires detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value constexpr UnionDescription<
+    U, Tagging::external, Kinds...>
 externally_tagged(std::string_view name, Options options, Kinds... kinds) {
   return {name, {}, options, {kinds.name...}};
 }

@@ -41,10 +41,11 @@ Result<U, ReadError> with_kind(std::size_t index, Visit&& visit) {
   Result<U, ReadError> result = fail(ReadError{});
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (void)((index == I &&
-            (result = visit(std::in_place_index<I>, tag<std::variant_alternative_t<I, U>>{}), true)) ||
+            (result = visit(std::in_place_index<I>, tag<std::variant_alternative_t<I, variant_of<U>>>{}),
+             true)) ||
            ...);
   }
-  (std::make_index_sequence<std::variant_size_v<U>>());
+  (std::make_index_sequence<std::variant_size_v<variant_of<U>>>());
   return result;
 }
 
@@ -128,7 +129,7 @@ template <typename U, Tagging tagging, typename... Kinds>
 Value union_to_value(const UnionDescription<U, tagging, Kinds...>& description, const U& item) {
   return std::visit(
       [&]<typename A>(const A& kind) -> Value {
-        const std::string name(description.names[item.index()]);
+        const std::string name(description.names[static_cast<const variant_of<U>&>(item).index()]);
         if constexpr (tagging == Tagging::internal) {
           Object out;
           out.reserve(1 + kind_member_count<A>());
@@ -143,7 +144,7 @@ Value union_to_value(const UnionDescription<U, tagging, Kinds...>& description, 
           return Value::object(std::move(out));
         }
       },
-      item);
+      static_cast<const variant_of<U>&>(item));
 }
 
 }  // namespace orlume::json::detail
