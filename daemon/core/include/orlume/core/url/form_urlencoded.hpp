@@ -1,0 +1,21 @@
+#pragma once
+// application/x-www-form-urlencoded parsing, as a query string is read.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orlume::url {
+
+struct FormPair {
+  std::string name;
+  std::string value;
+
+  bool operator==(const FormPair&) const = default;
+};
+
+// Splits at "&" (empty pieces skipped), name and value at the first "=", reads "+" as a space and
+// decodes percent-escapes. Names and values are UTF-8; invalid sequences become U+FFFD.
+std::vector<FormPair> form_urlencoded_parse(std::string_view text);
+
+}  // namespace orlume::url
