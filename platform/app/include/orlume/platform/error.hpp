@@ -1,0 +1,21 @@
+#pragma once
+// The failure value of framework operations: a text meant for logs and for the page.
+
+#include <string>
+
+#include "orlume/core/result.hpp"
+
+namespace orlume::platform {
+
+struct Error {
+  std::string text;
+  bool operator==(const Error&) const = default;
+};
+
+template <typename T>
+using PlatformResult = Result<T, Error>;
+
+// The answer when work must reach the main thread after the event loop has ended.
+inline constexpr const char* kLoopGone = "the event loop is not running";
+
+}  // namespace orlume::platform

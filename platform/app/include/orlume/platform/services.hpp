@@ -1,0 +1,107 @@
+#pragma once
+// The plugins as abstract services. Each backend supplies all of them; a backend that cannot do
+// one supplies an implementation that fails with a clear error.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orlume/platform/error.hpp"
+
+namespace orlume::platform {
+
+// Hands an address to the system (default browser, mail client, the application for its scheme).
+class Opener {
+ public:
+  virtual ~Opener() = default;
+  virtual PlatformResult<void> open_url(const std::string& url) = 0;
+};
+
+struct Notification {
+  std::string title;
+  std::string body;
+};
+
+class Notifier {
+ public:
+  virtual ~Notifier() = default;
+  virtual PlatformResult<void> notify(const Notification& notification) = 0;
+};
+
+struct MessageDialog {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;  // in display order
+};
+struct FolderDialog {
+  std::string title;
+  std::optional<std::string> start;
+};
+struct SaveDialog {
+  std::string title;
+  std::string file_name;
+  std::optional<std::string> start;
+};
+
+// Dialogs never block the caller: the answer arrives through the callback, on a thread of the
+// backend's choosing (never while the caller still holds the call).
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The pressed button's text, none when the dialog was dismissed.
+  virtual void message(MessageDialog dialog,
+                       std::move_only_function<void(std::optional<std::string>)> done) = 0;
+  // The chosen path, none when cancelled.
+  virtual void pick_folder(FolderDialog dialog,
+                           std::move_only_function<void(std::optional<std::string>)> done) = 0;
+  virtual void save_file(SaveDialog dialog,
+                         std::move_only_function<void(std::optional<std::string>)> done) = 0;
+};
+
+// Start at login, with the arguments fixed when the backend was made.
+class Autostart {
+ public:
+  virtual ~Autostart() = default;
+  virtual PlatformResult<void> enable() = 0;
+  virtual PlatformResult<void> disable() = 0;
+  virtual PlatformResult<bool> is_enabled() = 0;
+};
+
+struct LaunchRequest {
+  std::vector<std::string> args;
+  std::string cwd;
+};
+
+// One running instance per user: a second launch hands its arguments to the first and ends.
+class SingleInstance {
+ public:
+  virtual ~SingleInstance() = default;
+  // True when this process is the first instance; then `second` receives later launches on the
+  // main thread. False when another instance took the arguments (this one should exit).
+  virtual PlatformResult<bool> claim(const LaunchRequest& own,
+                                     std::move_only_function<void(LaunchRequest)> second) = 0;
+};
+
+struct MenuItem {
+  std::string id;  // empty: a separator
+  std::string text;
+  bool enabled = true;
+  std::vector<MenuItem> children;  // non-empty: a submenu titled `text`
+};
+
+struct TraySpec {
+  std::string id;
+  std::string tooltip;
+  std::vector<MenuItem> menu;
+};
+
+// The application menu and the tray; chosen items reach the menu-event hook by id.
+class Menus {
+ public:
+  virtual ~Menus() = default;
+  virtual PlatformResult<void> set_app_menu(std::vector<MenuItem> menu) = 0;
+  virtual PlatformResult<void> set_tray(TraySpec tray) = 0;
+};
+
+}  // namespace orlume::platform

@@ -1,0 +1,79 @@
+#pragma once
+// What the application asks of windows and web views. Every window holds a web view with its own
+// label; further web views may sit inside a window under labels of their own.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "orlume/platform/color.hpp"
+
+namespace orlume::platform {
+
+enum class Theme { light, dark };
+
+struct WindowSpec {
+  std::string label{};
+  std::string title{};
+  std::string url{};  // the page of the window's own web view (labelled like the window)
+  int width = 800;
+  int height = 600;
+  std::optional<int> min_width{};
+  std::optional<int> min_height{};
+  bool visible = true;
+  bool decorations = true;
+  bool resizable = true;
+};
+
+// A web view placed inside an existing window (for example a payment page over the main page).
+struct WebViewSpec {
+  std::string label{};
+  std::string window_label{};
+  std::string url{};
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+namespace change {
+struct Show {};
+struct Hide {};
+struct Focus {};
+struct Minimize {};
+struct Unminimize {};
+struct ToggleMaximize {};
+struct RequestAttention {};
+struct Reload {};
+struct AlwaysOnTop {
+  bool on = false;
+};
+struct Fullscreen {
+  bool on = false;
+};
+struct SetTheme {
+  std::optional<Theme> theme;  // none: follow the system
+};
+struct Background {
+  Color color;
+};
+struct Title {
+  std::string text;
+};
+}  // namespace change
+
+using WindowChange =
+    std::variant<change::Show, change::Hide, change::Focus, change::Minimize, change::Unminimize,
+                 change::ToggleMaximize, change::RequestAttention, change::Reload, change::AlwaysOnTop,
+                 change::Fullscreen, change::SetTheme, change::Background, change::Title>;
+
+struct WindowState {
+  bool visible = false;
+  bool focused = false;
+  bool minimized = false;
+  bool maximized = false;
+  bool fullscreen = false;
+  bool always_on_top = false;
+};
+
+}  // namespace orlume::platform

@@ -1,0 +1,92 @@
+#pragma once
+// The display-free backend: a real backend of the framework (same permission check, dispatcher
+// and answer rules) whose windows are records. Tests and orlume-probe drive it like a page would:
+// calls, page loads, focus changes, close requests and scripted dialog answers.
+//
+// The main thread is the thread that runs pump(), run_for(), run_until() or App::run().
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "orlume/platform/backend.hpp"
+#include "orlume/platform/headless/journal.hpp"
+
+namespace orlume::platform::headless {
+
+struct WindowRecord {
+  WindowSpec spec;
+  WindowState state;
+  std::optional<Theme> theme;
+  std::optional<Color> background;
+};
+
+class Backend final : public platform::Backend {
+ public:
+  Backend();
+  ~Backend() override;
+
+  [[nodiscard]] const std::shared_ptr<Journal>& journal() const { return journal_; }
+
+  // --- acting as pages and as the user (any thread; the work runs on the main thread) ---
+  // Calls a command from a web view; the answer lands in the journal as entry::Answer with the
+  // returned call id.
+  std::uint64_t invoke(std::string webview, std::string command, std::string args_json);
+  // A fresh channel id for a call's arguments ("__CHANNEL__:<id>").
+  std::uint64_t new_channel_id();
+  void load_page(std::string webview, std::string url);
+  void set_focus(std::string window, bool focused);
+  void user_closes(std::string window);
+  void choose_menu_item(std::string id);
+  // Answers for the next dialogs, in order; an empty queue answers "dismissed".
+  void script_dialog_answer(std::optional<std::string> answer);
+  // Whether opening URLs and posting notifications fail from now on.
+  void set_opener_fails(bool fails);
+  void set_notifier_fails(bool fails);
+
+  // --- running the main-thread queue on the calling thread ---
+  void pump();
+  // Runs queued work as it arrives until `done` holds; false when the time ran out first.
+  bool run_until(const std::function<bool()>& done, std::chrono::milliseconds limit);
+  void run_for(std::chrono::milliseconds span);
+
+  [[nodiscard]] std::optional<WindowRecord> window_record(std::string_view label) const;
+
+  // --- platform::Backend ---
+  void attach_impl(Host host) override;
+  Services services_impl() override;
+  bool post_impl(std::move_only_function<void()> task) override;
+  [[nodiscard]] bool on_main_thread_impl() const override;
+  PlatformResult<void> deliver_impl(std::string_view webview, PageMessage message) override;
+  int run_impl() override;
+  void exit_impl(int code) override;
+  PlatformResult<void> create_window_impl(const WindowSpec& spec) override;
+  PlatformResult<void> create_webview_impl(const WebViewSpec& spec) override;
+  PlatformResult<void> destroy_window_impl(std::string_view window) override;
+  PlatformResult<void> destroy_webview_impl(std::string_view webview) override;
+  PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) override;
+  PlatformResult<WindowState> window_state_impl(std::string_view window) override;
+  PlatformResult<void> navigate_impl(std::string_view webview, std::string_view url) override;
+
+  struct Shared;
+
+ private:
+  // Runs one queued task when there is one before `until`; false when none came.
+  bool run_one(std::chrono::steady_clock::time_point until);
+  void become_main_thread();
+
+  std::shared_ptr<Journal> journal_;
+  std::shared_ptr<Shared> shared_;
+  std::optional<Host> host_;
+  std::map<std::string, WindowRecord, std::less<>> windows_;  // main thread only
+  std::atomic<std::uint64_t> next_call_{1};
+  std::atomic<std::uint64_t> next_channel_{1};
+};
+
+}  // namespace orlume::platform::headless
