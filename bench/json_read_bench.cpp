@@ -119,6 +119,8 @@ int main() {
     kit_ok = kit_ok && library.has_value();
     if (library) games = library->games.size();
   });
+  const double parse_only =
+      bench::best_seconds(15, [&] { kit_ok = kit_ok && orlume::json::parse(document).has_value(); });
   std::size_t boost_members = 0;
   const double boost = bench::best_seconds(15, [&] {
     boost::json::value value = boost::json::parse(document);
@@ -130,6 +132,7 @@ int main() {
   }
   std::printf("document: %.1f MiB, %zu games\n", static_cast<double>(document.size()) / (1024 * 1024), games);
   std::printf("kit parse + read: %.2f ms\n", kit * 1e3);
+  std::printf("  of which parse into json::Value: %.2f ms\n", parse_only * 1e3);
   std::printf("boost::json::parse: %.2f ms\n", boost * 1e3);
   std::printf("ratio kit / boost: %.2f (goal <= 2)\n", kit / boost);
   return 0;

@@ -68,13 +68,9 @@ TEST(JsonParse, ReadsTheDepthLimitAndRefusesOneLevelMore) {
   expect_parse({"128 levels refused with a limit of 127", nested(128),
                 "recursion limit exceeded at line 1 column 128"},
                {.max_depth = 127});
-  const std::string objects = std::string(129 * 0, ' ') + [] {
-    std::string text;
-    for (int i = 0; i < 129; ++i) text += "{\"a\":";
-    text += "1";
-    for (int i = 0; i < 129; ++i) text += "}";
-    return text;
-  }();
+  std::string objects;
+  for (int i = 0; i < 129; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(129, '}');
   EXPECT_FALSE(parse(objects).has_value()) << "objects count as levels too";
 }
 

@@ -100,8 +100,10 @@ struct RecordDescription {
 };
 
 template <typename T, typename... Members>
-requires(std::is_same_v<typename Members::owner_type, T>&&...) constexpr RecordDescription<
-    T, Members...> record(std::string_view name, Options options, Members... members) {
+constexpr RecordDescription<T, Members...> record(std::string_view name, Options options,
+                                                  Members... members) {
+  static_assert((std::is_same_v<typename Members::owner_type, T> && ...),
+                "every member belongs to the record");
   return {name, options, std::tuple<Members...>(members...), {members.key...}};
 }
 
@@ -128,10 +130,9 @@ struct EnumDescription {
 };
 
 template <typename E, typename... Names>
-requires(std::is_enum_v<E> &&
-         (std::is_same_v<Names, EnumName<E>> &&
-          ...)) constexpr EnumDescription<E, sizeof...(Names)> enumeration(std::string_view name,
-                                                                           Options options, Names... names) {
+constexpr EnumDescription<E, sizeof...(Names)> enumeration(std::string_view name, Options options,
+                                                           Names... names) {
+  static_assert(std::is_enum_v<E> && (std::is_same_v<Names, EnumName<E>> && ...), "names of this enum");
   return {name, options, {names.value...}, {names.name...}};
 }
 
@@ -160,11 +161,12 @@ using variant_of = decltype(variant_base(std::declval<const U&>()));
 
 template <typename V, typename... Kinds>
 struct kinds_match_alternatives : std::false_type {};
+// clang-format off
 template <typename... Alternatives, typename... Kinds>
-requires(sizeof...(Alternatives) ==
-         sizeof...(Kinds)) struct kinds_match_alternatives<std::variant<Alternatives...>, Kinds...>
-    : std::bool_constant<(std::is_same_v<Alternatives, typename Kinds::type> && ...)> {
-};
+  requires(sizeof...(Alternatives) == sizeof...(Kinds))
+struct kinds_match_alternatives<std::variant<Alternatives...>, Kinds...>
+    : std::bool_constant<(std::is_same_v<Alternatives, typename Kinds::type> && ...)> {};
+// clang-format on
 }  // namespace detail
 
 enum class Tagging : unsigned char { internal, external };
@@ -181,17 +183,22 @@ struct UnionDescription {
 // {"kind": "name", members...} with the tag anywhere among the members. Kinds are listed in the
 // order of the std::variant's alternatives, which is their declaration order.
 template <typename U, typename... Kinds>
-requires detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value constexpr UnionDescription<
-    U, Tagging::internal, Kinds...>
-internally_tagged(std::string_view name, std::string_view tag, Options options, Kinds... kinds) {
+constexpr UnionDescription<U, Tagging::internal, Kinds...> internally_tagged(std::string_view name,
+                                                                             std::string_view tag,
+                                                                             Options options,
+                                                                             Kinds... kinds) {
+  static_assert(detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value,
+                "one kind per alternative, in the variant's order");
   return {name, tag, options, {kinds.name...}};
 }
 
 // "name" for kinds without members, {"name": {members...}} otherwise.
 template <typename U, typename... Kinds>
-requires detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value constexpr UnionDescription<
-    U, Tagging::external, Kinds...>
-externally_tagged(std::string_view name, Options options, Kinds... kinds) {
+constexpr UnionDescription<U, Tagging::external, Kinds...> externally_tagged(std::string_view name,
+                                                                             Options options,
+                                                                             Kinds... kinds) {
+  static_assert(detail::kinds_match_alternatives<detail::variant_of<U>, Kinds...>::value,
+                "one kind per alternative, in the variant's order");
   return {name, {}, options, {kinds.name...}};
 }
 

@@ -41,10 +41,10 @@ constexpr bool may_be_missing() {
 template <typename Member>
 constexpr bool has_default() {
   using Presence = typename Member::presence_type;
-  return requires(Presence presence) {
+  constexpr bool has_value = requires(Presence presence) {
     presence.value;
-  }
-  || std::is_same_v<Presence, Defaulted>;
+  };
+  return has_value || std::is_same_v<Presence, Defaulted>;
 }
 
 template <typename Member, typename T>
