@@ -1,0 +1,14 @@
+#pragma once
+// Process-wide settings every program applies first thing in main().
+
+#include "orlume/core/io_error.hpp"
+
+namespace orlume {
+
+// Ignores the broken-pipe signal for the whole process, so a write to a socket or pipe whose reader
+// is gone fails with IoErrorKind::BrokenPipe instead of ending the program. Every program
+// (application, daemon, presenter, probe, tools) calls it at the start of main(), before any
+// thread or child process exists.
+IoResult<void> ignore_sigpipe();
+
+}  // namespace orlume

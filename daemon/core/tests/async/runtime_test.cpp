@@ -1,0 +1,74 @@
+#include "orlume/core/async/runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "orlume/core/io_error.hpp"
+
+namespace orlume::async {
+namespace {
+
+struct Threads {
+  std::thread::id before;
+  std::thread::id blocking;
+  std::thread::id after;
+};
+
+awaitable<Threads> hop_to_blocking_pool(Runtime& runtime) {
+  Threads seen;
+  seen.before = std::this_thread::get_id();
+  seen.blocking = co_await runtime.post_blocking([] { return std::this_thread::get_id(); });
+  seen.after = std::this_thread::get_id();
+  co_return seen;
+}
+
+awaitable<std::thread::id> worker_thread() {
+  co_return std::this_thread::get_id();
+}
+
+TEST(Runtime, BlockingWorkRunsOffTheWorkersAndResumesOnAWorker) {
+  Runtime runtime(1, 1);
+  const auto worker = runtime.block_on(worker_thread());
+  const auto seen = runtime.block_on(hop_to_blocking_pool(runtime));
+  EXPECT_EQ(seen.before, worker);
+  EXPECT_EQ(seen.after, worker);
+  EXPECT_NE(seen.blocking, worker);
+  EXPECT_NE(seen.blocking, std::this_thread::get_id());
+}
+
+awaitable<IoResult<int>> blocking_failure(Runtime& runtime) {
+  co_return co_await runtime.post_blocking([]() -> IoResult<int> {
+    return fail(IoError{IoErrorKind::NotFound, "no such export folder"});
+  });
+}
+
+TEST(Runtime, BlockingWorkHandsBackItsResultValue) {
+  Runtime runtime;
+  auto result = runtime.block_on(blocking_failure(runtime));
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind, IoErrorKind::NotFound);
+}
+
+awaitable<void> note_thread(std::mutex& guard, std::set<std::thread::id>& threads) {
+  std::lock_guard lock(guard);
+  threads.insert(std::this_thread::get_id());
+  co_return;
+}
+
+TEST(Runtime, StopsAndJoinsWithoutRunningTasksLeft) {
+  Runtime runtime(3);
+  std::mutex guard;
+  std::set<std::thread::id> threads;
+  for (int i = 0; i < 20; ++i) runtime.block_on(note_thread(guard, threads));
+  EXPECT_LE(threads.size(), runtime.worker_count());
+  EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+  runtime.stop();
+  runtime.join();
+  EXPECT_TRUE(runtime.context().stopped());
+}
+
+}  // namespace
+}  // namespace orlume::async

@@ -1,0 +1,92 @@
+#include "orlume/core/async/semaphore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+#include "orlume/core/async/deadline.hpp"
+#include "orlume/core/async/runtime.hpp"
+#include "support.hpp"
+
+namespace orlume::async {
+namespace {
+
+using testing::until;
+
+TEST(Semaphore, GivesOutNoMoreThanItsPermits) {
+  Semaphore semaphore(3);
+  std::vector<Semaphore::Guard> held;
+  for (int i = 0; i < 3; ++i) held.push_back(semaphore.try_acquire());
+  for (const auto& guard : held) EXPECT_TRUE(guard.owns_permit());
+  EXPECT_EQ(semaphore.available(), 0u);
+  EXPECT_FALSE(semaphore.try_acquire().owns_permit());
+  held.pop_back();
+  EXPECT_EQ(semaphore.available(), 1u);
+  held.clear();
+  EXPECT_EQ(semaphore.available(), 3u);
+}
+
+struct Turns {
+  Semaphore semaphore{2};
+  std::vector<int> order;  // appended under `record`
+  std::mutex record;
+  std::atomic<int> finished{0};
+};
+
+awaitable<void> take_turn(Turns& turns, int id) {
+  auto guard = co_await turns.semaphore.acquire();
+  {
+    std::lock_guard lock(turns.record);
+    turns.order.push_back(id);
+  }
+  ++turns.finished;
+}
+
+awaitable<void> queue_waiters(Turns& turns, int waiters) {
+  auto executor = co_await asio::this_coro::executor;
+  auto first = co_await turns.semaphore.acquire();
+  auto second = co_await turns.semaphore.acquire();
+  for (int id = 0; id < waiters; ++id) {
+    asio::co_spawn(executor, take_turn(turns, id), asio::detached);
+    co_await until([&] { return turns.semaphore.waiting() == static_cast<std::size_t>(id + 1); });
+  }
+  EXPECT_FALSE(turns.semaphore.try_acquire().owns_permit()) << "a newcomer must not overtake the queue";
+  first.release();
+  co_await until([&] { return turns.finished == waiters; });
+}
+
+TEST(Semaphore, ServesWaitersInArrivalOrder) {
+  Runtime runtime(4);
+  Turns turns;
+  runtime.block_on(queue_waiters(turns, 10));
+  std::vector<int> expected(10);
+  for (int i = 0; i < 10; ++i) expected[i] = i;
+  EXPECT_EQ(turns.order, expected);
+}
+
+awaitable<IoResult<bool>> acquire_as_result(Semaphore& semaphore) {
+  auto guard = co_await semaphore.acquire();
+  co_return guard.owns_permit();
+}
+
+awaitable<IoResult<bool>> acquire_within(Semaphore& semaphore, Clock::duration limit) {
+  co_return co_await with_deadline(acquire_as_result(semaphore), limit);
+}
+
+TEST(Semaphore, WaitCutOffByDeadlineLeavesNoWaiterAndNoLostPermit) {
+  using namespace std::chrono_literals;
+  Runtime runtime(2);
+  Semaphore semaphore(1);
+  auto held = semaphore.try_acquire();
+  auto result = runtime.block_on(acquire_within(semaphore, 10ms));
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind, IoErrorKind::TimedOut);
+  EXPECT_EQ(semaphore.waiting(), 0u);
+  held.release();
+  EXPECT_EQ(semaphore.available(), 1u);
+}
+
+}  // namespace
+}  // namespace orlume::async
