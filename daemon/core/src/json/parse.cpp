@@ -155,6 +155,7 @@ Result<Value, ParseError> parse(std::string_view text, ParseOptions options) {
   if (ec && ec != boost::json::error::extra_data) {
     return fail(ParseError{describe_failure(ec, text, used) + position(text, used)});
   }
+  if (!parser.done()) return fail(ParseError{"EOF while parsing a value" + position(text, text.size())});
   for (std::size_t i = used; i < text.size(); ++i) {
     if (!is_space(text[i])) return fail(ParseError{"trailing characters" + position(text, i)});
   }
