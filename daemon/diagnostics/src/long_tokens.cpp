@@ -15,18 +15,34 @@ constexpr std::size_t kLongRun = 32;
 constexpr std::array<std::string_view, 8> kDigestKeySuffixes{"build",  "digest", "hash",       "sha1",
                                                              "sha256", "sha512", "request_id", "trace_id"};
 
+constexpr std::array<bool, 256> kTokenChars = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '-' || c == '/' || c == '_';
+  }
+  return table;
+}();
+
 bool is_token_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
-         c == '/' || c == '_';
+  return kTokenChars[static_cast<unsigned char>(c)];
 }
 
 bool is_lower_hex(std::string_view run) {
   return std::ranges::all_of(run, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the key, read in ASCII lower case, ends with a suffix naming a digest or an id.
 bool names_digest(std::string_view key) {
-  return std::ranges::any_of(kDigestKeySuffixes,
-                             [key](std::string_view suffix) { return key.ends_with(suffix); });
+  return std::ranges::any_of(kDigestKeySuffixes, [key](std::string_view suffix) {
+    if (key.size() < suffix.size()) return false;
+    return std::ranges::equal(key.substr(key.size() - suffix.size()), suffix,
+                              [](char a, char b) { return ascii_lower(a) == b; });
+  });
 }
 
 bool keeps(std::string_view run, std::string_view key) {
@@ -35,25 +51,27 @@ bool keeps(std::string_view run, std::string_view key) {
   return run.size() == 40 || run.size() == 64 || run.size() == 128 || names_digest(key);
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+bool has_long_run(std::string_view text) {
+  std::size_t run = 0;
+  for (char c : text) {
+    run = is_token_char(c) ? run + 1 : 0;
+    if (run >= kLongRun) return true;
   }
-  return lower;
+  return false;
 }
 
 }  // namespace
 
 std::string redact_long_tokens(std::string_view text) {
+  if (!has_long_run(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  std::string key;
+  std::string_view key;
   std::string_view last_run;
   std::size_t at = 0;
   while (at < text.size()) {
     if (!is_token_char(text[at])) {
-      if (text[at] == ':' || text[at] == '=') key = ascii_lower(last_run);
+      if (text[at] == ':' || text[at] == '=') key = last_run;
       out += text[at++];
       continue;
     }
@@ -61,7 +79,7 @@ std::string redact_long_tokens(std::string_view text) {
     while (end < text.size() && is_token_char(text[end])) ++end;
     std::string_view run = text.substr(at, end - at);
     out += keeps(run, key) ? run : std::string_view("<redacted>");
-    key.clear();
+    key = {};
     last_run = run;
     at = end;
   }

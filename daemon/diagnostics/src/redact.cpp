@@ -32,7 +32,7 @@ std::string replace_home(std::string text, const std::optional<std::string>& hom
 }
 
 std::string apply_rules(std::string text) {
-  for (const RedactionRule& rule : redaction_rules()) rule.apply(text);
+  redaction_rules().apply(text);
   return text;
 }
 

@@ -1,6 +1,6 @@
 #include "redaction_rules.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,59 +13,140 @@ RE2::Options rule_options() {
   return options;
 }
 
-// "$1" becomes RE2's "\1"; a literal backslash is doubled.
-std::string rewrite_of(std::string_view replacement) {
-  std::string rewrite;
-  for (std::size_t i = 0; i < replacement.size(); ++i) {
-    char c = replacement[i];
-    if (c == '$' && i + 1 < replacement.size() && replacement[i + 1] >= '0' && replacement[i + 1] <= '9') {
-      rewrite += '\\';
-      rewrite += replacement[++i];
-    } else if (c == '\\') {
-      rewrite += "\\\\";
-    } else {
-      rewrite += c;
-    }
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string ascii_lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return rewrite;
+  return lower;
 }
 
 }  // namespace
 
-RedactionRule::RedactionRule(std::string_view pattern, std::string_view replacement)
-    : pattern_(pattern, rule_options()), rewrite_(rewrite_of(replacement)) {
+RedactionRule::RedactionRule(const RuleDefinition& definition)
+    : pattern_(definition.pattern, rule_options()),
+      kept_(definition.kept),
+      replacement_(definition.replacement) {
   if (!pattern_.ok()) {
     // The rules are fixed in the program: one that fails to compile is a build defect.
     std::fputs("valid redaction rule\n", stderr);
     std::abort();
   }
+  for (const auto& group : definition.required) required_.emplace_back(group.begin(), group.end());
 }
 
-void RedactionRule::apply(std::string& text) const {
-  RE2::GlobalReplace(&text, pattern_, rewrite_);
+bool RedactionRule::may_match(std::string_view lowered) const {
+  return std::ranges::all_of(required_, [lowered](const std::vector<std::string>& any_of) {
+    return std::ranges::any_of(any_of, [lowered](const std::string& literal) {
+      return lowered.find(literal) != std::string_view::npos;
+    });
+  });
 }
 
-std::span<const RedactionRule> redaction_rules() {
-  static const std::array<RedactionRule, 8> rules{
+std::size_t RedactionRule::kept_length(std::string_view match) const {
+  switch (kept_) {
+    case KeptPrefix::None:
+      return 0;
+    case KeptPrefix::UpToQueryMark:
+      return std::min(match.find_first_of("?#"), match.size());
+    case KeptPrefix::UpToSpace:
+      return std::min(match.find_first_of(" \t\n\r\f"), match.size());
+    case KeptPrefix::ThroughSeparator: {
+      std::size_t end = std::min(match.find_first_of(":="), match.size());
+      if (end < match.size()) ++end;
+      while (end < match.size() && is_space(match[end])) ++end;
+      return end;
+    }
+    case KeptPrefix::ThroughLastSlash: {
+      std::size_t slash = match.find_last_of("/\\");
+      return slash == std::string_view::npos ? 0 : slash + 1;
+    }
+  }
+  return 0;
+}
+
+bool RedactionRule::apply(std::string& text) const {
+  re2::StringPiece match;
+  std::size_t at = 0;
+  std::string out;
+  bool changed = false;
+  while (at <= text.size() && pattern_.Match(text, at, text.size(), RE2::UNANCHORED, &match, 1)) {
+    auto begin = static_cast<std::size_t>(match.data() - text.data());
+    std::string_view whole(match.data(), match.size());
+    out.append(text, at, begin - at);
+    out.append(whole.substr(0, kept_length(whole)));
+    out.append(replacement_);
+    changed = true;
+    at = begin + match.size();
+    if (match.empty()) {
+      // Never loop on an empty match: copy one byte and go on.
+      if (at < text.size()) out += text[at];
+      ++at;
+    }
+  }
+  if (!changed) return false;
+  if (at < text.size()) out.append(text, at);
+  text = std::move(out);
+  return true;
+}
+
+RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions) {
+  for (const RuleDefinition& definition : definitions)
+    rules_.push_back(std::make_unique<RedactionRule>(definition));
+}
+
+void RedactionRules::apply(std::string& text) const {
+  std::string lowered = ascii_lower(text);
+  for (const auto& rule : rules_) {
+    if (rule->may_match(lowered) && rule->apply(text)) lowered = ascii_lower(text);
+  }
+}
+
+const RedactionRules& redaction_rules() {
+  static const RedactionRules rules{
       // Query and fragment of web addresses.
-      RedactionRule(R"re(((?:https?|wss?)://[^\s\x22'<>?#]+)[?#][^\s\x22'<>]*)re", "$1"),
+      {R"re(((?:https?|wss?)://[^\s\x22'<>?#]+)[?#][^\s\x22'<>]*)re",
+       KeptPrefix::UpToQueryMark,
+       "",
+       {{"://"}}},
       // The credential after an authorization scheme word.
-      RedactionRule(R"re((?i)\b(bearer|basic)\s+[A-Za-z0-9._~+/=-]+)re", "$1 <redacted>"),
+      {R"re((?i)\b(bearer|basic)\s+[A-Za-z0-9._~+/=-]+)re",
+       KeptPrefix::UpToSpace,
+       " <redacted>",
+       {{"bearer", "basic"}}},
       // Signed JSON web tokens.
-      RedactionRule(R"re(eyJ[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]*)re", "<token>"),
+      {R"re(eyJ[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]*)re",
+       KeptPrefix::None,
+       "<token>",
+       {{"eyj"}}},
       // Credential-carrying headers, to the end of the line.
-      RedactionRule(R"re((?i)\b((?:proxy-)?authorization|(?:set-)?cookie)(\s*:\s*)[^\r\n]*)re",
-                    "$1$2<redacted>"),
+      {R"re((?i)\b((?:proxy-)?authorization|(?:set-)?cookie)(\s*:\s*)[^\r\n]*)re",
+       KeptPrefix::ThroughSeparator,
+       "<redacted>",
+       {{"authorization", "cookie"}, {":"}}},
       // The value after a secret-looking key.
-      RedactionRule(
-          R"re((?i)\b([A-Za-z0-9_.-]*(?:secret|token|passw(?:or)?d|passphrase|credential|authorization|cookie|api[_-]?key)[A-Za-z0-9_.-]*|[A-Za-z0-9_.-]*(?:key|session|signature))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s,;&}]+))re",
-          "$1$2<redacted>"),
+      {R"re((?i)\b([A-Za-z0-9_.-]*(?:secret|token|passw(?:or)?d|passphrase|credential|authorization|cookie|api[_-]?key)[A-Za-z0-9_.-]*|[A-Za-z0-9_.-]*(?:key|session|signature))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s,;&}]+))re",
+       KeptPrefix::ThroughSeparator,
+       "<redacted>",
+       {{"secret", "token", "passw", "passphrase", "credential", "authorization", "cookie", "key", "session",
+         "signature"},
+        {":", "="}}},
       // E-mail addresses.
-      RedactionRule(R"re([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})re", "<email>"),
+      {R"re([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})re", KeptPrefix::None, "<email>", {{"@"}}},
       // The user-name part of user folders (macOS, Linux, Windows).
-      RedactionRule(R"re((?i)(/Users/|/home/|[A-Z]:\\Users\\|[A-Z]:/Users/)[^/\\\s\x22']+)re", "$1<user>"),
+      {R"re((?i)(/Users/|/home/|[A-Z]:\\Users\\|[A-Z]:/Users/)[^/\\\s\x22']+)re",
+       KeptPrefix::ThroughLastSlash,
+       "<user>",
+       {{"users", "/home/"}}},
       // Account identifiers.
-      RedactionRule(R"re(\b(?:usr|player|acct|account)_[0-9A-Za-z]{10,}\b)re", "<account>"),
+      {R"re(\b(?:usr|player|acct|account)_[0-9A-Za-z]{10,}\b)re",
+       KeptPrefix::None,
+       "<account>",
+       {{"usr_", "player_", "acct_", "account_"}}},
   };
   return rules;
 }

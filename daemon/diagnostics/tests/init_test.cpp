@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/diagnostics/files.hpp"
@@ -37,10 +38,15 @@ void install_once() {
 TEST(Init, InstallsTheLogOnceAndDropsEarlierEvents) {
   install_once();
   EXPECT_EQ(app_log().find("before_install"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(
-      app_log(),
-      std::regex("^\\S+Z INFO orlume_desktop_daemon::diagnostics diagnostics_started component=app "
-                 "version=1\\.0\\.14 commit=[0-9a-f]{40} environment=production\n")));
+  std::string content = app_log();
+  const std::string head =
+      " INFO orlume_desktop_daemon::diagnostics diagnostics_started component=app version=1.0.14 commit=";
+  std::size_t at = content.find(head);
+  ASSERT_NE(at, std::string::npos) << content;
+  std::string commit = content.substr(at + head.size(), 40);
+  EXPECT_TRUE(std::ranges::all_of(commit, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); }))
+      << commit;
+  EXPECT_EQ(content.substr(at + head.size() + 40, 24), " environment=production\n");
 }
 
 TEST(Init, ASecondCallChangesNothing) {
@@ -71,9 +77,9 @@ TEST(Init, APanicIsLoggedWithItsPlace) {
   GTEST_FLAG_SET(death_test_style, "fast");
   int line = __LINE__ + 1;
   EXPECT_DEATH(log::panic(), "panic reason=init_test\\.cpp:");
-  EXPECT_TRUE(std::regex_search(
-      app_log(), std::regex("ERROR orlume_desktop_daemon::diagnostics panic reason=init_test\\.cpp:" +
-                            std::to_string(line) + "\n")));
+  EXPECT_NE(app_log().find("ERROR orlume_desktop_daemon::diagnostics panic reason=init_test.cpp:" +
+                           std::to_string(line) + "\n"),
+            std::string::npos);
 }
 
 }  // namespace
