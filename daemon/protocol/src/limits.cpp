@@ -1,0 +1,45 @@
+#include "orlume/protocol/limits.hpp"
+
+#include <string>
+
+#include "orlume/core/json/record.hpp"
+#include "orlume/protocol/command.hpp"
+
+namespace orlume::protocol {
+namespace {
+
+// Only the kind of a board action decides its size limit; the rest of the action is the ideas
+// domain's record.
+struct BoardActionKind {
+  std::string kind;
+};
+
+constexpr auto describe(json::tag<BoardActionKind>) {
+  return json::record<BoardActionKind>("BoardActionKind", json::lenient,
+                                       json::member("kind", &BoardActionKind::kind));
+}
+
+bool uploads_image(const command::IdeaBoard& board) {
+  const Result<BoardActionKind, json::ReadError> action = json::read<BoardActionKind>(board.action);
+  return action && action->kind == "image";
+}
+
+}  // namespace
+
+static_assert(std::variant_size_v<Command> == COMMAND_KIND_COUNT);
+
+const CommandKindLimits& limits_of(const Command& command) {
+  return COMMAND_KIND_LIMITS[command.index()];
+}
+
+std::size_t request_limit(const Command& command) {
+  if (const auto* board = std::get_if<command::IdeaBoard>(&command); board && uploads_image(*board))
+    return IMAGE_UPLOAD_REQUEST_LIMIT;
+  return limits_of(command).request_limit;
+}
+
+std::chrono::seconds deadline(const Command& command) {
+  return limits_of(command).deadline;
+}
+
+}  // namespace orlume::protocol

@@ -1,0 +1,95 @@
+// The per-kind deadlines and request limits, checked as data against the grouping they follow.
+
+#include "orlume/protocol/limits.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "orlume/core/json/parse.hpp"
+#include "orlume/core/json/record.hpp"
+
+namespace orlume::protocol {
+namespace {
+
+using std::chrono::seconds;
+
+seconds expected_deadline(std::string_view kind) {
+  static const std::set<std::string_view> twelve{"catalog", "artwork", "game_comments", "store_items",
+                                                 "passport_artwork"};
+  static const std::set<std::string_view> twenty_two{"game_detail", "ideas", "game_updates"};
+  static const std::set<std::string_view> two{
+      "mod",           "status",        "shutdown",     "assistant_turn",     "watch",
+      "account_watch", "library_watch", "social_watch", "game_checkout_watch"};
+  if (twelve.contains(kind)) return seconds{12};
+  if (twenty_two.contains(kind)) return seconds{22};
+  if (kind == "remix") return seconds{77};
+  if (two.contains(kind)) return seconds{2};
+  return seconds{60};
+}
+
+std::size_t expected_limit(std::string_view kind) {
+  static const std::set<std::string_view> password{"auth_password", "auth_sign_up", "auth_reset_password"};
+  static const std::set<std::string_view> larger{"idea",           "store_events", "assistant",
+                                                 "assistant_turn", "social",       "idea_board"};
+  if (password.contains(kind)) return 8'192;
+  if (larger.contains(kind)) return 32'768;
+  return 4'096;
+}
+
+TEST(CommandLimits, TheTableFollowsTheCommandKindsInOrder) {
+  const auto& names = json::description<Command>.names;
+  ASSERT_EQ(names.size(), COMMAND_KIND_LIMITS.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(COMMAND_KIND_LIMITS[i].wire_name, names[i]) << i;
+}
+
+TEST(CommandLimits, EveryKindHasItsDeadlineAndRequestLimit) {
+  for (const CommandKindLimits& row : COMMAND_KIND_LIMITS) {
+    SCOPED_TRACE(row.wire_name);
+    EXPECT_EQ(row.deadline, expected_deadline(row.wire_name));
+    EXPECT_EQ(row.request_limit, expected_limit(row.wire_name));
+  }
+}
+
+TEST(CommandLimits, TheConstantsHaveTheirValues) {
+  EXPECT_EQ(VERSION, 16u);
+  EXPECT_EQ(MAX_RESPONSE_FRAME, 6'291'456u);
+  EXPECT_EQ(IMAGE_UPLOAD_REQUEST_LIMIT, 7'344'128u);
+}
+
+command::IdeaBoard board_with(std::string_view action) {
+  Result<json::Value, json::ParseError> value = json::parse(action);
+  EXPECT_TRUE(value.has_value()) << action;
+  return command::IdeaBoard{.player_id = "p-1", .action = value ? std::move(*value) : json::Value::null()};
+}
+
+TEST(CommandLimits, AnIdeaBoardImageUploadMayBeLargerThanOtherBoardActions) {
+  struct Case {
+    std::string_view action;
+    std::size_t limit;
+  };
+  for (const Case& c :
+       {Case{R"({"kind":"image","contentType":"image/png","data":"AAAA"})", 7'344'128},
+        Case{R"({"contentType":"image/png","data":"AAAA","kind":"image"})", 7'344'128},
+        Case{R"({"kind":"post","title":"t","body":"b"})", 32'768}, Case{R"({"kind":"Image"})", 32'768},
+        Case{R"({"kind":5})", 32'768}, Case{R"("image")", 32'768}, Case{"null", 32'768}}) {
+    SCOPED_TRACE(c.action);
+    EXPECT_EQ(request_limit(board_with(c.action)), c.limit);
+  }
+}
+
+TEST(CommandLimits, CommandValuesPickTheRowOfTheirKind) {
+  EXPECT_EQ(deadline(command::Catalog{}), seconds{12});
+  EXPECT_EQ(deadline(command::Remix{}), seconds{77});
+  EXPECT_EQ(deadline(command::Watch{}), seconds{2});
+  EXPECT_EQ(deadline(command::Install{}), seconds{60});
+  EXPECT_EQ(request_limit(command::Install{}), 4'096u);
+  EXPECT_EQ(request_limit(command::AuthSignUp{}), 8'192u);
+  EXPECT_EQ(request_limit(command::StoreEvents{}), 32'768u);
+  EXPECT_EQ(limits_of(command::GameCheckout{}).wire_name, "game_checkout");
+}
+
+}  // namespace
+}  // namespace orlume::protocol

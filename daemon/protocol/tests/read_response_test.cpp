@@ -1,0 +1,288 @@
+// Reading reply bodies: every kind, the envelope's rules and the members' rules.
+
+#include "orlume/protocol/read_response.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orlume/core/json/record.hpp"
+#include "orlume/protocol/limits.hpp"
+
+namespace orlume::protocol {
+namespace {
+
+// One body per kind, in the kinds' order, written as the writer writes them.
+const std::vector<std::string_view> EVERY_KIND{
+    R"({"state":"mod","version":16,"snapshot":{"id":"snapshot-1"}})",
+    R"({"state":"mod_rejected","version":16,"message":"mod file is broken"})",
+    R"({"state":"private_version","version":16,"snapshot":{"id":"snapshot-1"}})",
+    R"({"state":"private_version_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"game_purchase","version":16,"snapshot":{"id":"snapshot-1"},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
+    R"({"state":"game_purchase_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"item_purchase","version":16,"snapshot":{"id":"snapshot-1"}})",
+    R"({"state":"item_purchase_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"bundle_price","version":16,"price":{"id":"price-1"}})",
+    R"({"state":"owned_items","version":16,"owned":{"id":"owned-1"}})",
+    R"({"state":"sparks","version":16,"snapshot":{"id":"snapshot-1"},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
+    R"({"state":"sparks_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"onboarding","version":16,"onboarding":{"id":"onboarding-1"}})",
+    R"({"state":"onboarding_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"library","version":16,"library":{"id":"library-1"}})",
+    R"({"state":"install_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"account","version":16,"account":{"id":"account-1"}})",
+    R"({"state":"auth_url","version":16,"attempt":9,"url":"https://auth.example.com/a"})",
+    R"({"state":"auth_password_ready","version":16,"attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"})",
+    R"({"state":"auth_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"auth_sign_up","version":16,"outcome":{"id":"outcome-1"}})",
+    R"({"state":"auth_reset_sent","version":16})",
+    R"({"state":"catalog","version":16,"page":{"id":"page-1"}})",
+    R"({"state":"artwork","version":16,"data":"data:image/png;base64,AA=="})",
+    R"({"state":"game_detail","version":16,"detail":{"id":"detail-1"}})",
+    R"({"state":"ideas","version":16,"reply":{"id":"reply-1"}})",
+    R"({"state":"game_comments","version":16,"comments":{"id":"comments-1"}})",
+    R"({"state":"game_updates","version":16,"updates":{"id":"updates-1"}})",
+    R"({"state":"store_items","version":16,"page":{"id":"page-1"}})",
+    R"({"state":"remix","version":16,"grant":{"ok":true}})",
+    R"({"state":"web_game","version":16,"launch":{"id":"launch-1"}})",
+    R"({"state":"game_page","version":16,"page":{"id":"page-1"}})",
+    R"({"state":"game_page_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"idea","version":16,"idea":{"id":"idea-1"}})",
+    R"({"state":"idea_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"idea_board","version":16,"reply":{"id":"reply-1"}})",
+    R"({"state":"saved_games","version":16,"saved":{"id":"saved-1"}})",
+    R"({"state":"settings","version":16,"reply":{"id":"reply-1"}})",
+    R"({"state":"settings_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"front_page","version":16,"page":{"id":"page-1"}})",
+    R"({"state":"store_events","version":16})",
+    R"({"state":"discovery","version":16,"discovery":{"id":"discovery-1"}})",
+    R"({"state":"referrals","version":16,"referrals":{"id":"referrals-1"}})",
+    R"({"state":"referrals_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"passport","version":16,"passport":{"id":"passport-1"}})",
+    R"({"state":"passport_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"purchases","version":16,"purchases":{"id":"purchases-1"}})",
+    R"({"state":"purchases_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"assistant","version":16,"reply":{"id":"reply-1"}})",
+    R"({"state":"assistant_event","version":16,"event":{"id":"event-1"}})",
+    R"({"state":"assistant_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"ready","version":16,"instance":"inst-1","pid":4242,"host_interface_version":3})",
+    R"({"state":"stopping","version":16,"instance":"inst-1"})",
+    R"({"state":"rejected","version":16,"code":"invalid_request"})",
+    R"({"state":"social","version":16,"social":{"id":"social-1"}})",
+    R"({"state":"social_reply","version":16,"reply":{"id":"reply-1"}})",
+    R"({"state":"social_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"game_checkout","version":16,"checkout":{"id":"checkout-1"}})",
+    R"({"state":"game_checkout_rejected","version":16,"problem":"not_signed_in"})",
+};
+
+TEST(ReadResponse, EveryKindReadsAsItselfAndWritesBackUnchanged) {
+  ASSERT_EQ(EVERY_KIND.size(), std::variant_size_v<Response>);
+  for (std::size_t i = 0; i < EVERY_KIND.size(); ++i) {
+    SCOPED_TRACE(EVERY_KIND[i]);
+    const Result<Response, json::ReadError> reply = read_response_body(EVERY_KIND[i]);
+    ASSERT_TRUE(reply.has_value()) << reply.error().text;
+    EXPECT_EQ(reply->index(), i);
+    EXPECT_EQ(version_of(*reply), VERSION);
+    const Result<std::string, json::WriteError> back = json::write(*reply);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, EVERY_KIND[i]);
+  }
+}
+
+struct BodyCase {
+  std::string_view why;
+  std::string body;
+  bool readable;
+};
+
+void expect_readability(const std::vector<BodyCase>& cases) {
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Result<Response, json::ReadError> reply = read_response_body(c.body);
+    EXPECT_EQ(reply.has_value(), c.readable) << (reply ? std::string("read") : reply.error().text);
+  }
+}
+
+TEST(ReadResponse, TheStateNamesTheKindExactlyOnceAndAnywhere) {
+  expect_readability({
+      {"state last", R"({"version":16,"instance":"i","pid":1,"host_interface_version":2,"state":"ready"})",
+       true},
+      {"state between members",
+       R"({"version":16,"instance":"i","state":"ready","pid":1,"host_interface_version":2})", true},
+      {"state differing in case",
+       R"({"state":"Ready","version":16,"instance":"i","pid":1,"host_interface_version":2})", false},
+      {"state with a trailing space",
+       R"({"state":"ready ","version":16,"instance":"i","pid":1,"host_interface_version":2})", false},
+      {"state as a number", R"({"state":51,"version":16,"instance":"i","pid":1,"host_interface_version":2})",
+       false},
+      {"state as null", R"({"state":null,"version":16})", false},
+      {"no state", R"({"version":16,"instance":"i","pid":1,"host_interface_version":2})", false},
+      {"an unknown state", R"({"state":"hello","version":16})", false},
+      {"two states naming the same kind", R"({"state":"store_events","version":16,"state":"store_events"})",
+       false},
+      {"two states naming different kinds",
+       R"({"state":"store_events","version":16,"state":"auth_reset_sent"})", false},
+  });
+}
+
+TEST(ReadResponse, EveryKindRefusesUnknownRepeatedAndMissingMembers) {
+  expect_readability({
+      {"auth_reset_sent with version alone", R"({"state":"auth_reset_sent","version":16})", true},
+      {"auth_reset_sent with an extra member", R"({"state":"auth_reset_sent","version":16,"extra":1})",
+       false},
+      {"auth_reset_sent with an extra null member",
+       R"({"state":"auth_reset_sent","version":16,"extra":null})", false},
+      {"store_events with a problem member", R"({"state":"store_events","version":16,"problem":"x"})", false},
+      {"a problem inside a success kind", R"({"state":"library","version":16,"library":{},"problem":"x"})",
+       false},
+      {"a snapshot inside a rejection",
+       R"({"state":"mod_rejected","version":16,"message":"m","snapshot":{}})", false},
+      {"a member given twice with equal values", R"({"state":"artwork","version":16,"data":"a","data":"a"})",
+       false},
+      {"version given twice", R"({"state":"store_events","version":16,"version":16})", false},
+      {"ready in any order",
+       R"({"pid":1,"host_interface_version":2,"version":16,"state":"ready","instance":"i"})", true},
+      {"ready without host_interface_version", R"({"state":"ready","version":16,"instance":"i","pid":1})",
+       false},
+      {"ready with a pid beyond u32",
+       R"({"state":"ready","version":16,"instance":"i","pid":4294967296,"host_interface_version":2})", false},
+      {"a member name differing in case", R"({"state":"artwork","version":16,"Data":"a"})", false},
+      {"a member of the wrong type", R"({"state":"artwork","version":16,"data":5})", false},
+      {"remix with a null grant", R"({"state":"remix","version":16,"grant":null})", true},
+      {"remix without grant", R"({"state":"remix","version":16})", false},
+      {"a payload record with a member of its own",
+       R"({"state":"library","version":16,"library":{"novel":1}})", true},
+      {"auth_url with the largest attempt",
+       R"({"state":"auth_url","version":16,"attempt":18446744073709551615,"url":"u"})", true},
+      {"auth_url with an attempt beyond u64",
+       R"({"state":"auth_url","version":16,"attempt":18446744073709551616,"url":"u"})", false},
+      {"auth_url with a negative attempt", R"({"state":"auth_url","version":16,"attempt":-1,"url":"u"})",
+       false},
+      {"game_purchase without account_revision", R"({"state":"game_purchase","version":16,"snapshot":{}})",
+       false},
+  });
+}
+
+TEST(ReadResponse, TheVersionMustBeAnUnsigned32BitInteger) {
+  expect_readability({
+      {"version 15 reads; comparing it is the client's business", R"({"state":"store_events","version":15})",
+       true},
+      {"version 0", R"({"state":"store_events","version":0})", true},
+      {"the largest version", R"({"state":"store_events","version":4294967295})", true},
+      {"a version beyond u32", R"({"state":"store_events","version":4294967296})", false},
+      {"a huge version", R"({"state":"store_events","version":123456789012345678901234567890})", false},
+      {"a negative version", R"({"state":"store_events","version":-1})", false},
+      {"a version with a fraction", R"({"state":"store_events","version":16.0})", false},
+      {"a version with an exponent", R"({"state":"store_events","version":1.6e1})", false},
+      {"a version as a string", R"({"state":"store_events","version":"16"})", false},
+      {"a null version", R"({"state":"store_events","version":null})", false},
+      {"no version", R"({"state":"store_events"})", false},
+  });
+  const Result<Response, json::ReadError> old =
+      read_response_body(R"({"state":"store_events","version":15})");
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(version_of(*old), 15u);
+}
+
+TEST(ReadResponse, TheBodyIsOneObjectWithOnlyWhitespaceAfterIt) {
+  expect_readability({
+      {"spaces, tabs and line ends after the object", "{\"state\":\"store_events\",\"version\":16} \t\r\n",
+       true},
+      {"whitespace before the object", " \n{\"state\":\"store_events\",\"version\":16}", true},
+      {"a character after the object", R"({"state":"store_events","version":16}x)", false},
+      {"a second value after the object", R"({"state":"store_events","version":16}{})", false},
+      {"a form feed after the object", "{\"state\":\"store_events\",\"version\":16}\f", false},
+      {"an empty body", "", false},
+      {"a string", R"("store_events")", false},
+      {"a number", "16", false},
+      {"null", "null", false},
+      {"true", "true", false},
+      {"broken JSON", R"({"state":"store_events","version":16)", false},
+  });
+}
+
+std::string remix_nested(std::size_t levels) {
+  // The reply object is the first level; its grant holds the rest as arrays.
+  return R"({"state":"remix","version":16,"grant":)" + std::string(levels - 1, '[') +
+         std::string(levels - 1, ']') + "}";
+}
+
+TEST(ReadResponse, NestingReaches127LevelsAndNoFurther) {
+  expect_readability({
+      {"127 levels", remix_nested(127), true},
+      {"128 levels", remix_nested(128), false},
+  });
+}
+
+TEST(ReadResponse, OptionalCheckoutUrlIsAbsentWhenMissingOrNull) {
+  for (std::string_view body :
+       {R"({"state":"game_purchase","version":16,"snapshot":{},"account_revision":3})",
+        R"({"state":"game_purchase","version":16,"snapshot":{},"checkout_url":null,"account_revision":3})"}) {
+    SCOPED_TRACE(body);
+    const Result<Response, json::ReadError> reply = read_response_body(body);
+    ASSERT_TRUE(reply.has_value());
+    const auto* purchase = std::get_if<response::GamePurchase>(&*reply);
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_FALSE(purchase->checkout_url.has_value());
+    EXPECT_EQ(purchase->account_revision, 3u);
+  }
+}
+
+TEST(ReadResponse, RejectedCarriesOneOfTheThreeProtocolProblems) {
+  const Result<Response, json::ReadError> reply =
+      read_response_body(R"({"state":"rejected","version":16,"code":"invalid_request"})");
+  ASSERT_TRUE(reply.has_value());
+  ASSERT_TRUE(std::holds_alternative<response::Rejected>(*reply));
+  EXPECT_EQ(std::get<response::Rejected>(*reply).code, Problem::invalid_request);
+  expect_readability({
+      {"incompatible_version", R"({"state":"rejected","version":16,"code":"incompatible_version"})", true},
+      {"catalog_unavailable", R"({"state":"rejected","version":16,"code":"catalog_unavailable"})", true},
+      {"a code outside the three", R"({"state":"rejected","version":16,"code":"busy"})", false},
+      {"a code differing in case", R"({"state":"rejected","version":16,"code":"Invalid_request"})", false},
+      {"a code by its position", R"({"state":"rejected","version":16,"code":1})", false},
+      {"no code", R"({"state":"rejected","version":16})", false},
+  });
+}
+
+TEST(ReadResponse, ReadyKeepsItsMembers) {
+  const Result<Response, json::ReadError> reply = read_response_body(
+      R"({"host_interface_version":3,"pid":4242,"instance":"inst-1","version":16,"state":"ready"})");
+  ASSERT_TRUE(reply.has_value());
+  const auto* ready = std::get_if<response::Ready>(&*reply);
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->instance, "inst-1");
+  EXPECT_EQ(ready->pid, 4242u);
+  EXPECT_EQ(ready->host_interface_version, 3u);
+}
+
+TEST(ReadResponse, TheArrayFormListsMembersByPosition) {
+  expect_readability({
+      {"sparks with its four members, checkout_url null", R"(["sparks",16,{},null,41])", true},
+      {"sparks with three members", R"(["sparks",16,{},41])", false},
+      {"sparks with five members", R"(["sparks",16,{},null,41,1])", false},
+      {"store_events with its version", R"(["store_events",16])", true},
+      {"an empty array", "[]", false},
+      {"an unknown state first", R"(["nope",16])", false},
+  });
+  const Result<Response, json::ReadError> reply = read_response_body(R"(["sparks",16,{"id":"s"},null,41])");
+  ASSERT_TRUE(reply.has_value());
+  const auto* sparks = std::get_if<response::Sparks>(&*reply);
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_FALSE(sparks->checkout_url.has_value());
+  EXPECT_EQ(sparks->account_revision, 41u);
+}
+
+TEST(ReadResponse, TheReasonOfARefusalIsKeptForTestsAndTheProbe) {
+  const Result<Response, json::ReadError> no_state = read_response_body(R"({"version":16})");
+  ASSERT_FALSE(no_state.has_value());
+  EXPECT_EQ(no_state.error().text, "missing field `state`");
+  const Result<Response, json::ReadError> extra =
+      read_response_body(R"({"state":"store_events","version":16,"x":1})");
+  ASSERT_FALSE(extra.has_value());
+  EXPECT_EQ(extra.error().text, "unknown field `x`, expected `version`");
+}
+
+}  // namespace
+}  // namespace orlume::protocol
