@@ -1,0 +1,202 @@
+#pragma once
+// The command table's row type. A row names a command, says whether it runs on the main thread
+// inside the dispatcher (sync) or as a detached task on the async runtime, who may call it, and
+// its body with the arguments it reads, in reading order:
+//
+//   sync_command<&desktop_game_link, Page<"game", std::string>>("desktop_game_link", Caller::main_page)
+//
+// Argument specs: Page<"key", T> (a page value; std::optional<T> for optional ones, Channel for a
+// page channel), AppHandle, CallingWindow, State<S>. A body returns Result<R, E>, R or void;
+// R is written as JSON, E becomes the error value (a text as a JSON string, a coded value as its
+// JSON). Reading stops at the first argument that cannot be read and answers its error.
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "orlume/core/async/runtime.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/core/json/record.hpp"
+#include "orlume/core/result.hpp"
+#include "orlume/platform/arguments.hpp"
+#include "orlume/platform/invocation.hpp"
+
+namespace orlume::native {
+
+enum class Mode { sync, task };
+
+// Which web views may call a command; the permission table is derived from this column.
+enum class Caller { main_page, purchase_surface, web_game, nobody };
+
+struct Command {
+  std::string_view name;
+  Mode mode = Mode::sync;
+  Caller granted_to = Caller::main_page;
+  // Takes the invocation: a sync row answers before returning, a task row moves it into a task.
+  void (*run)(platform::Invocation& call) = nullptr;
+};
+
+// ---- argument specs ----
+
+template <std::size_t N>
+struct Key {
+  char text[N]{};
+  constexpr Key(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+  [[nodiscard]] constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+template <Key K, typename T>
+struct Page {
+  using type = T;
+};
+struct AppHandle {
+  using type = platform::App;
+};
+struct CallingWindow {
+  using type = platform::Window;
+};
+template <typename S>
+struct State {
+  using type = std::reference_wrapper<S>;
+};
+
+namespace detail {
+
+// The text that answers the page when a framework value is missing.
+[[nodiscard]] std::string missing_state_text(std::string_view command);
+[[nodiscard]] std::string missing_window_text(std::string_view command);
+[[nodiscard]] std::string missing_runtime_text(std::string_view command);
+
+template <Key K, typename T>
+Result<T, std::string> read(const platform::Invocation& call, Page<K, T>*) {
+  auto value = platform::read_argument<T>(call, K.view());
+  if (!value) return fail(std::move(value.error().text));
+  return std::move(*value);
+}
+inline Result<platform::App, std::string> read(const platform::Invocation& call, AppHandle*) {
+  return call.app;
+}
+inline Result<platform::Window, std::string> read(const platform::Invocation& call, CallingWindow*) {
+  auto window = call.app.window(call.caller.window);
+  if (!window) return fail(missing_window_text(call.command));
+  return *window;
+}
+template <typename S>
+Result<std::reference_wrapper<S>, std::string> read(const platform::Invocation& call, State<S>*) {
+  S* state = call.app.state<S>();
+  if (state == nullptr) return fail(missing_state_text(call.command));
+  return std::ref(*state);
+}
+
+template <typename... Specs>
+using Arguments = std::tuple<typename Specs::type...>;
+
+// Reads the specs in order, stopping at the first failure.
+template <typename Spec, typename... Rest, typename... Done>
+Result<Arguments<Spec, Rest...>, std::string> read_from(const platform::Invocation& call) {
+  auto first = ORLUME_TRY(read(call, static_cast<Spec*>(nullptr)));
+  if constexpr (sizeof...(Rest) == 0) {
+    return std::tuple<typename Spec::type>(std::move(first));
+  } else {
+    auto rest = ORLUME_TRY(read_from<Rest...>(call));
+    return std::tuple_cat(std::tuple<typename Spec::type>(std::move(first)), std::move(rest));
+  }
+}
+
+template <typename... Specs>
+Result<Arguments<Specs...>, std::string> read_arguments(const platform::Invocation& call) {
+  if constexpr (sizeof...(Specs) == 0) {
+    return std::tuple<>();
+  } else {
+    return read_from<Specs...>(call);
+  }
+}
+
+template <typename T>
+inline constexpr bool is_result = false;
+template <typename T, typename E>
+inline constexpr bool is_result<Result<T, E>> = true;
+
+template <typename V>
+void answer_value(platform::Reply& reply, const V& value) {
+  auto text = json::write(json::to_value(value));
+  if (!text) return reply.err_text(text.error().text);
+  reply.ok(std::move(*text));
+}
+
+template <typename E>
+void answer_error(platform::Reply& reply, const E& error) {
+  if constexpr (std::is_convertible_v<const E&, std::string_view>) {
+    reply.err_text(error);
+  } else {
+    auto text = json::write(json::to_value(error));
+    if (!text) return reply.err_text(text.error().text);
+    reply.err(std::move(*text));
+  }
+}
+
+// Answers with what a body returned.
+template <typename Outcome>
+void answer(platform::Reply& reply, Outcome&& outcome) {
+  using O = std::decay_t<Outcome>;
+  if constexpr (is_result<O>) {
+    if (!outcome) return answer_error(reply, outcome.error());
+    if constexpr (std::is_void_v<typename O::value_type>) {
+      reply.ok("null");
+    } else {
+      answer_value(reply, *outcome);
+    }
+  } else {
+    answer_value(reply, outcome);
+  }
+}
+
+template <auto Body, typename... Specs>
+void run_sync(platform::Invocation& call) {
+  auto arguments = read_arguments<Specs...>(call);
+  if (!arguments) return call.reply.err_text(arguments.error());
+  if constexpr (std::is_void_v<decltype(std::apply(Body, std::move(*arguments)))>) {
+    std::apply(Body, std::move(*arguments));
+    call.reply.ok("null");
+  } else {
+    answer(call.reply, std::apply(Body, std::move(*arguments)));
+  }
+}
+
+// The task owns the invocation: however it ends (an answer, an error, an exception), the reply
+// handle answers the page exactly once.
+template <auto Body, typename... Specs>
+async::awaitable<void> task(platform::Invocation call) {
+  auto arguments = read_arguments<Specs...>(call);
+  if (!arguments) {
+    call.reply.err_text(arguments.error());
+    co_return;
+  }
+  answer(call.reply, co_await std::apply(Body, std::move(*arguments)));
+}
+
+template <auto Body, typename... Specs>
+void run_task(platform::Invocation& call) {
+  auto* runtime = call.app.state<async::Runtime>();
+  if (runtime == nullptr) return call.reply.err_text(missing_runtime_text(call.command));
+  std::string name = call.command;
+  async::spawn(runtime->executor(), task<Body, Specs...>(std::move(call)), std::move(name));
+}
+
+}  // namespace detail
+
+template <auto Body, typename... Specs>
+constexpr Command sync_command(std::string_view name, Caller granted_to) {
+  return Command{name, Mode::sync, granted_to, &detail::run_sync<Body, Specs...>};
+}
+
+template <auto Body, typename... Specs>
+constexpr Command task_command(std::string_view name, Caller granted_to) {
+  return Command{name, Mode::task, granted_to, &detail::run_task<Body, Specs...>};
+}
+
+}  // namespace orlume::native

@@ -1,0 +1,30 @@
+// The application's commands, one row each. A command is listed only once its body exists.
+
+#include "orlume/native/dispatch.hpp"
+#include "orlume/native/link_commands.hpp"
+#include "orlume/native/quit_commands.hpp"
+#include "orlume/native/window_commands.hpp"
+
+namespace orlume::native {
+
+namespace {
+
+using std::optional;
+using std::string;
+
+constexpr Command kCommands[] = {
+    sync_command<&desktop_set_theme, CallingWindow, Page<"theme", optional<string>>,
+                 Page<"background", platform::Color>>("desktop_set_theme", Caller::main_page),
+    sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown", Caller::main_page),
+    sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen", Caller::main_page),
+    sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link", Caller::main_page),
+    sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link", Caller::main_page),
+};
+
+}  // namespace
+
+std::span<const Command> commands() {
+  return kCommands;
+}
+
+}  // namespace orlume::native
