@@ -1,0 +1,34 @@
+#pragma once
+// The addresses and keys that differ per deployment, kept in one place. The built-in settings hold
+// the product's values; tests build their own with hosts under ".invalid".
+
+#include <string>
+
+namespace orlume::environment {
+
+// One deployment's values. Origins are absolute https URLs of scheme and host only: no port, no
+// path, no trailing "/".
+struct DeploymentSettings {
+  std::string deep_link_scheme;  // lower case
+  std::string display_name;
+  std::string data_name;
+  std::string website_origin;
+  std::string api_origin;
+  std::string authorization_origin;
+  // Base64 of the update signature checker's two-line public-key block (comment line, key line).
+  std::string updater_public_key;
+  std::string private_test_environment_id;
+};
+
+struct Settings {
+  DeploymentSettings production;
+  DeploymentSettings staging;
+  // The account website, whose reset page serves both deployments.
+  std::string account_website_origin;
+  // The host under which the web view framework serves our embedded page over http(s).
+  std::string asset_host;
+};
+
+const Settings& built_in_settings();
+
+}  // namespace orlume::environment

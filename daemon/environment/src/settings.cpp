@@ -1,0 +1,39 @@
+#include "orlume/environment/settings.hpp"
+
+namespace orlume::environment {
+
+const Settings& built_in_settings() {
+  static const Settings settings{
+      .production =
+          {
+              .deep_link_scheme = "orlume-desktop",
+              .display_name = "Orlume Games",
+              .data_name = "Orlume",
+              .website_origin = "https://orlume.games",
+              .api_origin = "https://api.orlume.games",
+              .authorization_origin = "https://auth.orlume.games",
+              .updater_public_key = "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXk6IDA4NTE2ODQ0RjNDQUEz"
+                                    "RUUKUldUdW84cnpSR2hS"
+                                    "Q04xTktxL3lFek1YMzB3VVprUHJTSHVpUmxIVDRGY0d6MGhBbTZPb2M3cEsK",
+              .private_test_environment_id = "env_production",
+          },
+      .staging =
+          {
+              .deep_link_scheme = "orlume-desktop-staging",
+              .display_name = "Orlume Games Staging",
+              .data_name = "Orlume Staging",
+              .website_origin = "https://staging.orlume.games",
+              .api_origin = "https://api.staging.orlume.games",
+              .authorization_origin = "https://auth.staging.orlume.games",
+              .updater_public_key = "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXk6IDExRENGOTAzQTQ3Q0JE"
+                                    "MzAKUldRd3ZYeWtBL25j"
+                                    "RVJpU2w4RG4wVmdHWFJkZWp5WHV0bnd0RWtiWFJ2Z0MvY1JFb0hxUDRFSksK",
+              .private_test_environment_id = "env_staging",
+          },
+      .account_website_origin = "https://account.orlume.games",
+      .asset_host = "app.localhost",
+  };
+  return settings;
+}
+
+}  // namespace orlume::environment
