@@ -27,3 +27,14 @@ orlume_test(orlume_async_tests
     tests/async/process_test.cpp
     tests/secret_test.cpp
   DEPS orlume_core)
+
+# The Secret's JSON codec lives with the record kit, which this folder may include after us:
+# decide once the whole folder is read.
+function(orlume_add_secret_json_tests)
+  if(TARGET orlume_json)
+    orlume_test(orlume_secret_json_tests
+      SOURCES tests/json_secret_test.cpp
+      DEPS orlume_json)
+  endif()
+endfunction()
+cmake_language(DEFER CALL orlume_add_secret_json_tests)
