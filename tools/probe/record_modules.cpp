@@ -1,0 +1,19 @@
+// The one list of modules whose records `orlume-probe record` can read.
+
+#include "record_modules.hpp"
+
+#include "orlume/environment/records.hpp"
+#include "orlume/link/records.hpp"
+#include "orlume/protocol/records.hpp"
+
+namespace orlume::probe {
+
+json::RecordTable all_records() {
+  json::RecordTable table;
+  protocol::register_records(table);
+  environment::register_records(table);
+  link::register_records(table);
+  return table;
+}
+
+}  // namespace orlume::probe

@@ -1,0 +1,16 @@
+#pragma once
+// The probe's verbs. Each prints plain lines to standard output and returns the exit status:
+// 0 whatever the system answered, 2 for a usage error.
+
+#include <span>
+#include <string_view>
+
+namespace orlume::probe {
+
+inline constexpr int kUsageError = 2;
+
+int invoke_verb(std::span<const std::string_view> args);
+int record_verb(std::span<const std::string_view> args);
+int usage(std::string_view problem);
+
+}  // namespace orlume::probe
