@@ -29,6 +29,15 @@ Builder& Builder::invoke_handler(decltype(Hooks::invoke) hook) {
   return *this;
 }
 
+Builder& Builder::bridge_filter(decltype(Hooks::bridge) hook) {
+  hooks_.bridge = std::move(hook);
+  return *this;
+}
+Builder& Builder::on_web_content_terminated(decltype(Hooks::web_content_terminated) hook) {
+  hooks_.web_content_terminated = std::move(hook);
+  return *this;
+}
+
 PlatformResult<App> Builder::build(std::unique_ptr<Backend> backend) && {
   if (!backend) return fail(Error{"no backend"});
   auto core = std::make_shared<detail::AppCore>();

@@ -24,6 +24,16 @@ void Host::menu_event(std::string_view id) const {
   if (core_->hooks.menu_event) core_->hooks.menu_event(App(core_->shared_from_this()), id);
 }
 
+bool Host::wants_bridge(std::string_view webview) const {
+  return core_->hooks.bridge && core_->hooks.bridge(webview);
+}
+
+void Host::web_content_terminated(std::string_view webview) const {
+  if (core_->hooks.web_content_terminated) {
+    core_->hooks.web_content_terminated(App(core_->shared_from_this()), webview);
+  }
+}
+
 bool Host::exit_requested(int code) const {
   return core_->exit_requested(code);
 }

@@ -86,8 +86,10 @@ std::uint64_t Backend::invoke(std::string webview, std::string command, std::str
     void operator()() {
       if (!backend->host_) return;
       // The answer may come after the backend is gone (a late task): record through the journal.
-      Reply reply([journal = backend->journal_, call = call, webview = webview](Answer answer) {
+      Reply reply([journal = backend->journal_, shared = backend->shared_, call = call,
+                   webview = webview](Answer answer) {
         journal->add(entry::Answer{webview, call, answer.ok, std::move(answer.json)});
+        shared->wake();
       });
       backend->host_->page_call(PageCall{webview, std::move(command), std::move(args), std::move(reply)});
     }
@@ -170,7 +172,7 @@ bool Backend::run_until(const std::function<bool()>& done, std::chrono::millisec
   become_main_thread();
   const auto until = std::chrono::steady_clock::now() + limit;
   while (!done()) {
-    // Wake at least every few milliseconds: `done` may watch work that other threads finish.
+    // Page messages and answers from other threads wake the loop; the slice is a safety net.
     auto slice = std::min(until, std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
     if (!run_one(slice) && std::chrono::steady_clock::now() >= until) return done();
   }
@@ -219,6 +221,7 @@ PlatformResult<void> Backend::deliver_impl(std::string_view webview, PageMessage
           },
       },
       message);
+  shared_->wake();
   return {};
 }
 

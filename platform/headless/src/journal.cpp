@@ -15,6 +15,11 @@ std::vector<Entry> Journal::entries() const {
   return entries_;
 }
 
+std::size_t Journal::size() const {
+  std::lock_guard lock(mutex_);
+  return entries_.size();
+}
+
 bool Journal::wait_until(const std::function<bool(const std::vector<Entry>&)>& done,
                          std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);

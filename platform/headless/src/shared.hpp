@@ -35,6 +35,11 @@ struct Backend::Shared {
     return true;
   }
 
+  // Lets a loop waiting in run_until look at its condition again (a no-op task).
+  void wake() {
+    if (main_thread.load() != std::this_thread::get_id()) (void)post([] {});
+  }
+
   std::optional<std::string> next_dialog_answer() {
     std::lock_guard lock(mutex);
     if (dialog_answers.empty()) return std::nullopt;

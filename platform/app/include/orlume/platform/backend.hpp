@@ -49,6 +49,10 @@ class Host {
   [[nodiscard]] bool window_event(std::string_view window, WindowEvent event) const;
   // A menu or tray item was chosen.
   void menu_event(std::string_view id) const;
+  // Whether the web view labelled so may get the page bridge (the bridge hook).
+  [[nodiscard]] bool wants_bridge(std::string_view webview) const;
+  // The content process of a web view ended.
+  void web_content_terminated(std::string_view webview) const;
   // The loop is asked to end (for example: the last window closed). Returns false when prevented.
   [[nodiscard]] bool exit_requested(int code) const;
 

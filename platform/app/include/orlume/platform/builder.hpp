@@ -25,6 +25,11 @@ struct Hooks {
   std::function<bool(const Caller&, std::string_view command)> permission;
   // Takes the invocation (returns true) or leaves it untouched (false: "Command NAME not found").
   std::function<bool(Invocation&)> invoke;
+  // Whether a web view gets the page bridge at all, by its label (labels that hold a capability).
+  // No hook: no web view gets it.
+  std::function<bool(std::string_view webview)> bridge;
+  // The content process of a web view ended (crashed or was killed).
+  std::function<void(const App&, std::string_view webview)> web_content_terminated;
 };
 
 class Builder {
@@ -40,6 +45,8 @@ class Builder {
   Builder& on_menu_event(decltype(Hooks::menu_event) hook);
   Builder& permission_check(decltype(Hooks::permission) hook);
   Builder& invoke_handler(decltype(Hooks::invoke) hook);
+  Builder& bridge_filter(decltype(Hooks::bridge) hook);
+  Builder& on_web_content_terminated(decltype(Hooks::web_content_terminated) hook);
 
   // Attaches the backend, registers the state and runs the setup hook. Call on the thread that
   // will run the loop.

@@ -88,12 +88,14 @@ struct MenuItem {
   std::string text;
   bool enabled = true;
   std::vector<MenuItem> children;  // non-empty: a submenu titled `text`
+  std::string accelerator{};       // "CmdOrCtrl+Q", "Ctrl+Shift+N"; empty: none
 };
 
 struct TraySpec {
   std::string id;
   std::string tooltip;
   std::vector<MenuItem> menu;
+  std::string icon{};  // an icon name of the theme or an image file's path
 };
 
 // The application menu and the tray; chosen items reach the menu-event hook by id.

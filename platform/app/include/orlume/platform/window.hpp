@@ -2,8 +2,10 @@
 // What the application asks of windows and web views. Every window holds a web view with its own
 // label; further web views may sit inside a window under labels of their own.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "orlume/platform/color.hpp"
@@ -11,6 +13,10 @@
 namespace orlume::platform {
 
 enum class Theme { light, dark };
+
+// Decides each navigation of a web view's top frame by its target URL; true allows it. Empty:
+// every navigation is allowed.
+using NavigationFilter = std::function<bool(std::string_view url)>;
 
 struct WindowSpec {
   std::string label{};
@@ -23,6 +29,7 @@ struct WindowSpec {
   bool visible = true;
   bool decorations = true;
   bool resizable = true;
+  NavigationFilter navigation_allowed{};
 };
 
 // A web view placed inside an existing window (for example a payment page over the main page).
@@ -34,6 +41,7 @@ struct WebViewSpec {
   int y = 0;
   int width = 0;
   int height = 0;
+  NavigationFilter navigation_allowed{};
 };
 
 namespace change {

@@ -70,6 +70,7 @@ class Journal {
  public:
   void add(Entry entry);
   [[nodiscard]] std::vector<Entry> entries() const;
+  [[nodiscard]] std::size_t size() const;
   // Entries of one kind, in order.
   template <typename E>
   [[nodiscard]] std::vector<E> all() const {

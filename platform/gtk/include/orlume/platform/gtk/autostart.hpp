@@ -1,0 +1,39 @@
+#pragma once
+// Start at login through an XDG autostart entry ($XDG_CONFIG_HOME/autostart/<id>.desktop).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orlume/core/result.hpp"
+#include "orlume/platform/services.hpp"
+
+namespace orlume::platform::gtk {
+
+struct AutostartEntry {
+  std::string name;
+  std::string program;
+  std::vector<std::string> args;
+};
+
+// One argument of an Exec line, quoted by the Desktop Entry rules when it needs quoting.
+[[nodiscard]] std::string desktop_exec_argument(std::string_view argument);
+// The whole entry file.
+[[nodiscard]] std::string autostart_entry_text(const AutostartEntry& entry);
+// Where the entry of `application_id` lives; fails without $XDG_CONFIG_HOME and $HOME.
+[[nodiscard]] Result<std::filesystem::path, std::string> autostart_entry_path(std::string_view application_id);
+
+class XdgAutostart final : public Autostart {
+ public:
+  XdgAutostart(std::filesystem::path file, AutostartEntry entry);
+  PlatformResult<void> enable() override;
+  PlatformResult<void> disable() override;
+  PlatformResult<bool> is_enabled() override;
+
+ private:
+  std::filesystem::path file_;
+  AutostartEntry entry_;
+};
+
+}  // namespace orlume::platform::gtk

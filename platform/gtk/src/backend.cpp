@@ -1,0 +1,91 @@
+#include "orlume/platform/gtk/backend.hpp"
+
+#include "compat/compat.hpp"
+#include "impl.hpp"
+#include "services.hpp"
+
+namespace orlume::platform::gtk {
+
+Backend::Impl::Impl(Options opts) : options(std::move(opts)), shared(std::make_shared<Shared>(g_main_context_default())) {
+  shared->impl = this;
+  loop = g_main_loop_new(g_main_context_default(), FALSE);
+  if (options.storage_dir) {
+    session = GObjectPtr<WebKitNetworkSession>::adopt(
+        webkit_network_session_new(options.storage_dir->c_str(), (*options.storage_dir + "/cache").c_str()));
+  } else {
+    session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
+  }
+  context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new());
+  register_asset_scheme(*this);
+}
+
+Backend::Impl::~Impl() {
+  // Windows go first: their web views' pending replies and signals end with them.
+  views.clear();
+  view_labels.clear();
+  for (auto& [label, record] : windows) {
+    GtkWindow* window = record->window;
+    record.reset();
+    gtk_widget_destroy(GTK_WIDGET(window));
+  }
+  windows.clear();
+  shared->queue.close();
+  shared->impl = nullptr;
+  g_main_loop_unref(loop);
+}
+
+ViewRecord* Backend::Impl::view(std::string_view label) {
+  auto found = views.find(label);
+  return found == views.end() ? nullptr : found->second.get();
+}
+
+WindowRecord* Backend::Impl::window(std::string_view label) {
+  auto found = windows.find(label);
+  return found == windows.end() ? nullptr : found->second.get();
+}
+
+PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
+  compat::before_gtk_init();
+  gdk_set_allowed_backends("x11");
+  if (!gtk_init_check(nullptr, nullptr)) return fail(Error{"cannot open an X11 display"});
+  auto impl = std::make_unique<Impl>(std::move(options));
+  return std::unique_ptr<Backend>(new Backend(std::move(impl)));
+}
+
+Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Backend::~Backend() = default;
+
+void Backend::attach_impl(Host host) {
+  impl_->host = host;
+}
+
+Services Backend::services_impl() {
+  impl_->services = make_services(*impl_);
+  return impl_->services;
+}
+
+bool Backend::post_impl(std::move_only_function<void()> task) {
+  return impl_->shared->queue.post(std::move(task));
+}
+
+bool Backend::on_main_thread_impl() const {
+  return impl_->shared->main_thread == std::this_thread::get_id();
+}
+
+int Backend::run_impl() {
+  if (!impl_->ended) g_main_loop_run(impl_->loop);
+  impl_->ended = true;
+  // Work still waiting must not run after the loop: a worker may wait on it, and dropping it
+  // answers "loop gone".
+  impl_->shared->queue.close();
+  return impl_->exit_code;
+}
+
+void Backend::exit_impl(int code) {
+  impl_->exit_code = code;
+  impl_->ended = true;
+  g_main_loop_quit(impl_->loop);
+}
+
+}  // namespace orlume::platform::gtk

@@ -1,0 +1,100 @@
+#pragma once
+// The backend's main-thread state: windows, web views and the pieces shared with other threads.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "glib_ptr.hpp"
+#include "main_queue.hpp"
+#include "orlume/platform/gtk/backend.hpp"
+
+namespace orlume::platform::gtk {
+
+// What outlives the backend for other threads: the queue, and the way back to the backend while
+// it exists (main thread only).
+struct Shared {
+  explicit Shared(GMainContext* context) : queue(context) {}
+  MainQueue queue;
+  std::thread::id main_thread = std::this_thread::get_id();
+  Backend::Impl* impl = nullptr;  // main thread only; null once the backend is gone
+};
+
+struct ReplyUnref {
+  void operator()(WebKitScriptMessageReply* reply) const { webkit_script_message_reply_unref(reply); }
+};
+using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
+
+struct PendingCall {
+  ReplyPtr reply;
+  GObjectPtr<JSCContext> context;
+};
+
+struct ViewRecord {
+  Backend::Impl* impl = nullptr;
+  std::string label;
+  std::string window;
+  WebKitWebView* view = nullptr;  // owned by its container
+  bool bridge = false;
+  std::string token;
+  NavigationFilter navigation_allowed;
+  std::map<std::uint64_t, PendingCall> pending;
+  SignalConnection on_load, on_policy, on_terminated, on_message;
+};
+
+struct WindowRecord {
+  std::string label;
+  GtkWindow* window = nullptr;
+  GtkOverlay* overlay = nullptr;
+  bool always_on_top = false;
+  GdkWindowState state{};
+  SignalConnection on_delete, on_destroy, on_focus_in, on_focus_out, on_state;
+};
+
+struct Backend::Impl {
+  Options options;
+  std::shared_ptr<Shared> shared;
+  std::optional<Host> host;
+  GObjectPtr<WebKitWebContext> context;
+  GObjectPtr<WebKitNetworkSession> session;
+  GMainLoop* loop = nullptr;
+  int exit_code = 0;
+  bool ended = false;
+  std::uint64_t next_call = 1;
+  std::map<std::string, std::unique_ptr<WindowRecord>, std::less<>> windows;
+  std::map<std::string, std::unique_ptr<ViewRecord>, std::less<>> views;
+  std::map<WebKitWebView*, std::string> view_labels;
+  Services services;
+
+  explicit Impl(Options opts);
+  ~Impl();
+
+  [[nodiscard]] ViewRecord* view(std::string_view label);
+  [[nodiscard]] WindowRecord* window(std::string_view label);
+
+  // --- web views (webviews.cpp) ---
+  PlatformResult<WebKitWebView*> make_view(std::string label, std::string window, const std::string& url,
+                                           NavigationFilter filter);
+  void forget_view(std::string_view label);
+
+  // --- bridge (bridge.cpp) ---
+  void answer_call(std::string_view webview, std::uint64_t call, const Answer& answer);
+  PlatformResult<void> deliver_now(std::string_view webview, PageMessage message);
+
+  // --- windows (windows.cpp) ---
+  void check_last_window();
+};
+
+// The asset scheme (scheme.cpp).
+void register_asset_scheme(Backend::Impl& impl);
+// The bridge (bridge.cpp).
+PlatformResult<void> install_bridge(Backend::Impl& impl, ViewRecord& record, WebKitUserContentManager* manager);
+
+}  // namespace orlume::platform::gtk

@@ -1,0 +1,52 @@
+#include "orlume/platform/gtk/launch_message.hpp"
+
+namespace orlume::platform::gtk {
+
+Result<std::string, std::string> encode_launch(const LaunchRequest& request) {
+  std::string payload(kLaunchTag);
+  payload.push_back('\0');
+  auto add = [&](std::string_view text) -> bool {
+    if (text.find('\0') != std::string_view::npos) return false;
+    payload.append(text);
+    payload.push_back('\0');
+    return true;
+  };
+  if (!add(request.cwd)) return fail(std::string("the working directory holds a NUL byte"));
+  for (const auto& arg : request.args) {
+    if (!add(arg)) return fail(std::string("an argument holds a NUL byte"));
+  }
+  if (payload.size() > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
+  const auto size = static_cast<std::uint32_t>(payload.size());
+  std::string frame;
+  frame.reserve(kLaunchHeaderSize + payload.size());
+  for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<char>((size >> shift) & 0xff));
+  frame.append(payload);
+  return frame;
+}
+
+Result<std::size_t, std::string> launch_payload_size(std::string_view header) {
+  if (header.size() != kLaunchHeaderSize) return fail(std::string("the frame header is incomplete"));
+  std::size_t size = 0;
+  for (unsigned char byte : header) size = (size << 8) | byte;
+  if (size > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
+  return size;
+}
+
+Result<LaunchRequest, std::string> decode_launch(std::string_view payload) {
+  if (payload.size() > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
+  if (payload.empty() || payload.back() != '\0') return fail(std::string("the launch message is not terminated"));
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0; start < payload.size();) {
+    auto end = payload.find('\0', start);
+    parts.push_back(payload.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.empty() || parts.front() != kLaunchTag) return fail(std::string("not a launch message"));
+  if (parts.size() < 2) return fail(std::string("the launch message lacks the working directory"));
+  LaunchRequest request;
+  request.cwd = std::string(parts[1]);
+  for (std::size_t i = 2; i < parts.size(); ++i) request.args.emplace_back(parts[i]);
+  return request;
+}
+
+}  // namespace orlume::platform::gtk
