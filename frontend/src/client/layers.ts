@@ -1,0 +1,94 @@
+// The two layers the app root puts around the client: the store-event recorder (inner) and the response
+// cache (outer). Each inherits every operation and overrides a few.
+
+import type { Json } from "../native/records";
+import type { DesktopClient, GameAction, GameActionDetails } from "./desktop-client";
+import { createResponseCache, type ResponseCache } from "./response-cache";
+
+export type StoreEventAction = "play" | "download" | "save";
+
+export interface StoreEventRecorder {
+  record(action: StoreEventAction, gameId: string): void;
+}
+
+function kindOf(action: Json): unknown {
+  return action !== null && typeof action === "object" && !Array.isArray(action) ? action.kind : undefined;
+}
+
+function member(value: unknown, key: string): unknown {
+  return value !== null && typeof value === "object" ? (value as Record<string, unknown>)[key] : undefined;
+}
+
+export function withStoreEvents<C extends DesktopClient>(client: C, recorder: StoreEventRecorder): C {
+  const layer = Object.create(client) as C;
+  layer.gameAction = async (gameId: string, action: GameAction, details?: GameActionDetails) => {
+    if (action === "play") recorder.record("play", gameId);
+    const reply = await client.gameAction(gameId, action, details);
+    if (action === "install") recorder.record("download", gameId);
+    return reply;
+  };
+  layer.gamePage = async (player: string, gameId: string, action: Json) => {
+    const reply = await client.gamePage(player, gameId, action);
+    if (kindOf(action) === "save" && member(action, "saved") === true) recorder.record("save", gameId);
+    return reply;
+  };
+  return layer;
+}
+
+export type CachedClient<C extends DesktopClient = DesktopClient> = C & { readonly cache: ResponseCache };
+
+const text = (value: unknown) => (value == null ? "" : String(value));
+
+export const cacheKeys = {
+  catalog: (cursor?: string | null, shelf?: string | null) => `catalog:${text(shelf)}:${text(cursor)}`,
+  frontPage: (player: string | null) => `front:${text(player)}`,
+  ideas: (query: Json) => `ideas:${text(member(query, "sort"))}:${text(member(query, "status"))}:${text(member(query, "cursor"))}`,
+};
+
+export function withResponseCache<C extends DesktopClient>(client: C, cache = createResponseCache()): CachedClient<C> {
+  const layer = Object.create(client) as CachedClient<C>;
+  const notOwned = new Set<string>();
+  Object.defineProperty(layer, "cache", { value: cache });
+
+  layer.catalog = (cursor, shelf) => cache.read(cacheKeys.catalog(cursor, shelf), () => client.catalog(cursor, shelf));
+  layer.frontPage = (player) => cache.read(cacheKeys.frontPage(player), () => client.frontPage(player));
+  layer.ideas = (query) =>
+    kindOf(query) === "list" ? cache.read(cacheKeys.ideas(query), () => client.ideas(query)) : client.ideas(query);
+
+  layer.gameAction = (gameId, action, details) =>
+    client.gameAction(gameId, action, details).finally(() => cache.forget("front:"));
+  layer.manageLibrary = async (action) => {
+    const reply = await client.manageLibrary(action);
+    if (kindOf(action) === "organize") cache.forget("front:");
+    return reply;
+  };
+  layer.gamePage = async (player, gameId, action) => {
+    const reply = await client.gamePage(player, gameId, action);
+    if (kindOf(action) !== "read") cache.forget("front:");
+    return reply;
+  };
+  layer.discovery = async (player, action) => {
+    const reply = await client.discovery(player, action);
+    if (kindOf(action) === "feedback") cache.forget("front:");
+    return reply;
+  };
+  layer.gamePurchase = async (player, gameId, action) => {
+    const reply = await client.gamePurchase(player, gameId, action);
+    const owned = member(reply, "owned");
+    if (owned === true && (kindOf(action) !== "read" || notOwned.has(gameId))) cache.forget("front:");
+    if (owned === true) notOwned.delete(gameId);
+    if (owned === false) notOwned.add(gameId);
+    return reply;
+  };
+  layer.idea = async (player, ideaId, action) => {
+    const reply = await client.idea(player, ideaId, action);
+    if (kindOf(action) !== "read") cache.forget("ideas:");
+    return reply;
+  };
+  layer.ideaBoard = async (player, action) => {
+    const reply = await client.ideaBoard(player, action);
+    if (kindOf(action) === "post") cache.forget("ideas:");
+    return reply;
+  };
+  return layer;
+}

@@ -1,0 +1,101 @@
+// The one typed map of the native commands the main page calls and the events it hears.
+// `invoke` and `listen` take their argument and payload types from here.
+
+import type { Channel } from "./bridge";
+import type {
+  CheckoutView,
+  Connection,
+  GameCheckoutSnapshot,
+  Json,
+  Link,
+  UpdateAvailable,
+} from "./records";
+
+type PlayerId = { playerId: string };
+type Action = { action: Json };
+
+/** name: [arguments, reply] */
+export interface Commands {
+  desktop_connect: [{ onStatus: Channel<Connection> }, null];
+  desktop_quit: [{}, null];
+  desktop_update: [{ action: "status" | "restart" | "retry" }, UpdateAvailable | null];
+  desktop_set_theme: [{ theme: "light" | "dark" | null; background: string }, null];
+  desktop_quit_shown: [{}, null];
+  desktop_open_website: [{ destination: Json }, null];
+  desktop_toggle_fullscreen: [{}, null];
+  desktop_game_link: [{ game: string }, string];
+  desktop_take_link: [{}, Link | null];
+  desktop_settings: [PlayerId & Action, Json];
+  desktop_referrals: [PlayerId & Action, Json];
+  desktop_passport: [PlayerId & { cursor: string | null }, Json];
+  desktop_passport_artwork: [{ url: string; digest: string }, string];
+  desktop_sign_in: [{ provider: string }, null];
+  desktop_password_sign_in: [{ email: string; password: string }, null];
+  desktop_sign_up: [{ email: string; password: string }, "confirm_email" | "signed_in"];
+  desktop_reset_password: [{ email: string }, null];
+  desktop_cancel_sign_in: [{}, null];
+  desktop_sign_out: [{}, null];
+  desktop_sign_out_everywhere: [{}, null];
+  desktop_onboarding: [PlayerId & Action, Json];
+  desktop_catalog: [{ cursor?: string; shelf?: string }, Json];
+  desktop_artwork: [{ path: string }, string];
+  desktop_game_detail: [{ game: string; playerId: string | null }, Json];
+  desktop_remix: [PlayerId & { gameId: string }, Json];
+  desktop_game_comments: [{ game: string; query: Json; playerId: string | null }, Json];
+  desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, Json];
+  desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, Json];
+  desktop_game_page: [PlayerId & { gameId: string } & Action, Json];
+  desktop_saved_games: [PlayerId, Json];
+  desktop_front_page: [{ playerId: string | null }, Json];
+  desktop_store_events: [{ playerId: string | null; events: Json[] }, null];
+  desktop_discovery: [PlayerId & Action, Json];
+  desktop_install: [{ gameId: string; title: string; artwork: string | null }, null];
+  desktop_mod: [Action, Json];
+  desktop_download: [{ gameId: string; action: string }, null];
+  desktop_private_download: [PlayerId & { gameId: string; releaseId: string; action: string }, null];
+  desktop_private_install: [PlayerId & { requestId: number }, null];
+  desktop_private_close: [{ requestId: number }, null];
+  desktop_private_join: [PlayerId & { requestId: number }, Json];
+  desktop_preferences: [{ changes: Json }, { openAtLogin: boolean; notifications: boolean }];
+  desktop_move_library: [{}, null];
+  desktop_manage_library: [Action, null];
+  desktop_stop_web_game: [PlayerId & { gameId: string; windowId: string }, null];
+  desktop_play_web_game: [PlayerId & { gameId: string }, null];
+  desktop_social: [PlayerId & Action, Json];
+  desktop_purchases: [PlayerId & Action, Json];
+  desktop_item_purchase: [PlayerId & Action, Json];
+  desktop_bundle_price: [PlayerId & { gameId: string; key: string }, Json];
+  desktop_owned_items: [PlayerId & { gameId: string }, Json];
+  desktop_sparks: [PlayerId & Action, Json];
+  desktop_game_purchase: [PlayerId & { gameId: string } & Action, Json];
+  desktop_game_checkout: [PlayerId & Action, GameCheckoutSnapshot];
+  desktop_checkout_browser: [{ id: number }, null];
+  desktop_checkout_close: [{ id: number }, null];
+  desktop_checkout_mount: [{ id: number }, null];
+  desktop_checkout_state: [{}, CheckoutView | null];
+  desktop_ideas: [{ query: Json }, Json];
+  desktop_idea: [PlayerId & { ideaId: string } & Action, Json];
+  desktop_idea_board: [PlayerId & Action, Json];
+  desktop_assistant_stop: [{ key: string }, null];
+  desktop_assistant_turn: [PlayerId & { turn: Json; onEvent: Channel<Json> }, null];
+  desktop_assistant: [PlayerId & Action, Json];
+  desktop_export_diagnostics: [{}, null];
+  desktop_open_diagnostics: [{}, null];
+  desktop_report_error: [{ envelope: string }, null];
+  desktop_analytics: [{ event: string; properties: Record<string, Json> }, null];
+  desktop_analytics_preference: [{ share: boolean | null }, { eligible: boolean; share: boolean } | null];
+}
+
+export type CommandName = keyof Commands;
+export type ArgsOf<K extends CommandName> = Commands[K][0];
+export type ReplyOf<K extends CommandName> = Commands[K][1];
+
+/** event name: payload */
+export interface Events {
+  "desktop-update": UpdateAvailable | null;
+  "desktop-quit-requested": null;
+  "desktop-link": null;
+  "desktop-checkout": CheckoutView | null;
+}
+
+export type EventName = keyof Events;

@@ -1,0 +1,148 @@
+// A scripted stand-in for the native side, used by tests through two faces: as a `NativeBridge`
+// (fake-bridge.ts) and behind the WebKit message handler in a real browser (test/page/fake-host.ts).
+// It logs every call, answers from scripts (null when unscripted), pushes channel messages and events,
+// holds a pending link and switches the host's focus, visibility, network and clipboard state.
+
+import type { Link } from "./records";
+import { CHANNEL_MARK } from "./webkit-bridge";
+
+export interface Call {
+  command: string;
+  /** The arguments as JSON; a channel shows as {"__channel__": id}. */
+  args: Record<string, unknown>;
+}
+
+export type Script = (args: Record<string, unknown>, native: FakeNative) => unknown;
+
+/** The answer of a script that wants to fail: the native error value. */
+export class Rejection {
+  constructor(readonly error: unknown) {}
+}
+
+export interface Delivery {
+  channel(id: number, message: unknown): void;
+  event(name: string, payload: unknown): void;
+}
+
+interface Held {
+  resolve(value: unknown): void;
+  reject(error: unknown): void;
+  readonly args: Record<string, unknown>;
+}
+
+export class FakeNative {
+  readonly calls: Call[] = [];
+  readonly clipboard: string[] = [];
+  pendingLink: Link | null = null;
+  focused = true;
+  visible = true;
+  online = true;
+  appName = "Orlume Games";
+  appVersion = "1.0.0";
+  appIdentifier: string | Error = "games.orlume.desktop";
+
+  private readonly standing = new Map<string, Script>();
+  private readonly once = new Map<string, Script[]>();
+  private readonly holds = new Map<string, Array<(held: Held) => void>>();
+  private readonly hostWatchers = new Set<() => void>();
+
+  constructor(private readonly delivery: Delivery) {
+    this.script("desktop_take_link", () => {
+      const link = this.pendingLink;
+      this.pendingLink = null;
+      return link;
+    });
+  }
+
+  /** Every later call of `command` runs `script`. */
+  script(command: string, script: Script): this {
+    this.standing.set(command, script);
+    return this;
+  }
+  reply(command: string, value: unknown): this {
+    return this.script(command, () => value);
+  }
+  reject(command: string, error: unknown): this {
+    return this.script(command, () => new Rejection(error));
+  }
+  /** Only the next call of `command` runs `script`; later calls fall back to the standing script. */
+  scriptOnce(command: string, script: Script): this {
+    const queue = this.once.get(command) ?? [];
+    queue.push(script);
+    this.once.set(command, queue);
+    return this;
+  }
+  replyOnce(command: string, value: unknown): this {
+    return this.scriptOnce(command, () => value);
+  }
+  rejectOnce(command: string, error: unknown): this {
+    return this.scriptOnce(command, () => new Rejection(error));
+  }
+  /** Keeps the next call of `command` unanswered until the test answers it. */
+  hold(command: string): Promise<Held> {
+    return new Promise((taken) => {
+      const queue = this.holds.get(command) ?? [];
+      queue.push(taken);
+      this.holds.set(command, queue);
+    });
+  }
+
+  callsOf(command: string): Call[] {
+    return this.calls.filter((call) => call.command === command);
+  }
+
+  /** Sends a message on the status channel of the latest `desktop_connect`. */
+  status(message: unknown): void {
+    const last = this.callsOf("desktop_connect").at(-1);
+    const id = last ? channelId(last.args.onStatus) : null;
+    if (id === null) throw new Error("no desktop_connect call carries a status channel yet");
+    this.delivery.channel(id, structuredClone(message));
+  }
+  send(channel: number, message: unknown): void {
+    this.delivery.channel(channel, structuredClone(message));
+  }
+  emit(event: string, payload: unknown = null): void {
+    this.delivery.event(event, structuredClone(payload));
+  }
+
+  setFocused(focused: boolean): void {
+    this.focused = focused;
+    this.notifyHost();
+  }
+  setVisible(visible: boolean): void {
+    this.visible = visible;
+    this.notifyHost();
+  }
+  setOnline(online: boolean): void {
+    this.online = online;
+    this.notifyHost();
+  }
+  watchHost(onChange: () => void): () => void {
+    this.hostWatchers.add(onChange);
+    return () => this.hostWatchers.delete(onChange);
+  }
+
+  /** Answers one call; the args must already be in their JSON form. */
+  async handle(command: string, args: Record<string, unknown>): Promise<unknown> {
+    this.calls.push({ command, args });
+    const holders = this.holds.get(command);
+    const holder = holders?.shift();
+    if (holder) {
+      return new Promise((resolve, reject) => holder({ resolve, reject, args }));
+    }
+    const script = this.once.get(command)?.shift() ?? this.standing.get(command);
+    const answer = await (script ? script(args, this) : null);
+    if (answer instanceof Rejection) throw answer.error;
+    return answer === undefined ? null : structuredClone(answer);
+  }
+
+  private notifyHost(): void {
+    for (const watcher of [...this.hostWatchers]) watcher();
+  }
+}
+
+export function channelId(value: unknown): number | null {
+  if (value === null || typeof value !== "object") return null;
+  const id = (value as Record<string, unknown>)[CHANNEL_MARK];
+  return typeof id === "number" ? id : null;
+}

@@ -1,0 +1,166 @@
+// The native records the page reads, with the members it reads. Records that only pass through the
+// client to a view are typed as JSON values until the view that reads them is written.
+
+export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
+
+export type AccountStatus =
+  | "signed_out"
+  | "restoring"
+  | "signing_in"
+  | "signed_in"
+  | "signing_out"
+  | "sign_out_failed"
+  | "error"
+  | "rate_limited";
+
+export interface Player {
+  userId: string;
+  name: string;
+  handle: string | null;
+}
+
+export interface Account {
+  revision: number;
+  status: AccountStatus;
+  player: Player | null;
+  problem: string | null;
+  deleteAfter?: string;
+}
+
+export type Target = "macos-arm64" | "macos-amd64" | "windows-amd64";
+
+export type ItemStatus = "not_installed" | "queued" | "downloading" | "verifying" | "paused" | "failed" | "complete";
+export type LaunchState = "idle" | "starting" | "running" | "updating";
+
+export interface Crash {
+  status: number | null;
+  code: number | null;
+  signal: number | null;
+  starting: boolean;
+  log: string | null;
+  output: string | null;
+}
+
+export interface Space {
+  neededBytes: number;
+  availableBytes: number;
+  disk: string;
+}
+
+export interface LibraryItem {
+  gameId: string;
+  privateReleaseId?: string | null;
+  privateVersionLabel?: string | null;
+  title: string;
+  artwork?: string | null;
+  status: ItemStatus;
+  received?: number;
+  total?: number;
+  installedSize?: number;
+  launch?: LaunchState | null;
+  bytesPerSecond?: number;
+  waiting?: "schedule" | "playing" | null;
+  problem?: string | null;
+  crash?: Crash | null;
+  space?: Space | null;
+  programs?: string[] | null;
+  installed?: boolean | null;
+  updateAvailable?: boolean;
+  updateMode?: "automatic" | "on_play" | null;
+  lastPlayed?: number | null;
+  playSeconds?: number;
+  favorite?: boolean;
+  collections?: string[];
+  priority?: number;
+}
+
+export interface AppliedUpdate {
+  gameId: string;
+  title: string;
+  artwork: string | null;
+  updatedAt: number;
+  trigger: string;
+  size: number;
+}
+
+export interface LibraryPreferences {
+  notifications: boolean;
+  bytesPerSecond: number | null;
+  pauseWhilePlaying: boolean;
+  scheduleStart: number | null;
+  scheduleEnd: number | null;
+  pauseUpdates: boolean;
+}
+
+export interface LibrarySnapshot {
+  revision: number;
+  playerId?: string | null;
+  target?: Target | string | null;
+  items: LibraryItem[];
+  updates?: AppliedUpdate[];
+  preferences?: LibraryPreferences;
+  storage?: Json;
+  checkingUpdates?: boolean;
+  movingStorage?: boolean;
+  managementProblem?: string | null;
+}
+
+export interface SocialSnapshot {
+  revision: number;
+  availability: "signed_out" | "loading" | "available" | "age_restricted" | "social_restricted" | "failed";
+  playerId?: string | null;
+  incomingRequests?: Json[];
+  incomingInvitations?: Json[];
+  messagesUnread?: number;
+  inboxUnread?: number;
+  presentation?: { requestId: string } & Record<string, Json>;
+  [member: string]: unknown;
+}
+
+export interface GameCheckoutSnapshot {
+  revision: number;
+  prompt: Record<string, Json> | null;
+}
+
+export interface WebGame {
+  gameId: string;
+  windowId: string;
+}
+
+export interface WebGames {
+  playerId: string | null;
+  accountRevision: number;
+  games: WebGame[];
+}
+
+export type PasswordReset = { kind: "emailed_link" } | { kind: "website"; url: string };
+
+/** One message of the status channel of `desktop_connect`, tagged by "state". */
+export type Connection =
+  | { state: "connecting" }
+  | { state: "connected"; account: Account; library: LibrarySnapshot; password_reset: PasswordReset }
+  | { state: "account"; account: Account }
+  | { state: "library"; library: LibrarySnapshot }
+  | { state: "web_games"; web_games: WebGames }
+  | { state: "social"; social: SocialSnapshot }
+  | { state: "game_checkout"; checkout: GameCheckoutSnapshot }
+  | { state: "disconnected" };
+
+/** The payment view session pushed with "desktop-checkout". */
+export interface CheckoutView {
+  id: number;
+  playerId: string;
+  accountRevision: number;
+  orderId: string;
+  browserRequired: boolean;
+}
+
+export interface UpdateAvailable {
+  [member: string]: Json;
+}
+
+/** An in-app navigation target, tagged by "kind"; its members are read by the navigation shell. */
+export interface Link {
+  kind: string;
+  [member: string]: Json;
+}
