@@ -27,6 +27,9 @@ orlume_test(orlume_async_tests
     tests/async/process_test.cpp
     tests/secret_test.cpp
   DEPS orlume_core)
+if(ORLUME_ASYNC_PCH)
+  target_precompile_headers(orlume_async_tests REUSE_FROM orlume_core)
+endif()
 
 # The Secret's JSON codec lives with the record kit, which this folder may include after us:
 # decide once the whole folder is read.
