@@ -1,0 +1,60 @@
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { DesktopClient } from "../../src/client/desktop-client";
+import type { NativeError } from "../../src/client/native-error";
+import { createFakeBridge } from "../../src/native/fake-bridge";
+import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
+
+const FIXTURES = join(import.meta.dirname, "..", "fixtures", "connection");
+
+/** The status records as the native writer writes them, by state name. */
+export function statusFixtures(): Record<string, Connection> {
+  const records: Record<string, Connection> = {};
+  for (const file of readdirSync(FIXTURES).filter((name) => name.endsWith(".json"))) {
+    records[file.replace(/\.json$/, "")] = JSON.parse(readFileSync(join(FIXTURES, file), "utf8"));
+  }
+  return records;
+}
+
+export function fixture<S extends Connection["state"]>(state: S): Extract<Connection, { state: S }> {
+  const record = statusFixtures()[state];
+  if (!record) throw new Error(`no status fixture for ${state}`);
+  return structuredClone(record) as Extract<Connection, { state: S }>;
+}
+
+export const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+export function makeClient() {
+  const bridge = createFakeBridge();
+  const client = new DesktopClient(bridge);
+  const reports: NativeError[] = [];
+  client.setCrashReporter({ capture: (error) => reports.push(error) });
+  return { bridge, native: bridge.native, client, reports };
+}
+
+/** Connects the client with `messages` pushed on the status channel before `desktop_connect` answers. */
+export async function connect(client: DesktopClient, native: ReturnType<typeof makeClient>["native"], messages: Connection[]) {
+  native.scriptOnce("desktop_connect", () => {
+    for (const message of messages) native.status(message);
+    return null;
+  });
+  await client.reconnect();
+}
+
+export function account(revision: number, player: string | null = "player-ada"): Account {
+  return player
+    ? { revision, status: "signed_in", player: { userId: player, name: "Ada", handle: "ada" }, problem: null }
+    : { revision, status: "signed_out", player: null, problem: null };
+}
+
+export function item(fields: Partial<LibraryItem> & { gameId: string }): LibraryItem {
+  return { title: fields.gameId, status: "complete", installed: true, launch: "idle", ...fields };
+}
+
+export function library(revision: number, items: LibraryItem[], extra: Partial<LibrarySnapshot> = {}): LibrarySnapshot {
+  return { revision, playerId: "player-ada", target: "windows-amd64", items, updates: [], ...extra };
+}
+
+export function connected(acc: Account, lib: LibrarySnapshot): Connection {
+  return { state: "connected", account: acc, library: lib, password_reset: { kind: "website", url: "https://orlume.games/reset-password" } };
+}
