@@ -26,7 +26,7 @@ bool uploads_image(const command::IdeaBoard& board) {
 
 }  // namespace
 
-static_assert(std::variant_size_v<Command> == COMMAND_KIND_COUNT);
+static_assert(std::variant_size_v<Command::variant> == COMMAND_KIND_COUNT);
 
 const CommandKindLimits& limits_of(const Command& command) {
   return COMMAND_KIND_LIMITS[command.index()];

@@ -22,13 +22,13 @@ void add_kinds(json::RecordTable& table, const std::string& prefix, json::ParseO
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (
         [&] {
-          using Kind = std::variant_alternative_t<I, Union>;
+          using Kind = std::variant_alternative_t<I, typename Union::variant>;
           if constexpr (json::Described<Kind>)
             table.add<Kind>(prefix + std::string(json::description<Kind>.name), options);
         }(),
         ...);
   }
-  (std::make_index_sequence<std::variant_size_v<Union>>());
+  (std::make_index_sequence<std::variant_size_v<typename Union::variant>>());
 }
 
 }  // namespace

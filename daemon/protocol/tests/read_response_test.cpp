@@ -78,7 +78,7 @@ const std::vector<std::string_view> EVERY_KIND{
 };
 
 TEST(ReadResponse, EveryKindReadsAsItselfAndWritesBackUnchanged) {
-  ASSERT_EQ(EVERY_KIND.size(), std::variant_size_v<Response>);
+  ASSERT_EQ(EVERY_KIND.size(), std::variant_size_v<Response::variant>);
   for (std::size_t i = 0; i < EVERY_KIND.size(); ++i) {
     SCOPED_TRACE(EVERY_KIND[i]);
     const Result<Response, json::ReadError> reply = read_response_body(EVERY_KIND[i]);
@@ -234,8 +234,8 @@ TEST(ReadResponse, RejectedCarriesOneOfTheThreeProtocolProblems) {
   const Result<Response, json::ReadError> reply =
       read_response_body(R"({"state":"rejected","version":16,"code":"invalid_request"})");
   ASSERT_TRUE(reply.has_value());
-  ASSERT_TRUE(std::holds_alternative<response::Rejected>(*reply));
-  EXPECT_EQ(std::get<response::Rejected>(*reply).code, Problem::invalid_request);
+  ASSERT_TRUE(std::holds_alternative<Response::Rejected>(*reply));
+  EXPECT_EQ(std::get<Response::Rejected>(*reply).code, Problem::invalid_request);
   expect_readability({
       {"incompatible_version", R"({"state":"rejected","version":16,"code":"incompatible_version"})", true},
       {"catalog_unavailable", R"({"state":"rejected","version":16,"code":"catalog_unavailable"})", true},
@@ -250,7 +250,7 @@ TEST(ReadResponse, ReadyKeepsItsMembers) {
   const Result<Response, json::ReadError> reply = read_response_body(
       R"({"host_interface_version":3,"pid":4242,"instance":"inst-1","version":16,"state":"ready"})");
   ASSERT_TRUE(reply.has_value());
-  const auto* ready = std::get_if<response::Ready>(&*reply);
+  const auto* ready = std::get_if<Response::Ready>(&*reply);
   ASSERT_NE(ready, nullptr);
   EXPECT_EQ(ready->instance, "inst-1");
   EXPECT_EQ(ready->pid, 4242u);

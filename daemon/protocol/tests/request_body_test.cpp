@@ -265,7 +265,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        },
        R"({"version":16,"command":{"game_checkout":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
   };
-  ASSERT_EQ(cases.size(), std::variant_size_v<Command>);
+  ASSERT_EQ(cases.size(), std::variant_size_v<Command::variant>);
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(cases[i].command().index(), i) << "the table follows the order of the kinds";

@@ -266,19 +266,79 @@ struct GameCheckout {
 
 }  // namespace command
 
-using Command = std::variant<
-    command::Mod, command::Status, command::Watch, command::Shutdown, command::AccountWatch,
-    command::LibraryWatch, command::LibraryManage, command::Install, command::Download,
-    command::PrivateVersionRedeem, command::PrivateInstall, command::PrivateDownload, command::AuthBegin,
-    command::AuthPasswordBegin, command::AuthPassword, command::AuthSignUp, command::AuthResetPassword,
-    command::AuthPasswordCancel, command::AuthCancel, command::AuthLogout, command::AuthLogoutEverywhere,
-    command::Onboarding, command::Sparks, command::GamePurchase, command::ItemPurchase, command::BundlePrice,
-    command::OwnedItems, command::Catalog, command::Artwork, command::GameDetail, command::Ideas,
-    command::GameComments, command::GameUpdates, command::StoreItems, command::Remix, command::WebGame,
-    command::GamePage, command::Idea, command::IdeaBoard, command::SavedGames, command::Settings,
-    command::FrontPage, command::StoreEvents, command::Discovery, command::Referrals, command::Passport,
-    command::Purchases, command::PassportArtwork, command::Assistant, command::AssistantTurn,
-    command::SocialWatch, command::Social, command::GameCheckoutWatch, command::GameCheckout>;
+// Each kind is also reachable as Command::<Kind>.
+struct Command
+    : std::variant<command::Mod, command::Status, command::Watch, command::Shutdown, command::AccountWatch,
+                   command::LibraryWatch, command::LibraryManage, command::Install, command::Download,
+                   command::PrivateVersionRedeem, command::PrivateInstall, command::PrivateDownload,
+                   command::AuthBegin, command::AuthPasswordBegin, command::AuthPassword, command::AuthSignUp,
+                   command::AuthResetPassword, command::AuthPasswordCancel, command::AuthCancel,
+                   command::AuthLogout, command::AuthLogoutEverywhere, command::Onboarding, command::Sparks,
+                   command::GamePurchase, command::ItemPurchase, command::BundlePrice, command::OwnedItems,
+                   command::Catalog, command::Artwork, command::GameDetail, command::Ideas,
+                   command::GameComments, command::GameUpdates, command::StoreItems, command::Remix,
+                   command::WebGame, command::GamePage, command::Idea, command::IdeaBoard,
+                   command::SavedGames, command::Settings, command::FrontPage, command::StoreEvents,
+                   command::Discovery, command::Referrals, command::Passport, command::Purchases,
+                   command::PassportArtwork, command::Assistant, command::AssistantTurn, command::SocialWatch,
+                   command::Social, command::GameCheckoutWatch, command::GameCheckout> {
+  using variant::variant;
+
+  using Mod = command::Mod;
+  using Status = command::Status;
+  using Watch = command::Watch;
+  using Shutdown = command::Shutdown;
+  using AccountWatch = command::AccountWatch;
+  using LibraryWatch = command::LibraryWatch;
+  using LibraryManage = command::LibraryManage;
+  using Install = command::Install;
+  using Download = command::Download;
+  using PrivateVersionRedeem = command::PrivateVersionRedeem;
+  using PrivateInstall = command::PrivateInstall;
+  using PrivateDownload = command::PrivateDownload;
+  using AuthBegin = command::AuthBegin;
+  using AuthPasswordBegin = command::AuthPasswordBegin;
+  using AuthPassword = command::AuthPassword;
+  using AuthSignUp = command::AuthSignUp;
+  using AuthResetPassword = command::AuthResetPassword;
+  using AuthPasswordCancel = command::AuthPasswordCancel;
+  using AuthCancel = command::AuthCancel;
+  using AuthLogout = command::AuthLogout;
+  using AuthLogoutEverywhere = command::AuthLogoutEverywhere;
+  using Onboarding = command::Onboarding;
+  using Sparks = command::Sparks;
+  using GamePurchase = command::GamePurchase;
+  using ItemPurchase = command::ItemPurchase;
+  using BundlePrice = command::BundlePrice;
+  using OwnedItems = command::OwnedItems;
+  using Catalog = command::Catalog;
+  using Artwork = command::Artwork;
+  using GameDetail = command::GameDetail;
+  using Ideas = command::Ideas;
+  using GameComments = command::GameComments;
+  using GameUpdates = command::GameUpdates;
+  using StoreItems = command::StoreItems;
+  using Remix = command::Remix;
+  using WebGame = command::WebGame;
+  using GamePage = command::GamePage;
+  using Idea = command::Idea;
+  using IdeaBoard = command::IdeaBoard;
+  using SavedGames = command::SavedGames;
+  using Settings = command::Settings;
+  using FrontPage = command::FrontPage;
+  using StoreEvents = command::StoreEvents;
+  using Discovery = command::Discovery;
+  using Referrals = command::Referrals;
+  using Passport = command::Passport;
+  using Purchases = command::Purchases;
+  using PassportArtwork = command::PassportArtwork;
+  using Assistant = command::Assistant;
+  using AssistantTurn = command::AssistantTurn;
+  using SocialWatch = command::SocialWatch;
+  using Social = command::Social;
+  using GameCheckoutWatch = command::GameCheckoutWatch;
+  using GameCheckout = command::GameCheckout;
+};
 
 namespace command {
 
@@ -528,36 +588,41 @@ constexpr auto describe(json::tag<GameCheckout>) {
                                     json::member("action", &GameCheckout::action));
 }
 
-// Declared in the kinds' namespace, where lookup through the variant's alternatives finds it.
+}  // namespace command
+
 constexpr auto describe(json::tag<Command>) {
   return json::externally_tagged<Command>(
-      "Command", json::lenient, json::kind<Mod>("mod"), json::kind<Status>("status"),
-      json::kind<Watch>("watch"), json::kind<Shutdown>("shutdown"), json::kind<AccountWatch>("account_watch"),
-      json::kind<LibraryWatch>("library_watch"), json::kind<LibraryManage>("library_manage"),
-      json::kind<Install>("install"), json::kind<Download>("download"),
-      json::kind<PrivateVersionRedeem>("private_version_redeem"),
-      json::kind<PrivateInstall>("private_install"), json::kind<PrivateDownload>("private_download"),
-      json::kind<AuthBegin>("auth_begin"), json::kind<AuthPasswordBegin>("auth_password_begin"),
-      json::kind<AuthPassword>("auth_password"), json::kind<AuthSignUp>("auth_sign_up"),
-      json::kind<AuthResetPassword>("auth_reset_password"),
-      json::kind<AuthPasswordCancel>("auth_password_cancel"), json::kind<AuthCancel>("auth_cancel"),
-      json::kind<AuthLogout>("auth_logout"), json::kind<AuthLogoutEverywhere>("auth_logout_everywhere"),
-      json::kind<Onboarding>("onboarding"), json::kind<Sparks>("sparks"),
-      json::kind<GamePurchase>("game_purchase"), json::kind<ItemPurchase>("item_purchase"),
-      json::kind<BundlePrice>("bundle_price"), json::kind<OwnedItems>("owned_items"),
-      json::kind<Catalog>("catalog"), json::kind<Artwork>("artwork"), json::kind<GameDetail>("game_detail"),
-      json::kind<Ideas>("ideas"), json::kind<GameComments>("game_comments"),
-      json::kind<GameUpdates>("game_updates"), json::kind<StoreItems>("store_items"),
-      json::kind<Remix>("remix"), json::kind<WebGame>("web_game"), json::kind<GamePage>("game_page"),
-      json::kind<Idea>("idea"), json::kind<IdeaBoard>("idea_board"), json::kind<SavedGames>("saved_games"),
-      json::kind<Settings>("settings"), json::kind<FrontPage>("front_page"),
-      json::kind<StoreEvents>("store_events"), json::kind<Discovery>("discovery"),
-      json::kind<Referrals>("referrals"), json::kind<Passport>("passport"),
-      json::kind<Purchases>("purchases"), json::kind<PassportArtwork>("passport_artwork"),
-      json::kind<Assistant>("assistant"), json::kind<AssistantTurn>("assistant_turn"),
-      json::kind<SocialWatch>("social_watch"), json::kind<Social>("social"),
-      json::kind<GameCheckoutWatch>("game_checkout_watch"), json::kind<GameCheckout>("game_checkout"));
+      "Command", json::lenient, json::kind<command::Mod>("mod"), json::kind<command::Status>("status"),
+      json::kind<command::Watch>("watch"), json::kind<command::Shutdown>("shutdown"),
+      json::kind<command::AccountWatch>("account_watch"), json::kind<command::LibraryWatch>("library_watch"),
+      json::kind<command::LibraryManage>("library_manage"), json::kind<command::Install>("install"),
+      json::kind<command::Download>("download"),
+      json::kind<command::PrivateVersionRedeem>("private_version_redeem"),
+      json::kind<command::PrivateInstall>("private_install"),
+      json::kind<command::PrivateDownload>("private_download"), json::kind<command::AuthBegin>("auth_begin"),
+      json::kind<command::AuthPasswordBegin>("auth_password_begin"),
+      json::kind<command::AuthPassword>("auth_password"), json::kind<command::AuthSignUp>("auth_sign_up"),
+      json::kind<command::AuthResetPassword>("auth_reset_password"),
+      json::kind<command::AuthPasswordCancel>("auth_password_cancel"),
+      json::kind<command::AuthCancel>("auth_cancel"), json::kind<command::AuthLogout>("auth_logout"),
+      json::kind<command::AuthLogoutEverywhere>("auth_logout_everywhere"),
+      json::kind<command::Onboarding>("onboarding"), json::kind<command::Sparks>("sparks"),
+      json::kind<command::GamePurchase>("game_purchase"), json::kind<command::ItemPurchase>("item_purchase"),
+      json::kind<command::BundlePrice>("bundle_price"), json::kind<command::OwnedItems>("owned_items"),
+      json::kind<command::Catalog>("catalog"), json::kind<command::Artwork>("artwork"),
+      json::kind<command::GameDetail>("game_detail"), json::kind<command::Ideas>("ideas"),
+      json::kind<command::GameComments>("game_comments"), json::kind<command::GameUpdates>("game_updates"),
+      json::kind<command::StoreItems>("store_items"), json::kind<command::Remix>("remix"),
+      json::kind<command::WebGame>("web_game"), json::kind<command::GamePage>("game_page"),
+      json::kind<command::Idea>("idea"), json::kind<command::IdeaBoard>("idea_board"),
+      json::kind<command::SavedGames>("saved_games"), json::kind<command::Settings>("settings"),
+      json::kind<command::FrontPage>("front_page"), json::kind<command::StoreEvents>("store_events"),
+      json::kind<command::Discovery>("discovery"), json::kind<command::Referrals>("referrals"),
+      json::kind<command::Passport>("passport"), json::kind<command::Purchases>("purchases"),
+      json::kind<command::PassportArtwork>("passport_artwork"), json::kind<command::Assistant>("assistant"),
+      json::kind<command::AssistantTurn>("assistant_turn"), json::kind<command::SocialWatch>("social_watch"),
+      json::kind<command::Social>("social"), json::kind<command::GameCheckoutWatch>("game_checkout_watch"),
+      json::kind<command::GameCheckout>("game_checkout"));
 }
 
-}  // namespace command
 }  // namespace orlume::protocol

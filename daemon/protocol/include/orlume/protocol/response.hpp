@@ -318,21 +318,86 @@ struct GameCheckoutRejected {
 
 }  // namespace response
 
-using Response = std::variant<
-    response::Mod, response::ModRejected, response::PrivateVersion, response::PrivateVersionRejected,
-    response::GamePurchase, response::GamePurchaseRejected, response::ItemPurchase,
-    response::ItemPurchaseRejected, response::BundlePrice, response::OwnedItems, response::Sparks,
-    response::SparksRejected, response::Onboarding, response::OnboardingRejected, response::Library,
-    response::InstallRejected, response::Account, response::AuthUrl, response::AuthPasswordReady,
-    response::AuthRejected, response::AuthSignUp, response::AuthResetSent, response::Catalog,
-    response::Artwork, response::GameDetail, response::Ideas, response::GameComments, response::GameUpdates,
-    response::StoreItems, response::Remix, response::WebGame, response::GamePage, response::GamePageRejected,
-    response::Idea, response::IdeaRejected, response::IdeaBoard, response::SavedGames, response::Settings,
-    response::SettingsRejected, response::FrontPage, response::StoreEvents, response::Discovery,
-    response::Referrals, response::ReferralsRejected, response::Passport, response::PassportRejected,
-    response::Purchases, response::PurchasesRejected, response::Assistant, response::AssistantEvent,
-    response::AssistantRejected, response::Ready, response::Stopping, response::Rejected, response::Social,
-    response::SocialReply, response::SocialRejected, response::GameCheckout, response::GameCheckoutRejected>;
+// Each kind is also reachable as Response::<Kind>.
+struct Response
+    : std::variant<
+          response::Mod, response::ModRejected, response::PrivateVersion, response::PrivateVersionRejected,
+          response::GamePurchase, response::GamePurchaseRejected, response::ItemPurchase,
+          response::ItemPurchaseRejected, response::BundlePrice, response::OwnedItems, response::Sparks,
+          response::SparksRejected, response::Onboarding, response::OnboardingRejected, response::Library,
+          response::InstallRejected, response::Account, response::AuthUrl, response::AuthPasswordReady,
+          response::AuthRejected, response::AuthSignUp, response::AuthResetSent, response::Catalog,
+          response::Artwork, response::GameDetail, response::Ideas, response::GameComments,
+          response::GameUpdates, response::StoreItems, response::Remix, response::WebGame, response::GamePage,
+          response::GamePageRejected, response::Idea, response::IdeaRejected, response::IdeaBoard,
+          response::SavedGames, response::Settings, response::SettingsRejected, response::FrontPage,
+          response::StoreEvents, response::Discovery, response::Referrals, response::ReferralsRejected,
+          response::Passport, response::PassportRejected, response::Purchases, response::PurchasesRejected,
+          response::Assistant, response::AssistantEvent, response::AssistantRejected, response::Ready,
+          response::Stopping, response::Rejected, response::Social, response::SocialReply,
+          response::SocialRejected, response::GameCheckout, response::GameCheckoutRejected> {
+  using variant::variant;
+
+  using Mod = response::Mod;
+  using ModRejected = response::ModRejected;
+  using PrivateVersion = response::PrivateVersion;
+  using PrivateVersionRejected = response::PrivateVersionRejected;
+  using GamePurchase = response::GamePurchase;
+  using GamePurchaseRejected = response::GamePurchaseRejected;
+  using ItemPurchase = response::ItemPurchase;
+  using ItemPurchaseRejected = response::ItemPurchaseRejected;
+  using BundlePrice = response::BundlePrice;
+  using OwnedItems = response::OwnedItems;
+  using Sparks = response::Sparks;
+  using SparksRejected = response::SparksRejected;
+  using Onboarding = response::Onboarding;
+  using OnboardingRejected = response::OnboardingRejected;
+  using Library = response::Library;
+  using InstallRejected = response::InstallRejected;
+  using Account = response::Account;
+  using AuthUrl = response::AuthUrl;
+  using AuthPasswordReady = response::AuthPasswordReady;
+  using AuthRejected = response::AuthRejected;
+  using AuthSignUp = response::AuthSignUp;
+  using AuthResetSent = response::AuthResetSent;
+  using Catalog = response::Catalog;
+  using Artwork = response::Artwork;
+  using GameDetail = response::GameDetail;
+  using Ideas = response::Ideas;
+  using GameComments = response::GameComments;
+  using GameUpdates = response::GameUpdates;
+  using StoreItems = response::StoreItems;
+  using Remix = response::Remix;
+  using WebGame = response::WebGame;
+  using GamePage = response::GamePage;
+  using GamePageRejected = response::GamePageRejected;
+  using Idea = response::Idea;
+  using IdeaRejected = response::IdeaRejected;
+  using IdeaBoard = response::IdeaBoard;
+  using SavedGames = response::SavedGames;
+  using Settings = response::Settings;
+  using SettingsRejected = response::SettingsRejected;
+  using FrontPage = response::FrontPage;
+  using StoreEvents = response::StoreEvents;
+  using Discovery = response::Discovery;
+  using Referrals = response::Referrals;
+  using ReferralsRejected = response::ReferralsRejected;
+  using Passport = response::Passport;
+  using PassportRejected = response::PassportRejected;
+  using Purchases = response::Purchases;
+  using PurchasesRejected = response::PurchasesRejected;
+  using Assistant = response::Assistant;
+  using AssistantEvent = response::AssistantEvent;
+  using AssistantRejected = response::AssistantRejected;
+  using Ready = response::Ready;
+  using Stopping = response::Stopping;
+  using Rejected = response::Rejected;
+  using Social = response::Social;
+  using SocialReply = response::SocialReply;
+  using SocialRejected = response::SocialRejected;
+  using GameCheckout = response::GameCheckout;
+  using GameCheckoutRejected = response::GameCheckoutRejected;
+};
 
 // The version every kind carries.
 [[nodiscard]] std::uint32_t version_of(const Response& response);
@@ -667,40 +732,50 @@ constexpr auto describe(json::tag<GameCheckoutRejected>) {
                                             json::member("problem", &GameCheckoutRejected::problem));
 }
 
-// Declared in the kinds' namespace, where lookup through the variant's alternatives finds it.
+}  // namespace response
+
 // The array form [state, version, members...] is read too.
 constexpr auto describe(json::tag<Response>) {
   return json::internally_tagged<Response>(
-      "Response", "state", json::array_form, json::kind<Mod>("mod"), json::kind<ModRejected>("mod_rejected"),
-      json::kind<PrivateVersion>("private_version"),
-      json::kind<PrivateVersionRejected>("private_version_rejected"),
-      json::kind<GamePurchase>("game_purchase"), json::kind<GamePurchaseRejected>("game_purchase_rejected"),
-      json::kind<ItemPurchase>("item_purchase"), json::kind<ItemPurchaseRejected>("item_purchase_rejected"),
-      json::kind<BundlePrice>("bundle_price"), json::kind<OwnedItems>("owned_items"),
-      json::kind<Sparks>("sparks"), json::kind<SparksRejected>("sparks_rejected"),
-      json::kind<Onboarding>("onboarding"), json::kind<OnboardingRejected>("onboarding_rejected"),
-      json::kind<Library>("library"), json::kind<InstallRejected>("install_rejected"),
-      json::kind<Account>("account"), json::kind<AuthUrl>("auth_url"),
-      json::kind<AuthPasswordReady>("auth_password_ready"), json::kind<AuthRejected>("auth_rejected"),
-      json::kind<AuthSignUp>("auth_sign_up"), json::kind<AuthResetSent>("auth_reset_sent"),
-      json::kind<Catalog>("catalog"), json::kind<Artwork>("artwork"), json::kind<GameDetail>("game_detail"),
-      json::kind<Ideas>("ideas"), json::kind<GameComments>("game_comments"),
-      json::kind<GameUpdates>("game_updates"), json::kind<StoreItems>("store_items"),
-      json::kind<Remix>("remix"), json::kind<WebGame>("web_game"), json::kind<GamePage>("game_page"),
-      json::kind<GamePageRejected>("game_page_rejected"), json::kind<Idea>("idea"),
-      json::kind<IdeaRejected>("idea_rejected"), json::kind<IdeaBoard>("idea_board"),
-      json::kind<SavedGames>("saved_games"), json::kind<Settings>("settings"),
-      json::kind<SettingsRejected>("settings_rejected"), json::kind<FrontPage>("front_page"),
-      json::kind<StoreEvents>("store_events"), json::kind<Discovery>("discovery"),
-      json::kind<Referrals>("referrals"), json::kind<ReferralsRejected>("referrals_rejected"),
-      json::kind<Passport>("passport"), json::kind<PassportRejected>("passport_rejected"),
-      json::kind<Purchases>("purchases"), json::kind<PurchasesRejected>("purchases_rejected"),
-      json::kind<Assistant>("assistant"), json::kind<AssistantEvent>("assistant_event"),
-      json::kind<AssistantRejected>("assistant_rejected"), json::kind<Ready>("ready"),
-      json::kind<Stopping>("stopping"), json::kind<Rejected>("rejected"), json::kind<Social>("social"),
-      json::kind<SocialReply>("social_reply"), json::kind<SocialRejected>("social_rejected"),
-      json::kind<GameCheckout>("game_checkout"), json::kind<GameCheckoutRejected>("game_checkout_rejected"));
+      "Response", "state", json::array_form, json::kind<response::Mod>("mod"),
+      json::kind<response::ModRejected>("mod_rejected"),
+      json::kind<response::PrivateVersion>("private_version"),
+      json::kind<response::PrivateVersionRejected>("private_version_rejected"),
+      json::kind<response::GamePurchase>("game_purchase"),
+      json::kind<response::GamePurchaseRejected>("game_purchase_rejected"),
+      json::kind<response::ItemPurchase>("item_purchase"),
+      json::kind<response::ItemPurchaseRejected>("item_purchase_rejected"),
+      json::kind<response::BundlePrice>("bundle_price"), json::kind<response::OwnedItems>("owned_items"),
+      json::kind<response::Sparks>("sparks"), json::kind<response::SparksRejected>("sparks_rejected"),
+      json::kind<response::Onboarding>("onboarding"),
+      json::kind<response::OnboardingRejected>("onboarding_rejected"),
+      json::kind<response::Library>("library"), json::kind<response::InstallRejected>("install_rejected"),
+      json::kind<response::Account>("account"), json::kind<response::AuthUrl>("auth_url"),
+      json::kind<response::AuthPasswordReady>("auth_password_ready"),
+      json::kind<response::AuthRejected>("auth_rejected"), json::kind<response::AuthSignUp>("auth_sign_up"),
+      json::kind<response::AuthResetSent>("auth_reset_sent"), json::kind<response::Catalog>("catalog"),
+      json::kind<response::Artwork>("artwork"), json::kind<response::GameDetail>("game_detail"),
+      json::kind<response::Ideas>("ideas"), json::kind<response::GameComments>("game_comments"),
+      json::kind<response::GameUpdates>("game_updates"), json::kind<response::StoreItems>("store_items"),
+      json::kind<response::Remix>("remix"), json::kind<response::WebGame>("web_game"),
+      json::kind<response::GamePage>("game_page"),
+      json::kind<response::GamePageRejected>("game_page_rejected"), json::kind<response::Idea>("idea"),
+      json::kind<response::IdeaRejected>("idea_rejected"), json::kind<response::IdeaBoard>("idea_board"),
+      json::kind<response::SavedGames>("saved_games"), json::kind<response::Settings>("settings"),
+      json::kind<response::SettingsRejected>("settings_rejected"),
+      json::kind<response::FrontPage>("front_page"), json::kind<response::StoreEvents>("store_events"),
+      json::kind<response::Discovery>("discovery"), json::kind<response::Referrals>("referrals"),
+      json::kind<response::ReferralsRejected>("referrals_rejected"),
+      json::kind<response::Passport>("passport"), json::kind<response::PassportRejected>("passport_rejected"),
+      json::kind<response::Purchases>("purchases"),
+      json::kind<response::PurchasesRejected>("purchases_rejected"),
+      json::kind<response::Assistant>("assistant"), json::kind<response::AssistantEvent>("assistant_event"),
+      json::kind<response::AssistantRejected>("assistant_rejected"), json::kind<response::Ready>("ready"),
+      json::kind<response::Stopping>("stopping"), json::kind<response::Rejected>("rejected"),
+      json::kind<response::Social>("social"), json::kind<response::SocialReply>("social_reply"),
+      json::kind<response::SocialRejected>("social_rejected"),
+      json::kind<response::GameCheckout>("game_checkout"),
+      json::kind<response::GameCheckoutRejected>("game_checkout_rejected"));
 }
 
-}  // namespace response
 }  // namespace orlume::protocol
