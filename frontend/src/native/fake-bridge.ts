@@ -2,15 +2,15 @@
 
 import type { Channel, NativeBridge, Unlisten } from "./bridge";
 import { FakeNative } from "./fake-native";
-import { CHANNEL_MARK } from "./webkit-bridge";
+import { CHANNEL_PREFIX } from "./webkit-bridge";
 
 class FakeChannel<T> implements Channel<T> {
   constructor(
     readonly id: number,
     public onMessage: (message: T) => void,
   ) {}
-  toJSON(): Record<string, number> {
-    return { [CHANNEL_MARK]: this.id };
+  toJSON(): string {
+    return `${CHANNEL_PREFIX}${this.id}`;
   }
 }
 

@@ -4,11 +4,11 @@
 // holds a pending link and switches the host's focus, visibility, network and clipboard state.
 
 import type { Link } from "./records";
-import { CHANNEL_MARK } from "./webkit-bridge";
+import { CHANNEL_PREFIX } from "./webkit-bridge";
 
 export interface Call {
   command: string;
-  /** The arguments as JSON; a channel shows as {"__channel__": id}. */
+  /** The arguments as JSON; a channel shows as "__CHANNEL__:<id>", as the bridge script writes it. */
   args: Record<string, unknown>;
 }
 
@@ -142,7 +142,7 @@ export class FakeNative {
 }
 
 export function channelId(value: unknown): number | null {
-  if (value === null || typeof value !== "object") return null;
-  const id = (value as Record<string, unknown>)[CHANNEL_MARK];
-  return typeof id === "number" ? id : null;
+  if (typeof value !== "string" || !value.startsWith(CHANNEL_PREFIX)) return null;
+  const id = Number(value.slice(CHANNEL_PREFIX.length));
+  return Number.isSafeInteger(id) ? id : null;
 }

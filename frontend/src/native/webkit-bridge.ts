@@ -1,59 +1,29 @@
-// The WebKitGTK adapter: the page side of the bridge that the GTK backend serves.
-//
-// Page to native: `window.webkit.messageHandlers.orlume.postMessage(text)` where text is the JSON of
-// {"cmd": name, "args": {...}}; a channel argument is written as {"__channel__": id}. The handler
-// answers once (a script message reply): {"ok": value} or {"err": value}, as a JSON text or as the value.
-// Native to page: the backend evaluates `window.__orlumeIpc.channel(id, message)` for channel messages
-// and `window.__orlumeIpc.event(name, payload)` for events, in sending order.
+// The WebKitGTK adapter: the page side of the bridge script that the GTK backend installs at document
+// start (platform/gtk/bridge/bridge.js). That script owns the wire format (token, command and argument
+// JSON per message; "1"/"0" answers; channels written as "__CHANNEL__:<id>") and exposes
+// `window.__ORLUME__` with invoke, channel, listen and receive. This adapter types it as a NativeBridge.
 // Application identity comes from the framework commands "plugin:app|name", "plugin:app|version" and
 // "plugin:app|identifier".
 
-import type { AppIdentity, Channel, HostState, NativeBridge, Unlisten } from "./bridge";
+import type { AppIdentity, Channel, HostState, NativeBridge } from "./bridge";
 
-export const HANDLER_NAME = "orlume";
-export const RECEIVER_NAME = "__orlumeIpc";
-export const CHANNEL_MARK = "__channel__";
+export const BRIDGE_GLOBAL = "__ORLUME__";
+export const CHANNEL_PREFIX = "__CHANNEL__:";
 
-interface ScriptMessageHandler {
-  postMessage(message: unknown): Promise<unknown>;
+interface InstalledChannel {
+  readonly id: number;
+  close(): void;
+  toJSON(): string;
 }
 
-export interface Receiver {
-  channel(id: number, message: unknown): void;
-  event(name: string, payload: unknown): void;
+/** What the backend's bridge script offers. */
+export interface InstalledBridge {
+  invoke(command: string, args: unknown): Promise<unknown>;
+  channel(onMessage: (message: unknown) => void): InstalledChannel;
+  listen(event: string, handler: (event: { event: string; payload: unknown }) => void): () => void;
 }
 
-interface BridgeWindow {
-  webkit?: { messageHandlers?: Record<string, ScriptMessageHandler | undefined> };
-  [RECEIVER_NAME]?: Receiver;
-}
-
-class PageChannel<T> implements Channel<T> {
-  constructor(
-    readonly id: number,
-    public onMessage: (message: T) => void,
-  ) {}
-  toJSON(): Record<string, number> {
-    return { [CHANNEL_MARK]: this.id };
-  }
-}
-
-/** Reads the handler's reply envelope; anything else is a protocol fault the caller classifies. */
-export function readReply(reply: unknown): { ok: true; value: unknown } | { ok: false; error: unknown } {
-  let envelope = reply;
-  if (typeof reply === "string") {
-    try {
-      envelope = JSON.parse(reply);
-    } catch {
-      return { ok: false, error: "Unreadable reply from the desktop app" };
-    }
-  }
-  if (envelope !== null && typeof envelope === "object") {
-    if ("ok" in envelope) return { ok: true, value: (envelope as { ok: unknown }).ok };
-    if ("err" in envelope) return { ok: false, error: (envelope as { err: unknown }).err };
-  }
-  return { ok: false, error: "Unreadable reply from the desktop app" };
-}
+export const BRIDGE_MISSING = "The desktop app’s bridge is not available";
 
 export function browserHost(win: Window & typeof globalThis): HostState {
   return {
@@ -74,26 +44,13 @@ export function browserHost(win: Window & typeof globalThis): HostState {
 }
 
 export function createWebkitBridge(win: Window & typeof globalThis = window): NativeBridge {
-  const target = win as unknown as BridgeWindow;
-  const channels = new Map<number, PageChannel<unknown>>();
-  const listeners = new Map<string, Set<(payload: unknown) => void>>();
-  let nextChannel = 1;
-
-  target[RECEIVER_NAME] = {
-    channel(id, message) {
-      channels.get(id)?.onMessage(message);
-    },
-    event(name, payload) {
-      for (const handler of [...(listeners.get(name) ?? [])]) handler(payload);
-    },
-  };
+  const installed = (): InstalledBridge | undefined =>
+    (win as unknown as Record<string, InstalledBridge | undefined>)[BRIDGE_GLOBAL];
 
   async function invoke(command: string, args: Record<string, unknown>): Promise<unknown> {
-    const handler = target.webkit?.messageHandlers?.[HANDLER_NAME];
-    if (!handler) throw "The desktop app’s bridge is not available";
-    const reply = readReply(await handler.postMessage(JSON.stringify({ cmd: command, args })));
-    if (reply.ok) return reply.value;
-    throw reply.error;
+    const bridge = installed();
+    if (!bridge) throw BRIDGE_MISSING;
+    return bridge.invoke(command, args);
   }
 
   const app: AppIdentity = {
@@ -105,15 +62,24 @@ export function createWebkitBridge(win: Window & typeof globalThis = window): Na
   return {
     invoke,
     channel<T>(onMessage: (message: T) => void): Channel<T> {
-      const channel = new PageChannel<T>(nextChannel++, onMessage);
-      channels.set(channel.id, channel as PageChannel<unknown>);
-      return channel;
+      const bridge = installed();
+      let handler = onMessage;
+      const inner = bridge?.channel((message) => handler(message as T));
+      return {
+        id: inner?.id ?? 0,
+        get onMessage() {
+          return handler;
+        },
+        set onMessage(next) {
+          handler = next;
+        },
+        toJSON: () => inner?.toJSON() ?? null,
+      } as Channel<T>;
     },
-    async listen(event, handler): Promise<Unlisten> {
-      const set = listeners.get(event) ?? new Set();
-      listeners.set(event, set);
-      set.add(handler);
-      return () => set.delete(handler);
+    async listen(event, handler) {
+      const bridge = installed();
+      if (!bridge) throw BRIDGE_MISSING;
+      return bridge.listen(event, ({ payload }) => handler(payload));
     },
     app,
     host: browserHost(win),

@@ -59,13 +59,13 @@ describe("operations with fixed failure texts", () => {
     expect(reports.length).toBe(reported ? 1 : 0);
   });
   it.each([
-    ["signIn", () => "desktop_sign_in", TEXTS.signIn],
-    ["signOut", () => "desktop_sign_out", TEXTS.signOut],
-    ["signOutEverywhere", () => "desktop_sign_out_everywhere", TEXTS.signOutEverywhere],
-    ["cancelSignIn", () => "desktop_cancel_sign_in", TEXTS.cancelSignIn],
+    ["signIn", "desktop_sign_in", TEXTS.signIn],
+    ["signOut", "desktop_sign_out", TEXTS.signOut],
+    ["signOutEverywhere", "desktop_sign_out_everywhere", TEXTS.signOutEverywhere],
+    ["cancelSignIn", "desktop_cancel_sign_in", TEXTS.cancelSignIn],
   ] as const)("%s fails with its own text", async (operation, command, text) => {
     const { client, native } = makeClient();
-    native.reject(command(), "The account change could not finish. Please try again.");
+    native.reject(command, "The account change could not finish. Please try again.");
     const run = operation === "signIn" ? client.signIn("google") : client[operation]();
     await expect(run).rejects.toThrow(text);
   });
@@ -143,7 +143,7 @@ describe("account guards drop replies for another connection or account", () => 
     const held = native.hold("desktop_assistant_turn");
     const turn = client.assistantTurn("player-ada", { text: "hi" }, (event) => events.push(event));
     const answer = await held;
-    const channel = (answer.args.onEvent as { __channel__: number }).__channel__;
+    const channel = Number(String(answer.args.onEvent).replace("__CHANNEL__:", ""));
     native.send(channel, { kind: "delta", text: "a" });
     native.status({ state: "account", account: account(3) });
     native.send(channel, { kind: "delta", text: "b" });

@@ -58,7 +58,7 @@ describe("connecting", () => {
   it("sends one desktop_connect with a status channel", async () => {
     const { client, native } = makeClient();
     await connect(client, native, []);
-    expect(native.callsOf("desktop_connect")).toEqual([{ command: "desktop_connect", args: { onStatus: { __channel__: 1 } } }]);
+    expect(native.callsOf("desktop_connect")).toEqual([{ command: "desktop_connect", args: { onStatus: "__CHANNEL__:1" } }]);
   });
 
   it("ends in disconnected with the fixed text when desktop_connect fails, whatever it said", async () => {

@@ -1,0 +1,68 @@
+// Runs in the browser before the page: the fake native side behind the message handler the GTK
+// backend registers, speaking the backend's wire format, so the page runs its real adapter over the
+// backend's real bridge script. Tests drive it through `window.__fake`.
+
+import { FakeNative } from "../../src/native/fake-native";
+
+interface Scenario {
+  token: string;
+  /** Messages pushed on the status channel of the first desktop_connect, before it answers. */
+  connect: unknown[];
+  /** When set, desktop_connect fails with this error value instead. */
+  connectRejection?: unknown;
+}
+
+interface Installed {
+  receive(kind: "c" | "e", key: number | string, payload: string): void;
+}
+
+const scope = window as unknown as {
+  __fakeScenario: Scenario;
+  __fake: FakeNative;
+  __ORLUME__?: Installed;
+  webkit: unknown;
+};
+const scenario = scope.__fakeScenario;
+
+const native = new FakeNative({
+  channel: (id, message) => scope.__ORLUME__?.receive("c", id, JSON.stringify(message)),
+  event: (name, payload) => scope.__ORLUME__?.receive("e", name, JSON.stringify(payload)),
+});
+if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
+else native.scriptOnce("desktop_connect", (_args, fake) => {
+  for (const message of scenario.connect) fake.status(message);
+  return null;
+});
+
+async function answer(text: string): Promise<string> {
+  const [token, command = "", ...rest] = text.split("\n");
+  if (token !== scenario.token) return `0${JSON.stringify(`Command ${command} not allowed by ACL`)}`;
+  try {
+    return `1${JSON.stringify(await native.handle(command, JSON.parse(rest.join("\n"))))}`;
+  } catch (error) {
+    return `0${JSON.stringify(error)}`;
+  }
+}
+
+scope.webkit = { messageHandlers: { orlume: { postMessage: answer } } };
+
+// Host switches: the page reads focus, network and clipboard through the document as usual.
+document.hasFocus = () => native.focused;
+Object.defineProperty(Navigator.prototype, "onLine", { get: () => native.online, configurable: true });
+Object.defineProperty(Document.prototype, "visibilityState", {
+  get: () => (native.visible ? "visible" : "hidden"),
+  configurable: true,
+});
+Object.defineProperty(Navigator.prototype, "clipboard", {
+  get: () => ({ writeText: async (text: string) => void native.clipboard.push(text) }),
+  configurable: true,
+});
+let last = { focused: native.focused, online: native.online, visible: native.visible };
+native.watchHost(() => {
+  if (native.focused !== last.focused) window.dispatchEvent(new Event(native.focused ? "focus" : "blur"));
+  if (native.online !== last.online) window.dispatchEvent(new Event(native.online ? "online" : "offline"));
+  if (native.visible !== last.visible) document.dispatchEvent(new Event("visibilitychange"));
+  last = { focused: native.focused, online: native.online, visible: native.visible };
+});
+
+scope.__fake = native;

@@ -1,0 +1,144 @@
+// The page test harness: serves the built pages with the application's content security policy,
+// starts Debian's Chromium through playwright-core and loads a page over the fake native side.
+
+import { createHash } from "node:crypto";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve } from "node:path";
+import { build } from "esbuild";
+import { chromium } from "playwright-core";
+
+const FRONTEND = resolve(import.meta.dirname, "..", "..");
+export const DIST = join(FRONTEND, "dist");
+const BRIDGE_SCRIPT = resolve(FRONTEND, "..", "platform", "gtk", "bridge", "bridge.js");
+const FIXTURES = join(FRONTEND, "test", "fixtures", "connection");
+export const CHROMIUM = process.env.ORLUME_CHROMIUM ?? "/usr/bin/chromium";
+
+/** The configured policy: eleven directives in order. */
+export const CREATOR_MEDIA = ["https://media.orlume.games", "https://media-staging.orlume.games"];
+export const POLICY = [
+  "default-src 'self'",
+  "script-src 'self'",
+  "style-src 'self' 'unsafe-inline'",
+  "img-src 'self' data:",
+  `media-src blob: ${CREATOR_MEDIA.join(" ")}`,
+  "font-src 'self' data:",
+  "connect-src ipc: http://ipc.localhost",
+  "object-src 'none'",
+  "base-uri 'none'",
+  "form-action 'none'",
+  "frame-src 'none'",
+];
+
+/** The policy as served: the global script hashes follow 'self' in script-src. */
+export function servedPolicy() {
+  const scripts = [
+    ...readdirSync(join(DIST, "assets")).filter((name) => name.endsWith(".js")).map((name) => join(DIST, "assets", name)),
+    join(DIST, "checkout.js"),
+  ];
+  const hashes = scripts.map((path) => `'sha256-${createHash("sha256").update(readFileSync(path)).digest("base64")}'`);
+  return POLICY.map((directive) => (directive === "script-src 'self'" ? `${directive} ${hashes.join(" ")}` : directive)).join("; ");
+}
+
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
+
+export async function serveDist() {
+  const policy = servedPolicy();
+  const server = createServer((request, response) => {
+    const path = new URL(request.url ?? "/", "http://page.test").pathname;
+    // Chromium asks for an icon by itself; the pages never do.
+    if (path === "/favicon.ico") return response.writeHead(204).end();
+    const file = normalize(join(DIST, path === "/" ? "index.html" : path));
+    if (!file.startsWith(DIST)) return response.writeHead(403).end();
+    let body;
+    try {
+      body = readFileSync(file);
+    } catch {
+      return response.writeHead(404).end();
+    }
+    const headers = { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" };
+    if (file.endsWith(".html")) headers["Content-Security-Policy"] = policy;
+    response.writeHead(200, headers).end(body);
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const { port } = server.address();
+  return { origin: `http://127.0.0.1:${port}`, policy, close: () => new Promise((done) => server.close(done)) };
+}
+
+export function statusFixture(state) {
+  return JSON.parse(readFileSync(join(FIXTURES, `${state}.json`), "utf8"));
+}
+
+let fakeHost;
+async function fakeHostScript() {
+  if (!fakeHost) {
+    const result = await build({
+      entryPoints: [join(import.meta.dirname, "fake-host.ts")],
+      bundle: true,
+      format: "iife",
+      target: "es2022",
+      write: false,
+    });
+    fakeHost = result.outputFiles[0].text;
+  }
+  return fakeHost;
+}
+
+const TOKEN = "page-test-token";
+
+function bridgeScript() {
+  return readFileSync(BRIDGE_SCRIPT, "utf8").replaceAll("@ORLUME_BRIDGE_TOKEN@", TOKEN).replaceAll("@ORLUME_BRIDGE_HANDLER@", "orlume");
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), "orlume-page-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * Opens `path` in a new tab with the fake native side and the backend's bridge script installed,
+ * collecting policy violations, console errors and uncaught page errors.
+ */
+export async function openPage(context, url, { connect = [], connectRejection } = {}) {
+  const page = await context.newPage();
+  const problems = { violations: [], console: [], errors: [] };
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.console.push(message.text());
+  });
+  page.on("pageerror", (error) => problems.errors.push(String(error)));
+  await page.addInitScript((scenario) => {
+    window.__fakeScenario = scenario;
+    window.__violations = [];
+    document.addEventListener("securitypolicyviolation", (event) => {
+      window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
+    });
+  }, { token: TOKEN, connect, connectRejection });
+  await page.addInitScript({ content: await fakeHostScript() });
+  await page.addInitScript({ content: bridgeScript() });
+  await page.goto(url);
+  return {
+    page,
+    problems,
+    violations: () => page.evaluate(() => window.__violations),
+    calls: () => page.evaluate(() => window.__fake.calls),
+  };
+}
