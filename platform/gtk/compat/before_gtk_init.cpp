@@ -1,5 +1,4 @@
 #include "compat/compat.hpp"
-
 #include "compat/workarounds.hpp"
 
 namespace orlume::platform::gtk::compat {

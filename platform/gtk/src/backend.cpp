@@ -6,16 +6,19 @@
 
 namespace orlume::platform::gtk {
 
-Backend::Impl::Impl(Options opts) : options(std::move(opts)), shared(std::make_shared<Shared>(g_main_context_default())) {
+Backend::Impl::Impl(Options opts)
+    : options(std::move(opts)), shared(std::make_shared<Shared>(g_main_context_default())) {
   shared->impl = this;
   loop = g_main_loop_new(g_main_context_default(), FALSE);
   if (options.storage_dir) {
-    session = GObjectPtr<WebKitNetworkSession>::adopt(
-        webkit_network_session_new(options.storage_dir->c_str(), (*options.storage_dir + "/cache").c_str()));
+    const std::string cache = *options.storage_dir + "/cache";
+    auto data = GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+        "base-data-directory", options.storage_dir->c_str(), "base-cache-directory", cache.c_str(), nullptr));
+    context =
+        GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(data.get()));
   } else {
-    session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
+    context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
   }
-  context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new());
   register_asset_scheme(*this);
 }
 

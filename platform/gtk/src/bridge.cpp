@@ -58,7 +58,8 @@ std::optional<BridgeCall> split_message(std::string_view text) {
   if (first == std::string_view::npos) return std::nullopt;
   auto second = text.find('\n', first + 1);
   if (second == std::string_view::npos) return std::nullopt;
-  return BridgeCall{text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+  return BridgeCall{text.substr(0, first), text.substr(first + 1, second - first - 1),
+                    text.substr(second + 1)};
 }
 
 void reply_with(WebKitScriptMessageReply* reply, JSCContext* context, const Answer& answer) {
@@ -75,7 +76,8 @@ Result<std::string, Error> quoted(std::string_view text) {
   return std::move(*written);
 }
 
-gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                    gpointer data) {
   auto* record = static_cast<ViewRecord*>(data);
   auto* impl = record->impl;
   JSCContext* context = jsc_value_get_context(value);
@@ -113,24 +115,28 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     });
   });
   if (!impl->host) return TRUE;
-  impl->host->page_call(PageCall{record->label, std::string(call->command), std::string(call->args), std::move(reply_handle)});
+  impl->host->page_call(
+      PageCall{record->label, std::string(call->command), std::string(call->args), std::move(reply_handle)});
   return TRUE;
 }
 
 }  // namespace
 
-PlatformResult<void> install_bridge(Backend::Impl& impl, ViewRecord& record, WebKitUserContentManager* manager) {
+PlatformResult<void> install_bridge(Backend::Impl& impl, ViewRecord& record,
+                                    WebKitUserContentManager* manager) {
   (void)impl;
   auto token = random_token();
   if (!token) return fail(token.error());
   record.token = std::move(*token);
-  if (!webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName, nullptr)) {
+  if (!webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName,
+                                                                              nullptr)) {
     return fail(Error{"cannot register the bridge's message handler"});
   }
   std::string source = replace_all(std::string(kBridgeScript), "@ORLUME_BRIDGE_TOKEN@", record.token);
   source = replace_all(std::move(source), "@ORLUME_BRIDGE_HANDLER@", kHandlerName);
-  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   record.bridge = true;
@@ -170,8 +176,8 @@ PlatformResult<void> Backend::Impl::deliver_now(std::string_view webview, PageMe
     if (!payload) return fail(payload.error());
     script = "window.__ORLUME__&&window.__ORLUME__.receive(\"e\"," + *name + "," + *payload + ")";
   }
-  webkit_web_view_evaluate_javascript(record->view, script.data(), static_cast<gssize>(script.size()), nullptr,
-                                      nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(record->view, script.data(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
   return {};
 }
 
@@ -179,10 +185,11 @@ PlatformResult<void> Backend::deliver_impl(std::string_view webview, PageMessage
   auto& shared = impl_->shared;
   if (on_main_thread_impl() && shared->queue.idle()) return impl_->deliver_now(webview, std::move(message));
   std::weak_ptr<Shared> weak = shared;
-  bool posted = shared->queue.post([weak, label = std::string(webview), message = std::move(message)]() mutable {
-    auto alive = weak.lock();
-    if (alive && alive->impl) (void)alive->impl->deliver_now(label, std::move(message));
-  });
+  bool posted =
+      shared->queue.post([weak, label = std::string(webview), message = std::move(message)]() mutable {
+        auto alive = weak.lock();
+        if (alive && alive->impl) (void)alive->impl->deliver_now(label, std::move(message));
+      });
   if (!posted) return fail(Error{kLoopGone});
   return {};
 }

@@ -17,7 +17,9 @@ class GObjectPtr {
  public:
   GObjectPtr() = default;
   static GObjectPtr adopt(T* object) { return GObjectPtr(object); }
-  static GObjectPtr ref(T* object) { return GObjectPtr(object ? static_cast<T*>(g_object_ref(object)) : nullptr); }
+  static GObjectPtr ref(T* object) {
+    return GObjectPtr(object ? static_cast<T*>(g_object_ref(object)) : nullptr);
+  }
   static GObjectPtr sink(T* object) {
     return GObjectPtr(object ? static_cast<T*>(g_object_ref_sink(object)) : nullptr);
   }
@@ -106,7 +108,8 @@ class SignalConnection {
 // Connects a signal to a plain function with user data; the connection ends with the returned
 // object.
 template <typename Callback>
-[[nodiscard]] SignalConnection connect(gpointer instance, const char* signal, Callback callback, gpointer data) {
+[[nodiscard]] SignalConnection connect(gpointer instance, const char* signal, Callback callback,
+                                       gpointer data) {
   return SignalConnection(instance, g_signal_connect(instance, signal, G_CALLBACK(callback), data));
 }
 

@@ -52,7 +52,11 @@ struct ViewRecord {
 struct WindowRecord {
   std::string label;
   GtkWindow* window = nullptr;
+  GtkBox* box = nullptr;
   GtkOverlay* overlay = nullptr;
+  bool decorated = true;
+  GtkWidget* menu_bar = nullptr;           // owned by `box`
+  GObjectPtr<GtkAccelGroup> accelerators;  // attached to the window
   bool always_on_top = false;
   GdkWindowState state{};
   SignalConnection on_delete, on_destroy, on_focus_in, on_focus_out, on_state;
@@ -63,7 +67,6 @@ struct Backend::Impl {
   std::shared_ptr<Shared> shared;
   std::optional<Host> host;
   GObjectPtr<WebKitWebContext> context;
-  GObjectPtr<WebKitNetworkSession> session;
   GMainLoop* loop = nullptr;
   int exit_code = 0;
   bool ended = false;
@@ -72,6 +75,7 @@ struct Backend::Impl {
   std::map<std::string, std::unique_ptr<ViewRecord>, std::less<>> views;
   std::map<WebKitWebView*, std::string> view_labels;
   Services services;
+  std::vector<MenuItem> app_menu;
 
   explicit Impl(Options opts);
   ~Impl();
@@ -90,11 +94,17 @@ struct Backend::Impl {
 
   // --- windows (windows.cpp) ---
   void check_last_window();
+
+  // --- menus (menus.cpp) ---
+  // Puts the application menu into a window: a menu bar when the window is decorated (an
+  // undecorated window's page draws its own frame) and the accelerators in every case.
+  void attach_app_menu(WindowRecord& window);
 };
 
 // The asset scheme (scheme.cpp).
 void register_asset_scheme(Backend::Impl& impl);
 // The bridge (bridge.cpp).
-PlatformResult<void> install_bridge(Backend::Impl& impl, ViewRecord& record, WebKitUserContentManager* manager);
+PlatformResult<void> install_bridge(Backend::Impl& impl, ViewRecord& record,
+                                    WebKitUserContentManager* manager);
 
 }  // namespace orlume::platform::gtk

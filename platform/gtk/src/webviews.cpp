@@ -51,7 +51,7 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer d
 }  // namespace
 
 PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::string window_label,
-                                                       const std::string& url, NavigationFilter filter) {
+                                                        const std::string& url, NavigationFilter filter) {
   auto record = std::make_unique<ViewRecord>();
   record->impl = this;
   record->label = std::move(label);
@@ -60,10 +60,11 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
 
   auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   if (host && host->wants_bridge(record->label)) {
-    if (auto installed = install_bridge(*this, *record, manager.get()); !installed) return fail(installed.error());
+    if (auto installed = install_bridge(*this, *record, manager.get()); !installed)
+      return fail(installed.error());
   }
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "network-session",
-                                            session.get(), "user-content-manager", manager.get(), nullptr));
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+                                            "user-content-manager", manager.get(), nullptr));
   record->view = view;
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -91,7 +92,8 @@ PlatformResult<void> Backend::create_webview_impl(const WebViewSpec& spec) {
   auto& impl = *impl_;
   auto* window = impl.window(spec.window_label);
   if (!window) return fail(Error{"window not found: " + spec.window_label});
-  if (impl.views.contains(spec.label)) return fail(Error{"a web view labelled " + spec.label + " already exists"});
+  if (impl.views.contains(spec.label))
+    return fail(Error{"a web view labelled " + spec.label + " already exists"});
   auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed);
   if (!view) return fail(view.error());
   GtkWidget* widget = GTK_WIDGET(*view);

@@ -33,7 +33,8 @@ gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
   auto* ctx = context_of(data);
   // Never let GTK destroy the window itself: the framework decides and destroys it through
   // destroy_window_impl when no hook prevents the close.
-  if (ctx->impl->host) (void)ctx->impl->host->window_event(ctx->label, WindowEvent{window_event::CloseRequested{}});
+  if (ctx->impl->host)
+    (void)ctx->impl->host->window_event(ctx->label, WindowEvent{window_event::CloseRequested{}});
   return TRUE;
 }
 
@@ -59,7 +60,8 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
   if (auto* record = ctx->impl->window(ctx->label); record && focused) {
     gtk_window_set_urgency_hint(record->window, FALSE);
   }
-  if (ctx->impl->host) (void)ctx->impl->host->window_event(ctx->label, WindowEvent{window_event::Focused{focused}});
+  if (ctx->impl->host)
+    (void)ctx->impl->host->window_event(ctx->label, WindowEvent{window_event::Focused{focused}});
   return FALSE;
 }
 
@@ -73,8 +75,8 @@ void free_context(gpointer data, GClosure*) {
   delete context_of(data);
 }
 
-SignalConnection connect_window(GtkWindow* window, const char* signal, GCallback callback, Backend::Impl* impl,
-                                const std::string& label) {
+SignalConnection connect_window(GtkWindow* window, const char* signal, GCallback callback,
+                                Backend::Impl* impl, const std::string& label) {
   auto* ctx = new WindowContext{impl, label};
   gulong id = g_signal_connect_data(window, signal, callback, ctx, free_context, GConnectFlags{});
   return SignalConnection(window, id);
@@ -128,19 +130,24 @@ void Backend::Impl::check_last_window() {
 
 PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   auto& impl = *impl_;
-  if (impl.windows.contains(spec.label)) return fail(Error{"a window labelled " + spec.label + " already exists"});
+  if (impl.windows.contains(spec.label))
+    return fail(Error{"a window labelled " + spec.label + " already exists"});
   auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window, spec.title.c_str());
   gtk_window_set_decorated(window, spec.decorations);
   gtk_window_set_resizable(window, spec.resizable);
   apply_size(window, spec);
+  auto* box = GTK_BOX(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0));
   auto* overlay = GTK_OVERLAY(gtk_overlay_new());
-  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(overlay));
+  gtk_box_pack_end(box, GTK_WIDGET(overlay), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(box));
 
   auto record = std::make_unique<WindowRecord>();
   record->label = spec.label;
   record->window = window;
+  record->box = box;
   record->overlay = overlay;
+  record->decorated = spec.decorations;
   impl.windows.emplace(spec.label, std::move(record));
 
   auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed);
@@ -158,7 +165,8 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   stored->on_focus_out = connect_window(window, "focus-out-event", G_CALLBACK(on_focus), &impl, spec.label);
   stored->on_state = connect_window(window, "window-state-event", G_CALLBACK(on_state), &impl, spec.label);
 
-  gtk_widget_show_all(GTK_WIDGET(overlay));
+  impl.attach_app_menu(*stored);
+  gtk_widget_show_all(GTK_WIDGET(box));
   if (spec.visible) gtk_widget_show(GTK_WIDGET(window));
   return {};
 }
@@ -184,40 +192,39 @@ PlatformResult<void> Backend::change_window_impl(std::string_view label, const W
   auto* record = impl.window(label);
   if (!record) return fail(no_window(label));
   GtkWindow* window = record->window;
-  std::visit(
-      Overloaded{
-          [&](const change::Show&) { gtk_widget_show(GTK_WIDGET(window)); },
-          [&](const change::Hide&) { gtk_widget_hide(GTK_WIDGET(window)); },
-          [&](const change::Focus&) { gtk_window_present(window); },
-          [&](const change::Minimize&) { gtk_window_iconify(window); },
-          [&](const change::Unminimize&) { gtk_window_deiconify(window); },
-          [&](const change::ToggleMaximize&) {
-            if (gtk_window_is_maximized(window)) {
-              gtk_window_unmaximize(window);
-            } else {
-              gtk_window_maximize(window);
-            }
-          },
-          [&](const change::RequestAttention&) { gtk_window_set_urgency_hint(window, TRUE); },
-          [&](const change::Reload&) {
-            if (auto* view = impl.view(label)) webkit_web_view_reload(view->view);
-          },
-          [&](const change::AlwaysOnTop& c) {
-            record->always_on_top = c.on;
-            gtk_window_set_keep_above(window, c.on);
-          },
-          [&](const change::Fullscreen& c) {
-            if (c.on) {
-              gtk_window_fullscreen(window);
-            } else {
-              gtk_window_unfullscreen(window);
-            }
-          },
-          [&](const change::SetTheme& c) { set_theme(c.theme); },
-          [&](const change::Background& c) { set_background(impl, label, c.color); },
-          [&](const change::Title& c) { gtk_window_set_title(window, c.text.c_str()); },
-      },
-      change);
+  std::visit(Overloaded{
+                 [&](const change::Show&) { gtk_widget_show(GTK_WIDGET(window)); },
+                 [&](const change::Hide&) { gtk_widget_hide(GTK_WIDGET(window)); },
+                 [&](const change::Focus&) { gtk_window_present(window); },
+                 [&](const change::Minimize&) { gtk_window_iconify(window); },
+                 [&](const change::Unminimize&) { gtk_window_deiconify(window); },
+                 [&](const change::ToggleMaximize&) {
+                   if (gtk_window_is_maximized(window)) {
+                     gtk_window_unmaximize(window);
+                   } else {
+                     gtk_window_maximize(window);
+                   }
+                 },
+                 [&](const change::RequestAttention&) { gtk_window_set_urgency_hint(window, TRUE); },
+                 [&](const change::Reload&) {
+                   if (auto* view = impl.view(label)) webkit_web_view_reload(view->view);
+                 },
+                 [&](const change::AlwaysOnTop& c) {
+                   record->always_on_top = c.on;
+                   gtk_window_set_keep_above(window, c.on);
+                 },
+                 [&](const change::Fullscreen& c) {
+                   if (c.on) {
+                     gtk_window_fullscreen(window);
+                   } else {
+                     gtk_window_unfullscreen(window);
+                   }
+                 },
+                 [&](const change::SetTheme& c) { set_theme(c.theme); },
+                 [&](const change::Background& c) { set_background(impl, label, c.color); },
+                 [&](const change::Title& c) { gtk_window_set_title(window, c.text.c_str()); },
+             },
+             change);
   return {};
 }
 

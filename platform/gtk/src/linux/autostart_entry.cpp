@@ -18,11 +18,20 @@ std::string escape_value(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out.push_back(c);
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -103,7 +112,8 @@ PlatformResult<void> XdgAutostart::enable() {
   if (fd < 0) return fail(io_error("cannot create", temporary, errno));
   auto written = write_all(fd, autostart_entry_text(entry_), temporary);
   if (::close(fd) != 0 && written) written = fail(io_error("cannot write", temporary, errno));
-  if (written && ::rename(temporary.c_str(), file_.c_str()) != 0) written = fail(io_error("cannot rename", temporary, errno));
+  if (written && ::rename(temporary.c_str(), file_.c_str()) != 0)
+    written = fail(io_error("cannot rename", temporary, errno));
   if (!written) ::unlink(temporary.c_str());
   return written;
 }

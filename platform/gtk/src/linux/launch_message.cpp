@@ -34,7 +34,8 @@ Result<std::size_t, std::string> launch_payload_size(std::string_view header) {
 
 Result<LaunchRequest, std::string> decode_launch(std::string_view payload) {
   if (payload.size() > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
-  if (payload.empty() || payload.back() != '\0') return fail(std::string("the launch message is not terminated"));
+  if (payload.empty() || payload.back() != '\0')
+    return fail(std::string("the launch message is not terminated"));
   std::vector<std::string_view> parts;
   for (std::size_t start = 0; start < payload.size();) {
     auto end = payload.find('\0', start);

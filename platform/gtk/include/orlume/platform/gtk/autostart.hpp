@@ -22,7 +22,8 @@ struct AutostartEntry {
 // The whole entry file.
 [[nodiscard]] std::string autostart_entry_text(const AutostartEntry& entry);
 // Where the entry of `application_id` lives; fails without $XDG_CONFIG_HOME and $HOME.
-[[nodiscard]] Result<std::filesystem::path, std::string> autostart_entry_path(std::string_view application_id);
+[[nodiscard]] Result<std::filesystem::path, std::string> autostart_entry_path(
+    std::string_view application_id);
 
 class XdgAutostart final : public Autostart {
  public:

@@ -22,16 +22,16 @@ namespace orlume::platform::gtk {
 struct Options {
   // Reverse-DNS identifier: names the single-instance folder, the autostart entry and the
   // notification sender.
-  std::string application_id;
-  std::string application_name;
+  std::string application_id{};
+  std::string application_name{};
   // The application's own URI scheme; its pages are "<scheme>://localhost/<path>".
   std::string scheme = "app";
   // Answers every request on the scheme; none: every request fails.
-  std::shared_ptr<const AssetProvider> assets;
+  std::shared_ptr<const AssetProvider> assets{};
   // Where web storage and cookies persist; none: nothing outlives the process.
-  std::optional<std::string> storage_dir;
+  std::optional<std::string> storage_dir{};
   // The program that autostart starts, and its arguments.
-  std::string autostart_program;
+  std::string autostart_program{};
   std::vector<std::string> autostart_args{"--background"};
 };
 

@@ -1,0 +1,187 @@
+#include "orlume/platform/gtk/single_instance.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+#include "orlume/platform/gtk/launch_message.hpp"
+
+namespace orlume::platform::gtk {
+namespace {
+
+// Stands in for the main loop: posted work waits here until the test runs it.
+struct MainThread {
+  std::mutex mutex;
+  std::condition_variable posted;
+  std::deque<std::move_only_function<void()>> tasks;
+
+  SocketSingleInstance::Post poster() {
+    return [this](std::move_only_function<void()> task) {
+      std::lock_guard lock(mutex);
+      tasks.push_back(std::move(task));
+      posted.notify_all();
+      return true;
+    };
+  }
+  bool run_one(std::chrono::seconds limit) {
+    std::unique_lock lock(mutex);
+    if (!posted.wait_for(lock, limit, [&] { return !tasks.empty(); })) return false;
+    auto task = std::move(tasks.front());
+    tasks.pop_front();
+    lock.unlock();
+    task();
+    return true;
+  }
+};
+
+class RuntimeFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/orlume-instance-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    const char* old = getenv("XDG_RUNTIME_DIR");
+    if (old) saved_ = old;
+    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (saved_) {
+      setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::filesystem::remove_all(root_);
+  }
+  std::filesystem::path root_;
+  std::optional<std::string> saved_;
+};
+
+TEST_F(RuntimeFolder, TheFolderIsCreatedPrivate) {
+  auto folder = runtime_folder("games.orlume.test");
+  ASSERT_TRUE(folder.has_value()) << folder.error();
+  struct stat info {};
+  ASSERT_EQ(stat(folder->c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(RuntimeFolder, AFolderOthersMayEnterOrThatIsNoFolderIsRefusedAndLeftAlone) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"open", [](const auto& p) { mkdir(p.c_str(), 0755); },
+       "a folder open to others is not narrowed or used"},
+      {"file", [](const auto& p) { std::fclose(std::fopen(p.c_str(), "w")); }, "a file in its place"},
+      {"link", [this](const auto& p) { (void)symlink(root_.c_str(), p.c_str()); },
+       "a symbolic link in its place"},
+  };
+  for (const auto& c : cases) {
+    const auto path = root_ / c.name;
+    c.make(path);
+    auto folder = runtime_folder(c.name);
+    EXPECT_FALSE(folder.has_value()) << c.reason;
+    if (c.name == "open") {
+      struct stat info {};
+      stat(path.c_str(), &info);
+      EXPECT_EQ(info.st_mode & 0777, 0755u) << "the existing folder keeps its mode";
+    }
+  }
+}
+
+TEST_F(RuntimeFolder, ASecondClaimHandsItsRequestToTheFirst) {
+  MainThread main;
+  SocketSingleInstance first("games.orlume.test", main.poster());
+  std::optional<LaunchRequest> received;
+  auto claimed =
+      first.claim({{"/bin/first"}, "/"}, [&](LaunchRequest request) { received = std::move(request); });
+  ASSERT_TRUE(claimed.has_value()) << claimed.error().text;
+  EXPECT_TRUE(*claimed);
+
+  SocketSingleInstance second("games.orlume.test", main.poster());
+  auto handed = second.claim({{"/bin/second", "orlume-desktop://home"}, "/work dir"}, [](LaunchRequest) {});
+  ASSERT_TRUE(handed.has_value()) << handed.error().text;
+  EXPECT_FALSE(*handed) << "the second launch should end";
+
+  ASSERT_TRUE(main.run_one(std::chrono::seconds(10)));
+  ASSERT_TRUE(received.has_value());
+  EXPECT_EQ(received->args, (std::vector<std::string>{"/bin/second", "orlume-desktop://home"}));
+  EXPECT_EQ(received->cwd, "/work dir");
+}
+
+TEST_F(RuntimeFolder, AStaleSocketIsReplacedByTheNextFirstLaunch) {
+  MainThread main;
+  {
+    SocketSingleInstance gone("games.orlume.test", main.poster());
+    ASSERT_TRUE(gone.claim({{}, "/"}, [](LaunchRequest) {}).value_or(false));
+  }
+  // A socket file nobody listens on, as a crashed instance leaves it.
+  auto folder = runtime_folder("games.orlume.test");
+  ASSERT_TRUE(folder.has_value());
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string path = (*folder / "instance.sock").string();
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  close(fd);
+
+  SocketSingleInstance next("games.orlume.test", main.poster());
+  auto claimed = next.claim({{}, "/"}, [](LaunchRequest) {});
+  ASSERT_TRUE(claimed.has_value()) << claimed.error().text;
+  EXPECT_TRUE(*claimed);
+}
+
+TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedAndTheListenerGoesOn) {
+  MainThread main;
+  SocketSingleInstance first("games.orlume.test", main.poster());
+  int launches = 0;
+  ASSERT_TRUE(first.claim({{}, "/"}, [&](LaunchRequest) { ++launches; }).value_or(false));
+  const auto path = first.socket_path().value_or("");
+
+  auto send_raw = [&](const std::string& bytes) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.native().size() + 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+      return std::string("no connect");
+    (void)send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    shutdown(fd, SHUT_WR);
+    char ack = 0;
+    std::string answer = recv(fd, &ack, 1, 0) == 1 ? std::string(1, ack) : std::string();
+    close(fd);
+    return answer;
+  };
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"\xff\xff\xff\xff"s, "a header announcing 4 GiB is above the cap"},
+      {"\x00\x00\x00\x05hello"s, "a payload without the tag"},
+      {"\x00\x00"s, "half a header"},
+      {"\x00\x00\x00\x20orlume"s, "a payload cut short"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(send_raw(c.bytes), "") << c.reason;
+
+  SocketSingleInstance second("games.orlume.test", main.poster());
+  EXPECT_EQ(second.claim({{"ok"}, "/"}, [](LaunchRequest) {}).value_or(true), false);
+  ASSERT_TRUE(main.run_one(std::chrono::seconds(10)));
+  EXPECT_EQ(launches, 1) << "only the well-formed launch arrived";
+}
+
+}  // namespace
+}  // namespace orlume::platform::gtk
