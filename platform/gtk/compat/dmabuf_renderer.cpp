@@ -1,7 +1,8 @@
 // WebKitGTK 2.42+ draws through DMA-BUF buffers shared with the GPU process. On an X server
 // without a render node (Xvfb, some virtual machines) the web view stays blank. Without
 // /dev/dri/renderD* we fall back to the shared-memory renderer, unless the user chose already.
-// Remove when WebKitGTK falls back by itself (it does from 2.46 on some drivers, not on Xvfb 2.50).
+// Seen with 2.50.6 on Xvfb: with the DMA-BUF renderer the screenshot is a single flat colour.
+// Remove when WebKitGTK falls back by itself on servers without a render node.
 
 #include <glib.h>
 
