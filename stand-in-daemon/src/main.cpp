@@ -1,0 +1,84 @@
+// orlume-desktop-daemon, the stand-in: serves the control protocol from demo data so the
+// application and its tests run against a real process. Stops when its standard input ends.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+#include "control_socket.hpp"
+#include "line_log.hpp"
+#include "options.hpp"
+#include "orlume/core/process.hpp"
+#include "orlume/endpoint/name.hpp"
+#include "server.hpp"
+#include "stdin_watch.hpp"
+
+namespace {
+
+using namespace orlume;
+using namespace orlume::stand_in;
+
+int fail_start(std::string_view what, const IoError& error) {
+  std::fprintf(stderr, "orlume-desktop-daemon: %.*s: %s\n", static_cast<int>(what.size()), what.data(),
+               describe(error).c_str());
+  return 1;
+}
+
+int run(const Options& options) {
+  if (auto prepared = prepare_directory(options.data_dir); !prepared)
+    return fail_start("data directory", prepared.error());
+  auto helper_log = open_helper_log(options.data_dir);
+  if (!helper_log) return fail_start("helper log", helper_log.error());
+  std::optional<LineLog> request_log;
+  if (options.request_log) {
+    auto opened = LineLog::open(*options.request_log);
+    if (!opened) return fail_start("request log", opened.error());
+    request_log.emplace(std::move(*opened));
+  }
+  auto data = load_demo_data(options.demo_data);
+  if (!data) return fail_start("demo data", data.error());
+
+  boost::asio::io_context io;
+  auto keep_running = boost::asio::make_work_guard(io);
+  if (options.scenario != Scenario::IgnoreEof) watch_stdin([&io] { io.stop(); });
+
+  const Daemon daemon{{::getpid(), fmt::format("stand-in-{}", ::getpid())},
+                      options.scenario,
+                      std::move(*data),
+                      *helper_log,
+                      request_log};
+  std::optional<boost::asio::local::stream_protocol::acceptor> acceptor;
+  if (options.scenario != Scenario::NeverBind) {
+    auto listening = listen_privately(io, options.data_dir);
+    if (!listening) return fail_start("control socket", listening.error());
+    acceptor.emplace(std::move(*listening));
+    boost::asio::co_spawn(io, serve(*acceptor, daemon), boost::asio::detached);
+  }
+  helper_log->write(fmt::format("helper started pid={} data_dir={}", ::getpid(), options.data_dir.string()));
+  io.run();
+  helper_log->write("helper stopping: standard input closed");
+  if (acceptor) ::unlink(endpoint::socket_path(options.data_dir).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (auto ignored = orlume::ignore_sigpipe(); !ignored) return fail_start("signals", ignored.error());
+  auto options = parse_options(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
+  if (!options) {
+    std::fprintf(stderr,
+                 "orlume-desktop-daemon: %s\nusage: orlume-desktop-daemon --data-dir DIR [--scenario NAME] "
+                 "[--request-log FILE] [--demo-data DIR]\n",
+                 options.error().c_str());
+    return 2;
+  }
+  return run(*options);
+}

@@ -1,0 +1,33 @@
+#include "options.hpp"
+
+#include <string_view>
+
+namespace orlume::stand_in {
+
+Result<Options, std::string> parse_options(std::span<char* const> arguments) {
+  Options options;
+  options.demo_data = ORLUME_STAND_IN_DATA_DIR;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view flag = arguments[i];
+    if (i + 1 >= arguments.size()) return fail("missing value after " + std::string(flag));
+    const std::string value = arguments[++i];
+    if (flag == "--data-dir") {
+      options.data_dir = value;
+    } else if (flag == "--scenario") {
+      auto scenario = scenario_named(value);
+      if (!scenario) return fail("unknown scenario " + value);
+      options.scenario = *scenario;
+    } else if (flag == "--request-log") {
+      options.request_log = value;
+    } else if (flag == "--demo-data") {
+      options.demo_data = value;
+    } else {
+      return fail("unknown option " + std::string(flag));
+    }
+  }
+  if (options.data_dir.empty()) return fail("--data-dir is required");
+  if (!options.data_dir.is_absolute()) options.data_dir = std::filesystem::absolute(options.data_dir);
+  return options;
+}
+
+}  // namespace orlume::stand_in

@@ -1,0 +1,24 @@
+#pragma once
+// The command line: --data-dir DIR [--scenario NAME] [--request-log FILE] [--demo-data DIR].
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "orlume/core/result.hpp"
+#include "scenario.hpp"
+
+namespace orlume::stand_in {
+
+struct Options {
+  std::filesystem::path data_dir;
+  Scenario scenario = Scenario::Normal;
+  std::optional<std::filesystem::path> request_log;
+  std::filesystem::path demo_data;
+};
+
+// A usage error is the text to print before exiting with status 2.
+Result<Options, std::string> parse_options(std::span<char* const> arguments);
+
+}  // namespace orlume::stand_in

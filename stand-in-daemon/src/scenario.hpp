@@ -1,0 +1,25 @@
+#pragma once
+// Misbehaviours the daemon can be asked to show, so the application's handling of each is tested
+// against a real process.
+
+#include <optional>
+#include <string_view>
+
+namespace orlume::stand_in {
+
+enum class Scenario {
+  Normal,
+  NeverBind,        // creates the directory but never listens
+  NeverAnswer,      // accepts and reads requests, never replies
+  WrongPid,         // `ready` carries a process id that is not ours
+  SlowFirstReply,   // the first reply of every connection comes 2.5 s late
+  IgnoreEof,        // keeps running after standard input closes
+  BadFrameZero,     // replies with a frame whose length is 0
+  BadFrameHuge,     // replies with a frame length one byte over the reply limit
+  TrailingGarbage,  // replies with a valid body followed by a stray byte
+  Version15,        // replies carry protocol version 15
+};
+
+std::optional<Scenario> scenario_named(std::string_view name);
+
+}  // namespace orlume::stand_in
