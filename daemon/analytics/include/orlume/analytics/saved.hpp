@@ -15,9 +15,9 @@ namespace orlume::analytics {
 inline constexpr std::string_view STATE_FILE_NAME = "product-analytics.json";
 
 struct Saved {
-  std::vector<std::string> opted_out;  // ascending, no repeats
-  std::string installation;            // the anonymous id; empty when none is drawn
-  std::string app_version;
+  std::vector<std::string> opted_out{};  // ascending, no repeats
+  std::string installation{};          // the anonymous id; empty when none is drawn
+  std::string app_version{};
   std::int64_t day_started = 0;  // Unix second at which the 24-hour window began
   std::uint32_t day_events = 0;
   std::uint64_t dropped = 0;
