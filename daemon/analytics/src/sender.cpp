@@ -41,14 +41,14 @@ async::awaitable<void> send(Poster& poster, const Batch& batch) {
       co_return;
     }
     ++poster.failures;
-    co_await poster.delivery.sleeper->sleep(retry_after(poster.failures));
+    co_await poster.delivery.sleeper->sleep(retry_after(poster.failures), Pause::back_off);
   }
 }
 
 // Until woken by a backlog or the idle wait has passed.
 async::awaitable<void> idle(Poster& poster) {
   try {
-    co_await (poster.shared->wakeup().wait() || poster.delivery.sleeper->sleep(IDLE_WAIT));
+    co_await (poster.shared->wakeup().wait() || poster.delivery.sleeper->sleep(IDLE_WAIT, Pause::idle));
   } catch (const boost::system::system_error&) {
     // A wait that ends in an error is the same as one that timed out.
   }
@@ -60,7 +60,7 @@ Result<std::string, json::WriteError> batch_body(const Batch& batch, std::string
   return json::write(BatchBody{std::string(project_key), batch.events});
 }
 
-async::awaitable<void> SteadySleeper::sleep(std::chrono::milliseconds duration) {
+async::awaitable<void> SteadySleeper::sleep(std::chrono::milliseconds duration, Pause) {
   asio::steady_timer timer(co_await asio::this_coro::executor, duration);
   co_await timer.async_wait(asio::use_awaitable);
 }

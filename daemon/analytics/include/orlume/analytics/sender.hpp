@@ -25,17 +25,19 @@ inline constexpr unsigned ATTEMPTS_PER_BATCH = 3;
 // 30 s times 2^(failures - 1), at most 1,800 s; 0 counts as 1.
 [[nodiscard]] std::chrono::seconds retry_after(std::uint32_t failures);
 
-// The sender's waits (idle wait and back-off). Tests substitute a faster one that notes each wait.
+enum class Pause { idle, back_off };
+
+// The sender's waits. Tests substitute a faster one that notes each wait.
 class Sleeper {
  public:
   virtual ~Sleeper() = default;
   // Cancellable: the idle wait races it against the wake-up.
-  virtual async::awaitable<void> sleep(std::chrono::milliseconds duration) = 0;
+  virtual async::awaitable<void> sleep(std::chrono::milliseconds duration, Pause why) = 0;
 };
 
 class SteadySleeper final : public Sleeper {
  public:
-  async::awaitable<void> sleep(std::chrono::milliseconds duration) override;
+  async::awaitable<void> sleep(std::chrono::milliseconds duration, Pause why) override;
 };
 
 [[nodiscard]] Result<std::string, json::WriteError> batch_body(const Batch& batch, std::string_view project_key);
