@@ -32,6 +32,12 @@ const Settings& built_in_settings() {
           },
       .account_website_origin = "https://account.orlume.games",
       .asset_host = "app.localhost",
+      .engine_website_origin = "https://engine.orlume.games",
+      .claude_new_task_link = "claude://claude.ai/new",
+      .codex_new_task_link = "codex://new",
+      .geist_typeface_page = "https://vercel.com/font",
+      .press_mail = "mailto:press@orlume.games",
+      .support_mail = "mailto:support@orlume.games",
   };
   return settings;
 }

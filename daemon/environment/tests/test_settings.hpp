@@ -25,6 +25,12 @@ inline const Settings& test_settings() {
                   .private_test_environment_id = "env_staging"},
       .account_website_origin = "https://account.orlume.invalid",
       .asset_host = "assets.orlume.invalid",
+      .engine_website_origin = "https://engine.orlume.invalid",
+      .claude_new_task_link = "claude-invalid://claude.ai/new",
+      .codex_new_task_link = "codex-invalid://new",
+      .geist_typeface_page = "https://typeface.invalid/font",
+      .press_mail = "mailto:press@orlume.invalid",
+      .support_mail = "mailto:support@orlume.invalid",
   };
   return settings;
 }

@@ -3,6 +3,7 @@
 #include "orlume/native/dispatch.hpp"
 #include "orlume/native/link_commands.hpp"
 #include "orlume/native/quit_commands.hpp"
+#include "orlume/native/website_commands.hpp"
 #include "orlume/native/window_commands.hpp"
 
 namespace orlume::native {
@@ -16,6 +17,8 @@ constexpr Command kCommands[] = {
     sync_command<&desktop_set_theme, CallingWindow, Page<"theme", optional<string>>,
                  Page<"background", platform::Color>>("desktop_set_theme", Caller::main_page),
     sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown", Caller::main_page),
+    sync_command<&desktop_open_website, AppHandle, Page<"destination", json::Value>>("desktop_open_website",
+                                                                                     Caller::main_page),
     sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen", Caller::main_page),
     sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link", Caller::main_page),
     sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link", Caller::main_page),

@@ -116,6 +116,14 @@ struct Event : std::variant<Closed, Resized> {
 constexpr auto describe(tag<Event>) {
   return externally_tagged<Event>("Event", lenient, kind<Closed>("closed"), kind<Resized>("resized"));
 }
+// The same kinds, whose kind without members takes only null as its body.
+struct NullBodyEvent : std::variant<Closed, Resized> {
+  using variant::variant;
+};
+constexpr auto describe(tag<NullBodyEvent>) {
+  return externally_tagged<NullBodyEvent>("Event", null_unit_body, kind<Closed>("closed"),
+                                          kind<Resized>("resized"));
+}
 
 }  // namespace orlume::json::testing
 

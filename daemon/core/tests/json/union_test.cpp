@@ -91,6 +91,18 @@ TEST(JsonExternallyTaggedUnions, ReadBareNamesAndSingleKeyObjects) {
   expect_reads<Event>(cases);
 }
 
+TEST(JsonExternallyTaggedUnions, TakeOnlyNullAsTheBodyOfAKindWithoutMembersWhenAsked) {
+  const ReadCase cases[] = {
+      {"a bare name", R"("closed")", R"("closed")"},
+      {"a single key with null", R"({"closed":null})", R"("closed")"},
+      {"a single key with an empty object", R"({"closed":{}})",
+       "invalid type: map, expected unit variant Event::Closed"},
+      {"a struct kind with an empty body still reads its members", R"({"resized":{}})",
+       "missing field `width`"},
+  };
+  expect_reads<NullBodyEvent>(cases);
+}
+
 TEST(JsonUnions, WriteTheTagFirstOrAsTheWrappingKey) {
   EXPECT_EQ(write(Action(Answer{"p", false, "hi"})),
             R"({"kind":"answer_friend_request","playerId":"p","accept":false,"note":"hi"})");

@@ -27,6 +27,18 @@ struct Settings {
   std::string account_website_origin;
   // The host under which the web view framework serves our embedded page over http(s).
   std::string asset_host;
+
+  // Outside addresses the website destinations open, the same for every deployment.
+  // The engine product's website; its create page is "/create" on it.
+  std::string engine_website_origin;
+  // The new-task deep links of the AI coding-agent applications a remix prompt can go to.
+  std::string claude_new_task_link;
+  std::string codex_new_task_link;
+  // The Geist typeface's page on its publisher's website.
+  std::string geist_typeface_page;
+  // "mailto:" addresses of the press and support contacts.
+  std::string press_mail;
+  std::string support_mail;
 };
 
 const Settings& built_in_settings();

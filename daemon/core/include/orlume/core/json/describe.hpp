@@ -35,7 +35,9 @@ struct tag {};
 // Shapes a description accepts. `strict` refuses unknown members (records); `array_form`
 // accepts an array of member values in declaration order (records; [tag, members...] for
 // internally tagged unions); `index_form` accepts the zero-based position in place of a name
-// (enums, union tags); `single_key_form` accepts {"name": null} or {"name": {}} (enums).
+// (enums, union tags); `single_key_form` accepts {"name": null} or {"name": {}} (enums);
+// `null_unit_body` lets an externally tagged union's kinds without members take only null as
+// their single-key body, refusing {"name": {}}.
 struct Options {
   unsigned bits = 0;
   constexpr Options operator|(Options other) const { return Options{bits | other.bits}; }
@@ -46,6 +48,7 @@ inline constexpr Options strict{1};
 inline constexpr Options array_form{2};
 inline constexpr Options index_form{4};
 inline constexpr Options single_key_form{8};
+inline constexpr Options null_unit_body{16};
 
 // ---- members ----
 

@@ -114,7 +114,8 @@ Result<U, ReadError> read_external(const UnionDescription<U, Tagging::external, 
         index, [&]<std::size_t I, typename A>(std::in_place_index_t<I> at, tag<A>) -> Result<U, ReadError> {
           const RecordLabel label = kind_label<U, A, I>(description);
           if constexpr (kind_member_count<A>() == 0) {
-            if (only.value.is_null() || (only.value.is_object() && only.value.as_object().empty()))
+            const bool empty_object = only.value.is_object() && only.value.as_object().empty();
+            if (only.value.is_null() || (empty_object && !description.options.has(null_unit_body)))
               return U(at, A{});
             return fail(error::invalid_type(only.value, label.unit_text()));
           } else {

@@ -1,0 +1,17 @@
+#include "orlume/native/link_navigation.hpp"
+
+#include "orlume/native/link_delivery.hpp"
+
+namespace orlume::native {
+
+void NavigationPrompts::connected(const std::optional<NavigationPrompt>& prompt) {
+  if (prompt) last_followed_ = prompt->request_id;
+}
+
+void NavigationPrompts::update(const platform::App& app, const std::optional<NavigationPrompt>& prompt) {
+  if (!prompt || last_followed_ == prompt->request_id) return;
+  last_followed_ = prompt->request_id;
+  follow_link(app, prompt->link);
+}
+
+}  // namespace orlume::native
