@@ -44,20 +44,18 @@ Result<std::string_view, Rejected> take_payload(std::string_view& rest, const js
   return payload;
 }
 
-// The page's own timestamp and trail are not ours to send: the event takes its capture time.
 Result<Event, Rejected> read_event(std::string_view payload) {
   auto value = json::parse(payload);
   if (!value) return fail(Rejected::Malformed);
-  if (value->is_object()) {
-    std::erase_if(value->as_object(),
-                  [](const json::Member& m) { return m.key == "timestamp" || m.key == "breadcrumbs"; });
-  }
   auto event = json::read<Event>(*value);
   if (!event) return fail(Rejected::Malformed);
   return std::move(*event);
 }
 
+// The page's own timestamp and trail are not ours to send: the event takes its capture time.
 void make_page_event(Event& event) {
+  event.timestamp.reset();
+  event.breadcrumbs.reset();
   event.platform = "javascript";
   event.release.reset();
   event.environment.reset();
@@ -77,7 +75,7 @@ std::string_view to_string(Rejected rejected) {
   return "Malformed";
 }
 
-Result<std::vector<Event>, Rejected> read_page_envelope(std::string_view text) {
+Result<std::vector<Event>, Rejected> read_envelope_events(std::string_view text) {
   if (text.size() > kMaxPageEnvelope) return fail(Rejected::TooLarge);
   std::string_view rest = text;
   if (!json::parse(take_line(rest))) return fail(Rejected::Malformed);
@@ -90,6 +88,11 @@ Result<std::vector<Event>, Rejected> read_page_envelope(std::string_view text) {
     if (!is_event_item(*header)) continue;
     events.push_back(ORLUME_TRY(read_event(payload)));
   }
+  return events;
+}
+
+Result<std::vector<Event>, Rejected> read_page_envelope(std::string_view text) {
+  std::vector<Event> events = ORLUME_TRY(read_envelope_events(text));
   for (Event& event : events) make_page_event(event);
   return events;
 }

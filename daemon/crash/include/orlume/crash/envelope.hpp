@@ -24,6 +24,9 @@ enum class Rejected { TooLarge, Malformed };
 // One event in one envelope: {"event_id":…}\n{"type":"event","length":N}\n<event JSON>\n
 [[nodiscard]] Result<std::string, json::WriteError> write_envelope(const Event& event);
 
+// The event items of an envelope as they are. Refused whole, or read whole.
+[[nodiscard]] Result<std::vector<Event>, Rejected> read_envelope_events(std::string_view text);
+
 // The events of a page envelope, each made ready for capture (platform "javascript", no release
 // or environment, tag "process" = "window"). Refused whole, or read whole.
 [[nodiscard]] Result<std::vector<Event>, Rejected> read_page_envelope(std::string_view text);
