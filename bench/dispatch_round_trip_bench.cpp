@@ -20,7 +20,7 @@ async::awaitable<Result<std::string, std::string>> echo(std::string text) {
 }
 
 constexpr native::Command kBenchRows[] = {
-    native::task_command<&echo, native::Page<"text", std::string>>("bench_echo", native::Caller::main_page),
+    native::task_command<&echo, native::Page<"text", std::string>>("bench_echo"),
 };
 
 // The real wiring, plus one task row for the task measurement.

@@ -3,6 +3,8 @@
 //   orlume-probe invoke [--label L] [--url U] [--wait-ms N] COMMAND [ARGS_JSON]
 //   orlume-probe record NAME < document.json
 //   orlume-probe record --list
+//   orlume-probe asset PATH
+//   orlume-probe acl [--window W] LABEL URL COMMAND
 
 #include <csignal>
 #include <string_view>
@@ -18,5 +20,7 @@ int main(int argc, char** argv) {
   std::span<const std::string_view> rest(args.begin() + 1, args.end());
   if (verb == "invoke") return orlume::probe::invoke_verb(rest);
   if (verb == "record") return orlume::probe::record_verb(rest);
+  if (verb == "asset") return orlume::probe::asset_verb(rest);
+  if (verb == "acl") return orlume::probe::acl_verb(rest);
   return orlume::probe::usage("unknown verb");
 }

@@ -11,6 +11,8 @@ inline constexpr int kUsageError = 2;
 
 int invoke_verb(std::span<const std::string_view> args);
 int record_verb(std::span<const std::string_view> args);
+int asset_verb(std::span<const std::string_view> args);
+int acl_verb(std::span<const std::string_view> args);
 int usage(std::string_view problem);
 
 }  // namespace orlume::probe

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -72,7 +73,7 @@ TEST(Dispatch, UnmatchedNamesAreLeftForTheFrameworkToAnswer) {
   EXPECT_EQ(open.call("desktop_take_link").json, "null");
 }
 
-TEST(Dispatch, ThePermissionTableFollowsTheCommandTable) {
+TEST(Dispatch, TheCommandAuthorityDecidesBeforeTheDispatcher) {
   test::HeadlessApplication fixture;
   ASSERT_TRUE(
       fixture.app
@@ -82,12 +83,16 @@ TEST(Dispatch, ThePermissionTableFollowsTheCommandTable) {
   EXPECT_EQ(fixture.call("desktop_take_link", "{}", "sparks-checkout").json,
             R"("Command desktop_take_link not allowed by ACL")");
   EXPECT_EQ(fixture.call("Desktop_take_link").json, R"("Command Desktop_take_link not allowed by ACL")");
-  EXPECT_EQ(fixture.call("desktop_private_join").json,
-            R"("Command desktop_private_join not allowed by ACL")");
+  EXPECT_EQ(fixture.call("desktop_purchase_message").json,
+            R"("Command desktop_purchase_message not allowed by ACL")");
+  // Granted but not dispatched yet: the dispatcher answers, not the authority.
+  EXPECT_EQ(fixture.call("desktop_private_join").json, R"("Command desktop_private_join not found")");
+}
+
+TEST(Dispatch, EveryRowIsACommandThatTheCapabilitiesKnow) {
+  const auto known = context::ipc_commands();
   for (const Command& command : commands()) {
-    EXPECT_TRUE(command_authority().allows(
-        platform::Caller{"main", "main", std::string(context::kMainPageUrl), 0}, command.name))
-        << command.name;
+    EXPECT_NE(std::ranges::find(known, command.name), known.end()) << command.name;
   }
 }
 
@@ -110,9 +115,9 @@ async::awaitable<Result<void, std::string>> crash(std::string) {
 }
 
 constexpr Command kTaskRows[] = {
-    task_command<&echo, Page<"text", std::string>>("test_echo", Caller::main_page),
-    task_command<&refuse, Page<"text", std::string>>("test_refuse", Caller::main_page),
-    task_command<&crash, Page<"text", std::string>>("test_crash", Caller::main_page),
+    task_command<&echo, Page<"text", std::string>>("test_echo"),
+    task_command<&refuse, Page<"text", std::string>>("test_refuse"),
+    task_command<&crash, Page<"text", std::string>>("test_crash"),
 };
 
 platform::Builder task_application(const ApplicationState& state) {

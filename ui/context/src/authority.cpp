@@ -1,54 +1,128 @@
 #include "orlume/context/authority.hpp"
 
+#include <algorithm>
+
 namespace orlume::context {
 
-bool is_local_page(std::string_view url) {
-  const std::string origin = std::string(kAssetScheme) + "://localhost";
-  if (!url.starts_with(origin)) return false;
-  std::string_view rest = url.substr(origin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+bool is_local_page(std::string_view text) {
+  auto page = url::Url::parse(text);
+  return page && page->scheme() == product::kAssetScheme && page->hostname() == "localhost" && !page->port() &&
+         !page->has_credentials();
 }
 
-bool label_matches(std::string_view pattern, std::string_view label) {
-  // Greedy glob with one backtrack point: the last "*" seen.
-  std::size_t p = 0, l = 0, star = std::string_view::npos, resume = 0;
-  while (l < label.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = l;
-    } else if (p < pattern.size() && pattern[p] == label[l]) {
-      ++p;
-      ++l;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      l = ++resume;
-    } else {
-      return false;
+bool AuthorityEntry::matches_caller(const platform::Caller& caller) const {
+  auto label = [](std::string_view name) {
+    return [name](const std::string& pattern) { return label_matches(pattern, name); };
+  };
+  return std::ranges::any_of(webviews, label(caller.webview)) || std::ranges::any_of(windows, label(caller.window));
+}
+
+std::string refusal_text(std::string_view command) {
+  return "Command " + std::string(command) + " not allowed by ACL";
+}
+
+namespace {
+
+// The entries one capability contributes to each command it names: one per origin rule.
+struct CapabilityEntries {
+  std::vector<AuthorityEntry> entries;
+};
+
+Result<std::vector<std::string>, ContextError> parse_labels(const std::vector<std::string>& patterns,
+                                                            std::size_t& parsed) {
+  std::vector<std::string> out;
+  for (const auto& text : patterns) {
+    auto pattern = parse_label_pattern(text);
+    if (!pattern) return fail(ContextError{pattern.error()});
+    out.push_back(std::move(*pattern));
+    ++parsed;
+  }
+  return out;
+}
+
+// One entry per origin rule; the patterns are parsed for every entry, as the table holds them.
+Result<std::vector<AuthorityEntry>, ContextError> entries_of(const Capability& capability,
+                                                             Authority::Parsed& parsed) {
+  std::vector<AuthorityEntry> entries;
+  auto entry = [&](std::optional<UrlPattern> remote) -> Result<void, ContextError> {
+    auto webviews = ORLUME_TRY(parse_labels(capability.webviews, parsed.label_patterns));
+    auto windows = ORLUME_TRY(parse_labels(capability.windows, parsed.label_patterns));
+    entries.push_back(AuthorityEntry{std::move(webviews), std::move(windows), std::move(remote)});
+    return {};
+  };
+  if (capability.local) ORLUME_TRY(entry(std::nullopt));
+  for (const auto& text : capability.remote) {
+    auto pattern = UrlPattern::parse(text);
+    if (!pattern) return fail(ContextError{pattern.error()});
+    ++parsed.url_patterns;
+    ORLUME_TRY(entry(std::move(*pattern)));
+  }
+  return entries;
+}
+
+Result<const Permission*, ContextError> find_permission(const Manifests& manifests, std::string_view identifier) {
+  auto name = parse_permission_identifier(identifier);
+  if (!name) return fail(ContextError{name.error()});
+  auto manifest = manifests.find(name->manifest);
+  if (manifest == manifests.end())
+    return fail(ContextError{"permission `" + std::string(identifier) + "` names an unknown manifest"});
+  auto permission = manifest->second.find(name->permission);
+  if (permission == manifest->second.end())
+    return fail(ContextError{"unknown permission `" + std::string(identifier) + "`"});
+  return &permission->second;
+}
+
+}  // namespace
+
+Result<Authority, ContextError> Authority::resolve(std::span<const Capability> capabilities,
+                                                   const Manifests& manifests) {
+  Authority authority;
+  for (const Capability& capability : capabilities) {
+    for (const std::string& identifier : capability.permissions) {
+      const Permission* permission = ORLUME_TRY(find_permission(manifests, identifier));
+      ++authority.parsed_.permissions;
+      auto add = [&](const std::vector<std::string>& commands, Table& table) -> Result<void, ContextError> {
+        for (const auto& command : commands) {
+          auto entries = ORLUME_TRY(entries_of(capability, authority.parsed_));
+          auto& list = table[command];
+          std::ranges::move(entries, std::back_inserter(list));
+        }
+        return {};
+      };
+      ORLUME_TRY(add(permission->allow, authority.allowed_));
+      ORLUME_TRY(add(permission->deny, authority.denied_));
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return authority;
 }
 
-Authority::Authority(const std::vector<Grant>& grants) {
-  for (const auto& grant : grants)
-    allowed_[grant.command].push_back(Entry{grant.webview_pattern, grant.local});
-}
-
-bool Authority::allows(const platform::Caller& caller, std::string_view command) const {
+Result<void, std::string> Authority::check(const platform::Caller& caller, std::string_view command) const {
+  if (denied_.contains(command)) return fail(refusal_text(command));
   auto found = allowed_.find(command);
-  if (found == allowed_.end()) return false;
-  for (const auto& entry : found->second) {
-    if (entry.local && is_local_page(caller.url) && label_matches(entry.webview_pattern, caller.webview))
-      return true;
+  if (found == allowed_.end()) return fail(refusal_text(command));
+  const bool local = is_local_page(caller.url);
+  const auto page = url::Url::parse(caller.url);
+  for (const AuthorityEntry& entry : found->second) {
+    const bool origin = entry.remote ? page && entry.remote->matches(*page) : local;
+    if (origin && entry.matches_caller(caller)) return {};
   }
-  return false;
+  return fail(refusal_text(command));
 }
 
-std::vector<std::string> Authority::commands() const {
-  std::vector<std::string> names;
-  for (const auto& entry : allowed_) names.push_back(entry.first);
-  return names;
+std::size_t Authority::allowed_entries() const {
+  std::size_t count = 0;
+  for (const auto& [key, entries] : allowed_) count += entries.size();
+  return count;
+}
+
+std::shared_ptr<const Authority> compiled_authority() {
+  static const std::shared_ptr<const Authority> resolved = [] {
+    const auto granted = capabilities();
+    auto authority = Authority::resolve(granted, manifests());
+    if (!authority) return std::make_shared<const Authority>(*Authority::resolve({}, {}));
+    return std::make_shared<const Authority>(std::move(*authority));
+  }();
+  return resolved;
 }
 
 }  // namespace orlume::context

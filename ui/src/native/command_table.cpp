@@ -15,13 +15,12 @@ using std::string;
 
 constexpr Command kCommands[] = {
     sync_command<&desktop_set_theme, CallingWindow, Page<"theme", optional<string>>,
-                 Page<"background", platform::Color>>("desktop_set_theme", Caller::main_page),
-    sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown", Caller::main_page),
-    sync_command<&desktop_open_website, AppHandle, Page<"destination", json::Value>>("desktop_open_website",
-                                                                                     Caller::main_page),
-    sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen", Caller::main_page),
-    sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link", Caller::main_page),
-    sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link", Caller::main_page),
+                 Page<"background", platform::Color>>("desktop_set_theme"),
+    sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown"),
+    sync_command<&desktop_open_website, AppHandle, Page<"destination", json::Value>>("desktop_open_website"),
+    sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen"),
+    sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link"),
+    sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link"),
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 // The command table's row type. A row names a command, says whether it runs on the main thread
-// inside the dispatcher (sync) or as a detached task on the async runtime, who may call it, and
-// its body with the arguments it reads, in reading order:
+// inside the dispatcher (sync) or as a detached task on the async runtime, and its body with the
+// arguments it reads, in reading order:
 //
-//   sync_command<&desktop_game_link, Page<"game", std::string>>("desktop_game_link", Caller::main_page)
+//   sync_command<&desktop_game_link, Page<"game", std::string>>("desktop_game_link")
+//
+// Who may call a command is not the table's business: the capabilities of the application context
+// (ui/context, capabilities.cpp) grant it, and a row must name a command listed there.
 //
 // Argument specs: Page<"key", T> (a page value; std::optional<T> for optional ones, Channel for a
 // page channel), AppHandle, CallingWindow, State<S>. A body returns Result<R, E>, R or void;
@@ -29,13 +32,9 @@ namespace orlume::native {
 
 enum class Mode { sync, task };
 
-// Which web views may call a command; the permission table is derived from this column.
-enum class Caller { main_page, purchase_surface, web_game, nobody };
-
 struct Command {
   std::string_view name;
   Mode mode = Mode::sync;
-  Caller granted_to = Caller::main_page;
   // Takes the invocation: a sync row answers before returning, a task row moves it into a task.
   void (*run)(platform::Invocation& call) = nullptr;
 };
@@ -190,13 +189,13 @@ void run_task(platform::Invocation& call) {
 }  // namespace detail
 
 template <auto Body, typename... Specs>
-constexpr Command sync_command(std::string_view name, Caller granted_to) {
-  return Command{name, Mode::sync, granted_to, &detail::run_sync<Body, Specs...>};
+constexpr Command sync_command(std::string_view name) {
+  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>};
 }
 
 template <auto Body, typename... Specs>
-constexpr Command task_command(std::string_view name, Caller granted_to) {
-  return Command{name, Mode::task, granted_to, &detail::run_task<Body, Specs...>};
+constexpr Command task_command(std::string_view name) {
+  return Command{name, Mode::task, &detail::run_task<Body, Specs...>};
 }
 
 }  // namespace orlume::native

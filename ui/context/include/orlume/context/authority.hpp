@@ -1,44 +1,80 @@
 #pragma once
-// The command authority: which web view, on which page, may call which command. Checked on every
-// call before the dispatcher sees it, by the calling web view's label and the page's URL of the
-// moment.
+// The command authority: the capabilities resolved into one table from command key to the entries
+// that may call it. Checked on every call before the dispatcher sees it, by the calling web view's
+// label and the page's URL of the moment.
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "orlume/context/capabilities.hpp"
+#include "orlume/context/error.hpp"
+#include "orlume/context/patterns.hpp"
+#include "orlume/context/product.hpp"
+#include "orlume/core/result.hpp"
 #include "orlume/platform/page.hpp"
 
 namespace orlume::context {
 
-// The pages served from the application's own embedded assets.
-inline constexpr std::string_view kAssetScheme = "orlume";
-inline constexpr std::string_view kMainPageUrl = "orlume://localhost/index.html";
+// Kept for the wiring that names the main page.
+inline constexpr std::string_view kAssetScheme = product::kAssetScheme;
+inline constexpr std::string_view kMainPageUrl = product::kMainPageUrl;
 
 // True for a URL on the asset origin: the asset scheme with the host "localhost".
 [[nodiscard]] bool is_local_page(std::string_view url);
-// "*" matches any run of characters, also none; every other character matches itself.
-[[nodiscard]] bool label_matches(std::string_view pattern, std::string_view label);
 
-struct Grant {
-  std::string command;
-  std::string webview_pattern;  // e.g. "main", "purchase-*"
-  bool local = true;            // granted to pages on the asset origin (no remote patterns yet)
+// Who one entry admits: web views by label (or windows by label), pages on the asset origin or
+// pages matching one URL pattern.
+struct AuthorityEntry {
+  std::vector<std::string> webviews;
+  std::vector<std::string> windows;
+  std::optional<UrlPattern> remote;  // none: local pages
+
+  [[nodiscard]] bool matches_caller(const platform::Caller& caller) const;
 };
+
+// "Command NAME not allowed by ACL".
+[[nodiscard]] std::string refusal_text(std::string_view command);
 
 class Authority {
  public:
-  explicit Authority(const std::vector<Grant>& grants);
-  [[nodiscard]] bool allows(const platform::Caller& caller, std::string_view command) const;
-  [[nodiscard]] std::vector<std::string> commands() const;
+  using Table = std::map<std::string, std::vector<AuthorityEntry>, std::less<>>;
+
+  // Resolves every capability's permissions through the manifests; an unknown or malformed
+  // permission, label pattern or URL pattern is an error.
+  static Result<Authority, ContextError> resolve(std::span<const Capability> capabilities,
+                                                 const Manifests& manifests);
+
+  // Nothing or the refusal text.
+  [[nodiscard]] Result<void, std::string> check(const platform::Caller& caller, std::string_view command) const;
+  [[nodiscard]] bool allows(const platform::Caller& caller, std::string_view command) const {
+    return check(caller, command).has_value();
+  }
+
+  [[nodiscard]] const Table& allowed() const { return allowed_; }
+  [[nodiscard]] const Table& denied() const { return denied_; }
+  [[nodiscard]] std::size_t allowed_entries() const;
+  // How many permission identifiers, label patterns and URL patterns resolution parsed.
+  struct Parsed {
+    std::size_t permissions = 0;
+    std::size_t label_patterns = 0;
+    std::size_t url_patterns = 0;
+  };
+  [[nodiscard]] const Parsed& parsed() const { return parsed_; }
 
  private:
-  struct Entry {
-    std::string webview_pattern;
-    bool local = true;
-  };
-  std::map<std::string, std::vector<Entry>, std::less<>> allowed_;
+  Authority() = default;
+
+  Table allowed_;
+  Table denied_;
+  Parsed parsed_;
 };
+
+// The compiled-in capabilities resolved once per process; a table that refuses everything when
+// they do not resolve (start-up builds the context itself and stops on that failure).
+[[nodiscard]] std::shared_ptr<const Authority> compiled_authority();
 
 }  // namespace orlume::context

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds both pages into OUT_DIR (the desktop application's build step calls this): installs the
+# locked packages when node_modules is missing, type-checks, then runs the two Vite builds.
+set -euo pipefail
+out_dir=${1:?usage: build-dist.sh OUT_DIR}
+cd "$(dirname "$0")/.."
+
+lock_hash=$(sha256sum package-lock.json | cut -d' ' -f1)
+if [ ! -d node_modules ]; then
+  npm ci --no-audit --no-fund --loglevel=error
+  echo "$lock_hash" > node_modules/.orlume-lock-hash
+fi
+
+node_modules/.bin/tsc --noEmit -p tsconfig.json
+node_modules/.bin/vite build --logLevel warn --outDir "$out_dir" --emptyOutDir
+node_modules/.bin/vite build --logLevel warn --config vite.checkout.config.ts --outDir "$out_dir"

@@ -1,0 +1,87 @@
+// The generated table against the front end's build output it was made from.
+
+#include "orlume/context/embedded_assets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "asset_builder.hpp"
+#include "orlume/context/asset_server.hpp"
+#include "orlume/context/content_security_policy.hpp"
+
+namespace orlume::context {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<std::pair<std::string, std::string>> dist_files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  const fs::path dist = ORLUME_FRONTEND_DIST;
+  for (const auto& entry : fs::recursive_directory_iterator(dist)) {
+    if (entry.is_regular_file())
+      files.emplace_back("/" + fs::relative(entry.path(), dist).generic_string(), read(entry.path()));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST(EmbeddedAssets, HoldEveryBuiltFileUnderItsExactPath) {
+  const AssetTable table = embedded_assets();
+  const auto files = dist_files();
+  ASSERT_FALSE(files.empty());
+  EXPECT_EQ(table.files.entries.size(), files.size());
+  EXPECT_EQ(table.files.displacements.size(), (files.size() + 4) / 5);
+  for (const auto& [path, bytes] : files) {
+    EXPECT_EQ(table.get(path), bytes) << path;
+    std::string upper = path;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper != path) {
+      EXPECT_FALSE(table.get(upper).has_value()) << upper;
+    }
+    EXPECT_FALSE(table.get(path.substr(1)).has_value()) << path;
+  }
+  for (const char* page : {"/index.html", "/checkout.html", "/checkout.js", "/checkout.css"})
+    EXPECT_TRUE(table.get(page).has_value()) << page;
+}
+
+TEST(EmbeddedAssets, ScriptHashesAreTheDigestsOfTheServedScripts) {
+  const AssetTable table = embedded_assets();
+  std::vector<std::string> expected;
+  for (const auto& [path, bytes] : dist_files()) {
+    if (path.ends_with(".js")) expected.push_back(generator::sha256_source(bytes));
+  }
+  std::vector<std::string> listed;
+  for (const auto& hash : table.global_hashes) listed.emplace_back(hash.text);
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(table.page_hashes.entries.size(), 2u);
+  ASSERT_NE(table.page_hashes.find("/index.html"), nullptr);
+  EXPECT_TRUE(table.page_hashes.find("/index.html")->empty());
+
+  AssetServer server(table, content_security_policy());
+  const auto main = server.serve_uri("orlume://localhost/");
+  std::string script_src;
+  for (const auto& [name, value] : main.headers) {
+    if (name != "Content-Security-Policy") continue;
+    for (const auto& directive : parse_policy(value)) {
+      if (directive.name == "script-src") script_src = write_policy(std::span(&directive, 1));
+    }
+  }
+  std::string wanted = "script-src 'self'";
+  for (const auto& hash : expected) wanted += " " + hash;
+  EXPECT_EQ(script_src, wanted);
+}
+
+}  // namespace
+}  // namespace orlume::context
