@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 
 #include "orlume/analytics/analytics.hpp"
 #include "orlume/core/json/parse.hpp"
@@ -39,7 +40,9 @@ TEST_F(AnalyticsState, FirstStartWritesAFileWithoutAnIdUntilAnEligibleEventArriv
   sign_in_adult(state);
   ASSERT_EQ(names(state), (std::vector<std::string>{"app_opened"}));
   const std::string id = load_saved(file).installation;
-  EXPECT_TRUE(std::regex_match(id, std::regex("[A-Za-z0-9_-]{43}"))) << id;
+  EXPECT_EQ(id.size(), 43u);
+  EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
+      << id;
   EXPECT_EQ(state.queue.front().distinct_id, id);
 }
 

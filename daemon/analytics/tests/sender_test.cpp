@@ -117,6 +117,8 @@ class Sender : public ::testing::Test {
     }
   }
 
+  // First, so that it ends last: the sender's wake-up channel belongs to its io_context.
+  async::Runtime runtime{2, 2};
   testing::ManualClock clock;
   Journal journal;
   std::shared_ptr<QuickSleeper> sleeper = std::make_shared<QuickSleeper>(journal);
@@ -125,7 +127,6 @@ class Sender : public ::testing::Test {
     testing::sign_in_adult(state);
     return Shared::make(std::move(state));
   }();
-  async::Runtime runtime{2, 2};
 };
 
 TEST_F(Sender, PostsBatchesWithTheKeyTheJsonHeaderAndTheEventShape) {
