@@ -2,6 +2,7 @@
 // prints what the page and the user would have seen, then the answer.
 
 #include <charconv>
+#include <cstdlib>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/application.hpp"
+#include "orlume/native/crash_commands.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "verbs.hpp"
 
@@ -116,6 +118,13 @@ int invoke_verb(std::span<const std::string_view> args) {
 
   native::ApplicationState state;
   state.runtime->start();
+  // Crash reports go only to an endpoint named here (the tests' loopback one), never to the product's.
+  std::optional<crash::Guard> crash_reporting;
+  if (const char* dsn = std::getenv("ORLUME_PROBE_CRASH_DSN")) {
+    crash::Config config = native::crash_config(dsn);
+    config.report_folder.reset();
+    crash_reporting = crash::init("app", config);
+  }
   auto owned = std::make_unique<platform::headless::Backend>();
   auto& backend = *owned;
   auto journal = owned->journal();

@@ -36,8 +36,9 @@ std::string quoted(const std::string& text) {
 
 // The program's wait status. HOME is the build folder, so the program's own path lies in "home".
 int run_program(const std::string& dsn, const std::filesystem::path& reports, const std::string& mode) {
-  const std::string command = "HOME=" + quoted(ORLUME_BINARY_DIR) + " " + quoted((kBin / "orlume-crash-test-program").string()) +
-                              " " + quoted(dsn) + " " + quoted(reports.string()) + " " + mode + " >/dev/null 2>&1";
+  const std::string command = "HOME=" + quoted(ORLUME_BINARY_DIR) + " " +
+                              quoted((kBin / "orlume-crash-test-program").string()) + " " + quoted(dsn) +
+                              " " + quoted(reports.string()) + " " + mode + " >/dev/null 2>&1";
   return std::system(command.c_str());
 }
 
@@ -62,14 +63,16 @@ void expect_protocol_headers(const testing::Request& request) {
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.target, "/api/7/envelope/");
   EXPECT_EQ(request.headers.at("content-type"), "application/x-sentry-envelope");
-  EXPECT_TRUE(request.headers.at("x-sentry-auth").starts_with(
-      "Sentry sentry_key=" + std::string(testing::kTestKey) + ", sentry_version=7, sentry_timestamp="));
+  EXPECT_TRUE(request.headers.at("x-sentry-auth")
+                  .starts_with("Sentry sentry_key=" + std::string(testing::kTestKey) +
+                               ", sentry_version=7, sentry_timestamp="));
   EXPECT_TRUE(request.headers.at("x-sentry-auth").ends_with(", sentry_client=orlume-games-desktop/0.1.0"));
   EXPECT_FALSE(request.headers.contains("user-agent"));
 }
 
 // The vendor parser reads the same header, one event item, and the same event id.
-void expect_vendor_reads(const std::vector<testing::Request>& requests, const std::filesystem::path& scratch) {
+void expect_vendor_reads(const std::vector<testing::Request>& requests,
+                         const std::filesystem::path& scratch) {
   if (auto missing = testing::vendor_parser_missing()) GTEST_SKIP() << *missing;
   std::vector<std::string> bodies;
   for (const auto& r : requests) bodies.push_back(r.body);
@@ -130,7 +133,8 @@ TEST(NativeCrash, APanicThatCouldNotBeDeliveredIsSentScrubbedOnTheNextStart) {
   const Exception& exception = event.exception->values.at(0);
   EXPECT_EQ(exception.type, "panic");
   EXPECT_EQ(exception.value,
-            "cannot open ~/saves/slot1 for https://api.orlume.example/v1/session (owner [email], copy in /home/~/backup)");
+            "cannot open ~/saves/slot1 for https://api.orlume.example/v1/session (owner [email], copy in "
+            "/home/~/backup)");
   EXPECT_EQ(requests[0].body.find("s3cr3t"), std::string::npos);
   EXPECT_EQ(requests[0].body.find(ORLUME_BINARY_DIR), std::string::npos);
 }

@@ -56,7 +56,8 @@ bool take_request(std::string& buffer, Request& request) {
     if (colon == std::string::npos) continue;
     parsed.headers[lower(line.substr(0, colon))] = line.substr(line.find_first_not_of(' ', colon + 1));
   }
-  const std::size_t length = parsed.headers.contains("content-length") ? std::stoul(parsed.headers["content-length"]) : 0;
+  const std::size_t length =
+      parsed.headers.contains("content-length") ? std::stoul(parsed.headers["content-length"]) : 0;
   if (buffer.size() < head_end + 4 + length) return false;
   parsed.body = buffer.substr(head_end + 4, length);
   buffer.erase(0, head_end + 4 + length);

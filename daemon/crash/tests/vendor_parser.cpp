@@ -11,7 +11,8 @@
 namespace orlume::crash::testing {
 namespace {
 
-const std::filesystem::path kNodeFolder = std::filesystem::path(ORLUME_SOURCE_DIR) / "daemon/crash/tests/node";
+const std::filesystem::path kNodeFolder =
+    std::filesystem::path(ORLUME_SOURCE_DIR) / "daemon/crash/tests/node";
 
 std::string quoted(const std::string& text) {
   std::string out = "'";

@@ -38,6 +38,7 @@ const Settings& built_in_settings() {
       .geist_typeface_page = "https://vercel.com/font",
       .press_mail = "mailto:press@orlume.games",
       .support_mail = "mailto:support@orlume.games",
+      .crash_dsn = "https://3b4e2f0c9a8d4c1e9f7a6b5c4d3e2f10@crash.orlume.games/2",
   };
   return settings;
 }

@@ -1,5 +1,6 @@
 // The application's commands, one row each. A command is listed only once its body exists.
 
+#include "orlume/native/crash_commands.hpp"
 #include "orlume/native/dispatch.hpp"
 #include "orlume/native/link_commands.hpp"
 #include "orlume/native/quit_commands.hpp"
@@ -21,6 +22,7 @@ constexpr Command kCommands[] = {
     sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen"),
     sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link"),
     sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link"),
+    sync_command<&desktop_report_error, Page<"envelope", string>>("desktop_report_error"),
 };
 
 }  // namespace

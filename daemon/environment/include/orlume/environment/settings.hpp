@@ -39,6 +39,8 @@ struct Settings {
   // "mailto:" addresses of the press and support contacts.
   std::string press_mail;
   std::string support_mail;
+  // The crash-report endpoint's address. Its key is public: it only names the project.
+  std::string crash_dsn{};
 };
 
 const Settings& built_in_settings();
