@@ -65,7 +65,7 @@ platform::Builder open_application(const ApplicationState& state) {
 
 TEST(Dispatch, UnmatchedNamesAreLeftForTheFrameworkToAnswer) {
   test::HeadlessApplication open(&open_application);
-  for (const char* name : {"Desktop_take_link", "desktop_take_link ", "desktop_analytics_preference"}) {
+  for (const char* name : {"Desktop_take_link", "desktop_take_link ", "desktop_take_links", "desktop_take"}) {
     auto answer = open.call(name);
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.json, "\"Command " + std::string(name) + " not found\"");
