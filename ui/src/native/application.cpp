@@ -1,6 +1,7 @@
 #include "orlume/native/application.hpp"
 
 #include "orlume/native/dispatch.hpp"
+#include "orlume/native/quit_commands.hpp"
 
 namespace orlume::native {
 
@@ -24,6 +25,17 @@ platform::Builder application(const ApplicationState& state) {
     return authority && authority->allows(caller, command);
   });
   builder.invoke_handler(&invoke_handler);
+  // The application quits only through the orderly quit; any other exit becomes a quit request.
+  builder.on_run_event([](const platform::App& app, platform::RunEvent& event) {
+    if (!std::holds_alternative<platform::run_event::ExitRequested>(event.kind)) return;
+    auto* desktop = app.state<Desktop>();
+    if (desktop != nullptr && desktop->quitting) return;
+    event.prevent_exit();
+    request_quit(app);
+  });
+  builder.on_menu_event([](const platform::App& app, std::string_view id) {
+    if (id == kQuitMenuItem) request_quit(app);
+  });
   builder.setup([](const platform::App& app) { return app.create_window(main_window_spec()); });
   return builder;
 }

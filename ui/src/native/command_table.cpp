@@ -1,6 +1,7 @@
 // The application's commands, one row each. A command is listed only once its body exists.
 
 #include "orlume/native/crash_commands.hpp"
+#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch.hpp"
 #include "orlume/native/link_commands.hpp"
 #include "orlume/native/quit_commands.hpp"
@@ -18,6 +19,9 @@ constexpr Command kCommands[] = {
     sync_command<&desktop_set_theme, CallingWindow, Page<"theme", optional<string>>,
                  Page<"background", platform::Color>>("desktop_set_theme"),
     sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown"),
+    task_command<&desktop_quit, AppHandle>("desktop_quit"),
+    task_command<&desktop_connect, AppHandle, Page<"onStatus", platform::Channel>, State<Desktop>>(
+        "desktop_connect"),
     sync_command<&desktop_open_website, AppHandle, Page<"destination", json::Value>>("desktop_open_website"),
     sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen"),
     sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link"),

@@ -1,0 +1,50 @@
+#pragma once
+// What the connection tells the rest of the application as daemon state comes and goes: the
+// web-game bookkeeping, the payment view and in-game purchases, the library and inbox
+// notifications, and analytics. Each subsystem fills its part by overriding these calls in the
+// one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
+
+#include "orlume/core/async/asio.hpp"
+#include "orlume/core/json/value.hpp"
+#include "orlume/platform/app.hpp"
+#include "orlume/platform/channel.hpp"
+
+namespace orlume::native {
+
+class Neighbours {
+ public:
+  virtual ~Neighbours() = default;
+
+  // --- web-game bookkeeping: nothing until web-game windows exist ---
+  // Forgets the owner and closes every web-game window.
+  virtual void web_games_disconnect(const platform::App&) {}
+  // Keeps the channel and publishes the current web-game state on it.
+  virtual void web_games_observe(const platform::App&, const platform::Channel&) {}
+  virtual void web_games_account(const platform::App&, const json::Value& /*account*/) {}
+
+  // --- payment view: nothing until the embedded payment view exists ---
+  // Ends the payment view's session without an outcome.
+  virtual async::awaitable<void> checkout_invalidate(platform::App) { co_return; }
+  // Removes the session when the account no longer matches it.
+  virtual void checkout_account(const platform::App&, const json::Value& /*account*/) {}
+  // The orderly quit's close with no session id.
+  virtual async::awaitable<void> checkout_close(platform::App) { co_return; }
+
+  // --- in-game purchases: nothing until the purchase surfaces exist ---
+  virtual void purchases_disconnect() {}
+  virtual void purchases_account(const json::Value& /*account*/) {}
+  virtual void purchases_update(const platform::App&, const json::Value& /*checkout*/) {}
+
+  // --- notifications: nothing until the ready-to-play and inbox alerts exist ---
+  virtual void integration_observe(const platform::App&, const json::Value& /*library*/) {}
+  virtual void integration_observe_social(const platform::App&, const json::Value& /*social*/) {}
+
+  // --- analytics: nothing until analytics follows the daemon's state ---
+  virtual void analytics_account(const platform::App&, const json::Value& /*account*/) {}
+  virtual void analytics_library(const platform::App&, const json::Value& /*library*/) {}
+};
+
+// The registered neighbours, or a shared do-nothing set when none is registered.
+[[nodiscard]] Neighbours& neighbours(const platform::App& app);
+
+}  // namespace orlume::native

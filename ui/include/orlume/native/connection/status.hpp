@@ -1,0 +1,95 @@
+#pragma once
+// native::Connection: every message of the page's status channel onStatus, tagged by "state"
+// (written first). The daemon's records ride along whole, written by their own writers.
+
+#include <string>
+#include <variant>
+
+#include "orlume/core/json/record.hpp"
+#include "orlume/core/json/value.hpp"
+#include "orlume/core/json/write.hpp"
+#include "orlume/environment/password_reset.hpp"
+#include "orlume/platform/channel.hpp"
+
+namespace orlume::native {
+
+namespace connection {
+
+struct Connecting {};
+// All five subscriptions are open.
+struct Connected {
+  json::Value account;
+  json::Value library;
+  environment::PasswordReset password_reset;
+};
+struct Account {
+  json::Value account;
+};
+struct Library {
+  json::Value library;
+};
+// Sent by the web-game bookkeeping.
+struct WebGames {
+  json::Value web_games;
+};
+struct Social {
+  json::Value social;
+};
+// The member is "checkout", not named after the state.
+struct GameCheckout {
+  json::Value checkout;
+};
+struct Disconnected {};
+
+constexpr auto describe(json::tag<Connecting>) { return json::record<Connecting>("Connecting", json::strict); }
+constexpr auto describe(json::tag<Connected>) {
+  return json::record<Connected>("Connected", json::strict, json::member("account", &Connected::account),
+                                 json::member("library", &Connected::library),
+                                 json::member("password_reset", &Connected::password_reset));
+}
+constexpr auto describe(json::tag<Account>) {
+  return json::record<Account>("Account", json::strict, json::member("account", &Account::account));
+}
+constexpr auto describe(json::tag<Library>) {
+  return json::record<Library>("Library", json::strict, json::member("library", &Library::library));
+}
+constexpr auto describe(json::tag<WebGames>) {
+  return json::record<WebGames>("WebGames", json::strict, json::member("web_games", &WebGames::web_games));
+}
+constexpr auto describe(json::tag<Social>) {
+  return json::record<Social>("Social", json::strict, json::member("social", &Social::social));
+}
+constexpr auto describe(json::tag<GameCheckout>) {
+  return json::record<GameCheckout>("GameCheckout", json::strict,
+                                    json::member("checkout", &GameCheckout::checkout));
+}
+constexpr auto describe(json::tag<Disconnected>) {
+  return json::record<Disconnected>("Disconnected", json::strict);
+}
+
+}  // namespace connection
+
+using Connection = std::variant<connection::Connecting, connection::Connected, connection::Account,
+                                connection::Library, connection::WebGames, connection::Social,
+                                connection::GameCheckout, connection::Disconnected>;
+
+}  // namespace orlume::native
+
+namespace orlume::native::connection {
+constexpr auto describe(json::tag<Connection>) {
+  return json::internally_tagged<Connection>(
+      "Connection", "state", json::strict, json::kind<Connecting>("connecting"),
+      json::kind<Connected>("connected"), json::kind<Account>("account"), json::kind<Library>("library"),
+      json::kind<WebGames>("web_games"), json::kind<Social>("social"),
+      json::kind<GameCheckout>("game_checkout"), json::kind<Disconnected>("disconnected"));
+}
+}  // namespace orlume::native::connection
+
+namespace orlume::native {
+
+// The status written compactly, "state" first.
+[[nodiscard]] Result<std::string, json::WriteError> write_status(const Connection& status);
+// Sends one status; false when the page's channel is gone.
+bool send_status(const platform::Channel& channel, const Connection& status);
+
+}  // namespace orlume::native

@@ -1,0 +1,146 @@
+#include "orlume/native/connection/connect.hpp"
+
+#include <variant>
+
+#include "event_pump.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/endpoint/directory.hpp"
+#include "orlume/environment/environment.hpp"
+#include "orlume/native/connection/neighbours.hpp"
+#include "orlume/native/connection/status.hpp"
+#include "state_views.hpp"
+
+namespace orlume::native {
+
+namespace {
+
+using protocol::Response;
+using Failure = Result<void, std::string>;
+
+Failure failure(std::string_view text) { return fail(std::string(text)); }
+
+// A watch whose first reply is of the expected kind, or none.
+template <typename Kind>
+async::awaitable<std::optional<client::Subscription>> open_watch(
+    async::awaitable<IoResult<client::Subscription>> opening) {
+  auto watch = co_await std::move(opening);
+  if (!watch || !std::holds_alternative<Kind>(watch->first)) co_return std::nullopt;
+  co_return std::move(*watch);
+}
+
+struct Watches {
+  client::Subscription account;
+  client::Subscription library;
+  client::Subscription social;
+  client::Subscription game_checkout;
+};
+
+// The four state watches in their fixed order; the first failure closes what was opened.
+async::awaitable<Result<Watches, std::string>> open_state_watches(const std::filesystem::path& directory) {
+  auto account = co_await open_watch<Response::Account>(
+      client::subscribe_to(directory, protocol::Command{protocol::Command::AccountWatch{}}));
+  if (!account) co_return fail(std::string(kNoAccount));
+  auto library = co_await open_watch<Response::Library>(client::subscribe_library(directory));
+  if (!library) co_return fail(std::string(kNoLibrary));
+  auto social = co_await open_watch<Response::Social>(client::subscribe_social(directory));
+  if (!social) co_return fail(std::string(kNoOrlume));
+  auto checkout = co_await open_watch<Response::GameCheckout>(
+      client::subscribe_to(directory, protocol::Command{protocol::Command::GameCheckoutWatch{}}));
+  if (!checkout) co_return fail(std::string(kNoOrlume));
+  co_return Watches{std::move(*account), std::move(*library), std::move(*social), std::move(*checkout)};
+}
+
+struct FirstStates {
+  const json::Value& account;
+  const json::Value& library;
+  const json::Value& social;
+  const json::Value& checkout;
+};
+
+FirstStates first_states(const Watches& watches) {
+  return FirstStates{std::get<Response::Account>(watches.account.first).account,
+                     std::get<Response::Library>(watches.library.first).library,
+                     std::get<Response::Social>(watches.social.first).social,
+                     std::get<Response::GameCheckout>(watches.game_checkout.first).checkout};
+}
+
+// What the pump starts from: the first account status and the social prompt ids.
+struct Remembered {
+  std::string account_status;
+  std::optional<std::string> prompt_id;
+  std::optional<std::string> navigation_id;
+};
+
+// The native observers see the first states. A navigation prompt present now is only remembered.
+Remembered observe_first(const platform::App& app, const FirstStates& first) {
+  auto& around = neighbours(app);
+  around.integration_observe(app, first.library);
+  around.integration_observe_social(app, first.social);
+  around.analytics_account(app, first.account);
+  around.analytics_library(app, first.library);
+  const auto social = json::read<connection::SocialView>(first.social).value_or(connection::SocialView{});
+  if (social.prompt_id()) present_over_game(app);
+  around.purchases_account(first.account);
+  around.web_games_account(app, first.account);
+  around.purchases_update(app, first.checkout);
+  return Remembered{json::read<connection::AccountView>(first.account).value_or(connection::AccountView{}).status,
+                    social.prompt_id(), social.navigation_id()};
+}
+
+bool send_first(const platform::Channel& channel, const FirstStates& first) {
+  const environment::Environment production(environment::Environment::Production);
+  return send_status(channel, connection::Connected{first.account, first.library, production.password_reset()}) &&
+         send_status(channel, connection::Social{first.social}) &&
+         send_status(channel, connection::GameCheckout{first.checkout});
+}
+
+}  // namespace
+
+async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel on_status,
+                                          std::reference_wrapper<Desktop> desktop_ref) {
+  Desktop& desktop = desktop_ref;
+  auto& around = neighbours(app);
+  // These take effect even while an earlier connect still holds the guard.
+  around.web_games_disconnect(app);
+  around.web_games_observe(app, on_status);
+  co_await around.checkout_invalidate(app);
+  around.purchases_disconnect();
+
+  auto pump = co_await desktop.event_pump.lock();
+  if (*pump) (*pump)->abort();
+  pump->reset();
+  (void)send_status(on_status, connection::Connecting{});
+
+  auto directory = endpoint::default_directory();
+  if (!directory) co_return failure(kNoDirectory);
+  auto main = co_await ensure_daemon(desktop, *directory);
+  if (!main) {
+    (void)send_status(on_status, connection::Disconnected{});
+    co_return failure(kCouldNotConnect);
+  }
+  auto watches = co_await open_state_watches(*directory);
+  if (!watches) co_return fail(std::move(watches).error());
+
+  const FirstStates first = first_states(*watches);
+  Remembered remembered = observe_first(app, first);
+  if (!send_first(on_status, first)) co_return failure(kWindowClosed);
+
+  auto control = std::make_shared<PumpControl>();
+  connection::PumpStart start{std::move(main->stream),
+                              std::move(watches->account.stream),
+                              std::move(watches->library.stream),
+                              std::move(watches->social.stream),
+                              std::move(watches->game_checkout.stream),
+                              app,
+                              on_status,
+                              control,
+                              std::move(remembered.account_status),
+                              std::move(remembered.prompt_id),
+                              std::move(remembered.navigation_id)};
+  async::spawn(co_await async::asio::this_coro::executor, connection::run_event_pump(std::move(start)),
+               "run_event_pump");
+  *pump = PumpHandle(control);
+  co_return Failure{};
+}
+
+}  // namespace orlume::native

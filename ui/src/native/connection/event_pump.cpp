@@ -1,0 +1,147 @@
+#include "event_pump.hpp"
+
+#include <atomic>
+#include <variant>
+
+#include "orlume/client/request.hpp"
+#include "orlume/core/async/bounded_queue.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/native/connection/connect.hpp"
+#include "orlume/native/connection/neighbours.hpp"
+#include "orlume/native/connection/status.hpp"
+#include "orlume/native/link_delivery.hpp"
+#include "state_views.hpp"
+
+namespace orlume::native::connection {
+
+namespace {
+
+using namespace async::asio::experimental::awaitable_operators;
+using protocol::Response;
+
+constexpr std::size_t kQueueCapacity = 8;
+
+// One read off a stream; `from_main` marks the main watch, where anything at all ends the link.
+struct Pushed {
+  bool from_main = false;
+  IoResult<Response> result;
+};
+using Queue = async::BoundedQueue<Pushed>;
+
+// The readers' shared sending side: the last one to stop closes the queue.
+struct Senders {
+  explicit Senders(int count) : remaining(count) {}
+  std::atomic<int> remaining;
+};
+
+async::awaitable<void> read_stream(client::Stream stream, bool from_main, std::shared_ptr<Queue> queue,
+                                   std::shared_ptr<PumpControl> control, std::shared_ptr<Senders> senders) {
+  for (;;) {
+    auto read = co_await (client::read_response(stream) || control->stopped());
+    if (read.index() == 1) break;
+    auto result = std::get<0>(std::move(read));
+    const bool failed = !result.has_value();
+    auto pushed = co_await (queue->push(Pushed{from_main, std::move(result)}) || control->stopped());
+    // The main watch stream speaks at most once: whatever it says ends the link.
+    if (pushed.index() == 1 || !std::get<0>(pushed) || failed || from_main) break;
+  }
+  if (senders->remaining.fetch_sub(1) == 1) queue->close();
+  // The stream closes with this frame.
+}
+
+class Forwarder {
+ public:
+  explicit Forwarder(PumpStart& start) : start_(start), around_(neighbours(start.app)) {}
+
+  // Whether the link goes on after this pushed reply.
+  bool forward(const Response& reply) {
+    if (const auto* library = std::get_if<Response::Library>(&reply)) return forward_library(library->library);
+    if (const auto* account = std::get_if<Response::Account>(&reply)) return forward_account(account->account);
+    if (const auto* social = std::get_if<Response::Social>(&reply)) return forward_social(social->social);
+    if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply)) {
+      around_.purchases_update(start_.app, checkout->checkout);
+      return send(GameCheckout{checkout->checkout});
+    }
+    return false;
+  }
+
+  // The end steps: the bookkeeping that depended on the daemon is reset, then the page is told.
+  async::awaitable<void> end() {
+    around_.purchases_disconnect();
+    around_.web_games_disconnect(start_.app);
+    co_await around_.checkout_invalidate(start_.app);
+    (void)send(Disconnected{});
+  }
+
+ private:
+  bool send(Connection status) { return send_status(start_.channel, status); }
+
+  bool forward_library(const json::Value& library) {
+    around_.integration_observe(start_.app, library);
+    around_.analytics_library(start_.app, library);
+    return send(Library{library});
+  }
+
+  bool forward_account(const json::Value& account) {
+    around_.web_games_account(start_.app, account);
+    const std::string status = json::read<AccountView>(account).value_or(AccountView{}).status;
+    const bool signed_in_now = start_.last_account_status == kSigningIn && status == kSignedIn;
+    around_.purchases_account(account);
+    around_.checkout_account(start_.app, account);
+    around_.analytics_account(start_.app, account);
+    start_.last_account_status = status;
+    const bool delivered = send(Account{account});
+    if (delivered && signed_in_now) show_main(start_.app);
+    return delivered;
+  }
+
+  bool forward_social(const json::Value& social) {
+    // A state that cannot be read counts as a read failure of its stream.
+    auto view = json::read<SocialView>(social);
+    if (!view) return false;
+    around_.integration_observe_social(start_.app, social);
+    if (auto prompt = view->prompt_id(); prompt && prompt != start_.last_prompt_id) {
+      start_.last_prompt_id = prompt;
+      present_over_game(start_.app);
+    }
+    if (auto navigation = view->navigation_id(); navigation && navigation != start_.last_navigation_id) {
+      auto link = json::read<link::Link>(view->navigation->link);
+      if (!link) return false;
+      start_.last_navigation_id = navigation;
+      follow_link(start_.app, std::move(*link));
+    }
+    return send(Social{social});
+  }
+
+  PumpStart& start_;
+  Neighbours& around_;
+};
+
+}  // namespace
+
+async::awaitable<void> run_event_pump(PumpStart start) {
+  auto executor = co_await async::asio::this_coro::executor;
+  auto queue = std::make_shared<Queue>(kQueueCapacity);
+  auto control = start.control;
+  auto senders = std::make_shared<Senders>(5);
+  async::spawn(executor, read_stream(std::move(start.account), false, queue, control, senders), "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.library), false, queue, control, senders), "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.social), false, queue, control, senders), "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.game_checkout), false, queue, control, senders),
+               "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.main), true, queue, control, senders), "read_main_stream");
+
+  Forwarder forwarder(start);
+  for (;;) {
+    auto next = co_await (queue->pop() || control->stopped());
+    if (next.index() == 1 || control->aborted()) co_return;
+    auto popped = std::get<0>(std::move(next));
+    if (!popped || popped->from_main || !popped->result) break;
+    if (!forwarder.forward(*popped->result)) break;
+  }
+  if (control->begin_ending()) co_await forwarder.end();
+  // The readers let go of their streams, which closes the five connections.
+  control->stop_readers();
+}
+
+}  // namespace orlume::native::connection

@@ -1,0 +1,33 @@
+#pragma once
+// The long-lived task that forwards every state the daemon pushes on the four watch streams to the
+// page and to the native observers, and ends the connection when anything else happens.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "orlume/client/stream.hpp"
+#include "orlume/core/async/asio.hpp"
+#include "orlume/native/connection/pump_handle.hpp"
+#include "orlume/platform/app.hpp"
+#include "orlume/platform/channel.hpp"
+
+namespace orlume::native::connection {
+
+struct PumpStart {
+  client::Stream main;
+  client::Stream account;
+  client::Stream library;
+  client::Stream social;
+  client::Stream game_checkout;
+  platform::App app;
+  platform::Channel channel;
+  std::shared_ptr<PumpControl> control;
+  std::string last_account_status;
+  std::optional<std::string> last_prompt_id;
+  std::optional<std::string> last_navigation_id;
+};
+
+async::awaitable<void> run_event_pump(PumpStart start);
+
+}  // namespace orlume::native::connection

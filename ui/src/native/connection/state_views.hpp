@@ -1,0 +1,66 @@
+#pragma once
+// The few members of the daemon's account and social states that the connection acts on. The
+// states themselves travel to the page whole; these views are read beside them, leniently.
+
+#include <optional>
+#include <string>
+
+#include "orlume/core/json/record.hpp"
+#include "orlume/link/link.hpp"
+
+namespace orlume::native::connection {
+
+struct AccountView {
+  std::string status;  // "signing_in", "signed_in", "restoring", ...
+};
+
+struct PromptView {
+  std::string request_id;
+};
+
+// The link is read on its own (link::Link has no empty value to start a record from).
+struct NavigationView {
+  std::string request_id;
+  json::Value link;
+};
+
+struct SocialView {
+  std::optional<PromptView> consent;
+  std::optional<PromptView> presentation;
+  std::optional<NavigationView> navigation;
+
+  // The consent prompt's id, else the party presentation's.
+  [[nodiscard]] std::optional<std::string> prompt_id() const {
+    if (consent) return consent->request_id;
+    if (presentation) return presentation->request_id;
+    return std::nullopt;
+  }
+  [[nodiscard]] std::optional<std::string> navigation_id() const {
+    if (navigation) return navigation->request_id;
+    return std::nullopt;
+  }
+};
+
+constexpr auto describe(json::tag<AccountView>) {
+  return json::record<AccountView>("Account", json::lenient,
+                                   json::member("status", &AccountView::status, json::defaulted));
+}
+constexpr auto describe(json::tag<PromptView>) {
+  return json::record<PromptView>("Prompt", json::lenient, json::member("requestId", &PromptView::request_id));
+}
+constexpr auto describe(json::tag<NavigationView>) {
+  return json::record<NavigationView>("Navigation", json::lenient,
+                                      json::member("requestId", &NavigationView::request_id),
+                                      json::member("link", &NavigationView::link));
+}
+constexpr auto describe(json::tag<SocialView>) {
+  return json::record<SocialView>("Snapshot", json::lenient,
+                                  json::member("consent", &SocialView::consent, json::absent_as_null),
+                                  json::member("presentation", &SocialView::presentation, json::absent_as_null),
+                                  json::member("navigation", &SocialView::navigation, json::absent_as_null));
+}
+
+inline constexpr std::string_view kSigningIn = "signing_in";
+inline constexpr std::string_view kSignedIn = "signed_in";
+
+}  // namespace orlume::native::connection
