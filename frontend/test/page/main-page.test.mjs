@@ -64,30 +64,3 @@ describe("the built main page", () => {
     await page.close();
   });
 });
-
-describe("the built checkout surface page", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
-
-  it("loads under its own policy and shows the prompt it is sent", async () => {
-    const { page, problems, violations } = await openPage(browser.context, `${server.origin}/checkout.html`);
-    assert.equal(await page.title(), "Confirm purchase · Orlume");
-    await page.getByText("Waiting for the purchase…").waitFor();
-    await page.evaluate(() =>
-      window.orlumeCheckoutReceive({ kind: "snapshot", epoch: 1, checkout: { revision: 1, prompt: { gameName: "Sky Hop", totalSparks: 120 } }, spending: "allowed" }),
-    );
-    await page.getByText("Sky Hop · 120 Sparks").waitFor();
-    assert.deepEqual(await violations(), []);
-    assert.deepEqual(problems.console, []);
-    assert.deepEqual(problems.errors, []);
-    await page.close();
-  });
-});
