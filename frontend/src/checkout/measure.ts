@@ -10,14 +10,9 @@ export function dialogElement(doc: Document): HTMLElement | null {
 export function watchHeight(doc: Document, report: (height: number) => void): () => void {
   const element = dialogElement(doc);
   if (!element) return () => undefined;
-  let last: number | null = null;
   let stopped = false;
   const measure = () => {
-    if (stopped) return;
-    const height = Math.ceil(element.scrollHeight + VERTICAL_PADDING);
-    if (height === last) return;
-    last = height;
-    report(height);
+    if (!stopped) report(Math.ceil(element.scrollHeight + VERTICAL_PADDING));
   };
   measure();
   const observer = typeof ResizeObserver === "function" ? new ResizeObserver(measure) : undefined;

@@ -8,6 +8,7 @@ import { nextState } from "./state";
 export class CheckoutSession {
   readonly pending: PendingActions;
   private shown: StateMessage | null = null;
+  private lastHeight: number | null = null;
   private readonly listeners = new Set<() => void>();
 
   constructor(
@@ -37,7 +38,10 @@ export class CheckoutSession {
     return this.pending.send(epoch, action);
   }
 
+  /** Reports the dialog's height when it differs from the last one reported, whichever dialog sent it. */
   resize(height: number): void {
+    if (height === this.lastHeight) return;
+    this.lastHeight = height;
     this.post({ kind: "resize", height });
   }
 

@@ -119,6 +119,25 @@ describe("the built checkout page in the presenter", () => {
     await checkout.page.close();
   });
 
+  it("starts a fresh dialog for a new epoch of the same prompt: the busy confirm is usable again", async () => {
+    const checkout = await openCheckout(browser.context, server.origin);
+    await checkout.page.waitForFunction(() => window.__posted.length > 0);
+    await checkout.send(SNAPSHOT);
+    await checkout.page.evaluate(() => window.dispatchEvent(new Event("focus")));
+    await checkout.page.getByRole("button", { name: "Confirm purchase" }).click();
+    await checkout.page.getByRole("button", { name: "Buying…" }).waitFor();
+    assert.equal(await checkout.page.getByRole("button", { name: "Cancel" }).isDisabled(), true);
+
+    await checkout.send({ ...SNAPSHOT, epoch: 8, checkout: { ...SNAPSHOT.checkout, revision: 1 } });
+    await checkout.page.getByRole("button", { name: "Cancel" }).click();
+    const actions = (await checkout.posted()).filter((message) => message.kind === "action");
+    assert.deepEqual(actions.map((message) => [message.id, message.epoch, message.action.kind]), [
+      [1, 7, "confirm"],
+      [2, 8, "cancel"],
+    ]);
+    await checkout.page.close();
+  });
+
   it("makes no network request and no policy violation beyond loading its own three files", async () => {
     const checkout = await openCheckout(browser.context, server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);

@@ -183,3 +183,12 @@ describe("the page's hosts", () => {
     expect(await failure).toBe("unavailable");
   });
 });
+
+describe("height reports", () => {
+  it("are sent only when the height differs from the last one sent", () => {
+    const posted: OutMessage[] = [];
+    const session = new CheckoutSession((message) => posted.push(message));
+    for (const height of [300, 300, 320, 300, 300]) session.resize(height);
+    expect(posted).toEqual([300, 320, 300].map((height) => ({ kind: "resize", height })));
+  });
+});
