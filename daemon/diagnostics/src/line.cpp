@@ -8,15 +8,40 @@
 
 namespace orlume::diagnostics {
 
+namespace {
+
+// The date and time up to the second; formatting it costs more than the rest of a line, and
+// consecutive lines mostly share it.
+struct SecondPrefix {
+  std::time_t second = -1;
+  std::string text;
+};
+
+const std::string& second_prefix(std::time_t whole) {
+  thread_local SecondPrefix cached;
+  if (cached.second != whole) {
+    std::tm utc{};
+    ::gmtime_r(&whole, &utc);
+    cached.text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.", utc.tm_year + 1900, utc.tm_mon + 1,
+                              utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    cached.second = whole;
+  }
+  return cached.text;
+}
+
+}  // namespace
+
 std::string timestamp(std::chrono::system_clock::time_point when) {
   using namespace std::chrono;
   auto millis = floor<milliseconds>(when);
   auto seconds = floor<std::chrono::seconds>(millis);
-  std::time_t whole = system_clock::to_time_t(seconds);
-  std::tm utc{};
-  ::gmtime_r(&whole, &utc);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", utc.tm_year + 1900, utc.tm_mon + 1,
-                     utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, (millis - seconds).count());
+  const auto fraction = static_cast<int>((millis - seconds).count());
+  std::string text = second_prefix(system_clock::to_time_t(seconds));
+  text += static_cast<char>('0' + fraction / 100);
+  text += static_cast<char>('0' + fraction / 10 % 10);
+  text += static_cast<char>('0' + fraction % 10);
+  text += 'Z';
+  return text;
 }
 
 std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,

@@ -1,6 +1,7 @@
 #include "redaction_rules.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,17 +18,53 @@ bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+constexpr std::array<unsigned char, 256> kLower = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return table;
+}();
+
+unsigned char lower(char c) {
+  return kLower[static_cast<unsigned char>(c)];
+}
+
+// Whether the lowercase literal stands at `at`, the text compared in ASCII lower case.
+bool occurs_at(std::string_view text, std::size_t at, std::string_view literal) {
+  if (text.size() - at < literal.size()) return false;
+  for (std::size_t i = 1; i < literal.size(); ++i) {
+    if (lower(text[at + i]) != static_cast<unsigned char>(literal[i])) return false;
   }
-  return lower;
+  return true;
 }
 
 }  // namespace
 
-RedactionRule::RedactionRule(const RuleDefinition& definition)
+std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
+  auto known = std::ranges::find(literals_, literal);
+  const auto index = static_cast<std::size_t>(known - literals_.begin());
+  if (known == literals_.end()) {
+    if (literals_.size() == kMaxLiterals || literal.empty()) {
+      std::fputs("redaction rules within the literal scanner's bounds\n", stderr);
+      std::abort();
+    }
+    literals_.emplace_back(literal);
+    by_first_byte_[static_cast<unsigned char>(literal.front())].push_back(static_cast<std::uint8_t>(index));
+  }
+  return std::uint64_t{1} << index;
+}
+
+std::uint64_t LiteralScanner::scan(std::string_view text) const {
+  std::uint64_t found = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::uint8_t index : by_first_byte_[lower(text[at])]) {
+      if (occurs_at(text, at, literals_[index])) found |= std::uint64_t{1} << index;
+    }
+  }
+  return found;
+}
+
+RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner)
     : pattern_(definition.pattern, rule_options()),
       kept_(definition.kept),
       replacement_(definition.replacement) {
@@ -36,15 +73,15 @@ RedactionRule::RedactionRule(const RuleDefinition& definition)
     std::fputs("valid redaction rule\n", stderr);
     std::abort();
   }
-  for (const auto& group : definition.required) required_.emplace_back(group.begin(), group.end());
+  for (const auto& group : definition.required) {
+    std::uint64_t any_of = 0;
+    for (std::string_view literal : group) any_of |= scanner.bit_of(literal);
+    required_.push_back(any_of);
+  }
 }
 
-bool RedactionRule::may_match(std::string_view lowered) const {
-  return std::ranges::all_of(required_, [lowered](const std::vector<std::string>& any_of) {
-    return std::ranges::any_of(any_of, [lowered](const std::string& literal) {
-      return lowered.find(literal) != std::string_view::npos;
-    });
-  });
+bool RedactionRule::may_match(std::uint64_t found) const {
+  return std::ranges::all_of(required_, [found](std::uint64_t any_of) { return (found & any_of) != 0; });
 }
 
 std::size_t RedactionRule::kept_length(std::string_view match) const {
@@ -96,13 +133,13 @@ bool RedactionRule::apply(std::string& text) const {
 
 RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions) {
   for (const RuleDefinition& definition : definitions)
-    rules_.push_back(std::make_unique<RedactionRule>(definition));
+    rules_.push_back(std::make_unique<RedactionRule>(definition, scanner_));
 }
 
 void RedactionRules::apply(std::string& text) const {
-  std::string lowered = ascii_lower(text);
+  std::uint64_t found = scanner_.scan(text);
   for (const auto& rule : rules_) {
-    if (rule->may_match(lowered) && rule->apply(text)) lowered = ascii_lower(text);
+    if (rule->may_match(found) && rule->apply(text)) found = scanner_.scan(text);
   }
 }
 

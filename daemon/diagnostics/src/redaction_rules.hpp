@@ -3,7 +3,9 @@
 
 #include <re2/re2.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,11 +34,26 @@ struct RuleDefinition {
   std::initializer_list<std::initializer_list<std::string_view>> required;
 };
 
+// The required literals of all rules, found in one pass over the text: bit i of the result is set
+// when literal i occurs, compared in ASCII lower case. Most lines hold none of a rule's literals,
+// so most rules are ruled out without running their engine or copying the text.
+class LiteralScanner {
+ public:
+  static constexpr std::size_t kMaxLiterals = 64;
+  // The literal's bit, adding the literal when new.
+  std::uint64_t bit_of(std::string_view literal);
+  std::uint64_t scan(std::string_view text) const;
+
+ private:
+  std::vector<std::string> literals_;
+  std::array<std::vector<std::uint8_t>, 256> by_first_byte_{};
+};
+
 class RedactionRule {
  public:
-  explicit RedactionRule(const RuleDefinition& definition);
-  // Whether the text, lower-cased in ASCII, holds what any match would need.
-  bool may_match(std::string_view lowered) const;
+  RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner);
+  // Whether the literals found in the text hold what any match would need.
+  bool may_match(std::uint64_t found) const;
   // Replaces every non-overlapping match, left to right; true when the text changed.
   bool apply(std::string& text) const;
 
@@ -46,7 +63,7 @@ class RedactionRule {
   RE2 pattern_;
   KeptPrefix kept_;
   std::string replacement_;
-  std::vector<std::vector<std::string>> required_;
+  std::vector<std::uint64_t> required_;  // one mask per group: any of its literals will do
 };
 
 class RedactionRules {
@@ -56,6 +73,7 @@ class RedactionRules {
   void apply(std::string& text) const;
 
  private:
+  LiteralScanner scanner_;
   std::vector<std::unique_ptr<RedactionRule>> rules_;  // RE2 cannot move
 };
 
