@@ -109,6 +109,14 @@ Result<void, std::string> Authority::check(const platform::Caller& caller, std::
   return fail(refusal_text(command));
 }
 
+bool Authority::grants_label(std::string_view webview) const {
+  const platform::Caller caller{std::string(webview), {}, {}, 0};
+  for (const auto& [command, entries] : allowed_) {
+    if (std::ranges::any_of(entries, [&](const AuthorityEntry& e) { return e.matches_caller(caller); })) return true;
+  }
+  return false;
+}
+
 std::size_t Authority::allowed_entries() const {
   std::size_t count = 0;
   for (const auto& [key, entries] : allowed_) count += entries.size();

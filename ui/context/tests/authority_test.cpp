@@ -134,6 +134,15 @@ TEST(Authority, ThePaymentViewIsRefusedEveryCommand) {
   }
 }
 
+TEST(Authority, GrantsTheBridgeOnlyToLabelsThatHoldACapability) {
+  for (const char* label : {"main", "purchase-", "purchase-3", "web-game-12"}) {
+    EXPECT_TRUE(authority().grants_label(label)) << label;
+  }
+  for (const char* label : {"sparks-checkout", "native-auth-challenge-1", "main-2", ""}) {
+    EXPECT_FALSE(authority().grants_label(label)) << label;
+  }
+}
+
 TEST(Authority, RefusesToResolveUnknownOrMalformedPermissions) {
   struct Case {
     const char* permission;

@@ -36,6 +36,9 @@ platform::Builder application(const ApplicationState& state) {
   builder.on_menu_event([](const platform::App& app, std::string_view id) {
     if (id == kQuitMenuItem) request_quit(app);
   });
+  builder.bridge_filter([authority = state.authority](std::string_view webview) {
+    return authority && authority->grants_label(webview);
+  });
   builder.setup([](const platform::App& app) { return app.create_window(main_window_spec()); });
   return builder;
 }

@@ -54,6 +54,9 @@ class Authority {
     return check(caller, command).has_value();
   }
 
+  // Whether any entry names this web-view label: only such web views get the page bridge.
+  [[nodiscard]] bool grants_label(std::string_view webview) const;
+
   [[nodiscard]] const Table& allowed() const { return allowed_; }
   [[nodiscard]] const Table& denied() const { return denied_; }
   [[nodiscard]] std::size_t allowed_entries() const;
