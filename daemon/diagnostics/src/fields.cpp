@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace orlume::diagnostics {
 namespace {
@@ -16,6 +18,13 @@ constexpr std::array<std::string_view, 29> kAllowedFields{
     "reason",         "received_bytes", "request_id", "result",      "sandbox",      "serialized_bytes",
     "stage",          "status",         "trace_id",   "version",     "written_bytes"};
 
+template <typename Integer>
+std::string decimal(Integer number) {
+  char digits[24];
+  auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+  return std::string(digits, end);
+}
+
 }  // namespace
 
 bool is_allowed_field(std::string_view name) {
@@ -25,6 +34,7 @@ bool is_allowed_field(std::string_view name) {
 Fields Fields::of(const log::Event& event) {
   Fields fields;
   fields.message = event.message;
+  fields.fields.reserve(event.fields.size());
   for (const log::Field& field : event.fields) fields.record(field);
   return fields;
 }
@@ -41,10 +51,10 @@ void Fields::record(const log::Field& field) {
   const log::Value& value = field.value;
   switch (value.kind()) {
     case log::Value::Kind::Signed:
-      fields.emplace_back(field.name, fmt::format("{}", value.signed_number()));
+      fields.emplace_back(field.name, decimal(value.signed_number()));
       return;
     case log::Value::Kind::Unsigned:
-      fields.emplace_back(field.name, fmt::format("{}", value.unsigned_number()));
+      fields.emplace_back(field.name, decimal(value.unsigned_number()));
       return;
     case log::Value::Kind::Boolean:
       fields.emplace_back(field.name, value.boolean() ? "true" : "false");

@@ -65,24 +65,31 @@ bool has_long_run(std::string_view text) {
 std::string redact_long_tokens(std::string_view text) {
   if (!has_long_run(text)) return std::string(text);
   std::string out;
-  out.reserve(text.size());
+  bool replaced = false;
+  std::size_t copied = 0;  // text before this is in `out` already
   std::string_view key;
   std::string_view last_run;
   std::size_t at = 0;
   while (at < text.size()) {
     if (!is_token_char(text[at])) {
       if (text[at] == ':' || text[at] == '=') key = last_run;
-      out += text[at++];
+      ++at;
       continue;
     }
     std::size_t end = at;
     while (end < text.size() && is_token_char(text[end])) ++end;
     std::string_view run = text.substr(at, end - at);
-    out += keeps(run, key) ? run : std::string_view("<redacted>");
+    if (!keeps(run, key)) {
+      out.append(text.substr(copied, at - copied)).append("<redacted>");
+      copied = end;
+      replaced = true;
+    }
     key = {};
     last_run = run;
     at = end;
   }
+  if (!replaced) return std::string(text);
+  out.append(text.substr(copied));
   return out;
 }
 

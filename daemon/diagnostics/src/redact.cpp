@@ -8,14 +8,16 @@
 namespace orlume::diagnostics {
 namespace {
 
-std::string replace_all(const std::string& text, std::string_view from, std::string_view to) {
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+  std::size_t at = text.find(from);
+  if (at == std::string::npos) return text;
   std::string out;
+  out.reserve(text.size());
   std::size_t done = 0;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+  for (; at != std::string::npos; at = text.find(from, done)) {
     out.append(text, done, at - done).append(to);
     done = at + from.size();
   }
-  if (done == 0) return text;
   out.append(text, done);
   return out;
 }
@@ -24,11 +26,11 @@ std::string replace_all(const std::string& text, std::string_view from, std::str
 
 std::string replace_home(std::string text, const std::optional<std::string>& home) {
   if (!home || home->size() < 2) return text;
-  text = replace_all(text, *home, "~");
+  text = replace_all(std::move(text), *home, "~");
+  if (home->find('\\') == std::string::npos) return text;
   std::string slashed = *home;
   std::ranges::replace(slashed, '\\', '/');
-  if (slashed != *home) text = replace_all(text, slashed, "~");
-  return text;
+  return replace_all(std::move(text), slashed, "~");
 }
 
 std::string apply_rules(std::string text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,22 +44,33 @@ bool occurs_at(std::string_view text, std::size_t at, std::string_view literal) 
 std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
   auto known = std::ranges::find(literals_, literal);
   const auto index = static_cast<std::size_t>(known - literals_.begin());
-  if (known == literals_.end()) {
-    if (literals_.size() == kMaxLiterals || literal.empty()) {
-      std::fputs("redaction rules within the literal scanner's bounds\n", stderr);
-      std::abort();
-    }
-    literals_.emplace_back(literal);
-    by_first_byte_[static_cast<unsigned char>(literal.front())].push_back(static_cast<std::uint8_t>(index));
+  const std::uint64_t bit = std::uint64_t{1} << (index % kMaxLiterals);
+  if (known != literals_.end()) return bit;
+  if (literals_.size() == kMaxLiterals || literal.empty()) {
+    std::fputs("redaction rules within the literal scanner's bounds\n", stderr);
+    std::abort();
   }
-  return std::uint64_t{1} << index;
+  literals_.emplace_back(literal);
+  by_first_byte_[static_cast<unsigned char>(literal[0])] |= bit;
+  if (literal.size() == 1) {
+    single_bytes_ |= bit;
+    for (auto& second : by_second_byte_) second |= bit;
+  } else {
+    by_second_byte_[static_cast<unsigned char>(literal[1])] |= bit;
+  }
+  return bit;
 }
 
 std::uint64_t LiteralScanner::scan(std::string_view text) const {
   std::uint64_t found = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    for (std::uint8_t index : by_first_byte_[lower(text[at])]) {
+    const bool last = at + 1 == text.size();
+    std::uint64_t candidates = by_first_byte_[lower(text[at])] & ~found &
+                               (last ? single_bytes_ : by_second_byte_[lower(text[at + 1])]);
+    while (candidates != 0) {
+      const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
       if (occurs_at(text, at, literals_[index])) found |= std::uint64_t{1} << index;
+      candidates &= candidates - 1;
     }
   }
   return found;
@@ -106,12 +118,16 @@ std::size_t RedactionRule::kept_length(std::string_view match) const {
   return 0;
 }
 
-bool RedactionRule::apply(std::string& text) const {
+bool RedactionRule::apply(std::string& text, const LiteralScanner& scanner) const {
   re2::StringPiece match;
   std::size_t at = 0;
   std::string out;
   bool changed = false;
-  while (at <= text.size() && pattern_.Match(text, at, text.size(), RE2::UNANCHORED, &match, 1)) {
+  const auto rest_may_match = [&] {
+    return at == 0 || (at <= text.size() && may_match(scanner.scan(std::string_view(text).substr(at))));
+  };
+  while (at <= text.size() && rest_may_match() &&
+         pattern_.Match(text, at, text.size(), RE2::UNANCHORED, &match, 1)) {
     auto begin = static_cast<std::size_t>(match.data() - text.data());
     std::string_view whole(match.data(), match.size());
     out.append(text, at, begin - at);
@@ -139,7 +155,7 @@ RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions
 void RedactionRules::apply(std::string& text) const {
   std::uint64_t found = scanner_.scan(text);
   for (const auto& rule : rules_) {
-    if (rule->may_match(found) && rule->apply(text)) found = scanner_.scan(text);
+    if (rule->may_match(found) && rule->apply(text, scanner_)) found = scanner_.scan(text);
   }
 }
 

@@ -46,7 +46,11 @@ class LiteralScanner {
 
  private:
   std::vector<std::string> literals_;
-  std::array<std::vector<std::uint8_t>, 256> by_first_byte_{};
+  // Literals by their first and by their second byte (lower case); a one-byte literal counts as
+  // matching any second byte. Together they rule out almost every position at once.
+  std::array<std::uint64_t, 256> by_first_byte_{};
+  std::array<std::uint64_t, 256> by_second_byte_{};
+  std::uint64_t single_bytes_ = 0;
 };
 
 class RedactionRule {
@@ -54,8 +58,10 @@ class RedactionRule {
   RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner);
   // Whether the literals found in the text hold what any match would need.
   bool may_match(std::uint64_t found) const;
-  // Replaces every non-overlapping match, left to right; true when the text changed.
-  bool apply(std::string& text) const;
+  // Replaces every non-overlapping match, left to right; true when the text changed. A match lies
+  // wholly after where the search resumes, so the rest of the text is searched again only while it
+  // still holds the rule's literals.
+  bool apply(std::string& text, const LiteralScanner& scanner) const;
 
  private:
   std::size_t kept_length(std::string_view match) const;
