@@ -16,19 +16,24 @@ namespace {
 
 constexpr json::ParseOptions REPLY_PARSING{.max_depth = MAX_RESPONSE_DEPTH};
 
-// Each described kind of a union on its own, named "<prefix><kind's record name>".
+// A described kind of a union on its own, named "<prefix><kind's record name>". Plain function
+// templates rather than nested generic lambdas: clang 19 crashes on those (the fuzz build).
+template <typename Kind>
+void add_kind(json::RecordTable& table, const std::string& prefix, json::ParseOptions options) {
+  if constexpr (json::Described<Kind>)
+    table.add<Kind>(prefix + std::string(json::description<Kind>.name), options);
+}
+
+template <typename Union, std::size_t... I>
+void add_kinds(json::RecordTable& table, const std::string& prefix, json::ParseOptions options,
+               std::index_sequence<I...>) {
+  (add_kind<std::variant_alternative_t<I, typename Union::variant>>(table, prefix, options), ...);
+}
+
 template <typename Union>
 void add_kinds(json::RecordTable& table, const std::string& prefix, json::ParseOptions options) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          using Kind = std::variant_alternative_t<I, typename Union::variant>;
-          if constexpr (json::Described<Kind>)
-            table.add<Kind>(prefix + std::string(json::description<Kind>.name), options);
-        }(),
-        ...);
-  }
-  (std::make_index_sequence<std::variant_size_v<typename Union::variant>>());
+  add_kinds<Union>(table, prefix, options,
+                   std::make_index_sequence<std::variant_size_v<typename Union::variant>>());
 }
 
 }  // namespace

@@ -24,13 +24,14 @@ class Value {
  public:
   Value() noexcept = default;
 
-  static Value null() noexcept { return Value(); }
-  static Value boolean(bool b) noexcept { return Value(std::in_place_index<1>, b); }
+  // The factories are defined below Member: clang needs it complete to destroy a Value.
+  static Value null() noexcept;
+  static Value boolean(bool b) noexcept;
   // `text` must be a JSON number; it is kept as it is.
-  static Value number(std::string text) { return Value(std::in_place_index<2>, NumberText{std::move(text)}); }
+  static Value number(std::string text);
   template <std::integral I>
-  requires(!std::same_as<I, bool>) static Value integer(I i) { return number(std::to_string(i)); }
-  static Value string(std::string s) { return Value(std::in_place_index<3>, std::move(s)); }
+  requires(!std::same_as<I, bool>) static Value integer(I i);
+  static Value string(std::string s);
   static Value array(Array items);
   static Value object(Object members);
 
@@ -75,6 +76,23 @@ struct Member {
 
   friend bool operator==(const Member&, const Member&) = default;
 };
+
+inline Value Value::null() noexcept {
+  return Value();
+}
+inline Value Value::boolean(bool b) noexcept {
+  return Value(std::in_place_index<1>, b);
+}
+inline Value Value::number(std::string text) {
+  return Value(std::in_place_index<2>, NumberText{std::move(text)});
+}
+template <std::integral I>
+requires(!std::same_as<I, bool>) Value Value::integer(I i) {
+  return number(std::to_string(i));
+}
+inline Value Value::string(std::string s) {
+  return Value(std::in_place_index<3>, std::move(s));
+}
 
 inline Value Value::array(Array items) {
   return Value(std::in_place_index<4>, std::move(items));
