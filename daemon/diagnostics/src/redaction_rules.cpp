@@ -39,6 +39,13 @@ bool occurs_at(std::string_view text, std::size_t at, std::string_view literal) 
   return true;
 }
 
+// Sets the bit under both cases of an ASCII letter.
+void mark(std::array<std::uint64_t, 256>& table, char c, std::uint64_t bit) {
+  const auto byte = static_cast<unsigned char>(c);
+  table[byte] |= bit;
+  if (byte >= 'a' && byte <= 'z') table[byte - 'a' + 'A'] |= bit;
+}
+
 }  // namespace
 
 std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
@@ -51,35 +58,56 @@ std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
     std::abort();
   }
   literals_.emplace_back(literal);
-  by_first_byte_[static_cast<unsigned char>(literal[0])] |= bit;
+  mark(by_first_byte_, literal[0], bit);
   if (literal.size() == 1) {
     single_bytes_ |= bit;
     for (auto& second : by_second_byte_) second |= bit;
   } else {
-    by_second_byte_[static_cast<unsigned char>(literal[1])] |= bit;
+    mark(by_second_byte_, literal[1], bit);
   }
   return bit;
 }
 
 std::uint64_t LiteralScanner::scan(std::string_view text) const {
   std::uint64_t found = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool last = at + 1 == text.size();
-    std::uint64_t candidates = by_first_byte_[lower(text[at])] & ~found &
-                               (last ? single_bytes_ : by_second_byte_[lower(text[at + 1])]);
+  const auto check = [&](std::size_t at, std::uint64_t candidates) {
     while (candidates != 0) {
       const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
       if (occurs_at(text, at, literals_[index])) found |= std::uint64_t{1} << index;
       candidates &= candidates - 1;
     }
+  };
+  if (text.empty()) return found;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::uint64_t here = by_first_byte_[bytes[0]];
+  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+    const std::uint64_t candidates = here & by_second_byte_[bytes[at + 1]] & ~found;
+    if (candidates != 0) [[unlikely]]
+      check(at, candidates);
+    here = by_first_byte_[bytes[at + 1]];
   }
+  check(text.size() - 1, here & single_bytes_ & ~found);
   return found;
+}
+
+std::size_t LiteralScanner::first_of(std::string_view text, std::uint64_t wanted) const {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::uint64_t candidates = by_first_byte_[static_cast<unsigned char>(text[at])] & wanted;
+    while (candidates != 0) {
+      const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
+      if (occurs_at(text, at, literals_[index])) return at;
+      candidates &= candidates - 1;
+    }
+  }
+  return std::string_view::npos;
 }
 
 RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner)
     : pattern_(definition.pattern, rule_options()),
       kept_(definition.kept),
-      replacement_(definition.replacement) {
+      replacement_(definition.replacement),
+      lead_(definition.lead),
+      lead_run_(definition.lead_run) {
   if (!pattern_.ok()) {
     // The rules are fixed in the program: one that fails to compile is a build defect.
     std::fputs("valid redaction rule\n", stderr);
@@ -118,16 +146,24 @@ std::size_t RedactionRule::kept_length(std::string_view match) const {
   return 0;
 }
 
+std::size_t RedactionRule::search_start(std::string_view text, std::size_t from,
+                                        const LiteralScanner& scanner) const {
+  if (required_.empty()) return from;
+  const std::size_t literal = scanner.first_of(text.substr(from), required_.front());
+  if (literal == std::string_view::npos) return literal;
+  std::size_t start = from + literal - std::min(literal, lead_);
+  while (start > from && lead_run_.find(text[start - 1]) != std::string::npos) --start;
+  return start;
+}
+
 bool RedactionRule::apply(std::string& text, const LiteralScanner& scanner) const {
   re2::StringPiece match;
   std::size_t at = 0;
   std::string out;
   bool changed = false;
-  const auto rest_may_match = [&] {
-    return at == 0 || (at <= text.size() && may_match(scanner.scan(std::string_view(text).substr(at))));
-  };
-  while (at <= text.size() && rest_may_match() &&
-         pattern_.Match(text, at, text.size(), RE2::UNANCHORED, &match, 1)) {
+  std::size_t start = 0;
+  while (at <= text.size() && (start = search_start(text, at, scanner)) != std::string_view::npos &&
+         pattern_.Match(text, start, text.size(), RE2::UNANCHORED, &match, 1)) {
     auto begin = static_cast<std::size_t>(match.data() - text.data());
     std::string_view whole(match.data(), match.size());
     out.append(text, at, begin - at);
@@ -159,13 +195,20 @@ void RedactionRules::apply(std::string& text) const {
   }
 }
 
+// The characters that may stand in a key name before its secret-looking word, and in the local
+// part of an e-mail address.
+constexpr std::string_view kKeyNameRun = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
+constexpr std::string_view kEmailLocalRun =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._%+-";
+
 const RedactionRules& redaction_rules() {
   static const RedactionRules rules{
       // Query and fragment of web addresses.
       {R"re(((?:https?|wss?)://[^\s\x22'<>?#]+)[?#][^\s\x22'<>]*)re",
        KeptPrefix::UpToQueryMark,
        "",
-       {{"://"}}},
+       {{"://"}},
+       5},
       // The credential after an authorization scheme word.
       {R"re((?i)\b(bearer|basic)\s+[A-Za-z0-9._~+/=-]+)re",
        KeptPrefix::UpToSpace,
@@ -180,21 +223,30 @@ const RedactionRules& redaction_rules() {
       {R"re((?i)\b((?:proxy-)?authorization|(?:set-)?cookie)(\s*:\s*)[^\r\n]*)re",
        KeptPrefix::ThroughSeparator,
        "<redacted>",
-       {{"authorization", "cookie"}, {":"}}},
+       {{"authorization", "cookie"}, {":"}},
+       6},
       // The value after a secret-looking key.
       {R"re((?i)\b([A-Za-z0-9_.-]*(?:secret|token|passw(?:or)?d|passphrase|credential|authorization|cookie|api[_-]?key)[A-Za-z0-9_.-]*|[A-Za-z0-9_.-]*(?:key|session|signature))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s,;&}]+))re",
        KeptPrefix::ThroughSeparator,
        "<redacted>",
        {{"secret", "token", "passw", "passphrase", "credential", "authorization", "cookie", "key", "session",
          "signature"},
-        {":", "="}}},
+        {":", "="}},
+       0,
+       kKeyNameRun},
       // E-mail addresses.
-      {R"re([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})re", KeptPrefix::None, "<email>", {{"@"}}},
+      {R"re([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})re",
+       KeptPrefix::None,
+       "<email>",
+       {{"@"}},
+       0,
+       kEmailLocalRun},
       // The user-name part of user folders (macOS, Linux, Windows).
       {R"re((?i)(/Users/|/home/|[A-Z]:\\Users\\|[A-Z]:/Users/)[^/\\\s\x22']+)re",
        KeptPrefix::ThroughLastSlash,
        "<user>",
-       {{"users", "/home/"}}},
+       {{"users", "/home/"}},
+       3},
       // Account identifiers.
       {R"re(\b(?:usr|player|acct|account)_[0-9A-Za-z]{10,}\b)re",
        KeptPrefix::None,

@@ -32,6 +32,11 @@ struct RuleDefinition {
   // Lowercase literals of which the text must hold at least one for the rule to match, checked
   // before the engine runs; each group must be satisfied.
   std::initializer_list<std::initializer_list<std::string_view>> required;
+  // Where a match can begin before the first literal of the first group it holds: at most `lead`
+  // bytes earlier, then further back over a run of the `lead_run` characters. The engine starts
+  // there instead of at the beginning of the line.
+  std::size_t lead = 0;
+  std::string_view lead_run = {};
 };
 
 // The required literals of all rules, found in one pass over the text: bit i of the result is set
@@ -43,6 +48,8 @@ class LiteralScanner {
   // The literal's bit, adding the literal when new.
   std::uint64_t bit_of(std::string_view literal);
   std::uint64_t scan(std::string_view text) const;
+  // Where the first of the literals in `wanted` begins; npos when none occurs.
+  std::size_t first_of(std::string_view text, std::uint64_t wanted) const;
 
  private:
   std::vector<std::string> literals_;
@@ -60,16 +67,20 @@ class RedactionRule {
   bool may_match(std::uint64_t found) const;
   // Replaces every non-overlapping match, left to right; true when the text changed. A match lies
   // wholly after where the search resumes, so the rest of the text is searched again only while it
-  // still holds the rule's literals.
+  // still holds a literal of the rule's first group.
   bool apply(std::string& text, const LiteralScanner& scanner) const;
 
  private:
   std::size_t kept_length(std::string_view match) const;
+  // The first place from `from` where a match can begin; npos when none can.
+  std::size_t search_start(std::string_view text, std::size_t from, const LiteralScanner& scanner) const;
 
   RE2 pattern_;
   KeptPrefix kept_;
   std::string replacement_;
   std::vector<std::uint64_t> required_;  // one mask per group: any of its literals will do
+  std::size_t lead_;
+  std::string lead_run_;
 };
 
 class RedactionRules {
