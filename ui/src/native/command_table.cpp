@@ -1,5 +1,6 @@
 // The application's commands, one row each. A command is listed only once its body exists.
 
+#include "orlume/native/analytics_commands.hpp"
 #include "orlume/native/crash_commands.hpp"
 #include "orlume/native/diagnostics_commands.hpp"
 #include "orlume/native/connection/connect.hpp"
@@ -27,6 +28,10 @@ constexpr Command kCommands[] = {
     sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen"),
     sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link"),
     sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link"),
+    sync_command<&desktop_analytics_preference, AppHandle, Page<"share", optional<bool>>>(
+        "desktop_analytics_preference"),
+    sync_command<&desktop_analytics, AppHandle, Page<"event", string>, Page<"properties", PageProperties>>(
+        "desktop_analytics"),
     sync_command<&desktop_report_error, Page<"envelope", string>>("desktop_report_error"),
     task_command<&desktop_export_diagnostics, AppHandle>("desktop_export_diagnostics"),
     sync_command<&desktop_open_diagnostics, AppHandle>("desktop_open_diagnostics"),
