@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 8: account identifiers.
         RedactCase{"an account identifier goes", "owner usr_ABCDEFGHIJ1 x", "owner <account> x"},
         RedactCase{"a short account-like word stays", "player_12345", "player_12345"},
+        // Matches found after the first literal a rule looks for, or beginning before it.
+        RedactCase{"a key name found after a decoy word", "monkey business; my.secret-key=abc",
+                   "monkey business; my.secret-key=<redacted>"},
+        RedactCase{"every key of the line goes", "key: 1 then api-key=2",
+                   "key: <redacted> then api-key=<redacted>"},
+        RedactCase{"every address of the line goes", "mail a@b.io, then x.y+z@ex.co.uk",
+                   "mail <email>, then <email>"},
+        RedactCase{"a header name may begin before its word", "Set-Cookie: a=b", "Set-Cookie: <redacted>"},
+        RedactCase{"a scheme glued to a word still counts", "xhttps://a.b/c?d=1", "xhttps://a.b/c"},
+        RedactCase{"user folders of both kinds on one line", "to /Users/bob and C:\\Users\\Al\\x",
+                   "to /Users/<user> and C:\\Users\\<user>\\x"},
         // Long tokens.
         RedactCase{"64 lowercase hex digits stay after any key", "user=" + kHex64, "user=" + kHex64},
         RedactCase{"64 uppercase hex digits go", "user=" + upper(kHex64), "user=<redacted>"},
