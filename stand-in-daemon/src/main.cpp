@@ -16,6 +16,7 @@
 #include "line_log.hpp"
 #include "options.hpp"
 #include "orlume/core/process.hpp"
+#include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/endpoint/name.hpp"
 #include "server.hpp"
 #include "stdin_watch.hpp"
@@ -34,6 +35,9 @@ int fail_start(std::string_view what, const IoError& error) {
 int run(const Options& options) {
   if (auto prepared = prepare_directory(options.data_dir); !prepared)
     return fail_start("data directory", prepared.error());
+  // The daemon's events go to its "helper" files beside the application's; a log that cannot be
+  // installed never stops the daemon.
+  (void)diagnostics::init(options.data_dir, "helper");
   auto helper_log = open_helper_log(options.data_dir);
   if (!helper_log) return fail_start("helper log", helper_log.error());
   std::optional<LineLog> request_log;
