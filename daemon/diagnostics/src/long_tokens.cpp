@@ -62,8 +62,9 @@ bool has_long_run(std::string_view text) {
 
 }  // namespace
 
-std::string redact_long_tokens(std::string_view text) {
-  if (!has_long_run(text)) return std::string(text);
+std::string redact_long_tokens(std::string line) {
+  if (!has_long_run(line)) return line;
+  const std::string_view text = line;
   std::string out;
   bool replaced = false;
   std::size_t copied = 0;  // text before this is in `out` already
@@ -88,7 +89,7 @@ std::string redact_long_tokens(std::string_view text) {
     last_run = run;
     at = end;
   }
-  if (!replaced) return std::string(text);
+  if (!replaced) return line;
   out.append(text.substr(copied));
   return out;
 }

@@ -17,7 +17,7 @@ std::string redact(std::string_view line, const std::optional<std::string>& home
 // The single steps, in the order redact() runs them; exposed so each can be checked on its own.
 std::string replace_home(std::string text, const std::optional<std::string>& home);
 std::string apply_rules(std::string text);
-std::string redact_long_tokens(std::string_view text);
+std::string redact_long_tokens(std::string text);
 std::string cut_to_limit(std::string text);
 
 }  // namespace orlume::diagnostics
