@@ -91,8 +91,10 @@ std::uint64_t LiteralScanner::scan(std::string_view text) const {
 }
 
 std::size_t LiteralScanner::first_of(std::string_view text, std::uint64_t wanted) const {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t at = 0; at < text.size(); ++at) {
-    std::uint64_t candidates = by_first_byte_[static_cast<unsigned char>(text[at])] & wanted;
+    std::uint64_t candidates = by_first_byte_[bytes[at]] & wanted &
+                               (at + 1 == text.size() ? single_bytes_ : by_second_byte_[bytes[at + 1]]);
     while (candidates != 0) {
       const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
       if (occurs_at(text, at, literals_[index])) return at;
