@@ -1,0 +1,46 @@
+#pragma once
+// How the desktop application comes up: crash reporting and the diagnostics log, the bundle's
+// display name, the application builder with its hooks and state, the context built on its own
+// thread, the GTK backend, and the setup step that opens window "main" and the tray.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orlume/core/result.hpp"
+#include "orlume/platform/app.hpp"
+#include "orlume/platform/error.hpp"
+
+namespace orlume::native {
+
+inline constexpr std::string_view kStartupTarget = "orlume_desktop_ui::native::startup";
+inline constexpr std::string_view kBackgroundArgument = "--background";
+inline constexpr std::string_view kTrayId = "orlume-menu-bar";
+
+// The process's arguments, program path first.
+using LaunchArguments = std::vector<std::string>;
+
+// Runs the application until its loop ends; the exit status, or the error of building it.
+[[nodiscard]] Result<int, std::string> run(LaunchArguments args);
+
+// The per-user local data folder joined with the bundle identifier; none without $XDG_DATA_HOME
+// and $HOME.
+[[nodiscard]] std::optional<std::filesystem::path> local_data_folder();
+
+// Whether window "main" starts visible: yes when the relaunch marker in `local_data` could be
+// removed, else unless an argument (program path included) is exactly "--background".
+[[nodiscard]] bool starts_visible(std::span<const std::string> args,
+                                  const std::optional<std::filesystem::path>& local_data);
+
+// The setup step: window "main", the login item refresh, the tray, the command line's link and the
+// self-update loop.
+[[nodiscard]] platform::PlatformResult<void> setup(const platform::App& app, const LaunchArguments& args);
+
+// A bundle still named after the data name takes the display name; then the renamed bundle's
+// program is started with the same arguments and this process ends. Returns when start-up goes on.
+void adopt_bundle_display_name(const LaunchArguments& args);
+
+}  // namespace orlume::native
