@@ -28,8 +28,14 @@ IoResult<std::shared_ptr<HttpTransport>> HttpTransport::start(Dsn dsn) {
 
 HttpTransport::~HttpTransport() {
   queue_->close();
-  // A request in flight may take up to its limit; the thread owns what it uses, so it may finish alone.
-  if (thread_.joinable()) thread_.detach();
+  if (!thread_.joinable()) return;
+  // An idle thread ends at once and is joined, so its TLS state is released before exit; a request
+  // in flight may take up to its limit, and the thread owns what it uses, so it may finish alone.
+  if (queue_->wait_idle(std::chrono::steady_clock::duration::zero())) {
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
 }
 
 void HttpTransport::send_envelope(std::string envelope) {

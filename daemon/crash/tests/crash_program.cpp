@@ -14,8 +14,9 @@ namespace {
 
 // Kept out of line so the crash has a frame of its own.
 [[gnu::noinline]] void write_through_null() {
-  // A volatile pointer: the compiler cannot see that it is null and drop the store.
-  static int* volatile nowhere = nullptr;
+  // An unmapped page, through a volatile pointer so the compiler keeps the store; not null, so
+  // the undefined-behaviour checker lets it reach the processor and fault.
+  static int* volatile nowhere = reinterpret_cast<int*>(0x10);
   *nowhere = 1;
 }
 
