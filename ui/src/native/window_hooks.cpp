@@ -62,7 +62,7 @@ bool main_navigation_allowed(std::string_view text) {
   auto parsed = url::Url::parse(text);
   if (!parsed) return false;
   const std::string_view scheme = parsed->scheme();
-  const std::string host = parsed->host();
+  const std::string_view host = parsed->hostname();
   if (scheme == context::product::kAssetScheme) return host == "localhost";
   return (scheme == "https" || scheme == "http") && host == asset_host();
 }

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program on an X display: "--background" leaves window "main" unmapped; a second launch
+# with a deep link hands over, exits 0 and brings the first instance's window forward; with the
+# relaunch marker present the window is shown and the marker removed; the application survives the
+# end of its web content process.
+set -uo pipefail
+app=$(realpath "$1")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
+failed=0
+check() {
+  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+}
+
+# "IsViewable", "IsUnMapped", or "absent" when the main window was never realised.
+main_state() {
+  local id
+  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}')
+  if [ -z "$id" ]; then echo absent; return; fi
+  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
+}
+wait_state() {  # state, then give up after 20 s
+  for _ in $(seq 200); do
+    [ "$(main_state)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The application is up once it listens for second launches and its menus are built.
+wait_ready() {
+  for _ in $(seq 300); do
+    find "$XDG_RUNTIME_DIR" -type s 2>/dev/null | grep -q . && [ -f "$XDG_DATA_HOME/games.orlume.desktop/orlume-menu-bar.png" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+stop_first() {
+  kill "${pids[-1]}" 2>/dev/null
+  wait "${pids[-1]}" 2>/dev/null
+  pids=()
+  rm -rf "${XDG_RUNTIME_DIR:?}"/* "$XDG_DATA_HOME/games.orlume.desktop/orlume-menu-bar.png"
+}
+
+"$app" --background >"$work/first.out" 2>"$work/first.err" &
+pids+=($!)
+check 'wait_ready' "the first launch comes up"
+sleep 2
+state=$(main_state)
+check '[ "$state" != IsViewable ]' "--background leaves main unmapped ($state)"
+
+(cd "$work" && "$app" "orlume-desktop://home" >"$work/second.out" 2>"$work/second.err")
+status=$?
+check '[ "$status" = 0 ]' "a second launch with a deep link exits 0"
+check 'wait_state IsViewable' "the first instance's main window comes forward"
+
+web=$(pgrep -P "${pids[-1]}" -f WebKitWebProcess | head -1)
+check '[ -n "$web" ]' "the main page runs in a web content process of its own"
+before=$(grep -c crash_report "$work/first.err")
+[ -n "$web" ] && kill -9 "$web"
+sleep 3
+check 'kill -0 "${pids[-1]}"' "the application lives on after its web content process ends"
+# No crash endpoint answers here: each report shows as one failed send.
+reports=$(($(grep -c crash_report "$work/first.err") - before))
+check '[ "$reports" = 1 ]' "the end of the web content process makes exactly one crash report ($reports)"
+stop_first
+
+mkdir -p "$(dirname "$marker")"
+: >"$marker"
+"$app" --background >"$work/third.out" 2>"$work/third.err" &
+pids+=($!)
+check 'wait_ready' "the launch after an update comes up"
+check 'wait_state IsViewable' "with the relaunch marker the window is shown despite --background"
+check '[ ! -e "$marker" ]' "the marker is removed"
+stop_first
+
+[ "$failed" = 0 ] || cat "$work"/*.err
+exit "$failed"
