@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up of Orlume against the floor (a bare WebKitGTK program showing the same page), in one run
+# on one X display: time from process start to the first paint of the page, seen from outside as
+# the first screen that differs from the empty one (polled, so the figures carry the poll's step of
+# a few tens of ms); private (anonymous) resident memory of the program and of its web content
+# process 10 s after start; the stripped program's size.
+#
+#   bench/startup.sh BUILD_DIR [RUNS]
+set -uo pipefail
+build=$(realpath "$1")
+runs=${2:-3}
+app="$build/bin/Orlume"
+floor="$build/bin/orlume-startup-floor"
+page="$build/ui/frontend-dist/index.html"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+screen_hash() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+
+blank=$(screen_hash)
+# One launch: prints "paint_ms app_anon_kb web_anon_kb".
+measure() {
+  local start pid paint="" web
+  start=$(now_ms)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 400); do
+    if [ "$(screen_hash)" != "$blank" ]; then paint=$(($(now_ms) - start)); break; fi
+  done
+  sleep $((10 - (($(now_ms) - start) / 1000) > 0 ? 10 - (($(now_ms) - start) / 1000) : 0))
+  web=$(pgrep -P "$pid" -f WebKitWebProcess | head -1)
+  echo "${paint:-nan} $(anon_kb "$pid") $([ -n "$web" ] && anon_kb "$web" || echo 0)"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  rm -rf "${XDG_RUNTIME_DIR:?}"/*
+  sleep 1
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+for who in app floor; do
+  : >"$work/$who"
+  for _ in $(seq "$runs"); do
+    if [ "$who" = app ]; then measure "$app" >>"$work/$who"; else measure "$floor" "$page" >>"$work/$who"; fi
+  done
+done
+for column in 1 2 3; do
+  declare "app_$column=$(cut -d' ' -f$column "$work/app" | median)"
+  declare "floor_$column=$(cut -d' ' -f$column "$work/floor" | median)"
+done
+strip -o "$work/Orlume.stripped" "$app"
+size=$(stat -c %s "$work/Orlume.stripped")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "nan" }'; }
+printf '%-40s %12s %12s %8s\n' "start-up (median of $runs)" Orlume floor ratio
+printf '%-40s %12s %12s %8s   goal <= 1.50\n' "first paint (ms)" "$app_1" "$floor_1" "$(ratio "$app_1" "$floor_1")"
+printf '%-40s %12s %12s %8s   goal <= 1.30 and < 46080 kB\n' "program anonymous memory at 10 s (kB)" "$app_2" "$floor_2" \
+  "$(ratio "$app_2" "$floor_2")"
+printf '%-40s %12s %12s %8s\n' "web process anonymous memory (kB)" "$app_3" "$floor_3" "$(ratio "$app_3" "$floor_3")"
+printf '%-40s %12s %12s %8s   goal < 10485760\n' "stripped program (bytes)" "$size" "-" "-"
