@@ -46,6 +46,10 @@ async::awaitable<void> quit_request_wait(platform::App app, std::uint64_t genera
   (void)app.emit_to(kMainWindow, kQuitRequestedEvent, "null");
   async::asio::steady_timer timer(co_await async::asio::this_coro::executor, kQuitAcknowledgeLimit);
   (void)co_await timer.async_wait(async::use_tuple);
+  finish_quit_wait(app, generation);
+}
+
+void finish_quit_wait(const platform::App& app, std::uint64_t generation) {
   auto* desktop = app.state<Desktop>();
   if (desktop != nullptr && quit_unacknowledged(*desktop, generation)) ask_quit_natively(app);
 }

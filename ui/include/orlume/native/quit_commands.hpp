@@ -35,6 +35,8 @@ std::uint64_t raise_quit_generation(Desktop& desktop);
 void request_quit(const platform::App& app);
 // Emits "desktop-quit-requested" to "main", sleeps 2 s, then asks natively when unacknowledged.
 async::awaitable<void> quit_request_wait(platform::App app, std::uint64_t generation);
+// The end of the wait: asks natively when `generation` is still unacknowledged.
+void finish_quit_wait(const platform::App& app, std::uint64_t generation);
 // At most one native dialog at a time: "Quit", "Reload window" or "Cancel".
 void ask_quit_natively(const platform::App& app);
 
