@@ -2,7 +2,7 @@
 # The real program on an X display: "--background" leaves window "main" unmapped; a second launch
 # with a deep link hands over, exits 0 and brings the first instance's window forward; with the
 # relaunch marker present the window is shown and the marker removed; the application survives the
-# end of its web content process.
+# end of its web content process; an old-named bundle is renamed and relaunched.
 set -uo pipefail
 app=$(realpath "$1")
 work=$(mktemp -d)
@@ -81,6 +81,22 @@ check 'wait_ready' "the launch after an update comes up"
 check 'wait_state IsViewable' "with the relaunch marker the window is shown despite --background"
 check '[ ! -e "$marker" ]' "the marker is removed"
 stop_first
+
+# A bundle still carrying the short name takes the display name and its program starts again.
+mkdir -p "$work/apps/Orlume.app/Contents/MacOS"
+cp "$app" "$work/apps/Orlume.app/Contents/MacOS/Orlume"
+"$work/apps/Orlume.app/Contents/MacOS/Orlume" --background >"$work/bundle.out" 2>"$work/bundle.err"
+status=$?
+check '[ "$status" = 0 ]' "the old-named bundle's process ends with status 0"
+check '[ -d "$work/apps/Orlume Games.app" ] && [ ! -e "$work/apps/Orlume.app" ]' "the bundle carries the display name"
+relaunched=""
+for _ in $(seq 100); do
+  relaunched=$(pgrep -f -x "$work/apps/Orlume Games.app/Contents/MacOS/Orlume --background" | head -1)
+  [ -n "$relaunched" ] && break
+  sleep 0.1
+done
+check '[ -n "$relaunched" ]' "the renamed bundle's program runs with the same arguments"
+[ -n "$relaunched" ] && pids+=("$relaunched")
 
 [ "$failed" = 0 ] || cat "$work"/*.err
 exit "$failed"
