@@ -22,6 +22,14 @@ std::string base64(std::string_view text) {
   return out;
 }
 
+// A file as it is written: the readers forgive space around a value, not inside a Base64 block.
+std::string_view as_file(std::string_view text) {
+  const auto space = " \t\r\n";
+  const auto first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 bool same(const minisign::Signature& a, const minisign::Signature& b) {
   return a.prehashed == b.prehashed && a.key_id == b.key_id && a.signature == b.signature &&
          a.trusted_comment == b.trusted_comment && a.global_signature == b.global_signature;
@@ -38,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only the file form is encoded again: Base64 of Base64 is no form the readers take.
   const bool file_form = text.find('\n') != std::string_view::npos;
   if (key && file_form) {
-    auto encoded = minisign::parse_public_key(base64(text));
+    auto encoded = minisign::parse_public_key(base64(as_file(text)));
     require(encoded.has_value() && encoded->key == key->key && encoded->key_id == key->key_id,
             "a key reads alike as text and as Base64", text);
   }
   if (signature && file_form) {
-    auto encoded = minisign::parse_signature(base64(text));
+    auto encoded = minisign::parse_signature(base64(as_file(text)));
     require(encoded.has_value() && same(*encoded, *signature),
             "a signature reads alike as text and as Base64", text);
   }
