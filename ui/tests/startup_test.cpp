@@ -1,3 +1,5 @@
+#include "orlume/native/startup.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "headless_application.hpp"
 #include "orlume/native/menu_native.hpp"
 #include "orlume/native/quit_commands.hpp"
-#include "orlume/native/startup.hpp"
 #include "orlume/native/tray_icon.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/window_hooks.hpp"
@@ -113,6 +114,17 @@ TEST(MainWindowHooks, ClosingOrLosingFocusEndsTheRaiseAboveAGameOnce) {
   fixture.backend->set_focus("main", true);
   fixture.backend->run_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(window->state()->always_on_top) << "gaining focus does not raise it again";
+}
+
+TEST(WindowAppearance, AColourOfFourDigitsIsRefusedWithTheHexLengthErrorAndChangesNothing) {
+  test::HeadlessApplication fixture(&startup_wiring);
+  const auto before = fixture.window_changes().size();
+  auto answer = fixture.call("desktop_set_theme", R"({"theme":"dark","background":"#ffff"})");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.json,
+            "\"invalid args `background` for command `desktop_set_theme`: Invalid hex color length, must be "
+            "either 3, 6 or 8, for example: #fff, #ffffff, or #ffffffff\"");
+  EXPECT_EQ(fixture.window_changes().size(), before) << "neither the theme nor the background changed";
 }
 
 TEST(Menus, CarryTheCustomItemsWithTheirIdentifiersTextsAndShortcut) {

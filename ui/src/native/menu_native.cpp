@@ -20,7 +20,9 @@ MenuItem item(std::string_view id, std::string text, std::string accelerator = {
   made.accelerator = std::move(accelerator);
   return made;
 }
-MenuItem separator() { return MenuItem{}; }
+MenuItem separator() {
+  return MenuItem{};
+}
 MenuItem submenu(std::string text, std::vector<MenuItem> children) {
   MenuItem made;
   made.text = std::move(text);
@@ -48,8 +50,9 @@ std::vector<MenuItem> native_menu(std::string_view version) {
   return {
       submenu(kProduct, {item(kAboutMenuItem, "About " + kProduct), separator(),
                          item(kQuitMenuItem, "Quit " + kProduct, "CmdOrCtrl+Q")}),
-      submenu("Window", {item(kMinimizeMenuItem, "Minimize"), item(kMaximizeMenuItem, "Maximize"),
-                         item(kFullscreenMenuItem, "Fullscreen"), item(kCloseWindowMenuItem, "Close Window")}),
+      submenu("Window",
+              {item(kMinimizeMenuItem, "Minimize"), item(kMaximizeMenuItem, "Maximize"),
+               item(kFullscreenMenuItem, "Fullscreen"), item(kCloseWindowMenuItem, "Close Window")}),
   };
 }
 
@@ -61,14 +64,16 @@ void on_menu_event(const platform::App& app, std::string_view id) {
   if (id == kShowMenuItem) return show_main(app);
   if (id == kQuitMenuItem) return request_quit(app);
   if (id == kAboutMenuItem) return show_about(app);
-  if (id == kMinimizeMenuItem) return on_main_window(app, [](const platform::Window& w) { (void)w.minimize(); });
+  if (id == kMinimizeMenuItem)
+    return on_main_window(app, [](const platform::Window& w) { (void)w.minimize(); });
   if (id == kMaximizeMenuItem)
     return on_main_window(app, [](const platform::Window& w) { (void)w.toggle_maximize(); });
   if (id == kFullscreenMenuItem)
     return on_main_window(app, [](const platform::Window& w) {
       if (auto state = w.state()) (void)w.set_fullscreen(!state->fullscreen);
     });
-  if (id == kCloseWindowMenuItem) return on_main_window(app, [](const platform::Window& w) { (void)w.close(); });
+  if (id == kCloseWindowMenuItem)
+    return on_main_window(app, [](const platform::Window& w) { (void)w.close(); });
 }
 
 }  // namespace orlume::native

@@ -43,7 +43,8 @@ std::optional<std::filesystem::path> bundle_folder(const std::filesystem::path& 
   return folder;
 }
 
-void rename_back(const std::filesystem::path& renamed_executable, const std::filesystem::path& old_executable) {
+void rename_back(const std::filesystem::path& renamed_executable,
+                 const std::filesystem::path& old_executable) {
   auto from = bundle_folder(renamed_executable);
   auto to = bundle_folder(old_executable);
   if (from && to) (void)app_bundle::rename_folder(*from, *to);

@@ -52,7 +52,8 @@ auto bridge_filter(const context::ApplicationContext& built) {
   };
 }
 
-platform::gtk::Options backend_options(const context::ApplicationContext& built, const LaunchArguments& args) {
+platform::gtk::Options backend_options(const context::ApplicationContext& built,
+                                       const LaunchArguments& args) {
   const auto local = local_data_folder();
   return platform::gtk::Options{
       .application_id = std::string(context::product::kBundleIdentifier),

@@ -26,8 +26,8 @@ namespace {
 void claim_single_instance(const platform::App& app, const LaunchArguments& args) {
   std::error_code error;
   const platform::LaunchRequest own{args, std::filesystem::current_path(error).string()};
-  auto claimed = app.single_instance().claim(
-      own, [app](platform::LaunchRequest launch) { second_launch(app, launch); });
+  auto claimed =
+      app.single_instance().claim(own, [app](platform::LaunchRequest launch) { second_launch(app, launch); });
   if (!claimed) {
     log::warn(kStartupTarget, "single_instance_unavailable", {{"error", claimed.error().text}});
     return;
@@ -48,7 +48,8 @@ void refresh_login_item(const platform::App& app) {
 void start_self_update(const platform::App& app) {
   auto* updates = app.state<update::Updates>();
   auto* runtime = app.state<async::Runtime>();
-  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version)) return;
+  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
+    return;
   async::spawn(runtime->executor(), update::start(app), "update_loop");
 }
 
@@ -66,7 +67,8 @@ std::optional<std::filesystem::path> local_data_folder() {
   return base / context::product::kBundleIdentifier;
 }
 
-bool starts_visible(std::span<const std::string> args, const std::optional<std::filesystem::path>& local_data) {
+bool starts_visible(std::span<const std::string> args,
+                    const std::optional<std::filesystem::path>& local_data) {
   std::error_code error;
   if (local_data && std::filesystem::remove(*local_data / update::kMarkerName, error)) return true;
   for (const auto& arg : args)

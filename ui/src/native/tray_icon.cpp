@@ -112,16 +112,16 @@ std::string tray_icon_png() {
 }
 
 platform::TraySpec tray_spec(const std::optional<std::filesystem::path>& folder) {
-  platform::TraySpec spec{.id = std::string(kTrayId),
-                          .tooltip = std::string(context::product::kName),
-                          .menu = tray_menu()};
+  platform::TraySpec spec{
+      .id = std::string(kTrayId), .tooltip = std::string(context::product::kName), .menu = tray_menu()};
   if (!folder) return spec;
   std::error_code error;
   std::filesystem::create_directories(*folder, error);
   const auto file = *folder / "orlume-menu-bar.png";
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   const std::string png = tray_icon_png();
-  if (out.write(png.data(), static_cast<std::streamsize>(png.size())) && out.flush()) spec.icon = file.string();
+  if (out.write(png.data(), static_cast<std::streamsize>(png.size())) && out.flush())
+    spec.icon = file.string();
   return spec;
 }
 

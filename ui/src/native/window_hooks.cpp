@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::string_view kWebGamePrefix = "web-game-";
 
-std::string asset_host() { return std::string(context::product::kAssetScheme) + ".localhost"; }
+std::string asset_host() {
+  return std::string(context::product::kAssetScheme) + ".localhost";
+}
 
 // Game windows close for real; closing one brings the main window back.
 void game_window_event(const platform::App& app, const platform::WindowEvent& event) {
@@ -29,13 +31,15 @@ void focus_gained(const platform::App& app, const platform::Window& window) {
   (void)window.change(platform::change::RequestAttention{});
   auto* updates = app.state<update::Updates>();
   auto* runtime = app.state<async::Runtime>();
-  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version)) return;
+  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
+    return;
   async::spawn(runtime->executor(), update::focused(app), "update_focused");
 }
 
 void end_raise_over_game(const platform::App& app, const platform::Window& window) {
   auto* desktop = app.state<Desktop>();
-  if (desktop != nullptr && desktop->presented_over_game.exchange(false)) (void)window.set_always_on_top(false);
+  if (desktop != nullptr && desktop->presented_over_game.exchange(false))
+    (void)window.set_always_on_top(false);
 }
 
 }  // namespace
