@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto key = minisign::parse_public_key(text);
   auto signature = minisign::parse_signature(text);
   // Only the file form is encoded again: Base64 of Base64 is no form the readers take.
-  const bool file_form = text.find('\n') != std::string_view::npos;
+  const bool file_form = as_file(text).starts_with("untrusted comment:");
   if (key && file_form) {
     auto encoded = minisign::parse_public_key(base64(as_file(text)));
     require(encoded.has_value() && encoded->key == key->key && encoded->key_id == key->key_id,

@@ -6,6 +6,7 @@
 //     static Value to_value(const Secret&);
 //   };
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -111,6 +112,8 @@ struct Codec<double> {
       case NumberReading::Form::floating_point:
         break;
     }
+    // Too large for a double: infinity would be written back as null, which no longer reads.
+    if (!std::isfinite(number.floating_value)) return fail(ReadError{"number out of range"});
     return number.floating_value;
   }
   static Value to_value(double d) {
