@@ -6,7 +6,7 @@
 namespace orlume::stand_in {
 
 std::optional<Scenario> scenario_named(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Scenario>, 10> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, Scenario>, 11> NAMES{{
       {"normal", Scenario::Normal},
       {"never-bind", Scenario::NeverBind},
       {"never-answer", Scenario::NeverAnswer},
@@ -17,6 +17,7 @@ std::optional<Scenario> scenario_named(std::string_view name) {
       {"bad-frame-huge", Scenario::BadFrameHuge},
       {"trailing-garbage", Scenario::TrailingGarbage},
       {"version-15", Scenario::Version15},
+      {"push-on-watch", Scenario::PushOnWatch},
   }};
   for (const auto& [text, scenario] : NAMES) {
     if (text == name) return scenario;

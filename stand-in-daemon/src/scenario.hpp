@@ -18,6 +18,7 @@ enum class Scenario {
   BadFrameHuge,     // replies with a frame length one byte over the reply limit
   TrailingGarbage,  // replies with a valid body followed by a stray byte
   Version15,        // replies carry protocol version 15
+  PushOnWatch,      // the main watch speaks once more, 200 ms after `ready`
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

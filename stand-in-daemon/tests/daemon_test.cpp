@@ -163,6 +163,16 @@ TEST_F(StandInDaemon, WrongPidScenarioAnswersReadyWithAnotherProcessId) {
   EXPECT_NE(ready->pid, static_cast<std::uint32_t>(daemon.pid()));
 }
 
+TEST_F(StandInDaemon, PushOnWatchScenarioSpeaksOnceMoreOnTheMainWatch) {
+  DaemonProcess daemon(arguments("push-on-watch"));
+  auto watch = watch_when_ready();
+  ASSERT_TRUE(watch.has_value()) << describe(watch.error());
+  ASSERT_TRUE(std::holds_alternative<protocol::response::Ready>(watch->first));
+  auto pushed = orlume::testing::run(io, client::read_response(watch->stream));
+  ASSERT_TRUE(pushed.has_value()) << describe(pushed.error());
+  EXPECT_TRUE(std::holds_alternative<protocol::response::Ready>(*pushed));
+}
+
 TEST_F(StandInDaemon, NeverBindScenarioLeavesNothingToConnectTo) {
   DaemonProcess daemon(arguments("never-bind"));
   std::this_thread::sleep_for(300ms);

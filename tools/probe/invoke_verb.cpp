@@ -1,13 +1,15 @@
 // `invoke`: builds the application on the headless backend, calls one command as a page would and
 // prints what the page and the user would have seen, then the answer.
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "orlume/context/authority.hpp"
 #include "orlume/core/json/parse.hpp"
@@ -30,6 +32,7 @@ struct Options {
   std::string label = "main";
   std::optional<std::string> url;
   std::chrono::milliseconds wait{0};
+  std::optional<std::string> then;  // a second command, called with no arguments after the first
   std::string command;
   std::string args = "{}";
 };
@@ -50,6 +53,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
       if (error != std::errc{} || end != value.data() + value.size())
         return fail(std::string("bad --wait-ms"));
       options.wait = std::chrono::milliseconds(ms);
+    } else if (args[i] == "--then") {
+      options.then = std::string(value);
     } else {
       return fail("unknown option " + std::string(args[i]));
     }
@@ -110,6 +115,50 @@ platform::PlatformResult<void> prepare_caller(const platform::App& app, platform
   return {};
 }
 
+// One command called as the page would, and how it ended.
+struct Call {
+  std::optional<entry::Answer> answer;
+  bool ended = false;           // the application ended instead of answering
+  std::size_t journal_end = 0;  // the journal's length when the call was over
+};
+
+// The application has ended when its queue refuses work.
+bool application_ended(platform::headless::Backend& backend) {
+  return !backend.post_impl([] {});
+}
+
+Call call_and_wait(platform::headless::Backend& backend, const platform::headless::Journal& journal,
+                   const std::string& label, const std::string& command, const std::string& args) {
+  Call outcome;
+  const std::uint64_t call = backend.invoke(label, command, args);
+  // An ended application is looked for at most every 5 ms: each look queues a task.
+  auto next_look = std::chrono::steady_clock::now();
+  backend.run_until(
+      [&] {
+        for (auto& a : journal.all<entry::Answer>()) {
+          if (a.call == call) outcome.answer = a;
+        }
+        if (outcome.answer) return true;
+        if (std::chrono::steady_clock::now() < next_look) return false;
+        next_look = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+        outcome.ended = application_ended(backend);
+        return outcome.ended;
+      },
+      kAnswerLimit);
+  outcome.journal_end = journal.entries().size();
+  return outcome;
+}
+
+void print_outcome(const Call& call) {
+  if (call.answer) {
+    std::cout << (call.answer->ok ? "ok " : "err ") << call.answer->json << '\n';
+  } else if (call.ended) {
+    std::cout << "exited\n";
+  } else {
+    std::cout << "err \"no answer within " << kAnswerLimit.count() << " minutes\"\n";
+  }
+}
+
 }  // namespace
 
 int invoke_verb(std::span<const std::string_view> args) {
@@ -140,26 +189,29 @@ int invoke_verb(std::span<const std::string_view> args) {
 
   const std::size_t mark = journal->entries().size();
   std::map<std::uint64_t, std::string> keys;
-  const std::uint64_t call =
-      backend.invoke(options->label, options->command, open_channels(backend, options->args, keys));
-  std::optional<entry::Answer> answer;
-  backend.run_until(
-      [&] {
-        for (auto& a : journal->all<entry::Answer>()) {
-          if (a.call == call) answer = a;
-        }
-        return answer.has_value();
-      },
-      kAnswerLimit);
-  backend.run_for(options->wait);
+  const Call first = call_and_wait(backend, *journal, options->label, options->command,
+                                   open_channels(backend, options->args, keys));
+  std::optional<Call> then;
+  if (options->then && !first.ended) {
+    then = call_and_wait(backend, *journal, options->label, *options->then, "{}");
+  }
+  // With --then, the wait follows the second command. Once the application has ended its queue runs
+  // nothing: the probe only keeps its process.
+  if (first.ended || (then && then->ended)) {
+    std::this_thread::sleep_for(options->wait);
+  } else {
+    backend.run_for(options->wait);
+  }
   state.runtime->stop();
 
+  // Without a second command, what happened during the wait comes before the answer, as ever.
   const auto entries = journal->entries();
-  for (std::size_t i = mark; i < entries.size(); ++i) print_observable(entries[i], keys);
-  if (!answer) {
-    std::cout << "err \"no answer within " << kAnswerLimit.count() << " minutes\"\n";
-  } else {
-    std::cout << (answer->ok ? "ok " : "err ") << answer->json << '\n';
+  const std::size_t first_end = then ? std::min(first.journal_end, entries.size()) : entries.size();
+  for (std::size_t i = mark; i < first_end; ++i) print_observable(entries[i], keys);
+  print_outcome(first);
+  if (then) {
+    for (std::size_t i = first_end; i < entries.size(); ++i) print_observable(entries[i], keys);
+    print_outcome(*then);
   }
   std::cout.flush();
   return 0;

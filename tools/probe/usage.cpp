@@ -5,14 +5,18 @@
 namespace orlume::probe {
 
 int usage(std::string_view problem) {
-  std::cerr << "orlume-probe: " << problem << "\n"
-            << "usage:\n"
-            << "  orlume-probe invoke [--label L] [--url U] [--wait-ms N] COMMAND [ARGS_JSON]\n"
-            << "      an argument member whose value is \"__CHANNEL__\" becomes a page channel\n"
-            << "  orlume-probe record NAME < document.json\n"
-            << "  orlume-probe record --list\n"
-            << "  orlume-probe asset PATH           status, content type, headers, SHA-256 of the body\n"
-            << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n";
+  std::cerr
+      << "orlume-probe: " << problem << "\n"
+      << "usage:\n"
+      << "  orlume-probe invoke [--label L] [--url U] [--wait-ms N] [--then COMMAND2] COMMAND [ARGS_JSON]\n"
+      << "      an argument member whose value is \"__CHANNEL__\" becomes a page channel\n"
+      << "      --then calls COMMAND2 with no arguments once COMMAND has answered; its lines and\n"
+      << "      answer follow COMMAND's answer, \"exited\" when the application ended instead;\n"
+      << "      the wait then follows COMMAND2\n"
+      << "  orlume-probe record NAME < document.json\n"
+      << "  orlume-probe record --list\n"
+      << "  orlume-probe asset PATH           status, content type, headers, SHA-256 of the body\n"
+      << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n";
   return kUsageError;
 }
 

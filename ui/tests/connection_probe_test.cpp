@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -51,11 +52,24 @@ bool gone_within(pid_t pid, std::chrono::milliseconds limit) {
   return true;
 }
 
+// The states sent on the status channel, in order.
+std::vector<std::string> status_states(const std::string& out) {
+  std::vector<std::string> states;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("channel onStatus ")) continue;
+    const auto at = line.find("\"state\":\"");
+    if (at == std::string::npos) continue;
+    states.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
+  }
+  return states;
+}
+
 class Sandbox {
  public:
   explicit Sandbox(const std::string& scenario = "") {
-    root_ = fs::temp_directory_path() / ("orlume-connection-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter_++));
+    root_ = fs::temp_directory_path() /
+            ("orlume-connection-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::remove_all(root_);
     fs::create_directories(root_ / "bin");
     const fs::path built = fs::path(ORLUME_BINARY_DIR) / "bin";
@@ -124,14 +138,7 @@ TEST(DesktopConnect, StartsTheDaemonWithOnlyItsDataDirAndForwardsTheFirstStates)
   Sandbox sandbox;
   const std::string out = sandbox.probe({"invoke", "--wait-ms", "300", "desktop_connect", kConnect});
   EXPECT_EQ(sandbox.daemon_args(), "--data-dir\n" + sandbox.control_directory().string() + "\n");
-  std::vector<std::string> states;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("channel onStatus ")) {
-      auto at = line.find("\"state\":\"");
-      states.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
-    }
-  }
+  const std::vector<std::string> states = status_states(out);
   ASSERT_GE(states.size(), 4u) << out;
   EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 4),
             (std::vector<std::string>{"connecting", "connected", "social", "game_checkout"}))
@@ -192,6 +199,46 @@ TEST(DesktopConnect, LeavesNoDaemonBehindWhenTheApplicationIsKilled) {
   ::waitpid(probe, nullptr, 0);
   EXPECT_TRUE(gone_within(daemon, 10s));
   EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+}
+
+TEST(DesktopConnect, DISABLED_EndsWithExactlyOneDisconnectedWhenTheMainWatchSpeaksAgain) {
+  Sandbox sandbox("push-on-watch");
+  // The daemon speaks again 200 ms after `ready`; the probe keeps running well past that.
+  const std::string out = sandbox.probe({"invoke", "--wait-ms", "3000", "desktop_connect", kConnect});
+  const std::vector<std::string> states = status_states(out);
+  ASSERT_GE(states.size(), 5u) << out;
+  EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 4),
+            (std::vector<std::string>{"connecting", "connected", "social", "game_checkout"}))
+      << out;
+  EXPECT_EQ(states.back(), "disconnected") << out;
+  EXPECT_EQ(std::count(states.begin(), states.end(), "disconnected"), 1) << out;
+  EXPECT_TRUE(out.ends_with("\nok null\n")) << out;
+}
+
+TEST(DesktopQuit, LeavesNoDaemonBehindWhileTheApplicationProcessStillRuns) {
+  Sandbox sandbox;
+  // After quitting, the probe keeps its process for a minute: the daemon must be gone before.
+  const pid_t probe = sandbox.start_probe(
+      {"invoke", "--wait-ms", "60000", "--then", "desktop_quit", "desktop_connect", kConnect});
+  while (sandbox.daemon_pid() <= 0) std::this_thread::sleep_for(20ms);
+  const pid_t daemon = sandbox.daemon_pid();
+  EXPECT_TRUE(gone_within(daemon, 10s));
+  EXPECT_TRUE(alive(probe)) << "the daemon stopped only because the application process ended";
+  EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+  ::kill(probe, SIGKILL);
+  ::waitpid(probe, nullptr, 0);
+}
+
+TEST(DesktopQuit, AnswersAfterTheConnectAndTheDaemonStops) {
+  Sandbox sandbox;
+  const std::string out = sandbox.probe({"invoke", "--then", "desktop_quit", "desktop_connect", kConnect});
+  // The connect's answer, then the quit's own answer last.
+  const auto connect_answer = out.find("\nok null\n");
+  ASSERT_NE(connect_answer, std::string::npos) << out;
+  EXPECT_NE(out.rfind("\nok null\n"), connect_answer) << out;
+  EXPECT_TRUE(out.ends_with("\nok null\n")) << out;
+  ASSERT_TRUE(sandbox.daemon_started());
+  EXPECT_TRUE(gone_within(sandbox.daemon_pid(), 10s));
 }
 
 }  // namespace
