@@ -201,7 +201,7 @@ TEST(DesktopConnect, LeavesNoDaemonBehindWhenTheApplicationIsKilled) {
   EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
 }
 
-TEST(DesktopConnect, DISABLED_EndsWithExactlyOneDisconnectedWhenTheMainWatchSpeaksAgain) {
+TEST(DesktopConnect, EndsWithExactlyOneDisconnectedWhenTheMainWatchSpeaksAgain) {
   Sandbox sandbox("push-on-watch");
   // The daemon speaks again 200 ms after `ready`; the probe keeps running well past that.
   const std::string out = sandbox.probe({"invoke", "--wait-ms", "3000", "desktop_connect", kConnect});

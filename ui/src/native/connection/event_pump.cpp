@@ -41,7 +41,10 @@ async::awaitable<void> read_stream(client::Stream stream, bool from_main, std::s
     if (read.index() == 1) break;
     auto result = std::get<0>(std::move(read));
     const bool failed = !result.has_value();
-    auto pushed = co_await (queue->push(Pushed{from_main, std::move(result)}) || control->stopped());
+    // A named item, not a temporary: g++ 12 relocated a temporary coroutine argument here without
+    // its move constructor, leaving a short string that pointed into this frame (a bad free later).
+    Pushed item{from_main, std::move(result)};
+    auto pushed = co_await (queue->push(std::move(item)) || control->stopped());
     // The main watch stream speaks at most once: whatever it says ends the link.
     if (pushed.index() == 1 || !std::get<0>(pushed) || failed || from_main) break;
   }
