@@ -25,6 +25,9 @@ platform::Builder application(const ApplicationState& state) {
     return authority && authority->allows(caller, command);
   });
   builder.invoke_handler(&invoke_handler);
+  builder.bridge_filter([authority = state.authority](std::string_view webview) {
+    return authority && authority->grants_label(webview);
+  });
   // The application quits only through the orderly quit; any other exit becomes a quit request.
   builder.on_run_event([](const platform::App& app, platform::RunEvent& event) {
     if (!std::holds_alternative<platform::run_event::ExitRequested>(event.kind)) return;
@@ -35,9 +38,6 @@ platform::Builder application(const ApplicationState& state) {
   });
   builder.on_menu_event([](const platform::App& app, std::string_view id) {
     if (id == kQuitMenuItem) request_quit(app);
-  });
-  builder.bridge_filter([authority = state.authority](std::string_view webview) {
-    return authority && authority->grants_label(webview);
   });
   builder.setup([](const platform::App& app) { return app.create_window(main_window_spec()); });
   return builder;

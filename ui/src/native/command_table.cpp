@@ -1,9 +1,9 @@
 // The application's commands, one row each. A command is listed only once its body exists.
 
 #include "orlume/native/analytics_commands.hpp"
+#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/crash_commands.hpp"
 #include "orlume/native/diagnostics_commands.hpp"
-#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch.hpp"
 #include "orlume/native/link_commands.hpp"
 #include "orlume/native/quit_commands.hpp"
