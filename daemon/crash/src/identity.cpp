@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orlume/core/json/read_error.hpp"
 #include "orlume/crash/cap.hpp"
 
 namespace orlume::crash {
@@ -14,42 +15,8 @@ std::string zero_digits(std::string_view text) {
   return out;
 }
 
-// A text in debug form: double quotes, with quotes, backslashes and control characters escaped.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\0':
-        out += "\\0";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          out += fmt::format("\\u{{{:x}}}", c);
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string debug_form(const std::optional<std::string>& text) {
-  return text ? "Some(" + quoted(*text) + ")" : "None";
+  return text ? "Some(" + json::error::debug_string(*text) + ")" : "None";
 }
 
 std::string debug_form(const std::optional<std::uint64_t>& number) {

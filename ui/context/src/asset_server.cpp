@@ -3,6 +3,7 @@
 #include <array>
 
 #include "orlume/context/content_security_policy.hpp"
+#include "orlume/core/utf8.hpp"
 
 namespace orlume::context {
 
@@ -13,49 +14,6 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// The length of the valid UTF-8 sequence at the front of text, or 0.
-std::size_t valid_sequence(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
-  }
-  return length;
-}
-
-std::string utf8_lossy(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const std::size_t length = valid_sequence(bytes);
-    if (length == 0) {
-      out += "\xef\xbf\xbd";
-      bytes.remove_prefix(1);
-    } else {
-      out.append(bytes.substr(0, length));
-      bytes.remove_prefix(length);
-    }
-  }
-  return out;
 }
 
 // "scheme://host/..." -> "scheme://host"; a text without "://" has no origin.
@@ -83,7 +41,7 @@ std::string percent_decode_lossy(std::string_view text) {
     }
     bytes += text[i];
   }
-  return utf8_lossy(bytes);
+  return lossy_utf8(bytes);
 }
 
 std::string request_key(std::string_view uri) {
@@ -115,7 +73,7 @@ platform::AssetResponse AssetServer::serve_uri(std::string_view uri) const {
       const auto listed = table_.script_hashes(key);
       for (const auto& hash : listed) hashes.push_back(hash.text);
       response.headers.emplace_back("Content-Security-Policy", policy_with_script_hashes(policy_, hashes));
-      response.body = utf8_lossy(*body);
+      response.body = lossy_utf8(*body);
     } else {
       response.body = std::move(*body);
     }

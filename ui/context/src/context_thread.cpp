@@ -22,6 +22,8 @@ struct Job {
 
 void* run_builder(void* data) {
   auto* job = static_cast<Job*>(data);
+  // Named from inside, so the name is in place before the builder runs.
+  pthread_setname_np(pthread_self(), "create-context");
   try {
     job->result = job->builder(job->assets);
   } catch (const std::exception& e) {
@@ -47,7 +49,6 @@ Result<ApplicationContext, ContextError> build_on_context_thread(AssetTable asse
   if (code == 0) code = pthread_create(&thread, &attributes, &run_builder, &job);
   pthread_attr_destroy(&attributes);
   if (code != 0) return fail(ContextError{thread_failure(code)});
-  pthread_setname_np(thread, "create-context");
   pthread_join(thread, nullptr);
   if (!job.result) return fail(ContextError{"the builder gave no result"});
   return std::move(*job.result);

@@ -11,8 +11,21 @@ std::string quoted(std::string_view name) {
   return "`" + std::string(name) + "`";
 }
 
-// A string as the reader's texts show it: in double quotes, with quotes, backslashes and control
-// characters escaped.
+std::string found_number(std::string_view text) {
+  const NumberReading number = read_number(text);
+  switch (number.form) {
+    case NumberReading::Form::unsigned_integer:
+      return found_integer(number.unsigned_value);
+    case NumberReading::Form::negative_integer:
+      return found_integer(number.signed_value);
+    case NumberReading::Form::floating_point:
+      break;
+  }
+  return "floating point `" + display_float(number.floating_value) + "`";
+}
+
+}  // namespace
+
 std::string debug_string(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -47,21 +60,6 @@ std::string debug_string(std::string_view text) {
   }
   return out + "\"";
 }
-
-std::string found_number(std::string_view text) {
-  const NumberReading number = read_number(text);
-  switch (number.form) {
-    case NumberReading::Form::unsigned_integer:
-      return found_integer(number.unsigned_value);
-    case NumberReading::Form::negative_integer:
-      return found_integer(number.signed_value);
-    case NumberReading::Form::floating_point:
-      break;
-  }
-  return "floating point `" + display_float(number.floating_value) + "`";
-}
-
-}  // namespace
 
 std::string name_list(std::span<const std::string_view> names) {
   if (names.size() == 1) return quoted(names[0]);

@@ -24,6 +24,9 @@ std::string name_list(std::span<const std::string_view> names);
 // "string \"x\"", "sequence", "map".
 std::string found(const Value& value);
 std::string found_integer(std::uint64_t value);
+// A text as the reader's texts show it: in double quotes, with quotes, backslashes and control
+// characters escaped ("\u{1b}").
+std::string debug_string(std::string_view text);
 std::string found_integer(std::int64_t value);
 
 ReadError missing_field(std::string_view key);
