@@ -30,7 +30,12 @@ struct HeadlessApplication {
     EXPECT_TRUE(built.has_value());
     if (built) app.emplace(*built);
   }
-  ~HeadlessApplication() { state.runtime->stop(); }
+  // The workers are joined here, on the test's thread, so a task that still holds the runtime
+  // never ends up destroying it from one of its own workers.
+  ~HeadlessApplication() {
+    state.runtime->stop();
+    state.runtime->join();
+  }
 
   platform::headless::entry::Answer call(std::string command, std::string args = "{}",
                                          std::string webview = "main") {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <span>
 
+#include "orlume/diagnostics/files.hpp"
 #include "orlume/crash/native_report.hpp"
 
 namespace orlume::crash {
@@ -188,10 +189,9 @@ void remember_panic_message(std::string_view message) {
 
 IoResult<void> install_signal_handlers(const std::filesystem::path& folder, std::string_view process,
                                        std::string_view release) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return fail(IoError::from_error_code(error));
-  chmod(folder.c_str(), 0700);
+  // The folder lives in the control directory, which must stay private: every missing level is made
+  // 0700, and an existing one is left as it is.
+  ORLUME_TRY(diagnostics::create_private_directories(folder));
 
   const std::string path =
       (folder / (std::string(process) + "-" + std::to_string(getpid()) + ".crash")).string();

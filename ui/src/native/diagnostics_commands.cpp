@@ -109,9 +109,8 @@ std::optional<std::string> local_file_path(const std::string& chosen) {
 Result<void, std::string> desktop_open_diagnostics(platform::App app) {
   const auto base = ORLUME_TRY(control_directory());
   const auto folder = diagnostics::directory(base);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return fail(std::string(kFolderFailed));
+  // Missing levels, the control directory among them, are made private like every folder in it.
+  if (!diagnostics::create_private_directories(folder)) return fail(std::string(kFolderFailed));
   if (!app.opener().open_url(file_address(folder))) return fail(std::string(kFolderFailed));
   return {};
 }

@@ -78,14 +78,17 @@ auto async_wait_turn(std::mutex& guard, WaitList& list, Decide decide) {
   auto token = use_tuple;
   return asio::async_initiate<decltype(token), void(error_code)>(
       [&guard, &list, decide](auto handler) mutable {
-        std::lock_guard lock(guard);
+        std::unique_lock lock(guard);
         error_code admitted;
-        if (decide(admitted)) {
-          WaitList::Resume(std::move(handler))(admitted);
-        } else {
+        if (!decide(admitted)) {
           auto slot = asio::get_associated_cancellation_slot(handler);
           list.park(WaitList::Resume(std::move(handler)), slot);
+          return;
         }
+        // Unlock before resuming: the resumed coroutine may run on another thread at once and end
+        // the life of the owner, and with it the mutex.
+        lock.unlock();
+        WaitList::Resume(std::move(handler))(admitted);
       },
       token);
 }
