@@ -7,7 +7,7 @@ export default defineConfig({
   plugins: [preact()],
   publicDir: "checkout-public",
   build: {
-    outDir: "dist",
+    outDir: process.env.ORLUME_DIST_DIR ?? "dist",
     emptyOutDir: false,
     target: "es2022",
     cssCodeSplit: false,

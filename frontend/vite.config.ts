@@ -6,7 +6,7 @@ export default defineConfig({
   plugins: [preact()],
   base: "/",
   build: {
-    outDir: "dist",
+    outDir: process.env.ORLUME_DIST_DIR ?? "dist",
     emptyOutDir: true,
     target: "es2022",
     modulePreload: { polyfill: false },

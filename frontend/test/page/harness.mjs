@@ -10,7 +10,8 @@ import { build } from "esbuild";
 import { chromium } from "playwright-core";
 
 const FRONTEND = resolve(import.meta.dirname, "..", "..");
-export const DIST = join(FRONTEND, "dist");
+// ORLUME_DIST_DIR lets two checkouts of the work build and test side by side.
+export const DIST = resolve(FRONTEND, process.env.ORLUME_DIST_DIR ?? "dist");
 const BRIDGE_SCRIPT = resolve(FRONTEND, "..", "platform", "gtk", "bridge", "bridge.js");
 const FIXTURES = join(FRONTEND, "test", "fixtures", "connection");
 export const CHROMIUM = process.env.ORLUME_CHROMIUM ?? "/usr/bin/chromium";
