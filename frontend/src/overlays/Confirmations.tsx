@@ -1,0 +1,77 @@
+// The open confirmation (quit, sign out, sign out everywhere) and, apart from those, the low-space
+// dialog of the download queue's first entry that is short of space.
+
+import { useEffect, useState } from "preact/hooks";
+import type { CachedClient } from "../client/layers";
+import type { LibraryItem } from "../native/records";
+import { spaceText, type DownloadEntry } from "../session/library-lists";
+import type { PageSnapshot } from "../session/snapshot";
+import type { ActionRunner } from "./action-runner";
+import { ConfirmDialog } from "./ConfirmDialog";
+import { closeConfirmation, confirmationJob, confirmationText, openConfirmation } from "./confirmations";
+import { playingGame } from "./playing";
+
+interface Props {
+  client: CachedClient;
+  snapshot: PageSnapshot;
+  runner: ActionRunner;
+}
+
+export function Confirmations({ client, snapshot, runner }: Props) {
+  const [kind, setKind] = useState(openConfirmation.get());
+  useEffect(() => openConfirmation.subscribe(setKind), []);
+  if (kind === null) return <LowSpaceDialog client={client} snapshot={snapshot} runner={runner} />;
+
+  const text = confirmationText(kind, playingGame(snapshot));
+  const job = confirmationJob(kind, client);
+  const confirm = () =>
+    runner.runAction(kind, async () => {
+      try {
+        await job();
+      } finally {
+        closeConfirmation();
+      }
+    });
+  return (
+    <ConfirmDialog
+      key={kind}
+      title={text.title}
+      cancelLabel={text.cancel}
+      confirmLabel={text.confirm}
+      running={runner.busyId === kind}
+      blocked={runner.busyId !== null}
+      onCancel={closeConfirmation}
+      onConfirm={confirm}
+    >
+      <p>{text.body}</p>
+    </ConfirmDialog>
+  );
+}
+
+export function lowSpaceEntry(downloads: readonly DownloadEntry[]): DownloadEntry | null {
+  return downloads.find((entry) => entry.space && entry.state !== "complete") ?? null;
+}
+
+function LowSpaceDialog({ client, snapshot, runner }: Props) {
+  const entry = lowSpaceEntry(snapshot.downloads);
+  if (!entry?.space) return null;
+  const item = { title: entry.title, installed: entry.update, status: entry.state } as LibraryItem;
+  const { heading, detail } = spaceText(item, entry.space);
+  const run = (action: "resume" | "cancel") => () => {
+    if (runner.busyId === null) runner.runAction(entry.id, () => client.downloadAction(entry.gameId, action));
+  };
+  return (
+    <ConfirmDialog
+      key={entry.id}
+      title={heading}
+      cancelLabel="Cancel"
+      confirmLabel="Try again"
+      running={runner.busyId === entry.id}
+      blocked={runner.busyId !== null}
+      onCancel={run("cancel")}
+      onConfirm={run("resume")}
+    >
+      <p>{detail}</p>
+    </ConfirmDialog>
+  );
+}

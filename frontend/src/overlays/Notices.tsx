@@ -1,0 +1,56 @@
+// The notices area under the header, drawn only when it has content. Notices of later views come in
+// through `leading` and keep their place before the app root's own.
+
+import type { ComponentChildren } from "preact";
+import type { CachedClient } from "../client/layers";
+import type { PageSnapshot } from "../session/snapshot";
+import type { ActionRunner } from "./action-runner";
+import { UpdateInvite } from "./UpdateInvite";
+import type { UpdateRecord } from "./update-record";
+
+export const DISCONNECTED_TEXT = "Orlume Games is disconnected. Reconnect to manage your games.";
+
+interface Props {
+  client: CachedClient;
+  snapshot: PageSnapshot;
+  runner: ActionRunner;
+  invite: UpdateRecord | null;
+  onPostpone: (version: string) => void;
+  errorNotice: string | null;
+  onDismissError: () => void;
+  leading?: ComponentChildren;
+}
+
+export function Notices(props: Props) {
+  const { client, snapshot, runner, invite, errorNotice } = props;
+  const disconnected = snapshot.connection === "disconnected";
+  const empty = !props.leading && !errorNotice && !invite && !disconnected;
+  if (empty) return null;
+  return (
+    <div class="notices" aria-live="polite">
+      {props.leading}
+      {errorNotice ? (
+        <div class="notice notice-error" role="alert">
+          <p>{errorNotice}</p>
+          <button type="button" class="notice-close" aria-label="Dismiss error" onClick={props.onDismissError}>
+            ×
+          </button>
+        </div>
+      ) : null}
+      {invite ? <UpdateInvite client={client} record={invite} onPostpone={props.onPostpone} /> : null}
+      {disconnected ? (
+        <div class="notice notice-disconnected">
+          <p>{DISCONNECTED_TEXT}</p>
+          <button
+            type="button"
+            class="button"
+            disabled={runner.busyId !== null}
+            onClick={() => runner.runAction("reconnect", () => client.reconnect())}
+          >
+            Reconnect
+          </button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
