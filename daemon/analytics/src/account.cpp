@@ -27,6 +27,12 @@ void Analytics::account(AccountStatus new_status, std::optional<std::string_view
   }
 }
 
+void Analytics::account(const AccountState& pushed) {
+  std::optional<std::string_view> user_id;
+  if (pushed.player) user_id = pushed.player->user_id;
+  account(pushed.status, user_id);
+}
+
 void Analytics::onboarding(std::string_view player_id, std::optional<AgeBand> band) {
   if (!account_id || *account_id != player_id) return;
   const bool before = eligible();

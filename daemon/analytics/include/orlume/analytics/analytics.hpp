@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "orlume/analytics/daemon_states.hpp"
 #include "orlume/analytics/event.hpp"
 #include "orlume/analytics/properties.hpp"
 #include "orlume/analytics/saved.hpp"
@@ -35,9 +37,6 @@ inline constexpr std::int64_t DAY_SECONDS = 86400;
 
 // The age band of an account as onboarding reports it; only adults are counted.
 enum class AgeBand { child, teen, adult };
-
-// The account states the daemon pushes, as far as analytics follows them.
-enum class AccountStatus { signed_out, restoring, signing_in, signed_in, signing_out, sign_out_failed, error, rate_limited };
 
 struct BuildInfo {
   std::string version;
@@ -73,6 +72,19 @@ struct HeldEvent {
   Properties properties;
 };
 
+enum class DownloadKind { install, update, repair };
+
+// The last known state of one library game, kept between pushed library states.
+struct Seen {
+  bool running = false;            // seen running without a break since running_since
+  std::int64_t running_since = 0;  // Unix seconds
+  bool installed = false;
+  bool update_available = false;
+  LaunchStatus launch = LaunchStatus::idle;
+  std::optional<DownloadKind> download_kind;  // of the download in progress, when known
+  LibraryStatus status = LibraryStatus::not_installed;
+};
+
 using Clock = std::function<std::chrono::system_clock::time_point()>;
 
 class Analytics {
@@ -104,9 +116,20 @@ class Analytics {
 
   // ---- hooks of the account commands and the connection ----
   void account(AccountStatus new_status, std::optional<std::string_view> user_id);
+  void account(const AccountState& pushed);
   void onboarding(std::string_view player_id, std::optional<AgeBand> band);
   void remember_sign_in(std::string method, bool sign_up);
   void update_ready();
+
+  // ---- hooks of the library commands and the connection ----
+  // Derives the download and launch events from the change since the previous library state.
+  void library(const LibrarySnapshot& snapshot);
+  // The player asked for a download of the game (install, retry, repair, update).
+  void requested(std::string_view game_id);
+  // The player cancelled the game's download.
+  void cancelled(std::string_view game_id);
+  // The daemon accepted the player's Play.
+  void play(std::string_view game_id);
 
   std::optional<PendingSignIn> pending_sign_in;
   std::string version;
@@ -118,10 +141,11 @@ class Analytics {
   std::optional<std::filesystem::path> path;
   std::optional<std::string> account_id;
   std::optional<json::Value> last_screen;
+  std::map<std::string, Seen, std::less<>> seen;
   Clock clock;
   std::optional<std::string> sign_in_method;
-  std::set<std::string, std::less<>> requested;
-  std::set<std::string, std::less<>> cancelled;
+  std::set<std::string, std::less<>> requested_games;  // marked by requested(), consumed by library()
+  std::set<std::string, std::less<>> cancelled_games;  // marked by cancelled(), consumed by library()
   std::int64_t second = 0;
   std::uint32_t second_events = 0;
   std::uint64_t generation = 0;
