@@ -37,10 +37,10 @@ export function ConfirmDialog({ title, cancelLabel, confirmLabel, running, block
   };
 
   return (
-    <dialog ref={dialog} class="confirm-dialog" aria-labelledby="confirm-title" onCancel={onEscape}>
+    <dialog ref={dialog} class="dialog dialog-confirm" aria-labelledby="confirm-title" onCancel={onEscape}>
       <h2 id="confirm-title">{title}</h2>
-      <div class="confirm-body">{children}</div>
-      <div class="confirm-buttons">
+      {children}
+      <div class="dialog-actions">
         <button ref={cancelButton} type="button" class="button" disabled={running} onClick={onCancel}>
           {cancelLabel}
         </button>

@@ -52,13 +52,23 @@ export function lowSpaceEntry(downloads: readonly DownloadEntry[]): DownloadEntr
   return downloads.find((entry) => entry.space && entry.state !== "complete") ?? null;
 }
 
+/** The dialog closes when its job ends; it opens again only for another space record. */
 function LowSpaceDialog({ client, snapshot, runner }: Props) {
+  const [closedFor, setClosedFor] = useState<string | null>(null);
   const entry = lowSpaceEntry(snapshot.downloads);
-  if (!entry?.space) return null;
+  const key = entry?.space ? `${entry.id}\n${JSON.stringify(entry.space)}` : null;
+  if (!entry?.space || key === closedFor) return null;
   const item = { title: entry.title, installed: entry.update, status: entry.state } as LibraryItem;
   const { heading, detail } = spaceText(item, entry.space);
   const run = (action: "resume" | "cancel") => () => {
-    if (runner.busyId === null) runner.runAction(entry.id, () => client.downloadAction(entry.gameId, action));
+    if (runner.busyId !== null) return;
+    runner.runAction(entry.id, async () => {
+      try {
+        await client.downloadAction(entry.gameId, action);
+      } finally {
+        setClosedFor(key);
+      }
+    });
   };
   return (
     <ConfirmDialog

@@ -1,6 +1,7 @@
 // Everything the app root draws above or around the views: the notices area, the confirmations, the
 // quit acknowledgement, the update invite and the update blocker.
 
+import "./overlays.css";
 import type { ComponentChildren } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
