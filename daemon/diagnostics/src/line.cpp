@@ -46,8 +46,10 @@ std::string timestamp(std::chrono::system_clock::time_point when) {
 
 std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,
                         const Fields& fields) {
+  std::size_t length = timestamp.size() + target.size() + fields.message.size() + 16;
+  for (const auto& [name, value] : fields.fields) length += name.size() + value.size() + 2;
   std::string line;
-  line.reserve(128);
+  line.reserve(length);  // escapes aside, the line fits at once
   line += timestamp;
   line += ' ';
   line += log::to_string(level);

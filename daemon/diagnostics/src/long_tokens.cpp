@@ -51,11 +51,24 @@ bool keeps(std::string_view run, std::string_view key) {
   return run.size() == 40 || run.size() == 64 || run.size() == 128 || names_digest(key);
 }
 
+// A long run covers every kLongRun-th byte it passes over, so only those bytes are looked at, and
+// the run around one of them only when it is a token character. Most lines are passed over in a
+// few steps.
 bool has_long_run(std::string_view text) {
-  std::size_t run = 0;
-  for (char c : text) {
-    run = is_token_char(c) ? run + 1 : 0;
-    if (run >= kLongRun) return true;
+  std::size_t probe = kLongRun - 1;
+  // Invariant: no long run begins before probe - (kLongRun - 1).
+  while (probe < text.size()) {
+    if (!is_token_char(text[probe])) {
+      probe += kLongRun;
+      continue;
+    }
+    std::size_t begin = probe;
+    while (begin > 0 && is_token_char(text[begin - 1])) --begin;
+    std::size_t end = probe + 1;
+    while (end < text.size() && is_token_char(text[end])) ++end;
+    if (end - begin >= kLongRun) return true;
+    // The next long run can only begin after the character that ended this run.
+    probe = end + kLongRun;
   }
   return false;
 }

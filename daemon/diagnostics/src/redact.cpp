@@ -48,8 +48,8 @@ std::string cut_to_limit(std::string text) {
   return text;
 }
 
-std::string redact(std::string_view line, const std::optional<std::string>& home) {
-  std::string text = replace_home(std::string(line), home);
+std::string redact(std::string line, const std::optional<std::string>& home) {
+  std::string text = replace_home(std::move(line), home);
   text = apply_rules(std::move(text));
   text = redact_long_tokens(std::move(text));
   return cut_to_limit(std::move(text));

@@ -58,6 +58,7 @@ std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
     std::abort();
   }
   literals_.emplace_back(literal);
+  longest_ = std::max(longest_, literal.size());
   mark(by_first_byte_, literal[0], bit);
   if (literal.size() == 1) {
     single_bytes_ |= bit;
@@ -68,38 +69,48 @@ std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
   return bit;
 }
 
+std::uint64_t LiteralScanner::candidates_at(const unsigned char* bytes, std::size_t at, std::size_t size,
+                                            std::uint64_t wanted) const {
+  const std::uint64_t second = at + 1 < size ? by_second_byte_[bytes[at + 1]] : single_bytes_;
+  return by_first_byte_[bytes[at]] & second & wanted;
+}
+
+std::uint64_t LiteralScanner::confirmed(std::string_view text, std::size_t at,
+                                        std::uint64_t candidates) const {
+  std::uint64_t found = 0;
+  while (candidates != 0) {
+    const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
+    if (occurs_at(text, at, literals_[index])) found |= std::uint64_t{1} << index;
+    candidates &= candidates - 1;
+  }
+  return found;
+}
+
 std::uint64_t LiteralScanner::scan(std::string_view text) const {
   std::uint64_t found = 0;
-  const auto check = [&](std::size_t at, std::uint64_t candidates) {
-    while (candidates != 0) {
-      const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
-      if (occurs_at(text, at, literals_[index])) found |= std::uint64_t{1} << index;
-      candidates &= candidates - 1;
-    }
-  };
-  if (text.empty()) return found;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  std::uint64_t here = by_first_byte_[bytes[0]];
-  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-    const std::uint64_t candidates = here & by_second_byte_[bytes[at + 1]] & ~found;
+  const std::size_t size = text.size();
+  for (std::size_t at = 0; at + 1 < size; ++at) {
+    const std::uint64_t candidates = by_first_byte_[bytes[at]] & by_second_byte_[bytes[at + 1]] & ~found;
     if (candidates != 0) [[unlikely]]
-      check(at, candidates);
-    here = by_first_byte_[bytes[at + 1]];
+      found |= confirmed(text, at, candidates);
   }
-  check(text.size() - 1, here & single_bytes_ & ~found);
+  if (size != 0) found |= confirmed(text, size - 1, candidates_at(bytes, size - 1, size, ~found));
   return found;
+}
+
+std::uint64_t LiteralScanner::scan_overlapping(std::string_view text, std::size_t begin,
+                                               std::size_t end) const {
+  const std::size_t from = begin - std::min(begin, longest_ - 1);
+  return scan(text.substr(from, std::min(end + longest_ - 1, text.size()) - from));
 }
 
 std::size_t LiteralScanner::first_of(std::string_view text, std::uint64_t wanted) const {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (std::size_t at = 0; at < text.size(); ++at) {
-    std::uint64_t candidates = by_first_byte_[bytes[at]] & wanted &
-                               (at + 1 == text.size() ? single_bytes_ : by_second_byte_[bytes[at + 1]]);
-    while (candidates != 0) {
-      const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
-      if (occurs_at(text, at, literals_[index])) return at;
-      candidates &= candidates - 1;
-    }
+    const std::uint64_t candidates = candidates_at(bytes, at, text.size(), wanted);
+    if (candidates != 0 && confirmed(text, at, candidates) != 0) [[unlikely]]
+      return at;
   }
   return std::string_view::npos;
 }
@@ -109,7 +120,8 @@ RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& s
       kept_(definition.kept),
       replacement_(definition.replacement),
       lead_(definition.lead),
-      lead_run_(definition.lead_run) {
+      lead_run_(definition.lead_run),
+      anchored_(definition.lead == 0 && definition.lead_run.empty() && definition.required.size() != 0) {
   if (!pattern_.ok()) {
     // The rules are fixed in the program: one that fails to compile is a build defect.
     std::fputs("valid redaction rule\n", stderr);
@@ -158,31 +170,50 @@ std::size_t RedactionRule::search_start(std::string_view text, std::size_t from,
   return start;
 }
 
-bool RedactionRule::apply(std::string& text, const LiteralScanner& scanner) const {
+bool RedactionRule::find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
+                         re2::StringPiece& match) const {
+  while (from <= text.size()) {
+    const std::size_t start = search_start(text, from, scanner);
+    if (start == std::string_view::npos) return false;
+    if (!anchored_) return pattern_.Match(text, start, text.size(), RE2::UNANCHORED, &match, 1);
+    if (pattern_.Match(text, start, text.size(), RE2::ANCHOR_START, &match, 1)) return true;
+    from = start + 1;
+  }
+  return false;
+}
+
+void RedactionRule::apply(std::string& text, const LiteralScanner& scanner, std::uint64_t& found) const {
+  // The new text is built here and swapped in, so each thread reuses one buffer for every rule.
+  thread_local std::string out;
   re2::StringPiece match;
   std::size_t at = 0;
-  std::string out;
-  bool changed = false;
-  std::size_t start = 0;
-  while (at <= text.size() && (start = search_start(text, at, scanner)) != std::string_view::npos &&
-         pattern_.Match(text, start, text.size(), RE2::UNANCHORED, &match, 1)) {
+  // Where the new text differs from the old one: from the first match to the last replacement.
+  std::size_t changed_from = std::string::npos;
+  std::size_t changed_to = 0;
+  while (at <= text.size() && find(text, at, scanner, match)) {
     auto begin = static_cast<std::size_t>(match.data() - text.data());
+    if (changed_from == std::string::npos) {
+      out.clear();
+      changed_from = begin;
+    }
     std::string_view whole(match.data(), match.size());
     out.append(text, at, begin - at);
     out.append(whole.substr(0, kept_length(whole)));
     out.append(replacement_);
-    changed = true;
     at = begin + match.size();
     if (match.empty()) {
       // Never loop on an empty match: copy one byte and go on.
       if (at < text.size()) out += text[at];
       ++at;
     }
+    changed_to = out.size();
   }
-  if (!changed) return false;
+  if (changed_from == std::string::npos) return;
   if (at < text.size()) out.append(text, at);
-  text = std::move(out);
-  return true;
+  text.swap(out);
+  // Literals can only have appeared where the text changed; the rest keeps its literals, and any
+  // that a replacement removed stay counted.
+  found |= scanner.scan_overlapping(text, changed_from, changed_to);
 }
 
 RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions) {
@@ -193,7 +224,7 @@ RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions
 void RedactionRules::apply(std::string& text) const {
   std::uint64_t found = scanner_.scan(text);
   for (const auto& rule : rules_) {
-    if (rule->may_match(found) && rule->apply(text, scanner_)) found = scanner_.scan(text);
+    if (rule->may_match(found)) rule->apply(text, scanner_, found);
   }
 }
 

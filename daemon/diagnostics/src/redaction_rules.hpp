@@ -34,25 +34,37 @@ struct RuleDefinition {
   std::initializer_list<std::initializer_list<std::string_view>> required;
   // Where a match can begin before the first literal of the first group it holds: at most `lead`
   // bytes earlier, then further back over a run of the `lead_run` characters. The engine starts
-  // there instead of at the beginning of the line.
+  // there instead of at the beginning of the line. With neither, every match begins exactly at
+  // such a literal, and the engine is tried anchored there, which costs it half as much.
   std::size_t lead = 0;
   std::string_view lead_run = {};
 };
 
 // The required literals of all rules, found in one pass over the text: bit i of the result is set
 // when literal i occurs, compared in ASCII lower case. Most lines hold none of a rule's literals,
-// so most rules are ruled out without running their engine or copying the text.
+// so most rules are ruled out without running their engine or copying the text. The set of found
+// literals may only ever be too large, never too small: too large costs an engine run that finds
+// nothing, too small would let a secret through.
 class LiteralScanner {
  public:
   static constexpr std::size_t kMaxLiterals = 64;
   // The literal's bit, adding the literal when new.
   std::uint64_t bit_of(std::string_view literal);
   std::uint64_t scan(std::string_view text) const;
+  // The literals that occur in the text and overlap [begin, end): after that span of the text has
+  // been replaced, these are the only literals that can have appeared.
+  std::uint64_t scan_overlapping(std::string_view text, std::size_t begin, std::size_t end) const;
   // Where the first of the literals in `wanted` begins; npos when none occurs.
   std::size_t first_of(std::string_view text, std::uint64_t wanted) const;
 
  private:
+  // The literals of `wanted` that may begin at `at`, judged by its first two bytes.
+  std::uint64_t candidates_at(const unsigned char* bytes, std::size_t at, std::size_t size,
+                              std::uint64_t wanted) const;
+  std::uint64_t confirmed(std::string_view text, std::size_t at, std::uint64_t candidates) const;
+
   std::vector<std::string> literals_;
+  std::size_t longest_ = 0;
   // Literals by their first and by their second byte (lower case); a one-byte literal counts as
   // matching any second byte. Together they rule out almost every position at once.
   std::array<std::uint64_t, 256> by_first_byte_{};
@@ -65,15 +77,18 @@ class RedactionRule {
   RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner);
   // Whether the literals found in the text hold what any match would need.
   bool may_match(std::uint64_t found) const;
-  // Replaces every non-overlapping match, left to right; true when the text changed. A match lies
-  // wholly after where the search resumes, so the rest of the text is searched again only while it
-  // still holds a literal of the rule's first group.
-  bool apply(std::string& text, const LiteralScanner& scanner) const;
+  // Replaces every non-overlapping match, left to right, and adds to `found` the literals that the
+  // replacements brought in. A match lies wholly after where the search resumes, so the rest of the
+  // text is searched again only while it still holds a literal of the rule's first group.
+  void apply(std::string& text, const LiteralScanner& scanner, std::uint64_t& found) const;
 
  private:
   std::size_t kept_length(std::string_view match) const;
   // The first place from `from` where a match can begin; npos when none can.
   std::size_t search_start(std::string_view text, std::size_t from, const LiteralScanner& scanner) const;
+  // The leftmost match that begins at or after `from`.
+  bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
+            re2::StringPiece& match) const;
 
   RE2 pattern_;
   KeptPrefix kept_;
@@ -81,6 +96,7 @@ class RedactionRule {
   std::vector<std::uint64_t> required_;  // one mask per group: any of its literals will do
   std::size_t lead_;
   std::string lead_run_;
+  bool anchored_;  // every match begins at a literal of the first group
 };
 
 class RedactionRules {

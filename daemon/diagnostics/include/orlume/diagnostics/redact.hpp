@@ -12,7 +12,8 @@ namespace orlume::diagnostics {
 // A redacted line longer than this is cut at a character boundary and ends in U+2026.
 inline constexpr std::size_t kMaxLineBytes = 2048;
 
-std::string redact(std::string_view line, const std::optional<std::string>& home);
+// Takes the line by value: the freshly formatted line of an event is redacted in place.
+std::string redact(std::string line, const std::optional<std::string>& home);
 
 // The single steps, in the order redact() runs them; exposed so each can be checked on its own.
 std::string replace_home(std::string text, const std::optional<std::string>& home);
