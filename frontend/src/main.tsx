@@ -1,15 +1,20 @@
-// Boot: one client per page load, crash reporting on it, the app root inside the recovery boundary.
+// Boot: one client per page load, crash reporting and analytics on it, then the app root inside the
+// window-level recovery boundary.
 
 import { render } from "preact";
 import { App } from "./app/App";
+import { setUpCrashReporting } from "./app/crash-reporting";
 import { RecoveryBoundary } from "./app/RecoveryBoundary";
-import { envelopeReporter } from "./app/crash-reporting";
 import { DesktopClient } from "./client/desktop-client";
 import { withResponseCache, withStoreEvents } from "./client/layers";
+import "./design/index.css";
 import { createWebkitBridge } from "./native/webkit-bridge";
+import { acceptLink } from "./shell/link-check";
+import { setAnalyticsSink } from "./telemetry/record";
 
-const client = new DesktopClient(createWebkitBridge());
-client.setCrashReporter(envelopeReporter(client));
+const client = new DesktopClient(createWebkitBridge(), { acceptLink });
+setUpCrashReporting(client);
+setAnalyticsSink(client);
 
 const recorder = { record: () => undefined };
 const decorated = withResponseCache(withStoreEvents(client, recorder));
@@ -17,10 +22,7 @@ const decorated = withResponseCache(withStoreEvents(client, recorder));
 const root = document.getElementById("root");
 if (root) {
   render(
-    <RecoveryBoundary
-      onQuit={() => void client.quit().catch(() => undefined)}
-      onError={() => client.analytics("error_shown", { area: "app", code: "window_failed", recoverable: true })}
-    >
+    <RecoveryBoundary level="window" onQuit={() => void client.quit().catch(() => undefined)}>
       <App client={decorated} />
     </RecoveryBoundary>,
     root,

@@ -18,8 +18,8 @@ describe("the built main page", () => {
 
   it("boots under the policy with no violation and no console error, and connects once with a status channel", async () => {
     const { page, problems, violations, calls } = await openPage(browser.context, `${server.origin}/`, { connect: CONNECTED });
-    await page.getByTestId("library-count").waitFor();
-    assert.equal(await page.getByTestId("library-count").textContent(), "1 game in your library");
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    assert.equal(await page.locator(".shell").getAttribute("data-connection"), "connected");
     assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
     assert.equal(await page.title(), "Orlume Games");
     const connects = (await calls()).filter((call) => call.command === "desktop_connect");
@@ -48,13 +48,13 @@ describe("the built main page", () => {
       connectRejection: "Orlume could not connect. Try again.",
     });
     await page.getByRole("alert").waitFor();
-    assert.equal(await page.getByRole("alert").textContent(), "Could not connect to Orlume Games. Try reconnecting below.");
+    assert.match(await page.getByRole("alert").textContent(), /^Could not connect to Orlume Games\. Try reconnecting below\./);
     await page.close();
   });
 
   it("refuses a fetch to any origin, its own included, while commands still reach the native side", async () => {
     const { page, violations, calls } = await openPage(browser.context, `${server.origin}/`, { connect: CONNECTED });
-    await page.getByTestId("library-count").waitFor();
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
     const fetched = await page.evaluate(() => fetch("/index.html").then(() => "loaded", () => "refused"));
     assert.equal(fetched, "refused");
     assert.ok((await violations()).some((violation) => violation.startsWith("connect-src")));

@@ -1,0 +1,64 @@
+// The shell's layout: skip link, the header, the notices and app-wide dialogs, and the content area
+// with exactly one page inside the page-level recovery boundary.
+
+import type { ComponentChildren } from "preact";
+import { RecoveryBoundary } from "../app/RecoveryBoundary";
+import { CaptionButtons } from "./CaptionButtons";
+import { Header } from "./Header";
+import type { ShellServices } from "./services";
+import { useScrolled } from "./use-scrolled";
+import { APP_SURFACES, hasView, PAGE_VIEWS } from "./views";
+import type { FrameState, WindowFrame } from "./window-frame";
+
+interface Props {
+  services: ShellServices;
+  frame: WindowFrame;
+  frameState: FrameState;
+  signOut: () => void;
+  /** The app-wide overlays, given the caption buttons for the update blocker's top bar. */
+  overlays: (captionButtons: ComponentChildren) => ComponentChildren;
+}
+
+export function Shell({ services, frame, frameState, signOut, overlays }: Props) {
+  const { route, snapshot } = services;
+  const { marker, scrolled } = useScrolled();
+  const View = PAGE_VIEWS[route.page];
+  const SignInDialog = APP_SURFACES.signInDialog;
+  const PaletteTrigger = APP_SURFACES.paletteTrigger;
+  const captionButtons = <CaptionButtons frame={frame} state={frameState} />;
+  const signInOpen = services.signInRequest !== null && snapshot.account.player === null;
+
+  return (
+    <div class="shell" data-connection={snapshot.connection}>
+      <a class="skip-link" href="#main-content">
+        Skip to content
+      </a>
+      <div class="scroll-marker" ref={marker} />
+      <Header
+        route={route}
+        snapshot={snapshot}
+        available={hasView}
+        navigate={(page) => services.navigate(page)}
+        busy={services.busyId !== null}
+        scrolled={scrolled}
+        platform={frame.platform}
+        frameState={frameState}
+        sparksBalance={null}
+        paletteTrigger={PaletteTrigger ? <PaletteTrigger /> : null}
+        requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
+        openAssistant={null}
+        signOut={signOut}
+        captionButtons={captionButtons}
+      />
+      {overlays(captionButtons)}
+      {SignInDialog && signInOpen && services.signInRequest ? (
+        <SignInDialog title={services.signInRequest.title} close={services.closeSignIn} />
+      ) : null}
+      <main id="main-content" class="content" tabIndex={-1} data-page={route.page} data-game={route.game ?? undefined}>
+        <RecoveryBoundary level="page" resetKey={route}>
+          {View ? <View route={route} /> : null}
+        </RecoveryBoundary>
+      </main>
+    </div>
+  );
+}

@@ -1,0 +1,61 @@
+// The services the shell gives every view through the view tree's shared context.
+
+import { createContext } from "preact";
+import { useContext } from "preact/hooks";
+import type { CachedClient } from "../client/layers";
+import type { CheckoutView, Json, Link } from "../native/records";
+import type { PageSnapshot } from "../session/snapshot";
+import type { Presentation } from "./presentation";
+import type { PageName, Route, RouteParams } from "./route";
+
+export interface SignInRequest {
+  readonly title: string;
+  /** Runs with the snapshot once a player is signed in. */
+  readonly then?: (snapshot: PageSnapshot) => unknown;
+}
+
+export interface SparksReturn {
+  readonly route: Route;
+  readonly name: string;
+  readonly item: string;
+}
+
+export interface ShellServices {
+  readonly client: CachedClient;
+  readonly snapshot: PageSnapshot;
+  readonly route: Route;
+  navigate(page: PageName, params?: RouteParams): void;
+  back(): void;
+  forward(): void;
+  runAction(id: string, job: () => Promise<unknown>): Promise<void>;
+  readonly busyId: string | null;
+  showError(text: string | null): void;
+  requestSignIn(request?: Partial<SignInRequest>): void;
+  readonly signInRequest: SignInRequest | null;
+  closeSignIn(): void;
+  readonly presentation: Presentation;
+  setPresentation(next: Presentation): void;
+  /** Flips the effective theme between dark and light (the palette's theme action). */
+  flipTheme(): void;
+  /** The library's private-version card takes the request id of a "private_test" link. */
+  readonly privateTestRequest: number | null;
+  /** A social link waiting for the social pages, which report it handled. */
+  readonly socialLink: Link | null;
+  socialLinkHandled(): void;
+  /** The social state's last presentation request, kept for the social pages. */
+  readonly socialPresentation: Json | null;
+  /** The payment view session of "desktop-checkout", or null. */
+  readonly checkoutView: CheckoutView | null;
+  /** The item shop's way to the sparks page and back. */
+  readonly sparksReturn: SparksReturn | null;
+  goToSparks(name: string, item: string): void;
+  returnFromSparks(): void;
+}
+
+export const ShellContext = createContext<ShellServices | null>(null);
+
+export function useShell(): ShellServices {
+  const services = useContext(ShellContext);
+  if (!services) throw new Error("useShell is used outside the app root");
+  return services;
+}
