@@ -1,0 +1,304 @@
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { launchBrowser, openPage, serveDist, statusFixture } from "./harness.mjs";
+
+const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
+const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
+
+const commandCalls = (calls, command) => calls.filter((call) => call.command === command);
+const screens = (calls) =>
+  commandCalls(calls, "desktop_analytics")
+    .filter((call) => call.args.event === "$screen")
+    .map((call) => call.args.properties.$screen_name);
+
+async function route(page) {
+  return page.locator("#main-content").evaluate((main) => ({ page: main.dataset.page, game: main.dataset.game ?? null }));
+}
+
+async function waitForRoute(page, expected) {
+  await page.waitForFunction(
+    ([wantedPage, wantedGame]) => {
+      const main = document.getElementById("main-content");
+      return main?.dataset.page === wantedPage && (main.dataset.game ?? null) === wantedGame;
+    },
+    [expected.page, expected.game ?? null],
+  );
+}
+
+/** Hands the page a link the way the native side does: pending slot, then "desktop-link". */
+async function sendLink(page, link) {
+  await page.evaluate((pending) => {
+    window.__fake.pendingLink = pending;
+    window.__fake.emit("desktop-link");
+  }, link);
+}
+
+/** Reloads the page with scripts that run in it after the fake native side exists and before the page. */
+async function reloadWith(page, script, argument) {
+  await page.addInitScript(script, argument);
+  await page.reload();
+}
+
+describe("the main page shell", () => {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveDist();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  const open = (options = { connect: CONNECTED }) => openPage(browser.context, `${server.origin}/`, options);
+
+  it("boots by taking the pending link, reading the update status and the payment view, and giving the window the computed background", async () => {
+    const { page, problems, calls } = await open();
+    await reloadWith(page, () => {
+      window.__fake.pendingLink = { kind: "page", page: "library" };
+    });
+    await waitForRoute(page, { page: "library" });
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_checkout_state"));
+    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.args.event === "$screen").length === 2);
+    const made = await calls();
+    assert.equal(commandCalls(made, "desktop_take_link").length, 1);
+    assert.deepEqual(commandCalls(made, "desktop_update").map((call) => call.args), [{ action: "status" }]);
+    assert.equal(commandCalls(made, "desktop_checkout_state").length, 1);
+    assert.deepEqual(commandCalls(made, "desktop_set_theme").map((call) => call.args), [{ theme: null, background: "#fff" }]);
+    assert.equal(commandCalls(made, "desktop_connect").length, 1);
+    assert.deepEqual(screens(made), ["home", "library"]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("applies the stored theme to the document and the window, and follows the system scheme", async () => {
+    const cases = [
+      { stored: { theme: "dark", view: "grid" }, system: "light", theme: "dark", background: "#0a0a0a", sent: "dark" },
+      { stored: { theme: "light" }, system: "dark", theme: "light", background: "#fff", sent: "light" },
+      { stored: { theme: "blue" }, system: "light", theme: "light", background: "#fff", sent: null },
+      { stored: "not json", system: "dark", theme: "dark", background: "#0a0a0a", sent: null },
+    ];
+    for (const wanted of cases) {
+      const { page, calls } = await open();
+      await page.emulateMedia({ colorScheme: wanted.system });
+      await reloadWith(page, ([key, value]) => localStorage.setItem(key, value), [
+        PRESENTATION_KEY,
+        typeof wanted.stored === "string" ? wanted.stored : JSON.stringify(wanted.stored),
+      ]);
+      await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_set_theme"));
+      const label = JSON.stringify(wanted.stored);
+      assert.equal(await page.locator("html").getAttribute("data-theme"), wanted.theme, label);
+      assert.deepEqual(commandCalls(await calls(), "desktop_set_theme").map((call) => call.args), [
+        { theme: wanted.sent, background: wanted.background },
+      ], label);
+      await page.close();
+    }
+
+    const { page, calls } = await open();
+    await page.emulateMedia({ colorScheme: "light" });
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_set_theme"));
+    await page.emulateMedia({ colorScheme: "dark" });
+    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_set_theme").length === 2);
+    assert.deepEqual(commandCalls(await calls(), "desktop_set_theme").at(-1).args, { theme: null, background: "#0a0a0a" });
+    assert.equal(await page.locator("html").getAttribute("data-theme"), "dark");
+    await page.close();
+  });
+
+  it("says so when the window appearance cannot be updated", async () => {
+    const { page } = await open();
+    await reloadWith(page, () => window.__fake.reject("desktop_set_theme", "window is gone"));
+    await page.getByText("The window appearance could not be updated.").waitFor();
+    assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
+    await page.close();
+  });
+
+  it("follows accepted links and drops every other one without a trace", async () => {
+    const { page, calls } = await open();
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    const accepted = [
+      [{ kind: "page", page: "games" }, { page: "discover" }],
+      [{ kind: "game", game: "game_7" }, { page: "discover", game: "game_7" }],
+      [{ kind: "mod", slug: "quillmere" }, { page: "mods", game: "quillmere" }],
+      [{ kind: "private_test", requestId: 4 }, { page: "library" }],
+      [{ kind: "settings", section: "storage" }, { page: "settings" }],
+      [{ kind: "settings" }, { page: "settings" }],
+      [{ kind: "profile", handle: "ada_99" }, { page: "friends" }],
+      [{ kind: "conversation", playerId: "player-bo" }, { page: "messages" }],
+      [{ kind: "invite", invitationId: "inv_1" }, { page: "party" }],
+      [{ kind: "party", partyId: "party_1" }, { page: "party" }],
+    ];
+    for (const [link, expected] of accepted) {
+      await page.getByRole("button", { name: "Orlume Games home" }).click();
+      await waitForRoute(page, { page: "home" });
+      await sendLink(page, link);
+      await waitForRoute(page, expected);
+    }
+    const viewed = commandCalls(await calls(), "desktop_analytics").filter((call) => call.args.event === "game_viewed");
+    assert.deepEqual(viewed.map((call) => call.args.properties), [{ game_id: "game_7", source: "link" }]);
+
+    const dropped = [
+      [{ kind: "mod", slug: "otherworld" }, "another mod"],
+      [{ kind: "game", game: ".." }, "an id of dots"],
+      [{ kind: "game", game: "a".repeat(129) }, "a 129-character id"],
+      [{ kind: "profile", handle: "Ada_99" }, "an upper-case handle"],
+      [{ kind: "settings", section: "privacy" }, "an unknown section"],
+      [{ kind: "page", page: "store" }, "an unknown page"],
+      [{ kind: "game", game: "sky", via: "link" }, "an extra member"],
+      [{ kind: "private_test", requestId: "4" }, "a request id as text"],
+      [{ kind: "friend", playerId: "p" }, "an unknown kind"],
+      ["game_7", "a bare text"],
+    ];
+    await page.getByRole("button", { name: "Orlume Games home" }).click();
+    await waitForRoute(page, { page: "home" });
+    const recorded = (name) =>
+      page.waitForFunction((wanted) => {
+        const screens = window.__fake.calls.filter((call) => call.command === "desktop_analytics" && call.args.event === "$screen");
+        return screens.at(-1)?.args.properties.$screen_name === wanted;
+      }, name);
+    for (const [link, reason] of dropped) {
+      await recorded("home");
+      const before = screens(await calls()).length;
+      await sendLink(page, link);
+      // A good link after the bad one: links are taken in order, so once it shows the bad one was handled.
+      await sendLink(page, { kind: "page", page: "inbox" });
+      await waitForRoute(page, { page: "inbox" });
+      await recorded("inbox");
+      assert.deepEqual(screens(await calls()).slice(before), ["inbox"], reason);
+      await page.getByRole("button", { name: "Orlume Games home" }).click();
+      await waitForRoute(page, { page: "home" });
+    }
+    await page.close();
+  });
+
+  it("keeps the last 50 routes, goes back and forward within them, and drops the forward entries on a new navigation", async () => {
+    const { page } = await open();
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    for (let n = 1; n <= 51; n += 1) {
+      await sendLink(page, { kind: "game", game: `game_${n}` });
+      await waitForRoute(page, { page: "discover", game: `game_${n}` });
+    }
+    for (let n = 50; n >= 2; n -= 1) {
+      await page.keyboard.press("Alt+ArrowLeft");
+      await waitForRoute(page, { page: "discover", game: `game_${n}` });
+    }
+    await page.keyboard.press("Alt+ArrowLeft");
+    await page.keyboard.press("Alt+ArrowRight");
+    await waitForRoute(page, { page: "discover", game: "game_3" });
+    await page.keyboard.press("Alt+ArrowLeft");
+    await waitForRoute(page, { page: "discover", game: "game_2" });
+
+    await page.keyboard.press("Alt+ArrowRight");
+    await page.keyboard.press("Alt+ArrowRight");
+    await waitForRoute(page, { page: "discover", game: "game_4" });
+    await page.keyboard.press("Alt+ArrowLeft");
+    await page.keyboard.press("Alt+ArrowLeft");
+    await waitForRoute(page, { page: "discover", game: "game_2" });
+    await sendLink(page, { kind: "page", page: "library" });
+    await waitForRoute(page, { page: "library" });
+    await page.keyboard.press("Alt+ArrowRight");
+    await page.keyboard.press("Alt+ArrowLeft");
+    await waitForRoute(page, { page: "discover", game: "game_2" });
+    await page.keyboard.press("Alt+ArrowRight");
+    await waitForRoute(page, { page: "library" });
+    await page.close();
+  });
+
+  it("draws the caption buttons and hands their presses and the header's drag to the window", async () => {
+    const { page, calls } = await open();
+    await reloadWith(page, () => window.__fake.reply("plugin:window|is_maximized", true));
+    await page.getByRole("button", { name: "Restore" }).waitFor();
+    assert.equal(await page.getByRole("button", { name: "Restore" }).getAttribute("title"), "Restore Down");
+    for (const name of ["Minimize", "Restore", "Close"]) await page.getByRole("button", { name }).click();
+    const header = page.locator(".shell-header");
+    const box = await header.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.mouse.dblclick(box.x + box.width / 2, box.y + box.height / 2);
+    const windowCalls = (await calls()).filter((call) => call.command.startsWith("plugin:window|") && !call.command.includes("|is_"));
+    assert.deepEqual(windowCalls.map((call) => call.command.slice("plugin:window|".length)), [
+      "minimize",
+      "toggle_maximize",
+      "close",
+      "start_dragging",
+      "start_dragging",
+      "internal_toggle_maximize",
+    ]);
+    assert.equal(await header.getAttribute("data-frame"), "windows");
+    assert.equal(await header.getAttribute("data-drag-region"), "deep");
+    await page.close();
+  });
+
+  it("asks before quitting on Ctrl+Q and toggles full-screen on F11", async () => {
+    const { page, calls } = await open();
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.keyboard.press("F11");
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_toggle_fullscreen"));
+    await page.keyboard.press("Control+q");
+    await page.getByText("Quit Orlume Games?").waitFor();
+    assert.equal(commandCalls(await calls(), "desktop_quit").length, 0);
+    await page.close();
+  });
+
+  it("shows the account menu and runs the sign-out as a shell action, with its failure in the error notice", async () => {
+    const { page, calls } = await open();
+    const button = page.getByRole("button", { name: "Account menu for Ada" });
+    await button.click();
+    const menu = page.getByRole("menu", { name: "Account" });
+    assert.match(await menu.textContent(), /^Ada@ada/);
+    await page.keyboard.press("Escape");
+    await menu.waitFor({ state: "detached" });
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), "Account menu for Ada");
+
+    await page.evaluate(() => window.__fake.reject("desktop_sign_out", "daemon stopped"));
+    await button.click();
+    await page.getByRole("menuitem", { name: "Sign out" }).click();
+    await page.getByText("Sign-out could not finish. Please try again.").waitFor();
+    assert.equal(commandCalls(await calls(), "desktop_sign_out").length, 1);
+    await page.close();
+  });
+
+  it("checks for game updates once signed in, and again on focus only after five minutes", async () => {
+    const { page, calls } = await open();
+    await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });
+    await page.reload();
+    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    const checks = async () => commandCalls(await calls(), "desktop_manage_library").map((call) => call.args.action.kind);
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_manage_library"));
+    assert.deepEqual(await checks(), ["check_updates"]);
+
+    const refocus = () => page.evaluate(() => (window.__fake.setFocused(false), window.__fake.setFocused(true)));
+    await page.clock.fastForward(299_000);
+    await refocus();
+    assert.deepEqual(await checks(), ["check_updates"]);
+    await page.clock.fastForward(1_000);
+    await refocus();
+    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
+    assert.deepEqual(await checks(), ["check_updates", "check_updates"]);
+    await page.close();
+  });
+
+  it("fits the minimum window: nothing overflows and the header keeps clear of the caption buttons", async () => {
+    for (const [width, height] of [[760, 560], [1180, 800]]) {
+      const { page } = await open();
+      await page.setViewportSize({ width, height });
+      await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+      const layout = await page.evaluate(() => {
+        const box = (element) => element.getBoundingClientRect();
+        const captions = box(document.querySelector(".caption-buttons"));
+        const row = [...document.querySelectorAll(".header-row > *, .header-actions > *")].map(box);
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          clientWidth: document.documentElement.clientWidth,
+          clear: row.every((item) => item.right <= captions.left),
+          headerHeight: box(document.querySelector(".shell-header")).height,
+        };
+      });
+      assert.equal(layout.scrollWidth, layout.clientWidth, `${width}x${height}`);
+      assert.ok(layout.clear, `${width}x${height}`);
+      assert.equal(layout.headerHeight, 64);
+      await page.close();
+    }
+  });
+});
