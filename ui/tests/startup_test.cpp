@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "headless_application.hpp"
+#include "orlume/context/product.hpp"
+#include "orlume/environment/settings.hpp"
 #include "orlume/native/menu_native.hpp"
 #include "orlume/native/quit_commands.hpp"
 #include "orlume/native/tray_icon.hpp"
@@ -40,9 +42,19 @@ TEST(MainNavigationFilter, AllowsOnlyTheEmbeddedAssetOriginInEitherForm) {
       {"about:blank", false, "the blank page"},
       {"file:///etc/passwd", false, "a file URL"},
       {"ftp://orlume.localhost/", false, "another scheme on the asset host"},
+      {"https://app.localhost/index.html", false, "another host under .localhost"},
       {"not a url", false, "text that is no URL"},
   };
   for (const auto& c : cases) EXPECT_EQ(main_navigation_allowed(c.url), c.allowed) << c.url << ": " << c.why;
+}
+
+// The framework serves the http(s) form of its asset origin on the scheme's name under ".localhost";
+// the navigation filter, the crash scrubber and the payment view read that host from the settings.
+TEST(MainNavigationFilter, TheAssetHostSettingIsTheAssetSchemeUnderLocalhost) {
+  const std::string& host = environment::built_in_settings().asset_host;
+  EXPECT_EQ(host, std::string(context::product::kAssetScheme) + ".localhost");
+  EXPECT_TRUE(main_navigation_allowed("https://" + host + "/index.html"));
+  EXPECT_TRUE(main_navigation_allowed("http://" + host + "/"));
 }
 
 class StartVisibility : public ::testing::Test {

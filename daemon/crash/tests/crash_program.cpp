@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   orlume::crash::Config config{.dsn = argv[1],
                                .version = "1.0.14",
                                .commit = "0123456789abcdef0123456789abcdef01234567",
-                               .page = {"orlume", "app.localhost"},
+                               .page = {"orlume", "orlume.localhost"},
                                .report_folder = std::filesystem::path(argv[2])};
   auto guard = orlume::crash::init("app", config);
   if (!guard) {

@@ -40,11 +40,11 @@ TEST(CleanText, RemovesHomesUserFoldersAddressesAndQueries) {
 }
 
 TEST(CleanPath, MakesPageFramesAppUrlsAndCleansTheRest) {
-  const PageOrigin page{"orlume", "app.localhost"};
+  const PageOrigin page{"orlume", "orlume.localhost"};
   const CleanCase cases[] = {
       {"the asset scheme", "orlume://localhost/assets/index-4f.js?v=2#x", std::nullopt,
        "app:///assets/index-4f.js"},
-      {"the asset host over http", "http://app.localhost/assets/a.js", std::nullopt, "app:///assets/a.js"},
+      {"the asset host over http", "http://orlume.localhost/assets/a.js", std::nullopt, "app:///assets/a.js"},
       {"another origin is only cleaned", "https://cdn.example/a.js?token=1", std::nullopt,
        "https://cdn.example/a.js"},
       {"a plain path is only cleaned", "/home/ann/src/main.cpp", std::nullopt, "/home/~/src/main.cpp"},
@@ -70,7 +70,7 @@ TEST(Scrub, RemovesPersonalMembersAndCleansEveryText) {
     "tags": {"k": "v"}, "release": "r"
   })");
   ASSERT_TRUE(read) << read.error().text;
-  const Event event = scrub(*read, ScrubContext{std::nullopt, PageOrigin{"orlume", "app.localhost"}});
+  const Event event = scrub(*read, ScrubContext{std::nullopt, PageOrigin{"orlume", "orlume.localhost"}});
   auto written = json::write(event);
   ASSERT_TRUE(written);
   EXPECT_EQ(

@@ -31,7 +31,7 @@ const Settings& built_in_settings() {
               .private_test_environment_id = "env_staging",
           },
       .account_website_origin = "https://account.orlume.games",
-      .asset_host = "app.localhost",
+      .asset_host = "orlume.localhost",
       .engine_website_origin = "https://engine.orlume.games",
       .claude_new_task_link = "claude://claude.ai/new",
       .codex_new_task_link = "codex://new",

@@ -5,6 +5,7 @@ import type { NativeError } from "../../src/client/native-error";
 import { createFakeBridge } from "../../src/native/fake-bridge";
 import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
 
+// The native writer's golden files: ui/tests/connection_golden_test.cpp checks them byte for byte.
 const FIXTURES = join(import.meta.dirname, "..", "fixtures", "connection");
 
 /** The status records as the native writer writes them, by state name. */

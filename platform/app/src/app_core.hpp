@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "orlume/platform/app_info.hpp"
 #include "orlume/platform/backend.hpp"
 #include "orlume/platform/builder.hpp"
 
@@ -38,6 +39,7 @@ class AppCore : public std::enable_shared_from_this<AppCore> {
   std::unique_ptr<Backend> backend;
   Services services;
   Hooks hooks;
+  std::optional<AppInfo> app_info;
   std::unordered_map<std::type_index, std::shared_ptr<void>> states;
 
   // Runs work on the main thread and waits for its result; directly when already there.

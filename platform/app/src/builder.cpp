@@ -38,6 +38,11 @@ Builder& Builder::on_web_content_terminated(decltype(Hooks::web_content_terminat
   return *this;
 }
 
+Builder& Builder::app_info(AppInfo info) {
+  app_info_ = std::move(info);
+  return *this;
+}
+
 PlatformResult<App> Builder::build(std::unique_ptr<Backend> backend) && {
   if (!backend) return fail(Error{"no backend"});
   auto core = std::make_shared<detail::AppCore>();
@@ -46,6 +51,7 @@ PlatformResult<App> Builder::build(std::unique_ptr<Backend> backend) && {
   core->services = detail::complete_services(core->backend->services_impl());
   for (auto& state : states_) core->states.insert_or_assign(state.type, std::move(state.value));
   core->hooks = std::move(hooks_);
+  core->app_info = std::move(app_info_);
   App app(core);
   if (core->hooks.setup) ORLUME_TRY(core->hooks.setup(app));
   return app;

@@ -25,6 +25,7 @@ platform::Builder application(const ApplicationState& state) {
     return authority && authority->allows(caller, command);
   });
   builder.invoke_handler(&invoke_handler);
+  if (state.identity) builder.app_info(*state.identity);
   builder.bridge_filter([authority = state.authority](std::string_view webview) {
     return authority && authority->grants_label(webview);
   });

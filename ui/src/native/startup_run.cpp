@@ -75,6 +75,7 @@ Result<int, std::string> run(LaunchArguments args) {
   const context::ApplicationContext built = context::context_or_exit(context::embedded_assets());
   ApplicationState state;
   state.authority = built.command_authority;
+  state.identity = app_identity(built.config, built.package_info);
   platform::Builder builder = application(state);
   builder.on_web_content_terminated(&report_web_content_termination)
       .on_menu_event(&on_menu_event)

@@ -8,6 +8,7 @@
 #include "orlume/core/async/spawn.hpp"
 #include "orlume/core/url.hpp"
 #include "orlume/crash/crash.hpp"
+#include "orlume/environment/settings.hpp"
 #include "orlume/native/desktop.hpp"
 #include "orlume/native/link_delivery.hpp"
 #include "orlume/native/update/rules.hpp"
@@ -17,10 +18,6 @@ namespace orlume::native {
 namespace {
 
 constexpr std::string_view kWebGamePrefix = "web-game-";
-
-std::string asset_host() {
-  return std::string(context::product::kAssetScheme) + ".localhost";
-}
 
 // Game windows close for real; closing one brings the main window back.
 void game_window_event(const platform::App& app, const platform::WindowEvent& event) {
@@ -68,7 +65,7 @@ bool main_navigation_allowed(std::string_view text) {
   const std::string_view scheme = parsed->scheme();
   const std::string_view host = parsed->hostname();
   if (scheme == context::product::kAssetScheme) return host == "localhost";
-  return (scheme == "https" || scheme == "http") && host == asset_host();
+  return (scheme == "https" || scheme == "http") && host == environment::built_in_settings().asset_host;
 }
 
 }  // namespace orlume::native

@@ -4,9 +4,11 @@
 // on the main page. The GTK program and orlume-probe both build it through here.
 
 #include <memory>
+#include <optional>
 
 #include "orlume/context/authority.hpp"
 #include "orlume/core/async/runtime.hpp"
+#include "orlume/native/app_identity.hpp"
 #include "orlume/native/desktop.hpp"
 #include "orlume/platform/builder.hpp"
 
@@ -19,6 +21,8 @@ struct ApplicationState {
   std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
   // Start-up puts the built context's authority here; by default the compiled-in one.
   std::shared_ptr<const context::Authority> authority = context::compiled_authority();
+  // What the framework's app commands answer; start-up puts the built context's here.
+  std::optional<platform::AppInfo> identity = compiled_app_identity();
 };
 
 [[nodiscard]] platform::Builder application(const ApplicationState& state);

@@ -25,7 +25,8 @@ struct Settings {
   DeploymentSettings staging;
   // The account website, whose reset page serves both deployments.
   std::string account_website_origin;
-  // The host under which the web view framework serves our embedded page over http(s).
+  // The host under which the web view framework serves our embedded page over http(s): the asset
+  // scheme's name followed by ".localhost".
   std::string asset_host;
 
   // Outside addresses the website destinations open, the same for every deployment.

@@ -3,11 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "orlume/platform/app.hpp"
+#include "orlume/platform/app_info.hpp"
 #include "orlume/platform/backend.hpp"
 #include "orlume/platform/events.hpp"
 #include "orlume/platform/invocation.hpp"
@@ -47,6 +49,8 @@ class Builder {
   Builder& invoke_handler(decltype(Hooks::invoke) hook);
   Builder& bridge_filter(decltype(Hooks::bridge) hook);
   Builder& on_web_content_terminated(decltype(Hooks::web_content_terminated) hook);
+  // The program's identity for the app plugin's commands; without it they are not found.
+  Builder& app_info(AppInfo info);
 
   // Attaches the backend, registers the state and runs the setup hook. Call on the thread that
   // will run the loop.
@@ -58,6 +62,7 @@ class Builder {
     std::shared_ptr<void> value;
   };
   Hooks hooks_;
+  std::optional<AppInfo> app_info_;
   std::vector<State> states_;
 };
 
