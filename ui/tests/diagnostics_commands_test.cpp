@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless_application.hpp"
 #include "orlume/diagnostics/files.hpp"
@@ -110,6 +111,7 @@ TEST_F(DiagnosticsFixture, ExportWritesTheAppAndHelperLogsToTheChosenFile) {
   EXPECT_EQ(dialogs[0].kind, "save");
   EXPECT_EQ(dialogs[0].title, "Export Orlume Games diagnostics");
   EXPECT_EQ(dialogs[0].message, "orlume-games-diagnostics.txt");
+  EXPECT_EQ(dialogs[0].filters, (std::vector<platform::FileFilter>{{"Text", {"*.txt"}}}));
 }
 
 TEST_F(DiagnosticsFixture, ExportReplacesAnExistingFileAndTakesAFileAddress) {

@@ -92,13 +92,24 @@ void on_chooser_response(GtkNativeDialog*, gint response, gpointer data) {
   g_object_unref(chooser);
 }
 
+// The chooser takes the floating filter over (add_filter sinks it).
+void add_filters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
+  for (const FileFilter& spec : filters) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, spec.name.c_str());
+    for (const std::string& pattern : spec.patterns) gtk_file_filter_add_pattern(filter, pattern.c_str());
+    gtk_file_chooser_add_filter(chooser, filter);
+  }
+}
+
 void show_chooser(GtkFileChooserAction action, const std::string& title,
                   const std::optional<std::string>& start, const std::string* file_name,
-                  std::shared_ptr<Answer> answer) {
+                  const std::vector<FileFilter>& filters, std::shared_ptr<Answer> answer) {
   const char* accept = action == GTK_FILE_CHOOSER_ACTION_SAVE ? "_Save" : "_Select";
   GtkFileChooserNative* chooser =
       gtk_file_chooser_native_new(title.c_str(), nullptr, action, accept, "_Cancel");
   if (start) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start->c_str());
+  add_filters(GTK_FILE_CHOOSER(chooser), filters);
   if (file_name) {
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), file_name->c_str());
     gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
@@ -124,14 +135,15 @@ class GtkDialogs final : public Dialogs {
   void pick_folder(FolderDialog dialog, Done done) override {
     auto answer = std::make_shared<Answer>(threads_, std::move(done));
     on_main([dialog = std::move(dialog), answer] {
-      show_chooser(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, dialog.title, dialog.start, nullptr, answer);
+      show_chooser(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, dialog.title, dialog.start, nullptr, {}, answer);
     });
   }
 
   void save_file(SaveDialog dialog, Done done) override {
     auto answer = std::make_shared<Answer>(threads_, std::move(done));
     on_main([dialog = std::move(dialog), answer] {
-      show_chooser(GTK_FILE_CHOOSER_ACTION_SAVE, dialog.title, dialog.start, &dialog.file_name, answer);
+      show_chooser(GTK_FILE_CHOOSER_ACTION_SAVE, dialog.title, dialog.start, &dialog.file_name,
+                   dialog.filters, answer);
     });
   }
 

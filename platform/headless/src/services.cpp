@@ -49,7 +49,8 @@ struct RecordingDialogs final : Dialogs, Recorder {
     answer(entry::Dialog{"folder", dialog.title, {}, {}}, std::move(done));
   }
   void save_file(SaveDialog dialog, Done done) override {
-    answer(entry::Dialog{"save", dialog.title, dialog.file_name, {}}, std::move(done));
+    answer(entry::Dialog{"save", dialog.title, dialog.file_name, {}, std::move(dialog.filters)},
+           std::move(done));
   }
 };
 

@@ -83,9 +83,11 @@ Result<std::optional<std::string>, std::string> ask_for_export_file(const platfo
     std::promise<std::optional<std::string>> promise;
     void operator()(std::optional<std::string> chosen) { promise.set_value(std::move(chosen)); }
   };
-  app.dialogs().save_file(
-      platform::SaveDialog{"Export Orlume Games diagnostics", "orlume-games-diagnostics.txt", std::nullopt},
-      Deliver{std::move(answered)});
+  app.dialogs().save_file(platform::SaveDialog{"Export Orlume Games diagnostics",
+                                               "orlume-games-diagnostics.txt",
+                                               std::nullopt,
+                                               {platform::FileFilter{"Text", {"*.txt"}}}},
+                          Deliver{std::move(answered)});
   try {
     return answer.get();
   } catch (const std::future_error&) {

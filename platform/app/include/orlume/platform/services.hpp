@@ -38,10 +38,17 @@ struct FolderDialog {
   std::string title;
   std::optional<std::string> start;
 };
+// A named choice of file types the save dialog offers, such as "Text" for "*.txt".
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> patterns;  // shell patterns of file names: "*.txt"
+  bool operator==(const FileFilter&) const = default;
+};
 struct SaveDialog {
   std::string title;
   std::string file_name;
   std::optional<std::string> start;
+  std::vector<FileFilter> filters{};  // in display order, the first one chosen; none: all files
 };
 
 // Dialogs never block the caller: the answer arrives through the callback, on a thread of the

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "orlume/platform/services.hpp"
+
 namespace orlume::platform::headless {
 
 namespace entry {
@@ -48,12 +50,13 @@ struct Notified {
   std::string body;
   bool operator==(const Notified&) const = default;
 };
-// kind: "message", "folder" or "save".
+// kind: "message", "folder" or "save" (whose message is the proposed file name).
 struct Dialog {
   std::string kind;
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
+  std::vector<FileFilter> filters{};  // those a save dialog offered
   bool operator==(const Dialog&) const = default;
 };
 struct Menu {
