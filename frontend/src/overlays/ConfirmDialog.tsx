@@ -2,7 +2,7 @@
 // action runs, and while it runs both buttons are disabled and the action button says so.
 
 import type { ComponentChildren } from "preact";
-import { useEffect, useRef } from "preact/hooks";
+import { useLayoutEffect, useRef } from "preact/hooks";
 
 export const PLEASE_WAIT = "Please wait…";
 
@@ -23,7 +23,7 @@ export function ConfirmDialog({ title, cancelLabel, confirmLabel, running, block
   const dialog = useRef<HTMLDialogElement>(null);
   const cancelButton = useRef<HTMLButtonElement>(null);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const element = dialog.current;
     if (!element) return;
     if (!element.open) element.showModal();

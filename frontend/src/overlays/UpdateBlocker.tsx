@@ -2,7 +2,7 @@
 // unsupported-version panel, over the backdrop. Escape never closes it; only a finished update does.
 
 import type { ComponentChildren } from "preact";
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import { UpdateBackdrop } from "./UpdateBackdrop";
 import { acceptUpdate } from "./update-blocker";
@@ -27,7 +27,7 @@ export function UpdateBlocker({ client, surface, framePlatform, captionButtons }
   const panel = useRef<HTMLDivElement>(null);
   const [artStep, setArtStep] = useState<number | null>(null);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const element = dialog.current;
     if (!element) return;
     if (!element.open) element.showModal();

@@ -18,6 +18,8 @@ export interface FlowState {
   stepText: string | null;
   stage: Stage;
   message: string | null;
+  /** Set when "Download latest" could not open the browser; it outranks the other messages. */
+  browserText: string | null;
   online: boolean;
   failedOffline: boolean;
   startedAt: number;
@@ -77,6 +79,7 @@ export function initialFlow(online: boolean): FlowState {
     stepText: null,
     stage: null,
     message: null,
+    browserText: null,
     online,
     failedOffline: false,
     startedAt: 0,
@@ -157,7 +160,16 @@ function follow(flow: FlowState, record: RecordView): Transition {
 
 function start(flow: FlowState, now: number, record: RecordView): Transition {
   const started = withStep(
-    { ...flow, failedOffline: false, state: "updating", startedAt: now, percent: 1, stage: "preparing", message: null },
+    {
+      ...flow,
+      failedOffline: false,
+      state: "updating",
+      startedAt: now,
+      percent: 1,
+      stage: "preparing",
+      message: null,
+      browserText: null,
+    },
     1,
   );
   if (record.phase !== "failed") return follow(started, record);
@@ -195,7 +207,7 @@ export function advance(flow: FlowState, event: FlowEvent): Transition {
       return { state: { ...flow, online: event.online }, commands: back ? ["restart-soon"] : [] };
     }
     case "browser-failed":
-      return { state: { ...flow, message: event.text }, commands: [] };
+      return { state: { ...flow, browserText: event.text }, commands: [] };
   }
 }
 

@@ -1,7 +1,7 @@
 // Binds the required-update flow runner to the view: the record, the browser's network state and the
 // frame platform go in, the flow state comes out. The flow starts over each time the blocker mounts.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { FlowState, FramePlatform } from "./update-flow";
 import { createFlowRunner, type FlowRunner } from "./update-flow-runner";
@@ -27,7 +27,7 @@ export function useUpdateFlow(client: CachedClient, record: UpdateRecord, platfo
   }
   const runner = runnerRef.current;
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const changed = () => runner.networkChanged(navigator.onLine);
     window.addEventListener("online", changed);
     window.addEventListener("offline", changed);
@@ -37,8 +37,9 @@ export function useUpdateFlow(client: CachedClient, record: UpdateRecord, platfo
       runner.stop();
     };
   }, [runner]);
-  useEffect(() => runner.recordChanged(), [runner, record.phase, record.received]);
-  useEffect(() => runner.platformChanged(), [runner, platform]);
+  // At once after the render that brought the change: the flow follows the record without a frame's delay.
+  useLayoutEffect(() => runner.recordChanged(), [runner, record.phase, record.received]);
+  useLayoutEffect(() => runner.platformChanged(), [runner, platform]);
 
   return { flow: flow ?? runner.flow, runner };
 }

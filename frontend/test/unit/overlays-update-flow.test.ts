@@ -190,14 +190,6 @@ describe("the required-update flow moves through its states", () => {
       commands: [],
       onlineFailures: 1,
     },
-    {
-      why: "a browser that did not open puts its text in the message",
-      events: [start(downloading(0)), { type: "record", record: FAILED }, { type: "browser-failed", text: "no browser" }],
-      state: "failed",
-      stage: null,
-      commands: [],
-      message: "no browser",
-    },
   ];
   for (const test of cases) {
     it(test.why, () => {
@@ -211,14 +203,20 @@ describe("the required-update flow moves through its states", () => {
     });
   }
 
-  it("a new start clears the message and the offline mark and begins at step 1 with 1 %", () => {
-    const failed = run([start(downloading(0)), { type: "network", online: false }, { type: "stalled" }]).state;
-    expect(failed.failedOffline).toBe(true);
+  it("a new start clears the message, the browser text and the offline mark and begins at step 1 with 1 %", () => {
+    const failed = run([
+      start(downloading(0)),
+      { type: "network", online: false },
+      { type: "stalled" },
+      { type: "browser-failed", text: "no browser" },
+    ]).state;
+    expect(failed).toMatchObject({ failedOffline: true, browserText: "no browser" });
     const again = run([{ type: "network", online: true }, start(downloading(0), 9_000)], failed).state;
     expect(again).toMatchObject({
       state: "updating",
       failedOffline: false,
       message: null,
+      browserText: null,
       percent: 1,
       step: 1,
       stepLabel: STEPS[0]?.label,
@@ -287,6 +285,20 @@ describe("the warning panel and manual mode", () => {
       manual: false,
       title: "Update interrupted",
       message: UPDATE_TEXTS.failedOffline,
+    },
+    {
+      why: "a browser that did not open says so in place of the manual text",
+      flow: { ...failedOnline(2), browserText: "Your browser didn’t open." },
+      manual: true,
+      title: "Update needs a manual install",
+      message: "Your browser didn’t open.",
+    },
+    {
+      why: "a browser that did not open says so in place of the stalled text",
+      flow: { ...initialFlow(true), state: "timed_out", browserText: "Your browser didn’t open." },
+      manual: true,
+      title: "Update looks stuck",
+      message: "Your browser didn’t open.",
     },
     {
       why: "a time-out is manual and says it is stuck",
