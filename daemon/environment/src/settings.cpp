@@ -15,6 +15,7 @@ const Settings& built_in_settings() {
               .updater_public_key = "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXk6IDA4NTE2ODQ0RjNDQUEz"
                                     "RUUKUldUdW84cnpSR2hS"
                                     "Q04xTktxL3lFek1YMzB3VVprUHJTSHVpUmxIVDRGY0d6MGhBbTZPb2M3cEsK",
+              .update_origin = "https://downloads.orlume.games",
               .private_test_environment_id = "env_production",
           },
       .staging =
@@ -28,6 +29,7 @@ const Settings& built_in_settings() {
               .updater_public_key = "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXk6IDExRENGOTAzQTQ3Q0JE"
                                     "MzAKUldRd3ZYeWtBL25j"
                                     "RVJpU2w4RG4wVmdHWFJkZWp5WHV0bnd0RWtiWFJ2Z0MvY1JFb0hxUDRFSksK",
+              .update_origin = "https://downloads.staging.orlume.games",
               .private_test_environment_id = "env_staging",
           },
       .account_website_origin = "https://account.orlume.games",

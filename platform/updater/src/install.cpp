@@ -1,6 +1,7 @@
 #include "orlume/platform/updater/install.hpp"
 
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -123,6 +124,9 @@ UpdaterResult<void> relaunch(const fs::path& program, const std::vector<std::str
   std::vector<char*> args;
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
+  // The new program inherits no descriptor of ours (sockets, pipes, locks opened without
+  // close-on-exec). Marked rather than closed, so a failed start leaves this process intact.
+  (void)close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   execv(program.c_str(), args.data());
   return fail(errno_error("cannot start " + program.string()));
 }

@@ -7,6 +7,7 @@
 #include "orlume/native/dispatch.hpp"
 #include "orlume/native/link_commands.hpp"
 #include "orlume/native/quit_commands.hpp"
+#include "orlume/native/update_commands.hpp"
 #include "orlume/native/website_commands.hpp"
 #include "orlume/native/window_commands.hpp"
 
@@ -35,6 +36,7 @@ constexpr Command kCommands[] = {
     sync_command<&desktop_report_error, Page<"envelope", string>>("desktop_report_error"),
     task_command<&desktop_export_diagnostics, AppHandle>("desktop_export_diagnostics"),
     sync_command<&desktop_open_diagnostics, AppHandle>("desktop_open_diagnostics"),
+    task_command<&update::desktop_update, AppHandle, Page<"action", update::Action>>("desktop_update"),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on its own thread, the application builder with its hooks and state, the GTK backend, the loop.
 
 #include <memory>
+#include <system_error>
 
 #include "orlume/context/asset_server.hpp"
 #include "orlume/context/context.hpp"
@@ -15,15 +16,13 @@
 #include "orlume/native/crash_commands.hpp"
 #include "orlume/native/menu_native.hpp"
 #include "orlume/native/startup.hpp"
+#include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/window_hooks.hpp"
 #include "orlume/platform/gtk/backend.hpp"
 
 namespace orlume::native {
 namespace {
-
-// The product's update download service.
-constexpr std::string_view kUpdateOrigin = "https://downloads.orlume.games";
 
 void start_diagnostics_log() {
   if (auto control = endpoint::default_directory()) (void)diagnostics::init(*control, "app");
@@ -34,8 +33,10 @@ std::shared_ptr<update::Updates> initial_updates(const context::ApplicationConte
   update::Config config;
   config.running_version = built.config.version;
   config.public_key = production.updater_public_key;
-  config.manifest_url = update::manifest_address(kUpdateOrigin);
+  config.manifest_url = update::manifest_address(production.update_origin);
   config.local_data = local_data_folder().value_or(std::filesystem::path{});
+  std::error_code unknown;
+  config.program = std::filesystem::read_symlink("/proc/self/exe", unknown);
   return std::make_shared<update::Updates>(std::move(config));
 }
 
@@ -77,9 +78,10 @@ Result<int, std::string> run(LaunchArguments args) {
   state.authority = built.command_authority;
   state.identity = app_identity(built.config, built.package_info);
   platform::Builder builder = application(state);
+  const auto updates = initial_updates(built);
   builder.on_web_content_terminated(&report_web_content_termination)
       .on_menu_event(&on_menu_event)
-      .manage(initial_updates(built))
+      .manage(updates)
       .on_window_event(&route_window_event)
       .bridge_filter(bridge_filter(built))
       .setup([args](const platform::App& app) -> platform::PlatformResult<void> {
@@ -93,7 +95,9 @@ Result<int, std::string> run(LaunchArguments args) {
   state.runtime->start();
   auto app = std::move(builder).build(std::move(*backend));
   if (!app) return fail(app.error().text);
-  return app->run();
+  const int code = app->run();
+  update::relaunch_if_requested(*updates);
+  return code;
 }
 
 }  // namespace orlume::native

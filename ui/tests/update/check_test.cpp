@@ -5,8 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <mutex>
-
+#include "captured_log.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
@@ -24,33 +23,7 @@ namespace fs = std::filesystem;
 namespace t = platform::updater::testing;
 using namespace std::chrono_literals;
 
-// The process's log subscriber: keeps this module's events as "level message field=value ...".
-class CapturedLog final : public log::Subscriber {
- public:
-  static CapturedLog& installed() {
-    static CapturedLog log;
-    static const bool once = log::install(log);
-    (void)once;
-    return log;
-  }
-  bool enabled(log::Level, std::string_view target) const noexcept override { return target == kLogTarget; }
-  void event(const log::Event& event) noexcept override {
-    std::string line = std::string(log::to_string(event.level)) + " " + std::string(event.message);
-    for (const auto& field : event.fields) {
-      line += " " + std::string(field.name) + "=" + std::string(field.value.text());
-    }
-    std::lock_guard lock(mutex_);
-    lines_.push_back(std::move(line));
-  }
-  std::vector<std::string> take() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(lines_, {});
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-};
+using test::CapturedLog;
 
 // A monotonic clock that moves 300 ms at each reading, so that every chunk is announced.
 std::function<std::chrono::steady_clock::time_point()> hurried_clock() {

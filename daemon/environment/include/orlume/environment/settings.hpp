@@ -17,6 +17,8 @@ struct DeploymentSettings {
   std::string authorization_origin;
   // Base64 of the update signature checker's two-line public-key block (comment line, key line).
   std::string updater_public_key;
+  // The update download service; the manifest is "/desktop/production/latest.json" on it.
+  std::string update_origin{};
   std::string private_test_environment_id;
 };
 

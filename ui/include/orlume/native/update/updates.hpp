@@ -42,6 +42,9 @@ struct Config {
   std::string manifest_url;
   // The application's own local-data folder (the relaunch marker); empty when it has none.
   std::filesystem::path local_data;
+  // The running program. An update replaces the bundle around it and relaunches it; empty or
+  // outside a bundle (a build tree), nothing can be installed.
+  std::filesystem::path program;
   std::function<std::chrono::system_clock::time_point()> wall_clock = [] {
     return std::chrono::system_clock::now();
   };
@@ -64,6 +67,9 @@ struct Updates {
   std::mutex schedule_mutex;
   Schedule schedule;
   std::atomic<bool> checking{false};
+  // Set by a restart whose install succeeded: the program to start once the event loop has ended.
+  std::mutex relaunch_mutex;
+  std::optional<std::filesystem::path> relaunch;
 };
 
 using CheckResult = Result<void, platform::updater::Error>;
