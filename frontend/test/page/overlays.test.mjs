@@ -28,9 +28,17 @@ async function until(page, check, what) {
   throw new Error(`gave up waiting for ${what}`);
 }
 
+/** The library fixture with its one game in the given launch state. */
+function libraryWith(launch, revision) {
+  const message = statusFixture("library");
+  message.library.revision = revision;
+  message.library.items[0].launch = launch;
+  return message;
+}
+
 /** The main page, connected, on a paused fake clock that moves only when the test runs it. */
-async function openConnected(browser, origin) {
-  const opened = await openPage(browser.context, `${origin}/`, { connect: CONNECTED });
+async function openConnected(browser, origin, connect = CONNECTED) {
+  const opened = await openPage(browser.context, `${origin}/`, { connect });
   const hasCalled = (command) => opened.page.evaluate((name) => window.__fake.calls.some((call) => call.command === name), command);
   await until(opened.page, () => hasCalled("desktop_update"), "the update status request");
   const emit = (event, payload = null) => opened.page.evaluate(([name, value]) => window.__fake.emit(name, value), [event, payload]);
@@ -83,6 +91,26 @@ describe("the main page's overlays", () => {
     await page.keyboard.press("Escape");
     await page.getByRole("dialog", { name: "Quit Orlume Games?" }).waitFor({ state: "detached" });
     assert.equal((await callsOf("desktop_quit")).length, 0);
+    await page.close();
+  });
+
+  it("names the running game in the quit confirmation and holds a required update until the game stops", async () => {
+    const { page, emit } = await openConnected(browser, server.origin, [...CONNECTED, libraryWith("running", 10)]);
+    await emit("desktop-quit-requested");
+    const dialog = page.getByRole("dialog", { name: "Quit Orlume Games?" });
+    await dialog.waitFor();
+    assert.equal(
+      await dialog.locator("p").textContent(),
+      "Lantern Keeper will close. Unsaved progress may be lost. This closes the app and stops Orlume Games in the background. You can open it again whenever you’re ready.",
+    );
+    await dialog.getByRole("button", { name: "Keep open" }).click();
+    await dialog.waitFor({ state: "detached" });
+
+    await emit("desktop-update", required());
+    await page.clock.runFor(100);
+    assert.equal(await page.getByRole("alertdialog").count(), 0, "nothing shows while the game runs");
+    await page.evaluate((message) => window.__fake.status(message), libraryWith("idle", 11));
+    await page.getByRole("alertdialog").getByRole("heading", { name: "New Orlume Update" }).waitFor();
     await page.close();
   });
 
