@@ -19,6 +19,13 @@ bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// Where the first character with the property stands; the length when none has it. (A character
+// loop: find_first_of calls memchr on its set for every character.)
+template <typename Property>
+std::size_t first_where(std::string_view text, Property property) {
+  return static_cast<std::size_t>(std::ranges::find_if(text, property) - text.begin());
+}
+
 constexpr std::array<unsigned char, 256> kLower = [] {
   std::array<unsigned char, 256> table{};
   for (int c = 0; c < 256; ++c)
@@ -120,9 +127,11 @@ RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& s
       kept_(definition.kept),
       replacement_(definition.replacement),
       lead_(definition.lead),
-      lead_run_(definition.lead_run),
-      anchored_(definition.lead == 0 && definition.lead_run.empty() && definition.required.size() != 0) {
-  if (!pattern_.ok()) {
+      has_lead_run_(!definition.lead_run.empty()) {
+  for (char c : definition.lead_run) in_lead_run_[static_cast<unsigned char>(c)] = true;
+  may_begin_.fill(definition.first_bytes.empty());
+  for (char c : definition.first_bytes) may_begin_[static_cast<unsigned char>(c)] = true;
+  if (!pattern_.ok() || definition.required.size() == 0) {
     // The rules are fixed in the program: one that fails to compile is a build defect.
     std::fputs("valid redaction rule\n", stderr);
     std::abort();
@@ -143,11 +152,11 @@ std::size_t RedactionRule::kept_length(std::string_view match) const {
     case KeptPrefix::None:
       return 0;
     case KeptPrefix::UpToQueryMark:
-      return std::min(match.find_first_of("?#"), match.size());
+      return first_where(match, [](char c) { return c == '?' || c == '#'; });
     case KeptPrefix::UpToSpace:
-      return std::min(match.find_first_of(" \t\n\r\f"), match.size());
+      return first_where(match, is_space);
     case KeptPrefix::ThroughSeparator: {
-      std::size_t end = std::min(match.find_first_of(":="), match.size());
+      std::size_t end = first_where(match, [](char c) { return c == ':' || c == '='; });
       if (end < match.size()) ++end;
       while (end < match.size() && is_space(match[end])) ++end;
       return end;
@@ -160,24 +169,32 @@ std::size_t RedactionRule::kept_length(std::string_view match) const {
   return 0;
 }
 
-std::size_t RedactionRule::search_start(std::string_view text, std::size_t from,
-                                        const LiteralScanner& scanner) const {
-  if (required_.empty()) return from;
-  const std::size_t literal = scanner.first_of(text.substr(from), required_.front());
-  if (literal == std::string_view::npos) return literal;
-  std::size_t start = from + literal - std::min(literal, lead_);
-  while (start > from && lead_run_.find(text[start - 1]) != std::string::npos) --start;
-  return start;
+std::optional<RedactionRule::Start> RedactionRule::search_start(std::string_view text, std::size_t from,
+                                                                const LiteralScanner& scanner) const {
+  const std::size_t offset = scanner.first_of(text.substr(from), required_.front());
+  if (offset == std::string_view::npos) return std::nullopt;
+  std::size_t start = from + offset - std::min(offset, lead_);
+  while (start > from && in_lead_run_[static_cast<unsigned char>(text[start - 1])]) --start;
+  return Start{from + offset, start};
 }
 
 bool RedactionRule::find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
                          re2::StringPiece& match) const {
-  while (from <= text.size()) {
-    const std::size_t start = search_start(text, from, scanner);
-    if (start == std::string_view::npos) return false;
-    if (!anchored_) return pattern_.Match(text, start, text.size(), RE2::UNANCHORED, &match, 1);
-    if (pattern_.Match(text, start, text.size(), RE2::ANCHOR_START, &match, 1)) return true;
-    from = start + 1;
+  while (from < text.size()) {
+    const auto next = search_start(text, from, scanner);
+    if (!next) return false;
+    if (has_lead_run_) {
+      // A match mostly begins where the run does; when not there, the engine looks further on.
+      return pattern_.Match(text, next->start, text.size(), RE2::ANCHOR_START, &match, 1) ||
+             pattern_.Match(text, next->start + 1, text.size(), RE2::UNANCHORED, &match, 1);
+    }
+    for (std::size_t at = next->start; at <= next->literal; ++at) {
+      if (may_begin_[static_cast<unsigned char>(text[at])] &&
+          pattern_.Match(text, at, text.size(), RE2::ANCHOR_START, &match, 1))
+        return true;
+    }
+    // No match begins at or before this literal: the next one begins after it.
+    from = next->literal + 1;
   }
   return false;
 }
@@ -228,6 +245,8 @@ void RedactionRules::apply(std::string& text) const {
   }
 }
 
+// The slash and the drive letters that begin user folders.
+constexpr std::string_view kFolderStarts = "/ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // The characters that may stand in a key name before its secret-looking word, and in the local
 // part of an e-mail address.
 constexpr std::string_view kKeyNameRun = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
@@ -241,7 +260,9 @@ const RedactionRules& redaction_rules() {
        KeptPrefix::UpToQueryMark,
        "",
        {{"://"}},
-       5},
+       5,
+       {},
+       "hw"},
       // The credential after an authorization scheme word.
       {R"re((?i)\b(bearer|basic)\s+[A-Za-z0-9._~+/=-]+)re",
        KeptPrefix::UpToSpace,
@@ -257,7 +278,9 @@ const RedactionRules& redaction_rules() {
        KeptPrefix::ThroughSeparator,
        "<redacted>",
        {{"authorization", "cookie"}, {":"}},
-       6},
+       6,
+       {},
+       "pPaAsScC"},
       // The value after a secret-looking key.
       {R"re((?i)\b([A-Za-z0-9_.-]*(?:secret|token|passw(?:or)?d|passphrase|credential|authorization|cookie|api[_-]?key)[A-Za-z0-9_.-]*|[A-Za-z0-9_.-]*(?:key|session|signature))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s,;&}]+))re",
        KeptPrefix::ThroughSeparator,
@@ -279,7 +302,9 @@ const RedactionRules& redaction_rules() {
        KeptPrefix::ThroughLastSlash,
        "<user>",
        {{"users", "/home/"}},
-       3},
+       3,
+       {},
+       kFolderStarts},
       // Account identifiers.
       {R"re(\b(?:usr|player|acct|account)_[0-9A-Za-z]{10,}\b)re",
        KeptPrefix::None,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,12 @@ struct RuleDefinition {
   std::initializer_list<std::initializer_list<std::string_view>> required;
   // Where a match can begin before the first literal of the first group it holds: at most `lead`
   // bytes earlier, then further back over a run of the `lead_run` characters. The engine starts
-  // there instead of at the beginning of the line. With neither, every match begins exactly at
-  // such a literal, and the engine is tried anchored there, which costs it half as much.
+  // there instead of at the beginning of the line.
   std::size_t lead = 0;
   std::string_view lead_run = {};
+  // The bytes a match can begin with (ASCII letters listed in the cases that can begin one);
+  // empty: any byte.
+  std::string_view first_bytes = {};
 };
 
 // The required literals of all rules, found in one pass over the text: bit i of the result is set
@@ -84,9 +87,15 @@ class RedactionRule {
 
  private:
   std::size_t kept_length(std::string_view match) const;
-  // The first place from `from` where a match can begin; npos when none can.
-  std::size_t search_start(std::string_view text, std::size_t from, const LiteralScanner& scanner) const;
-  // The leftmost match that begins at or after `from`.
+  struct Start {
+    std::size_t literal;  // the first literal of the first group from `from` on
+    std::size_t start;    // the first place a match holding it can begin
+  };
+  // Where the next match can begin; none when the rest of the text holds no literal of the rule.
+  std::optional<Start> search_start(std::string_view text, std::size_t from,
+                                    const LiteralScanner& scanner) const;
+  // The leftmost match that begins at or after `from`. The engine is tried anchored at each place
+  // where a match can begin, which costs it half of an unanchored search (no backward pass).
   bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
             re2::StringPiece& match) const;
 
@@ -95,8 +104,9 @@ class RedactionRule {
   std::string replacement_;
   std::vector<std::uint64_t> required_;  // one mask per group: any of its literals will do
   std::size_t lead_;
-  std::string lead_run_;
-  bool anchored_;  // every match begins at a literal of the first group
+  std::array<bool, 256> in_lead_run_{};
+  bool has_lead_run_;
+  std::array<bool, 256> may_begin_{};
 };
 
 class RedactionRules {
