@@ -5,6 +5,7 @@ import type { ComponentChildren } from "preact";
 import type { CachedClient } from "../client/layers";
 import type { PageSnapshot } from "../session/snapshot";
 import type { ActionRunner } from "./action-runner";
+import { dropSparksAdded, sparksAddedText, type SparksAdded } from "./page-notices";
 import { UpdateInvite } from "./UpdateInvite";
 import type { UpdateRecord } from "./update-record";
 
@@ -18,17 +19,49 @@ interface Props {
   onPostpone: (version: string) => void;
   errorNotice: string | null;
   onDismissError: () => void;
+  invited: string | null;
+  /** The sparks-added notice, already checked against the owner and the current page. */
+  sparks: SparksAdded | null;
+  onBuyAnother: () => void;
   leading?: ComponentChildren;
 }
 
+function SparksNotice({ amount, onBuyAnother }: { amount: number; onBuyAnother: () => void }) {
+  return (
+    <div class="notice notice-success" role="status">
+      <p>{sparksAddedText(amount)}</p>
+      <a
+        href="#"
+        class="text-link"
+        onClick={(event) => {
+          event.preventDefault();
+          dropSparksAdded();
+          onBuyAnother();
+        }}
+      >
+        Buy another pack
+      </a>
+      <button type="button" class="notice-close" aria-label="Dismiss purchase confirmation" onClick={dropSparksAdded}>
+        ×
+      </button>
+    </div>
+  );
+}
+
 export function Notices(props: Props) {
-  const { client, snapshot, runner, invite, errorNotice } = props;
+  const { client, snapshot, runner, invite, errorNotice, invited, sparks } = props;
   const disconnected = snapshot.connection === "disconnected";
-  const empty = !props.leading && !errorNotice && !invite && !disconnected;
+  const empty = !props.leading && !invited && !sparks && !errorNotice && !invite && !disconnected;
   if (empty) return null;
   return (
     <div class="notices" aria-live="polite">
       {props.leading}
+      {invited ? (
+        <div class="notice" role="status">
+          <p>{invited}</p>
+        </div>
+      ) : null}
+      {sparks ? <SparksNotice amount={sparks.amount} onBuyAnother={props.onBuyAnother} /> : null}
       {errorNotice ? (
         <div class="notice notice-error" role="alert">
           <p>{errorNotice}</p>

@@ -10,6 +10,8 @@ import { useLocalActionRunner, type RunAction } from "./action-runner";
 import { Confirmations } from "./Confirmations";
 import { requestConfirmation } from "./confirmations";
 import { Notices } from "./Notices";
+import { invitedNotice, noticeOwner, sparksAdded, type SparksAdded } from "./page-notices";
+import type { Store } from "./store";
 import { playingGame } from "./playing";
 import { updateRecord } from "./update-blocker";
 import { UpdateBlocker } from "./UpdateBlocker";
@@ -27,6 +29,8 @@ export interface PageOverlaysProps {
   onDismissError?: () => void;
   /** Notices of later views (sign-in, party, sparks), drawn first. */
   notices?: ComponentChildren;
+  /** The current page: the sparks-added notice hides on "sparks". */
+  page?: string;
   /** The window frame: caption buttons on "windows", a longer stall allowance on "macos". */
   framePlatform?: "macos" | "windows";
   /** Drawn in the blocker's top bar on the Windows frame. */
@@ -37,6 +41,22 @@ function useSnapshot(client: CachedClient): PageSnapshot {
   const [snapshot, setSnapshot] = useState<PageSnapshot>(INITIAL_SNAPSHOT);
   useEffect(() => client.subscribe(setSnapshot), [client]);
   return snapshot;
+}
+
+function useStore<T>(store: Store<T>): T {
+  const [value, setValue] = useState(store.get());
+  useEffect(() => {
+    setValue(store.get());
+    return store.subscribe(setValue);
+  }, [store]);
+  return value;
+}
+
+function visibleSparks(notice: SparksAdded | null, snapshot: PageSnapshot, page: string | undefined) {
+  const { account } = snapshot;
+  const player = account.status === "signed_in" ? (account.player?.userId ?? null) : null;
+  const owner = noticeOwner(snapshot.connection === "connected", account.revision, player);
+  return notice && owner !== "" && notice.owner === owner && page !== "sparks" ? notice : null;
 }
 
 function useQuitRequests(client: CachedClient): void {
@@ -59,9 +79,10 @@ export function PageOverlays(props: PageOverlaysProps) {
   const snapshot = useSnapshot(client);
   const local = useLocalActionRunner();
   const runner = props.runAction ? { runAction: props.runAction, busyId: props.busyId ?? null } : local;
-  const [record, setRecord] = useState(updateRecord.get());
+  const record = useStore(updateRecord);
+  const invited = useStore(invitedNotice);
+  const sparks = visibleSparks(useStore(sparksAdded), snapshot, props.page);
   const [postponed, setPostponed] = useState<string | null>(null);
-  useEffect(() => updateRecord.subscribe(setRecord), []);
   useQuitRequests(client);
 
   const surface = updateSurface({
@@ -83,6 +104,9 @@ export function PageOverlays(props: PageOverlaysProps) {
         onPostpone={setPostponed}
         errorNotice={errorNotice}
         onDismissError={props.onDismissError ?? (() => setOwnError(null))}
+        invited={invited}
+        sparks={sparks}
+        onBuyAnother={() => props.navigate("sparks")}
         leading={props.notices}
       />
       <Confirmations client={client} snapshot={snapshot} runner={runner} />

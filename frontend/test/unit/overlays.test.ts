@@ -1,7 +1,16 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { NativeError } from "../../src/client/native-error";
 import { confirmationText, type ConfirmationKind } from "../../src/overlays/confirmations";
+import { invitedNotice, joinNames, noticeOwner, showInvited } from "../../src/overlays/page-notices";
 import { playingGame } from "../../src/overlays/playing";
+import { updateRecord } from "../../src/overlays/update-blocker";
+import {
+  runUpdateCheck,
+  updateCheckDisabled,
+  updateCheckStatus,
+  versionLine,
+  type UpdateCheckState,
+} from "../../src/overlays/update-check";
 import { readUpdateRecord, type UpdateRecord } from "../../src/overlays/update-record";
 import { updateSurface, type SurfaceInputs } from "../../src/overlays/update-surface";
 import { installFailure, releaseNotes, UPDATE_TEXTS } from "../../src/overlays/update-texts";
@@ -154,4 +163,95 @@ describe("update texts", () => {
       expect(installFailure(test.error)).toMatchObject({ text: test.text, reconnect: test.reconnect });
     });
   }
+});
+
+describe("notices raised by other views", () => {
+  const names: Array<{ names: string[]; text: string }> = [
+    { names: ["Ada"], text: "Ada" },
+    { names: ["Ada", "Bo"], text: "Ada and Bo" },
+    { names: ["Ada", "Bo", "Cy"], text: "Ada, Bo and Cy" },
+    { names: ["Ada", "Bo", "Cy", "Di"], text: "Ada, Bo, Cy and Di" },
+  ];
+  for (const test of names) {
+    it(`invited players: ${test.names.length} name(s) read “${test.text}”`, () => {
+      expect(joinNames(test.names)).toBe(test.text);
+    });
+  }
+
+  it("the invited notice lives 4 s and a second success starts the time again", () => {
+    vi.useFakeTimers();
+    try {
+      showInvited(["Ada"]);
+      vi.advanceTimersByTime(3_000);
+      showInvited(["Ada", "Bo"]);
+      vi.advanceTimersByTime(3_999);
+      expect(invitedNotice.get()).toBe("Invited Ada and Bo");
+      vi.advanceTimersByTime(1);
+      expect(invitedNotice.get()).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it("the sparks notice belongs to a connected, signed-in owner", () => {
+    expect(noticeOwner(true, 7, "player-ada")).toBe("7:player-ada");
+    expect(noticeOwner(false, 7, "player-ada")).toBe("");
+    expect(noticeOwner(true, 7, null)).toBe("");
+  });
+});
+
+describe("the settings update check says one thing at a time", () => {
+  const cases: Array<{ why: string; record: UpdateRecord | null; check: UpdateCheckState; text: string | null; disabled: boolean }> = [
+    { why: "nothing before a check", record: null, check: "idle", text: null, disabled: false },
+    { why: "checking", record: null, check: "checking", text: "Checking for updates…", disabled: true },
+    { why: "up to date", record: null, check: "checked", text: "Orlume Games is up to date.", disabled: false },
+    { why: "a failed check", record: null, check: "failed", text: "Orlume Games couldn’t check for updates. Try again later.", disabled: false },
+    {
+      why: "a ready record outranks everything",
+      record: record(),
+      check: "checking",
+      text: "Version 2.0.1 is ready. Restart Orlume Games to finish updating.",
+      disabled: true,
+    },
+    {
+      why: "a downloading record outranks the check and disables it",
+      record: record({ phase: "downloading" }),
+      check: "failed",
+      text: "Downloading version 2.0.1…",
+      disabled: true,
+    },
+    {
+      why: "checking outranks a failed record",
+      record: record({ phase: "failed" }),
+      check: "checking",
+      text: "Checking for updates…",
+      disabled: true,
+    },
+    {
+      why: "a failed record outranks a failed check",
+      record: record({ phase: "failed" }),
+      check: "failed",
+      text: "Version 2.0.1 couldn’t download. Check again to retry.",
+      disabled: false,
+    },
+  ];
+  for (const test of cases) {
+    it(test.why, () => {
+      expect(updateCheckStatus(test.record, test.check)).toBe(test.text);
+      expect(updateCheckDisabled(test.record, test.check)).toBe(test.disabled);
+    });
+  }
+
+  it("the version line names a development build", () => {
+    expect(versionLine("0.0.0")).toBe("Development build");
+    expect(versionLine("1.4.2")).toBe("Version 1.4.2");
+  });
+
+  it("a check that returns a record hands it to the page; a failed one says so", async () => {
+    const states: string[] = [];
+    await runUpdateCheck({ checkForAppUpdate: async () => ({ ...record(), version: "3.0.0" }) }, (state) => states.push(state));
+    expect(updateRecord.get()?.version).toBe("3.0.0");
+    await runUpdateCheck({ checkForAppUpdate: async () => Promise.reject("offline") }, (state) => states.push(state));
+    expect(states).toEqual(["checking", "checked", "checking", "failed"]);
+  });
 });
