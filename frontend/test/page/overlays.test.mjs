@@ -114,6 +114,25 @@ describe("the main page's overlays", () => {
     await page.close();
   });
 
+  it("asks about a download short of space and resumes it on “Try again”, once", async () => {
+    const short = libraryWith("idle", 10);
+    Object.assign(short.library.items[0], {
+      status: "paused",
+      installed: false,
+      received: 0,
+      problem: "not_enough_space",
+      space: { neededBytes: 5 * 1024 ** 3, availableBytes: 1.5 * 1024 ** 3, disk: "/home" },
+    });
+    const { page, callsOf } = await openConnected(browser, server.origin, [...CONNECTED, short]);
+    const dialog = page.getByRole("dialog", { name: "Not enough space to install Lantern Keeper" });
+    await dialog.waitFor();
+    assert.equal(await dialog.locator("p").textContent(), "It needs 5 GB. 1.5 GB is free on /home.");
+    await dialog.getByRole("button", { name: "Try again" }).click();
+    await dialog.waitFor({ state: "detached" });
+    assert.deepEqual((await callsOf("desktop_download")).map((call) => call.args), [{ gameId: "game-lantern", action: "resume" }]);
+    await page.close();
+  });
+
   it("drives a required update from the release notes through progress, a refused install and a retry", async () => {
     const { page, emit, callsOf, problems } = await openConnected(browser, server.origin);
     await emit("desktop-update", required());
