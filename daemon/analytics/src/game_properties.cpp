@@ -10,7 +10,9 @@ namespace orlume::analytics {
 
 namespace {
 
-json::Value text(std::string value) { return json::Value::string(std::move(value)); }
+json::Value text(std::string value) {
+  return json::Value::string(std::move(value));
+}
 
 // Negative exit codes are Windows status values: their 32-bit pattern in hexadecimal.
 std::string code_text(std::int32_t code) {

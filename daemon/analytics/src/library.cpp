@@ -18,9 +18,13 @@ bool active(LibraryStatus status) {
 }
 
 // The statuses that start a download when they follow one that was not active.
-bool starting(LibraryStatus status) { return active(status) && status != LibraryStatus::paused; }
+bool starting(LibraryStatus status) {
+  return active(status) && status != LibraryStatus::paused;
+}
 
-bool in_play(LaunchStatus launch) { return launch != LaunchStatus::idle; }
+bool in_play(LaunchStatus launch) {
+  return launch != LaunchStatus::idle;
+}
 
 DownloadKind kind_for(bool installed, bool update_available, LaunchStatus launch) {
   if (!installed) return DownloadKind::install;
@@ -30,16 +34,23 @@ DownloadKind kind_for(bool installed, bool update_available, LaunchStatus launch
 
 std::string kind_name(DownloadKind kind) {
   switch (kind) {
-    case DownloadKind::install: return "install";
-    case DownloadKind::update: return "update";
-    case DownloadKind::repair: return "repair";
+    case DownloadKind::install:
+      return "install";
+    case DownloadKind::update:
+      return "update";
+    case DownloadKind::repair:
+      return "repair";
   }
   return "install";
 }
 
-json::Value text(std::string value) { return json::Value::string(std::move(value)); }
+json::Value text(std::string value) {
+  return json::Value::string(std::move(value));
+}
 
-Properties of_game(std::string_view game_id) { return {{"game_id", text(std::string(game_id))}}; }
+Properties of_game(std::string_view game_id) {
+  return {{"game_id", text(std::string(game_id))}};
+}
 
 Seen first_sight(const LibraryItem& item) {
   Seen seen;
@@ -47,7 +58,8 @@ Seen first_sight(const LibraryItem& item) {
   seen.update_available = item.update_available;
   seen.launch = item.launch;
   seen.status = item.status;
-  if (starting(item.status)) seen.download_kind = kind_for(item.installed, item.update_available, item.launch);
+  if (starting(item.status))
+    seen.download_kind = kind_for(item.installed, item.update_available, item.launch);
   return seen;
 }
 
@@ -106,7 +118,8 @@ void follow_launch(Analytics& state, const LibraryItem& item, const Seen& before
   Properties properties = of_game(item.game_id);
   if (item.crash && !item.crash->starting) {
     properties.merge(exit_properties(*item.crash));
-    if (before.running) properties.emplace("played_for", text(std::string(played_for(now - before.running_since))));
+    if (before.running)
+      properties.emplace("played_for", text(std::string(played_for(now - before.running_since))));
     (void)state.record("game_crashed", std::move(properties));
     return;
   }
@@ -156,14 +169,19 @@ void Analytics::library(const LibrarySnapshot& snapshot) {
   std::erase_if(seen, [&](const auto& entry) { return !listed.contains(entry.first); });
 }
 
-void Analytics::requested(std::string_view game_id) { requested_games.emplace(game_id); }
+void Analytics::requested(std::string_view game_id) {
+  requested_games.emplace(game_id);
+}
 
-void Analytics::cancelled(std::string_view game_id) { cancelled_games.emplace(game_id); }
+void Analytics::cancelled(std::string_view game_id) {
+  cancelled_games.emplace(game_id);
+}
 
 void Analytics::play(std::string_view game_id) {
   auto found = seen.find(game_id);
   Properties properties = of_game(game_id);
-  properties.emplace("needs_update", json::Value::boolean(found != seen.end() && found->second.update_available));
+  properties.emplace("needs_update",
+                     json::Value::boolean(found != seen.end() && found->second.update_available));
   (void)record("play_clicked", std::move(properties));
 }
 

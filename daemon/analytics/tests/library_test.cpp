@@ -17,8 +17,12 @@ using Launch = LaunchStatus;
 
 constexpr std::string_view GAME = "game_a1";
 
-LibraryItem item(LibraryStatus status, bool installed = false, bool update = false, Launch launch = Launch::idle) {
-  return LibraryItem{.game_id = std::string(GAME), .status = status, .launch = launch, .installed = installed,
+LibraryItem item(LibraryStatus status, bool installed = false, bool update = false,
+                 Launch launch = Launch::idle) {
+  return LibraryItem{.game_id = std::string(GAME),
+                     .status = status,
+                     .launch = launch,
+                     .installed = installed,
                      .update_available = update};
 }
 
@@ -40,8 +44,9 @@ LibraryItem with_crash(LibraryItem base, Crash crash) {
 // The domain events queued after the held start-up ones, each as "name key=value ...", with the
 // stamped properties left out.
 std::vector<std::string> events(const Analytics& state) {
-  static const std::set<std::string, std::less<>> shown{"game_id", "kind",    "automatic", "reason",  "status",
-                                                        "signal",  "code",    "played_for", "starting", "needs_update"};
+  static const std::set<std::string, std::less<>> shown{"game_id",  "kind",        "automatic", "reason",
+                                                        "status",   "signal",      "code",      "played_for",
+                                                        "starting", "needs_update"};
   std::vector<std::string> out;
   for (const auto& event : state.queue) {
     if (event.event == "app_opened") continue;
@@ -80,11 +85,11 @@ TEST_F(LibraryHook, TheFirstStateAfterStartProducesNothing) {
 }
 
 TEST_F(LibraryHook, APausedAndResumedDownloadStartsAndCompletesOnce) {
-  sequence({item(not_installed), item(queued), item(downloading), item(paused), item(downloading), item(verifying),
-            item(complete, true)});
-  EXPECT_EQ(events(state), (std::vector<std::string>{
-                               R"(download_started automatic=true game_id="game_a1" kind="install")",
-                               R"(download_completed game_id="game_a1" kind="install")"}));
+  sequence({item(not_installed), item(queued), item(downloading), item(paused), item(downloading),
+            item(verifying), item(complete, true)});
+  EXPECT_EQ(events(state),
+            (std::vector<std::string>{R"(download_started automatic=true game_id="game_a1" kind="install")",
+                                      R"(download_completed game_id="game_a1" kind="install")"}));
 }
 
 TEST_F(LibraryHook, TheKindFollowsWhatWasInstalledAndWhatIsAvailable) {
@@ -97,7 +102,8 @@ TEST_F(LibraryHook, TheKindFollowsWhatWasInstalledAndWhatIsAvailable) {
       {item(not_installed), item(downloading), "install", "nothing was installed"},
       {item(complete, true, true), item(downloading, true, true), "update", "an update was available"},
       {item(complete, true), item(downloading, true, true), "update", "an update became available"},
-      {item(complete, true), item(downloading, true, false, Launch::updating), "update", "the launch is updating"},
+      {item(complete, true), item(downloading, true, false, Launch::updating), "update",
+       "the launch is updating"},
       {item(complete, true), item(downloading, true), "repair", "installed and current"},
       {item(failed), item(queued), "install", "a failed install retried"},
   };
@@ -138,7 +144,8 @@ TEST_F(LibraryHook, ACancelledDownloadHasNoEndEvent) {
 }
 
 TEST_F(LibraryHook, AFailedDownloadCarriesItsProblemCode) {
-  sequence({item(complete, true, true), item(downloading, true, true), with_problem(item(failed, true, true), "disk_full")});
+  sequence({item(complete, true, true), item(downloading, true, true),
+            with_problem(item(failed, true, true), "disk_full")});
   EXPECT_EQ(events(state).back(), R"(download_failed game_id="game_a1" kind="update" reason="disk_full")");
   // Without a problem, no failure event.
   sequence({item(downloading, true, true), item(failed, true, true)});
@@ -147,7 +154,8 @@ TEST_F(LibraryHook, AFailedDownloadCarriesItsProblemCode) {
 
 TEST_F(LibraryHook, AnUpdateThatEndsWithAnotherAvailableIsNotCompleted) {
   sequence({item(complete, true, true), item(downloading, true, true), item(complete, true, true)});
-  EXPECT_EQ(events(state), std::vector<std::string>{R"(download_started automatic=true game_id="game_a1" kind="update")"});
+  EXPECT_EQ(events(state),
+            std::vector<std::string>{R"(download_started automatic=true game_id="game_a1" kind="update")"});
 }
 
 TEST_F(LibraryHook, ACrashAfterRunningSaysHowLongItRan) {
@@ -163,14 +171,16 @@ TEST_F(LibraryHook, ACrashAfterRunningSaysHowLongItRan) {
     fresh.library({{item(complete, true, false, Launch::running)}});
     clock.advance(c.ran);
     fresh.library({{with_crash(item(complete, true), Crash{.signal = 11})}});
-    EXPECT_EQ(events(fresh), std::vector<std::string>{R"(game_crashed game_id="game_a1" played_for=")" + c.band +
-                                                      R"(" signal="11" status="signal_11")"});
+    EXPECT_EQ(events(fresh), std::vector<std::string>{R"(game_crashed game_id="game_a1" played_for=")" +
+                                                      c.band + R"(" signal="11" status="signal_11")"});
   }
 }
 
 TEST_F(LibraryHook, AGameFirstSeenRunningGetsNoPlayedFor) {
-  sequence({item(complete, true, false, Launch::running), with_crash(item(complete, true), Crash{.code = 3})});
-  EXPECT_EQ(events(state), std::vector<std::string>{R"(game_crashed code="3" game_id="game_a1" status="exit_code_3")"});
+  sequence(
+      {item(complete, true, false, Launch::running), with_crash(item(complete, true), Crash{.code = 3})});
+  EXPECT_EQ(events(state),
+            std::vector<std::string>{R"(game_crashed code="3" game_id="game_a1" status="exit_code_3")"});
 }
 
 TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
@@ -178,11 +188,15 @@ TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
   sequence({item(complete, true), launching, with_problem(item(complete, true), "launch_failed")});
   EXPECT_EQ(events(state).back(), R"(game_launch_failed game_id="game_a1" reason="launch_failed")");
   // With a crash record of a start that failed: how it ended, and that it was starting.
-  sequence({launching, with_crash(with_problem(item(complete, true), "launch_failed"), Crash{.signal = 6, .starting = true})});
-  EXPECT_EQ(events(state).back(), R"(game_launch_failed game_id="game_a1" reason="launch_failed" signal="6" starting=true status="signal_6")");
+  sequence({launching, with_crash(with_problem(item(complete, true), "launch_failed"),
+                                  Crash{.signal = 6, .starting = true})});
+  EXPECT_EQ(
+      events(state).back(),
+      R"(game_launch_failed game_id="game_a1" reason="launch_failed" signal="6" starting=true status="signal_6")");
   // A game that ran and stopped with a problem but no crash record: nothing.
   const std::size_t before = events(state).size();
-  sequence({item(complete, true, false, Launch::running), with_problem(item(complete, true), "launch_failed")});
+  sequence(
+      {item(complete, true, false, Launch::running), with_problem(item(complete, true), "launch_failed")});
   // A stop with no problem and no crash: nothing.
   sequence({launching, item(complete, true)});
   EXPECT_EQ(events(state).size(), before);

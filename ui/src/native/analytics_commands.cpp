@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "orlume/analytics/shared.hpp"
 #include "orlume/core/json/read_error.hpp"
 #include "orlume/diagnostics/log.hpp"
+#include "orlume/native/analytics_setup.hpp"
 
 namespace orlume::native {
 
@@ -12,28 +12,23 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "orlume_desktop_ui::native::analytics";
 
-analytics::Shared* shared_analytics(const platform::App& app) {
-  auto* handle = app.state<std::shared_ptr<analytics::Shared>>();
-  return handle == nullptr ? nullptr : handle->get();
-}
-
 }  // namespace
 
 void desktop_analytics(platform::App app, std::string event, PageProperties properties) {
-  analytics::Shared* shared = shared_analytics(app);
-  if (shared == nullptr) return;
-  auto outcome = shared->with([&](analytics::Analytics& state) {
-    return state.capture(event, analytics::properties_of(properties.object));
+  auto shared = analytics::shared_of(app);
+  if (!shared) return;
+  auto outcome = shared->with([&](orlume::analytics::Analytics& state) {
+    return state.capture(event, orlume::analytics::properties_of(properties.object));
   });
   if (!outcome && outcome.error().message) {
     log::warn(LOG_TARGET, "analytics_rejected", {{"reason", *outcome.error().message}});
   }
 }
 
-analytics::Preference desktop_analytics_preference(platform::App app, std::optional<bool> share) {
-  analytics::Shared* shared = shared_analytics(app);
-  if (shared == nullptr) return {};
-  return shared->with([&](analytics::Analytics& state) {
+orlume::analytics::Preference desktop_analytics_preference(platform::App app, std::optional<bool> share) {
+  auto shared = analytics::shared_of(app);
+  if (!shared) return {};
+  return shared->with([&](orlume::analytics::Analytics& state) {
     return share ? state.set_share(*share) : state.preference();
   });
 }

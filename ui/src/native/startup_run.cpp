@@ -12,6 +12,7 @@
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
+#include "orlume/native/analytics_setup.hpp"
 #include "orlume/native/application.hpp"
 #include "orlume/native/crash_commands.hpp"
 #include "orlume/native/menu_native.hpp"
@@ -28,7 +29,8 @@ void start_diagnostics_log() {
   if (auto control = endpoint::default_directory()) (void)diagnostics::init(*control, "app");
 }
 
-std::shared_ptr<update::Updates> initial_updates(const context::ApplicationContext& built) {
+std::shared_ptr<update::Updates> initial_updates(const context::ApplicationContext& built,
+                                                 std::shared_ptr<const analytics::Slot> analytics_slot) {
   const auto& production = environment::built_in_settings().production;
   update::Config config;
   config.running_version = built.config.version;
@@ -37,6 +39,7 @@ std::shared_ptr<update::Updates> initial_updates(const context::ApplicationConte
   config.local_data = local_data_folder().value_or(std::filesystem::path{});
   std::error_code unknown;
   config.program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  config.update_ready = analytics::update_ready_hook(std::move(analytics_slot));
   return std::make_shared<update::Updates>(std::move(config));
 }
 
@@ -78,10 +81,13 @@ Result<int, std::string> run(LaunchArguments args) {
   state.authority = built.command_authority;
   state.identity = app_identity(built.config, built.package_info);
   platform::Builder builder = application(state);
-  const auto updates = initial_updates(built);
+  // Empty until the setup step sets analytics up.
+  const auto analytics_slot = std::make_shared<analytics::Slot>();
+  const auto updates = initial_updates(built, analytics_slot);
   builder.on_web_content_terminated(&report_web_content_termination)
       .on_menu_event(&on_menu_event)
       .manage(updates)
+      .manage(analytics_slot)
       .on_window_event(&route_window_event)
       .bridge_filter(bridge_filter(built))
       .setup([args](const platform::App& app) -> platform::PlatformResult<void> {

@@ -9,6 +9,7 @@
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/async/spawn.hpp"
 #include "orlume/diagnostics/log.hpp"
+#include "orlume/native/analytics_setup.hpp"
 #include "orlume/native/application.hpp"
 #include "orlume/native/link_delivery.hpp"
 #include "orlume/native/menu_native.hpp"
@@ -85,6 +86,7 @@ platform::PlatformResult<void> setup(const platform::App& app, const LaunchArgum
   ORLUME_TRY(app.create_window(std::move(spec)));
   refresh_login_item(app);
   ORLUME_TRY(app.menus().set_tray(tray_spec(local_data_folder())));
+  analytics::setup(app, args);
   if (!args.empty()) open_links(app, std::span(args).subspan(1));
   start_self_update(app);
   return {};

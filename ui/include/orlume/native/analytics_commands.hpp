@@ -1,6 +1,6 @@
 #pragma once
-// The page's two analytics commands. The analytics handle is managed state of type
-// std::shared_ptr<analytics::Shared>, registered by start-up; without it both commands still answer.
+// The page's two analytics commands. They reach the state that analytics set-up put into its
+// managed slot; without it both commands still answer.
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ void desktop_analytics(platform::App app, std::string event, PageProperties prop
 
 // Without a value reads the current account's choice; with one sets it. Eligible and share are both
 // false when no analytics state is registered.
-analytics::Preference desktop_analytics_preference(platform::App app, std::optional<bool> share);
+orlume::analytics::Preference desktop_analytics_preference(platform::App app, std::optional<bool> share);
 
 }  // namespace orlume::native
 

@@ -76,8 +76,7 @@ Remembered observe_first(const platform::App& app, const FirstStates& first) {
   auto& around = neighbours(app);
   around.integration_observe(app, first.library);
   around.integration_observe_social(app, first.social);
-  around.analytics_account(app, first.account);
-  around.analytics_library(app, first.library);
+  around.analytics_connected(app, first.account, first.library);
   const auto social = json::read<connection::SocialView>(first.social).value_or(connection::SocialView{});
   if (social.prompt_id()) present_over_game(app);
   around.purchases_account(first.account);

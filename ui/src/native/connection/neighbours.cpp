@@ -1,11 +1,26 @@
 #include "orlume/native/connection/neighbours.hpp"
 
+#include "orlume/native/analytics_setup.hpp"
+
 namespace orlume::native {
 
 Neighbours& neighbours(const platform::App& app) {
   static Neighbours nobody;
   Neighbours* registered = app.state<Neighbours>();
   return registered != nullptr ? *registered : nobody;
+}
+
+void Neighbours::analytics_connected(const platform::App& app, const json::Value& account,
+                                     const json::Value& library) {
+  analytics::observe_connected(app, account, library);
+}
+
+void Neighbours::analytics_account(const platform::App& app, const json::Value& account) {
+  analytics::observe_account(app, account);
+}
+
+void Neighbours::analytics_library(const platform::App& app, const json::Value& library) {
+  analytics::observe_library(app, library);
 }
 
 }  // namespace orlume::native

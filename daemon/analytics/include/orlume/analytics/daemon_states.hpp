@@ -13,7 +13,16 @@
 namespace orlume::analytics {
 
 // The account states the daemon pushes, as far as analytics follows them.
-enum class AccountStatus { signed_out, restoring, signing_in, signed_in, signing_out, sign_out_failed, error, rate_limited };
+enum class AccountStatus {
+  signed_out,
+  restoring,
+  signing_in,
+  signed_in,
+  signing_out,
+  sign_out_failed,
+  error,
+  rate_limited
+};
 
 struct Player {
   std::string user_id;
@@ -53,10 +62,11 @@ struct LibrarySnapshot {
 constexpr auto describe(json::tag<AccountStatus>) {
   using enum AccountStatus;
   return json::enumeration<AccountStatus>(
-      "auth::Status", json::lenient, json::named(signed_out, "signed_out"), json::named(restoring, "restoring"),
-      json::named(signing_in, "signing_in"), json::named(signed_in, "signed_in"),
-      json::named(signing_out, "signing_out"), json::named(sign_out_failed, "sign_out_failed"),
-      json::named(error, "error"), json::named(rate_limited, "rate_limited"));
+      "auth::Status", json::lenient, json::named(signed_out, "signed_out"),
+      json::named(restoring, "restoring"), json::named(signing_in, "signing_in"),
+      json::named(signed_in, "signed_in"), json::named(signing_out, "signing_out"),
+      json::named(sign_out_failed, "sign_out_failed"), json::named(error, "error"),
+      json::named(rate_limited, "rate_limited"));
 }
 
 constexpr auto describe(json::tag<Player>) {
@@ -64,16 +74,18 @@ constexpr auto describe(json::tag<Player>) {
 }
 
 constexpr auto describe(json::tag<AccountState>) {
-  return json::record<AccountState>("auth::Account", json::lenient, json::member("status", &AccountState::status),
+  return json::record<AccountState>("auth::Account", json::lenient,
+                                    json::member("status", &AccountState::status),
                                     json::member("player", &AccountState::player, json::absent_as_null));
 }
 
 constexpr auto describe(json::tag<LibraryStatus>) {
   using enum LibraryStatus;
   return json::enumeration<LibraryStatus>(
-      "library::Status", json::lenient, json::named(not_installed, "not_installed"), json::named(queued, "queued"),
-      json::named(downloading, "downloading"), json::named(verifying, "verifying"), json::named(paused, "paused"),
-      json::named(failed, "failed"), json::named(complete, "complete"));
+      "library::Status", json::lenient, json::named(not_installed, "not_installed"),
+      json::named(queued, "queued"), json::named(downloading, "downloading"),
+      json::named(verifying, "verifying"), json::named(paused, "paused"), json::named(failed, "failed"),
+      json::named(complete, "complete"));
 }
 
 constexpr auto describe(json::tag<LaunchStatus>) {
@@ -84,10 +96,9 @@ constexpr auto describe(json::tag<LaunchStatus>) {
 }
 
 constexpr auto describe(json::tag<Crash>) {
-  return json::record<Crash>("acquisition::Crash", json::lenient,
-                             json::member("signal", &Crash::signal, json::absent_as_null),
-                             json::member("code", &Crash::code, json::absent_as_null),
-                             json::member("starting", &Crash::starting));
+  return json::record<Crash>(
+      "acquisition::Crash", json::lenient, json::member("signal", &Crash::signal, json::absent_as_null),
+      json::member("code", &Crash::code, json::absent_as_null), json::member("starting", &Crash::starting));
 }
 
 constexpr auto describe(json::tag<LibraryItem>) {

@@ -3,6 +3,7 @@
 // web-game bookkeeping, the payment view and in-game purchases, the library and inbox
 // notifications, and analytics. Each subsystem fills its part by overriding these calls in the
 // one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
+// Analytics is there already: its calls are not virtual.
 
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
@@ -39,9 +40,12 @@ class Neighbours {
   virtual void integration_observe(const platform::App&, const json::Value& /*library*/) {}
   virtual void integration_observe_social(const platform::App&, const json::Value& /*social*/) {}
 
-  // --- analytics: nothing until analytics follows the daemon's state ---
-  virtual void analytics_account(const platform::App&, const json::Value& /*account*/) {}
-  virtual void analytics_library(const platform::App&, const json::Value& /*library*/) {}
+  // --- analytics: the account and library hooks, each under the analytics lock; nothing when
+  // analytics is not set up ---
+  // The first connected state: the account hook, then the library hook, under one lock.
+  void analytics_connected(const platform::App& app, const json::Value& account, const json::Value& library);
+  void analytics_account(const platform::App& app, const json::Value& account);
+  void analytics_library(const platform::App& app, const json::Value& library);
 };
 
 // The registered neighbours, or a shared do-nothing set when none is registered.
