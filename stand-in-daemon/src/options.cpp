@@ -1,5 +1,6 @@
 #include "options.hpp"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace orlume::stand_in {
@@ -7,6 +8,11 @@ namespace orlume::stand_in {
 Result<Options, std::string> parse_options(std::span<char* const> arguments) {
   Options options;
   options.demo_data = ORLUME_STAND_IN_DATA_DIR;
+  // The application starts its daemon with --data-dir only; a test that runs the real application
+  // asks for the request log through the environment the daemon inherits.
+  if (const char* log = std::getenv("ORLUME_STAND_IN_REQUEST_LOG"); log != nullptr && *log != '\0') {
+    options.request_log = log;
+  }
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
     if (i + 1 >= arguments.size()) return fail("missing value after " + std::string(flag));

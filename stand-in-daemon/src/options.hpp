@@ -1,5 +1,6 @@
 #pragma once
 // The command line: --data-dir DIR [--scenario NAME] [--request-log FILE] [--demo-data DIR].
+// ORLUME_STAND_IN_REQUEST_LOG names the request log when --request-log is not given.
 
 #include <filesystem>
 #include <optional>

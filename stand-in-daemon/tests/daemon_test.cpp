@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <boost/asio/io_context.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <variant>
@@ -130,6 +131,18 @@ TEST_F(StandInDaemon, RejectsKindsItDoesNotServeAndLogsEveryRequest) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.back(), R"({"version":16,"command":"status"})");
   EXPECT_EQ(lines[lines.size() - 2], R"({"version":16,"command":"watch"})");
+}
+
+// The application starts its daemon with --data-dir only; tests of the real program name the log
+// through the environment the daemon inherits.
+TEST_F(StandInDaemon, LogsRequestsToTheFileTheEnvironmentNamesWhenStartedWithTheDataDirOnly) {
+  ::setenv("ORLUME_STAND_IN_REQUEST_LOG", request_log.c_str(), 1);
+  DaemonProcess daemon({"--data-dir", directory.string()});
+  ::unsetenv("ORLUME_STAND_IN_REQUEST_LOG");
+  ASSERT_TRUE(watch_when_ready().has_value());
+  const auto lines = logged_requests();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), R"({"version":16,"command":"watch"})");
 }
 
 TEST_F(StandInDaemon, ScenariosSpoilTheRepliesAsNamed) {
