@@ -297,6 +297,13 @@ TEST_F(UpdateCommand, RetryChecksAtOnceAndAnswersWhatItFound) {
       << ready;
   EXPECT_EQ(CapturedLog::installed().take(), std::vector<std::string>{"INFO update_ready version=1.0.15"});
 
+  // Another check under way: the retry answers what the slot holds without asking again.
+  const auto requests = server_.requests().size();
+  updates_->checking = true;
+  EXPECT_EQ(reply(kRetry), ready);
+  EXPECT_EQ(server_.requests().size(), requests);
+  updates_->checking = false;
+
   publish("1.0.14");
   EXPECT_EQ(reply(kRetry), "ok null") << "no newer release empties the slot";
   EXPECT_EQ(reply(kStatus), "ok null");
