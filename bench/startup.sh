@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of Orlume against the floor (a bare WebKitGTK program showing the same page), in one run
 # on one X display: time from process start to the first paint of the page, seen from outside as
-# the first screen that differs from the empty one (polled, so the figures carry the poll's step of
-# a few tens of ms); private (anonymous) resident memory of the program and of its web content
-# process 10 s after start; the stripped program's size.
+# the first screen on which the page's header text is drawn (the window's top-left corner holds
+# more than one colour: an empty screen, or a window whose page has not painted yet, holds one);
+# polled, so the figures carry the poll's step of about 80 ms. Then the private (anonymous)
+# resident memory of the program and of its web content process 10 s after start, and the
+# stripped program's size.
 #
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -uo pipefail
@@ -11,18 +13,18 @@ build=$(realpath "$1")
 runs=${2:-3}
 app="$build/bin/Orlume"
 floor="$build/bin/orlume-startup-floor"
-page="$build/ui/frontend-dist/index.html"
+dist="$build/ui/frontend-dist"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-screen_hash() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+# Both programs put an undecorated window at the screen's origin; the page's header starts there.
+header_drawn() { [ "$(import -window root -crop 240x48+0+0 +repage -format %k info:- 2>/dev/null)" -gt 1 ] 2>/dev/null; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
-blank=$(screen_hash)
 # One launch: prints "paint_ms app_anon_kb web_anon_kb".
 measure() {
   local start pid paint="" web
@@ -30,7 +32,7 @@ measure() {
   "$@" >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 400); do
-    if [ "$(screen_hash)" != "$blank" ]; then paint=$(($(now_ms) - start)); break; fi
+    if header_drawn; then paint=$(($(now_ms) - start)); break; fi
   done
   sleep $((10 - (($(now_ms) - start) / 1000) > 0 ? 10 - (($(now_ms) - start) / 1000) : 0))
   web=$(pgrep -P "$pid" -f WebKitWebProcess | head -1)
@@ -45,7 +47,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for who in app floor; do
   : >"$work/$who"
   for _ in $(seq "$runs"); do
-    if [ "$who" = app ]; then measure "$app" >>"$work/$who"; else measure "$floor" "$page" >>"$work/$who"; fi
+    if [ "$who" = app ]; then measure "$app" >>"$work/$who"; else measure "$floor" "$dist" >>"$work/$who"; fi
   done
 done
 for column in 1 2 3; do
