@@ -19,7 +19,8 @@ interface Props {
   children: ComponentChildren;
 }
 
-export function ConfirmDialog({ title, cancelLabel, confirmLabel, running, blocked, onCancel, onConfirm, children }: Props) {
+export function ConfirmDialog(props: Props) {
+  const { title, cancelLabel, confirmLabel, running, blocked, onCancel, onConfirm, children } = props;
   const dialog = useRef<HTMLDialogElement>(null);
   const cancelButton = useRef<HTMLButtonElement>(null);
 

@@ -64,10 +64,15 @@ export function createFlowRunner(deps: FlowDeps): FlowRunner {
       clearInterval(ticker);
       ticker = null;
     }
-    const key = isUpdating(flow) ? `${flow.startedAt}|${deps.record().received}|${flow.stage}|${deps.platform()}` : null;
+    // Re-armed by a new attempt, a new received count, a new stage or another frame platform.
+    const platform = deps.platform();
+    const key = isUpdating(flow) ? `${flow.startedAt}|${deps.record().received}|${flow.stage}|${platform}` : null;
     if (stall?.key === key) return;
     if (stall) clearTimeout(stall.timer);
-    stall = key === null ? null : { key, timer: setTimeout(() => dispatch({ type: "stalled" }), stallAllowance(flow, deps.platform())) };
+    stall = null;
+    if (key === null) return;
+    const timer = setTimeout(() => dispatch({ type: "stalled" }), stallAllowance(flow, platform));
+    stall = { key, timer };
   };
 
   const carryOut = (command: FlowCommand) => {

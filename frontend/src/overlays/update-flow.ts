@@ -151,7 +151,7 @@ function follow(flow: FlowState, record: RecordView): Transition {
   if (!isUpdating(flow) || flow.stage === "applying") return { state: flow, commands: [] };
   const current = record.phase === "failed" ? flow : { ...flow, retryInFlight: false };
   if (record.phase === "failed") {
-    return current.retryInFlight ? { state: current, commands: [] } : { state: fail(current, null, true), commands: [] };
+    return { state: current.retryInFlight ? current : fail(current, null, true), commands: [] };
   }
   if (record.phase === "ready") return install(current);
   if (record.received > 0) return { state: { ...current, state: "progress", stage: "downloading" }, commands: [] };

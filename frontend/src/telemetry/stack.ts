@@ -17,7 +17,8 @@ const CHROMIUM_LINE = /^\s*at (?:(.+?) \()?(.+?):(\d+):(\d+)\)?\s*$/;
 const WEBKIT_LINE = /^(?:([^@]*)@)?(.+?):(\d+):(\d+)$/;
 
 function frameOf(line: string): StackFrame | null {
-  const match = CHROMIUM_LINE.exec(line) ?? (line.includes("@") || /:\d+:\d+$/.test(line) ? WEBKIT_LINE.exec(line.trim()) : null);
+  const webkit = line.includes("@") || /:\d+:\d+$/.test(line);
+  const match = CHROMIUM_LINE.exec(line) ?? (webkit ? WEBKIT_LINE.exec(line.trim()) : null);
   if (!match) return null;
   const [, name, address, lineno, colno] = match;
   const frame: StackFrame = {
