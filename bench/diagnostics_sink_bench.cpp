@@ -1,6 +1,8 @@
 // Events per second through the diagnostics log (fields collected, line formatted, redacted and
 // appended to the rotating file) against the same lines written unredacted to the same file,
-// measured in one run. Prints the ratio of the costs; the goal is at most 3.
+// measured in one run. Prints the ratio of the costs; the goal is at most 3. The two are measured in
+// alternating short rounds and each round's ratio taken against its neighbour, so a busy machine
+// slows both sides of a ratio alike; the median round ratio is printed.
 
 #include <algorithm>
 #include <chrono>
@@ -20,8 +22,8 @@ namespace log = orlume::log;
 namespace diagnostics = orlume::diagnostics;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEventsPerRound = 20000;
-constexpr int kRounds = 7;
+constexpr int kEventsPerRound = 4000;
+constexpr int kRounds = 41;
 
 // A day of a desktop client: mostly routine events, some carrying addresses, paths and secrets.
 struct Sample {
@@ -116,18 +118,18 @@ int run() {
 
   std::vector<double> redacted_rates;
   std::vector<double> plain_rates;
+  std::vector<double> ratios;
   for (int round = 0; round < kRounds; ++round) {
     redacted_rates.push_back(events_per_second([&](int i) { sink.event(event_of(mix[i % mix.size()])); }));
     plain_rates.push_back(events_per_second([&](int i) { plain.append(unredacted[i % unredacted.size()]); }));
+    ratios.push_back(plain_rates.back() / redacted_rates.back());
   }
-  double redacted = median(redacted_rates);
-  double unredacted_rate = median(plain_rates);
-  double ratio = unredacted_rate / redacted;
-  std::printf("diagnostics sink, redacted:   %10.0f events/s (median of %d rounds of %d)\n", redacted,
-              kRounds, kEventsPerRound);
-  std::printf("same lines, unredacted write: %10.0f events/s\n", unredacted_rate);
-  std::printf("cost ratio redacted / unredacted: %.2f (goal <= 3.00) %s\n", ratio,
-              ratio <= 3.0 ? "ok" : "MISSED");
+  double ratio = median(ratios);
+  std::printf("diagnostics sink, redacted:   %10.0f events/s (median of %d rounds of %d)\n",
+              median(redacted_rates), kRounds, kEventsPerRound);
+  std::printf("same lines, unredacted write: %10.0f events/s\n", median(plain_rates));
+  std::printf("cost ratio redacted / unredacted: %.2f (median of the rounds' ratios; goal <= 3.00) %s\n",
+              ratio, ratio <= 3.0 ? "ok" : "MISSED");
   std::filesystem::remove_all(dir.parent_path());
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "orlume/diagnostics/redact.hpp"
 
@@ -51,58 +52,60 @@ bool keeps(std::string_view run, std::string_view key) {
   return run.size() == 40 || run.size() == 64 || run.size() == 128 || names_digest(key);
 }
 
-// A long run covers every kLongRun-th byte it passes over, so only those bytes are looked at, and
-// the run around one of them only when it is a token character. Most lines are passed over in a
-// few steps.
-bool has_long_run(std::string_view text) {
+// The run of token characters around `at` (a token character): [begin, end).
+std::pair<std::size_t, std::size_t> run_around(std::string_view text, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0 && is_token_char(text[begin - 1])) --begin;
+  std::size_t end = at + 1;
+  while (end < text.size() && is_token_char(text[end])) ++end;
+  return {begin, end};
+}
+
+// The key that governs the run beginning at `begin`: the run before it when a ":" or "=" stands
+// between the two, otherwise none (a key governs only the first run after it).
+std::string_view key_before(std::string_view text, std::size_t begin) {
+  bool separated = false;
+  std::size_t at = begin;
+  while (at > 0 && !is_token_char(text[at - 1])) {
+    --at;
+    separated = separated || text[at] == ':' || text[at] == '=';
+  }
+  if (!separated || at == 0) return {};
+  const auto [key_begin, key_end] = run_around(text, at - 1);
+  return text.substr(key_begin, key_end - key_begin);
+}
+
+// Calls `judge(begin, end)` for each run of at least kLongRun token characters, in order. A long run
+// covers every kLongRun-th byte it passes over, so only those bytes are looked at, and the run
+// around one of them only when it is a token character: most lines are passed in a few steps.
+template <typename Judge>
+void for_each_long_run(std::string_view text, Judge judge) {
+  // Invariant: no long run not yet judged begins before probe - (kLongRun - 1).
   std::size_t probe = kLongRun - 1;
-  // Invariant: no long run begins before probe - (kLongRun - 1).
   while (probe < text.size()) {
     if (!is_token_char(text[probe])) {
       probe += kLongRun;
       continue;
     }
-    std::size_t begin = probe;
-    while (begin > 0 && is_token_char(text[begin - 1])) --begin;
-    std::size_t end = probe + 1;
-    while (end < text.size() && is_token_char(text[end])) ++end;
-    if (end - begin >= kLongRun) return true;
+    const auto [begin, end] = run_around(text, probe);
+    if (end - begin >= kLongRun) judge(begin, end);
     // The next long run can only begin after the character that ended this run.
     probe = end + kLongRun;
   }
-  return false;
 }
 
 }  // namespace
 
 std::string redact_long_tokens(std::string line) {
-  if (!has_long_run(line)) return line;
   const std::string_view text = line;
   std::string out;
-  bool replaced = false;
   std::size_t copied = 0;  // text before this is in `out` already
-  std::string_view key;
-  std::string_view last_run;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (!is_token_char(text[at])) {
-      if (text[at] == ':' || text[at] == '=') key = last_run;
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < text.size() && is_token_char(text[end])) ++end;
-    std::string_view run = text.substr(at, end - at);
-    if (!keeps(run, key)) {
-      out.append(text.substr(copied, at - copied)).append("<redacted>");
-      copied = end;
-      replaced = true;
-    }
-    key = {};
-    last_run = run;
-    at = end;
-  }
-  if (!replaced) return line;
+  for_each_long_run(text, [&](std::size_t begin, std::size_t end) {
+    if (keeps(text.substr(begin, end - begin), key_before(text, begin))) return;
+    out.append(text.substr(copied, begin - copied)).append("<redacted>");
+    copied = end;
+  });
+  if (copied == 0) return line;
   out.append(text.substr(copied));
   return out;
 }

@@ -126,8 +126,7 @@ RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& s
     : pattern_(definition.pattern, rule_options()),
       kept_(definition.kept),
       replacement_(definition.replacement),
-      lead_(definition.lead),
-      has_lead_run_(!definition.lead_run.empty()) {
+      lead_(definition.lead) {
   for (char c : definition.lead_run) in_lead_run_[static_cast<unsigned char>(c)] = true;
   may_begin_.fill(definition.first_bytes.empty());
   for (char c : definition.first_bytes) may_begin_[static_cast<unsigned char>(c)] = true;
@@ -183,11 +182,6 @@ bool RedactionRule::find(std::string_view text, std::size_t from, const LiteralS
   while (from < text.size()) {
     const auto next = search_start(text, from, scanner);
     if (!next) return false;
-    if (has_lead_run_) {
-      // A match mostly begins where the run does; when not there, the engine looks further on.
-      return pattern_.Match(text, next->start, text.size(), RE2::ANCHOR_START, &match, 1) ||
-             pattern_.Match(text, next->start + 1, text.size(), RE2::UNANCHORED, &match, 1);
-    }
     for (std::size_t at = next->start; at <= next->literal; ++at) {
       if (may_begin_[static_cast<unsigned char>(text[at])] &&
           pattern_.Match(text, at, text.size(), RE2::ANCHOR_START, &match, 1))

@@ -105,7 +105,6 @@ class RedactionRule {
   std::vector<std::uint64_t> required_;  // one mask per group: any of its literals will do
   std::size_t lead_;
   std::array<bool, 256> in_lead_run_{};
-  bool has_lead_run_;
   std::array<bool, 256> may_begin_{};
 };
 

@@ -1,10 +1,12 @@
-// The literal pre-checks and the engine starts of the redaction rules only skip work: on any line the
-// rules must give exactly what the eight plain expressions give when each replaces every match in turn.
+// The shortcuts of the redaction only skip work. On any line the rules must give exactly what the
+// eight plain expressions give when each replaces every match in turn, and the long-token step what
+// a character-by-character reading gives.
 
 #include <gtest/gtest.h>
 #include <re2/re2.h>
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -114,6 +116,93 @@ TEST(RedactionRules, GiveWhatThePlainExpressionsGiveOnLogLikeLines) {
   PlainRules plain;
   std::vector<int> hits(kPlainRules.size(), 0);
   for (const std::string& line : lines) EXPECT_EQ(apply_rules(line), plain.apply(line, hits)) << line;
+}
+
+bool is_token_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '/' || c == '_';
+}
+
+bool is_lower_hex(std::string_view run) {
+  return run.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool names_digest(const std::string& key) {
+  for (std::string_view suffix :
+       {"build", "digest", "hash", "sha1", "sha256", "sha512", "request_id", "trace_id"}) {
+    if (key.ends_with(suffix)) return true;
+  }
+  return false;
+}
+
+// Runs read left to right; a ":" or "=" makes the last finished run the key; judging a run clears it.
+std::string plain_long_tokens(std::string_view text) {
+  std::string out;
+  std::string key;
+  std::string last_run;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!is_token_char(text[at])) {
+      if (text[at] == ':' || text[at] == '=') key = last_run;
+      out += text[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && is_token_char(text[end])) ++end;
+    const std::string run(text.substr(at, end - at));
+    const bool keep = run.size() < 32 || (is_lower_hex(run) && (run.size() == 40 || run.size() == 64 ||
+                                                                run.size() == 128 || names_digest(key)));
+    out += keep ? run : "<redacted>";
+    key.clear();
+    last_run = run;
+    for (char& c : last_run) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    at = end;
+  }
+  return out;
+}
+
+constexpr std::array<std::string_view, 30> kRunPieces{"0123456789abcdef",
+                                                      "0123456789ABCDEF",
+                                                      "da39a3ee5e6b4b0d",
+                                                      "0123456789",
+                                                      "abcdefgh",
+                                                      "a",
+                                                      "Q",
+                                                      "trace_id",
+                                                      "Request_ID",
+                                                      "sha256",
+                                                      "BUILD",
+                                                      "digest",
+                                                      "hash",
+                                                      "id",
+                                                      "user",
+                                                      ":",
+                                                      "=",
+                                                      " = ",
+                                                      ": ",
+                                                      " ",
+                                                      "/",
+                                                      "-",
+                                                      "_",
+                                                      "+",
+                                                      ".",
+                                                      ",",
+                                                      "\"",
+                                                      "\t",
+                                                      "\xc3\xa9",
+                                                      "x1"};
+
+TEST(RedactLongTokens, GivesWhatACharacterByCharacterReadingGivesOnGeneratedLines) {
+  std::mt19937 random(1216);
+  std::uniform_int_distribution<std::size_t> count(1, 30);
+  std::uniform_int_distribution<std::size_t> piece(0, kRunPieces.size() - 1);
+  int redacted = 0;
+  for (int i = 0; i < 100000; ++i) {
+    std::string line;
+    for (std::size_t n = count(random); n > 0; --n) line += kRunPieces[piece(random)];
+    const std::string expected = plain_long_tokens(line);
+    redacted += expected != line ? 1 : 0;
+    ASSERT_EQ(redact_long_tokens(line), expected) << "line: " << line;
+  }
+  EXPECT_GT(redacted, 1000);
 }
 
 }  // namespace
