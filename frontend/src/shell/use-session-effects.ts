@@ -37,6 +37,18 @@ export function useSessionEffects(
 
   useGameUpdateChecks(client, snapshot, (text) => latest.current.showError(text));
 
+  // Coming online away from the store views: read the first catalogue page ahead so they open at once.
+  const page = useRef(route.page);
+  page.current = route.page;
+  const wasConnected = useRef(false);
+  useEffect(() => {
+    const connected = snapshot.connection === "connected";
+    if (connected && !wasConnected.current && page.current !== "home" && page.current !== "discover") {
+      client.catalog().catch(() => undefined);
+    }
+    wasConnected.current = connected;
+  }, [client, snapshot.connection]);
+
   // A remote "sign out everywhere" asks for the sign-in again, once per account revision.
   const handledRevision = useRef<number | null>(null);
   useEffect(() => {
