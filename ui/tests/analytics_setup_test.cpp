@@ -98,6 +98,17 @@ TEST(AnalyticsSetup, ReplacesADamagedStateFileAndGoesOn) {
   }
 }
 
+TEST(AnalyticsSetup, MakesAMissingControlDirectoryPrivatelyAndSavesAtOnce) {
+  AnalyticsApplication application;
+  fs::remove_all(application.control_directory().parent_path());
+  application.set_up();
+  EXPECT_EQ(fs::status(application.control_directory()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(application.control_directory().parent_path()).permissions(), fs::perms::owner_all);
+  auto saved = json::read_text<orlume::analytics::Saved>(read_text(application.state_file()));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->app_version, context::product::kVersion);
+}
+
 TEST(AnalyticsSetup, WithAFolderInPlaceOfTheStateFileKeepsTheStateInMemory) {
   AnalyticsApplication application;
   fs::create_directory(application.state_file());

@@ -6,6 +6,7 @@
 #include "orlume/context/product.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/async/spawn.hpp"
+#include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/startup.hpp"
@@ -14,9 +15,12 @@ namespace orlume::native::analytics {
 
 namespace {
 
+// The state file in the control directory, which is made (private) when missing so that the
+// state is saved from the start; none without a control directory.
 std::optional<std::filesystem::path> state_file() {
   auto directory = endpoint::default_directory();
   if (!directory) return std::nullopt;
+  (void)diagnostics::create_private_directories(*directory);
   return *directory / orlume::analytics::STATE_FILE_NAME;
 }
 

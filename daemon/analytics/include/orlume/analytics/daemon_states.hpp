@@ -62,7 +62,7 @@ struct LibrarySnapshot {
 constexpr auto describe(json::tag<AccountStatus>) {
   using enum AccountStatus;
   return json::enumeration<AccountStatus>(
-      "auth::Status", json::lenient, json::named(signed_out, "signed_out"),
+      "analytics::AccountStatus", json::lenient, json::named(signed_out, "signed_out"),
       json::named(restoring, "restoring"), json::named(signing_in, "signing_in"),
       json::named(signed_in, "signed_in"), json::named(signing_out, "signing_out"),
       json::named(sign_out_failed, "sign_out_failed"), json::named(error, "error"),
@@ -70,11 +70,11 @@ constexpr auto describe(json::tag<AccountStatus>) {
 }
 
 constexpr auto describe(json::tag<Player>) {
-  return json::record<Player>("auth::Player", json::lenient, json::member("userId", &Player::user_id));
+  return json::record<Player>("analytics::Player", json::lenient, json::member("userId", &Player::user_id));
 }
 
 constexpr auto describe(json::tag<AccountState>) {
-  return json::record<AccountState>("auth::Account", json::lenient,
+  return json::record<AccountState>("analytics::AccountState", json::lenient,
                                     json::member("status", &AccountState::status),
                                     json::member("player", &AccountState::player, json::absent_as_null));
 }
@@ -82,7 +82,7 @@ constexpr auto describe(json::tag<AccountState>) {
 constexpr auto describe(json::tag<LibraryStatus>) {
   using enum LibraryStatus;
   return json::enumeration<LibraryStatus>(
-      "library::Status", json::lenient, json::named(not_installed, "not_installed"),
+      "analytics::LibraryStatus", json::lenient, json::named(not_installed, "not_installed"),
       json::named(queued, "queued"), json::named(downloading, "downloading"),
       json::named(verifying, "verifying"), json::named(paused, "paused"), json::named(failed, "failed"),
       json::named(complete, "complete"));
@@ -90,20 +90,20 @@ constexpr auto describe(json::tag<LibraryStatus>) {
 
 constexpr auto describe(json::tag<LaunchStatus>) {
   using enum LaunchStatus;
-  return json::enumeration<LaunchStatus>("library::LaunchStatus", json::lenient, json::named(idle, "idle"),
+  return json::enumeration<LaunchStatus>("analytics::LaunchStatus", json::lenient, json::named(idle, "idle"),
                                          json::named(updating, "updating"), json::named(starting, "starting"),
                                          json::named(running, "running"));
 }
 
 constexpr auto describe(json::tag<Crash>) {
   return json::record<Crash>(
-      "acquisition::Crash", json::lenient, json::member("signal", &Crash::signal, json::absent_as_null),
+      "analytics::Crash", json::lenient, json::member("signal", &Crash::signal, json::absent_as_null),
       json::member("code", &Crash::code, json::absent_as_null), json::member("starting", &Crash::starting));
 }
 
 constexpr auto describe(json::tag<LibraryItem>) {
   return json::record<LibraryItem>(
-      "library::Item", json::lenient, json::member("gameId", &LibraryItem::game_id),
+      "analytics::LibraryItem", json::lenient, json::member("gameId", &LibraryItem::game_id),
       json::member("privateReleaseId", &LibraryItem::private_release_id, json::left_out_when_absent),
       json::member("status", &LibraryItem::status), json::member("launch", &LibraryItem::launch),
       json::member("installed", &LibraryItem::installed),
@@ -113,7 +113,7 @@ constexpr auto describe(json::tag<LibraryItem>) {
 }
 
 constexpr auto describe(json::tag<LibrarySnapshot>) {
-  return json::record<LibrarySnapshot>("library::Snapshot", json::lenient,
+  return json::record<LibrarySnapshot>("analytics::LibrarySnapshot", json::lenient,
                                        json::member("items", &LibrarySnapshot::items));
 }
 
