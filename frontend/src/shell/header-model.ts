@@ -69,11 +69,10 @@ export function accountInitial(name: string): string {
 
 export type AccountArea = "menu" | "none" | "sign-in";
 
-/** The account menu for a signed-in player, nothing while connecting, else the "Sign in" button. */
+/** Nothing while connecting (placeholders instead), the account menu while a player is signed in, else "Sign in". */
 export function accountArea(snapshot: PageSnapshot): AccountArea {
-  if (snapshot.account.status === "signed_in" && snapshot.account.player) return "menu";
   if (isConnecting(snapshot)) return "none";
-  return "sign-in";
+  return snapshot.account.player ? "menu" : "sign-in";
 }
 
 export interface HeaderCounts {

@@ -12,6 +12,7 @@ import {
   inboxLabel,
   sparksLabel,
 } from "../../src/shell/header-model";
+import { holdSubscription } from "../../src/shell/subscriptions";
 import { keyShortcut, mouseShortcut, type KeyPress } from "../../src/shell/shortcuts";
 import { framePlatform, isMacPlatform } from "../../src/shell/window-frame";
 import { INITIAL_SNAPSHOT, type PageSnapshot } from "../../src/session/snapshot";
@@ -116,6 +117,8 @@ describe("header texts", () => {
     [snapshot({ connection: "connected", account: { ...signedIn.account, status: "restoring", player: null } }), "none", "restoring"],
     [snapshot({ connection: "connected", account: { ...signedIn.account, status: "restoring", player: null, problem: "unavailable" } }), "sign-in", "restoring with a problem"],
     [snapshot({ connection: "disconnected" }), "sign-in", "disconnected"],
+    [snapshot({ connection: "connected", account: { ...signedIn.account, status: "sign_out_failed" } }), "menu", "a failed sign-out keeps the player"],
+    [snapshot({ connection: "connecting", account: signedIn.account }), "none", "a player while connecting"],
   ] as Array<[PageSnapshot, string, string]>)("shows the account area %s as %s (%s)", (state, area) => {
     expect(accountArea(state)).toBe(area);
   });
@@ -172,5 +175,34 @@ describe("the action runner", () => {
       "error Orlume could not write the file.",
     ]);
     expect(reports).toEqual([[fault, "open-diagnostics"]]);
+  });
+});
+
+describe("subscriptions that resolve later", () => {
+  it("removes a subscription that resolves after its owner went away, at once", async () => {
+    const unlisten = vi.fn();
+    let resolve = (_stop: () => void) => undefined as void;
+    const stop = holdSubscription(new Promise<() => void>((done) => (resolve = done)));
+    stop();
+    resolve(unlisten);
+    await Promise.resolve();
+    await Promise.resolve();
+    expect(unlisten).toHaveBeenCalledTimes(1);
+  });
+
+  it("removes a live subscription when its owner goes away, and reports a failure only while it is there", async () => {
+    const unlisten = vi.fn();
+    const stop = holdSubscription(Promise.resolve(unlisten));
+    await Promise.resolve();
+    expect(unlisten).not.toHaveBeenCalled();
+    stop();
+    expect(unlisten).toHaveBeenCalledTimes(1);
+
+    const failures: unknown[] = [];
+    holdSubscription(Promise.reject(new Error("listen failed")), (error) => failures.push(error));
+    const gone = holdSubscription(Promise.reject(new Error("too late")), (error) => failures.push(error));
+    gone();
+    await new Promise((done) => setTimeout(done, 0));
+    expect(failures.map(String)).toEqual(["Error: listen failed"]);
   });
 });
