@@ -11,12 +11,14 @@ namespace orlume::diagnostics {
 namespace {
 
 // Names whose values are codes, counts and identifiers of our own, never personal data.
+// Sorted, so a name is found by halving.
 constexpr std::array<std::string_view, 29> kAllowedFields{
     "attempt",        "build",          "close",      "code",        "commit",       "component",
     "declared_bytes", "drain",          "elapsed_ms", "environment", "eof",          "error",
     "error_class",    "game",           "kind",       "operation",   "outcome",      "pid",
     "reason",         "received_bytes", "request_id", "result",      "sandbox",      "serialized_bytes",
     "stage",          "status",         "trace_id",   "version",     "written_bytes"};
+static_assert(std::ranges::is_sorted(kAllowedFields));
 
 template <typename Integer>
 std::string decimal(Integer number) {
@@ -28,7 +30,7 @@ std::string decimal(Integer number) {
 }  // namespace
 
 bool is_allowed_field(std::string_view name) {
-  return std::ranges::find(kAllowedFields, name) != kAllowedFields.end();
+  return std::ranges::binary_search(kAllowedFields, name);
 }
 
 Fields Fields::of(const log::Event& event) {

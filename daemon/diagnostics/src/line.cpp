@@ -10,6 +10,8 @@ namespace orlume::diagnostics {
 
 namespace {
 
+constexpr std::size_t kTimestampLength = 24;  // 2026-03-01T09:15:02.417Z
+
 // The date and time up to the second; formatting it costs more than the rest of a line, and
 // consecutive lines mostly share it.
 struct SecondPrefix {
@@ -29,28 +31,24 @@ const std::string& second_prefix(std::time_t whole) {
   return cached.text;
 }
 
-}  // namespace
-
-std::string timestamp(std::chrono::system_clock::time_point when) {
+void append_timestamp(std::string& out, std::chrono::system_clock::time_point when) {
   using namespace std::chrono;
   auto millis = floor<milliseconds>(when);
   auto seconds = floor<std::chrono::seconds>(millis);
   const auto fraction = static_cast<int>((millis - seconds).count());
-  std::string text = second_prefix(system_clock::to_time_t(seconds));
-  text += static_cast<char>('0' + fraction / 100);
-  text += static_cast<char>('0' + fraction / 10 % 10);
-  text += static_cast<char>('0' + fraction % 10);
-  text += 'Z';
-  return text;
+  const char rest[] = {static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                       static_cast<char>('0' + fraction % 10), 'Z'};
+  out.append(second_prefix(system_clock::to_time_t(seconds))).append(rest, sizeof rest);
 }
 
-std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,
-                        const Fields& fields) {
-  std::size_t length = timestamp.size() + target.size() + fields.message.size() + 16;
+// Room for the line: escapes aside, it fits at once.
+std::size_t line_length(std::string_view target, const Fields& fields) {
+  std::size_t length = kTimestampLength + target.size() + fields.message.size() + 16;
   for (const auto& [name, value] : fields.fields) length += name.size() + value.size() + 2;
-  std::string line;
-  line.reserve(length);  // escapes aside, the line fits at once
-  line += timestamp;
+  return length;
+}
+
+void append_body(std::string& line, log::Level level, std::string_view target, const Fields& fields) {
   line += ' ';
   line += log::to_string(level);
   line += ' ';
@@ -63,6 +61,31 @@ std::string format_line(std::string_view timestamp, log::Level level, std::strin
     line += '=';
     append_escaped(line, value);
   }
+}
+
+}  // namespace
+
+std::string timestamp(std::chrono::system_clock::time_point when) {
+  std::string text;
+  append_timestamp(text, when);
+  return text;
+}
+
+std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,
+                        const Fields& fields) {
+  std::string line;
+  line.reserve(line_length(target, fields));
+  line += timestamp;
+  append_body(line, level, target, fields);
+  return line;
+}
+
+std::string format_line(std::chrono::system_clock::time_point when, log::Level level, std::string_view target,
+                        const Fields& fields) {
+  std::string line;
+  line.reserve(line_length(target, fields));
+  append_timestamp(line, when);
+  append_body(line, level, target, fields);
   return line;
 }
 

@@ -76,12 +76,6 @@ std::uint64_t LiteralScanner::bit_of(std::string_view literal) {
   return bit;
 }
 
-std::uint64_t LiteralScanner::candidates_at(const unsigned char* bytes, std::size_t at, std::size_t size,
-                                            std::uint64_t wanted) const {
-  const std::uint64_t second = at + 1 < size ? by_second_byte_[bytes[at + 1]] : single_bytes_;
-  return by_first_byte_[bytes[at]] & second & wanted;
-}
-
 std::uint64_t LiteralScanner::confirmed(std::string_view text, std::size_t at,
                                         std::uint64_t candidates) const {
   std::uint64_t found = 0;
@@ -93,33 +87,92 @@ std::uint64_t LiteralScanner::confirmed(std::string_view text, std::size_t at,
   return found;
 }
 
-std::uint64_t LiteralScanner::scan(std::string_view text) const {
-  std::uint64_t found = 0;
+template <typename Each>
+void LiteralScanner::find_literals(std::string_view text, std::size_t from, std::size_t to,
+                                   std::uint64_t wanted, Each each) const {
+  if (to <= from) return;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
-  for (std::size_t at = 0; at + 1 < size; ++at) {
-    const std::uint64_t candidates = by_first_byte_[bytes[at]] & by_second_byte_[bytes[at + 1]] & ~found;
-    if (candidates != 0) [[unlikely]]
-      found |= confirmed(text, at, candidates);
+  const auto pair_candidates = [&](std::size_t at) {
+    return by_first_byte_[bytes[at]] & by_second_byte_[bytes[at + 1]];
+  };
+  // Judges one place followed by a second byte; false when `each` wants no more.
+  const auto judge = [&](std::size_t at) {
+    const std::uint64_t candidates = pair_candidates(at) & wanted;
+    if (candidates == 0) return true;
+    const std::uint64_t here = confirmed(text, at, candidates);
+    if (here != 0) wanted = each(at, here);
+    return wanted != 0;
+  };
+  // Places followed by a second byte, four at a time while none of them is a candidate (most of a
+  // line), then the last byte of the text alone.
+  const std::size_t paired_to = std::min(to, text.size() - 1);
+  std::size_t at = from;
+  while (at < paired_to) {
+    if (at + 4 <= paired_to &&
+        ((pair_candidates(at) | pair_candidates(at + 1) | pair_candidates(at + 2) | pair_candidates(at + 3)) &
+         wanted) == 0) {
+      at += 4;
+      continue;
+    }
+    for (const std::size_t end = std::min(at + 4, paired_to); at < end; ++at) {
+      if (!judge(at)) return;
+    }
   }
-  if (size != 0) found |= confirmed(text, size - 1, candidates_at(bytes, size - 1, size, ~found));
+  if (paired_to < to) {
+    const std::size_t last = text.size() - 1;
+    const std::uint64_t here = confirmed(text, last, by_first_byte_[bytes[last]] & single_bytes_ & wanted);
+    if (here != 0) each(last, here);
+  }
+}
+
+FoundLiterals LiteralScanner::scan(std::string_view text) const {
+  FoundLiterals found;
+  found.settled_before = std::string_view::npos;
+  find_literals(text, 0, text.size(), ~std::uint64_t{0}, [&found](std::size_t at, std::uint64_t here) {
+    found.set |= here;
+    for (; here != 0; here &= here - 1) found.first_at[static_cast<std::size_t>(std::countr_zero(here))] = at;
+    return ~found.set;  // each literal's first place is enough
+  });
   return found;
 }
 
-std::uint64_t LiteralScanner::scan_overlapping(std::string_view text, std::size_t begin,
-                                               std::size_t end) const {
+void LiteralScanner::rescan_changed(std::string_view text, std::size_t begin, std::size_t end,
+                                    FoundLiterals& found) const {
+  // A literal that overlaps the change begins at most longest - 1 bytes before it.
   const std::size_t from = begin - std::min(begin, longest_ - 1);
-  return scan(text.substr(from, std::min(end + longest_ - 1, text.size()) - from));
+  found.settled_before = std::min(found.settled_before, from);
+  find_literals(text, from, std::max(end, begin + 1), ~found.set,
+                [&found](std::size_t at, std::uint64_t here) {
+                  found.set |= here;
+                  for (; here != 0; here &= here - 1)
+                    found.first_at[static_cast<std::size_t>(std::countr_zero(here))] = at;
+                  return ~found.set;
+                });
 }
 
-std::size_t LiteralScanner::first_of(std::string_view text, std::uint64_t wanted) const {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::uint64_t candidates = candidates_at(bytes, at, text.size(), wanted);
-    if (candidates != 0 && confirmed(text, at, candidates) != 0) [[unlikely]]
-      return at;
+std::size_t LiteralScanner::first_of(std::string_view text, std::size_t from, std::uint64_t wanted,
+                                     const FoundLiterals& found) const {
+  wanted &= found.set;
+  if (wanted == 0) return std::string_view::npos;
+  // Where the wanted literals first begin, when the scan still knows it.
+  std::size_t earliest = std::string_view::npos;
+  bool known = true;
+  for (std::uint64_t rest = wanted; rest != 0 && known; rest &= rest - 1) {
+    const std::size_t at = found.first_at[static_cast<std::size_t>(std::countr_zero(rest))];
+    known = at >= from;
+    earliest = std::min(earliest, at);
   }
-  return std::string_view::npos;
+  std::size_t search_from = from;
+  if (known) {
+    if (earliest < found.settled_before) return earliest;
+    search_from = std::max(from, found.settled_before);  // none begins before the change
+  }
+  std::size_t first = std::string_view::npos;
+  find_literals(text, search_from, text.size(), wanted, [&first](std::size_t at, std::uint64_t) {
+    first = at;
+    return std::uint64_t{0};
+  });
+  return first;
 }
 
 RedactionRule::RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner)
@@ -169,18 +222,19 @@ std::size_t RedactionRule::kept_length(std::string_view match) const {
 }
 
 std::optional<RedactionRule::Start> RedactionRule::search_start(std::string_view text, std::size_t from,
-                                                                const LiteralScanner& scanner) const {
-  const std::size_t offset = scanner.first_of(text.substr(from), required_.front());
-  if (offset == std::string_view::npos) return std::nullopt;
-  std::size_t start = from + offset - std::min(offset, lead_);
+                                                                const LiteralScanner& scanner,
+                                                                const FoundLiterals& found) const {
+  const std::size_t literal = scanner.first_of(text, from, required_.front(), found);
+  if (literal == std::string_view::npos) return std::nullopt;
+  std::size_t start = literal - std::min(literal - from, lead_);
   while (start > from && in_lead_run_[static_cast<unsigned char>(text[start - 1])]) --start;
-  return Start{from + offset, start};
+  return Start{literal, start};
 }
 
 bool RedactionRule::find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
-                         re2::StringPiece& match) const {
+                         const FoundLiterals& found, re2::StringPiece& match) const {
   while (from < text.size()) {
-    const auto next = search_start(text, from, scanner);
+    const auto next = search_start(text, from, scanner, found);
     if (!next) return false;
     for (std::size_t at = next->start; at <= next->literal; ++at) {
       if (may_begin_[static_cast<unsigned char>(text[at])] &&
@@ -193,7 +247,7 @@ bool RedactionRule::find(std::string_view text, std::size_t from, const LiteralS
   return false;
 }
 
-void RedactionRule::apply(std::string& text, const LiteralScanner& scanner, std::uint64_t& found) const {
+void RedactionRule::apply(std::string& text, const LiteralScanner& scanner, FoundLiterals& found) const {
   // The new text is built here and swapped in, so each thread reuses one buffer for every rule.
   thread_local std::string out;
   re2::StringPiece match;
@@ -201,7 +255,7 @@ void RedactionRule::apply(std::string& text, const LiteralScanner& scanner, std:
   // Where the new text differs from the old one: from the first match to the last replacement.
   std::size_t changed_from = std::string::npos;
   std::size_t changed_to = 0;
-  while (at <= text.size() && find(text, at, scanner, match)) {
+  while (at <= text.size() && find(text, at, scanner, found, match)) {
     auto begin = static_cast<std::size_t>(match.data() - text.data());
     if (changed_from == std::string::npos) {
       out.clear();
@@ -224,7 +278,7 @@ void RedactionRule::apply(std::string& text, const LiteralScanner& scanner, std:
   text.swap(out);
   // Literals can only have appeared where the text changed; the rest keeps its literals, and any
   // that a replacement removed stay counted.
-  found |= scanner.scan_overlapping(text, changed_from, changed_to);
+  scanner.rescan_changed(text, changed_from, changed_to, found);
 }
 
 RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions) {
@@ -233,9 +287,9 @@ RedactionRules::RedactionRules(std::initializer_list<RuleDefinition> definitions
 }
 
 void RedactionRules::apply(std::string& text) const {
-  std::uint64_t found = scanner_.scan(text);
+  FoundLiterals found = scanner_.scan(text);
   for (const auto& rule : rules_) {
-    if (rule->may_match(found)) rule->apply(text, scanner_, found);
+    if (rule->may_match(found.set)) rule->apply(text, scanner_, found);
   }
 }
 

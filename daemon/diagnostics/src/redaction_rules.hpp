@@ -43,27 +43,41 @@ struct RuleDefinition {
   std::string_view first_bytes = {};
 };
 
-// The required literals of all rules, found in one pass over the text: bit i of the result is set
-// when literal i occurs, compared in ASCII lower case. Most lines hold none of a rule's literals,
-// so most rules are ruled out without running their engine or copying the text. The set of found
-// literals may only ever be too large, never too small: too large costs an engine run that finds
-// nothing, too small would let a secret through.
+inline constexpr std::size_t kMaxLiterals = 64;
+
+// The literals a line holds as far as the redaction knows: a set that may be too large, never too
+// small (too large costs an engine run that finds nothing, too small would let a secret through),
+// and where each first begins while that is still known.
+struct FoundLiterals {
+  std::uint64_t set = 0;  // bit i: literal i
+  // For a literal in `set`: where it first begins, as long as that is before `settled_before`.
+  std::array<std::size_t, kMaxLiterals> first_at{};
+  // The text before this has not changed since it was scanned, so an occurrence that begins before
+  // it is where first_at says: a literal whose first_at lies at or after it has none before it.
+  std::size_t settled_before = 0;
+};
+
+// The required literals of all rules, compared in ASCII lower case and found in one pass over the
+// text. Most lines hold none of a rule's literals, so most rules are ruled out without running
+// their engine or copying the text.
 class LiteralScanner {
  public:
-  static constexpr std::size_t kMaxLiterals = 64;
   // The literal's bit, adding the literal when new.
   std::uint64_t bit_of(std::string_view literal);
-  std::uint64_t scan(std::string_view text) const;
-  // The literals that occur in the text and overlap [begin, end): after that span of the text has
-  // been replaced, these are the only literals that can have appeared.
-  std::uint64_t scan_overlapping(std::string_view text, std::size_t begin, std::size_t end) const;
-  // Where the first of the literals in `wanted` begins; npos when none occurs.
-  std::size_t first_of(std::string_view text, std::uint64_t wanted) const;
+  FoundLiterals scan(std::string_view text) const;
+  // After the text changed in [begin, end): adds the literals that overlap that span, the only ones
+  // that can have appeared, and forgets where literals begin from the change on.
+  void rescan_changed(std::string_view text, std::size_t begin, std::size_t end, FoundLiterals& found) const;
+  // Where the first of the literals in `wanted` begins at or after `from`; npos when none does.
+  std::size_t first_of(std::string_view text, std::size_t from, std::uint64_t wanted,
+                       const FoundLiterals& found) const;
 
  private:
-  // The literals of `wanted` that may begin at `at`, judged by its first two bytes.
-  std::uint64_t candidates_at(const unsigned char* bytes, std::size_t at, std::size_t size,
-                              std::uint64_t wanted) const;
+  // Finds literals of `wanted` in text[from, to) (a literal may reach past `to`); `each(at, bits)`
+  // gets the literals beginning at each place, and returns false to stop.
+  template <typename Each>
+  void find_literals(std::string_view text, std::size_t from, std::size_t to, std::uint64_t wanted,
+                     Each each) const;
   std::uint64_t confirmed(std::string_view text, std::size_t at, std::uint64_t candidates) const;
 
   std::vector<std::string> literals_;
@@ -80,10 +94,10 @@ class RedactionRule {
   RedactionRule(const RuleDefinition& definition, LiteralScanner& scanner);
   // Whether the literals found in the text hold what any match would need.
   bool may_match(std::uint64_t found) const;
-  // Replaces every non-overlapping match, left to right, and adds to `found` the literals that the
-  // replacements brought in. A match lies wholly after where the search resumes, so the rest of the
-  // text is searched again only while it still holds a literal of the rule's first group.
-  void apply(std::string& text, const LiteralScanner& scanner, std::uint64_t& found) const;
+  // Replaces every non-overlapping match, left to right, and updates `found` for the new text. A
+  // match lies wholly after where the search resumes, so the rest of the text is searched again
+  // only while it still holds a literal of the rule's first group.
+  void apply(std::string& text, const LiteralScanner& scanner, FoundLiterals& found) const;
 
  private:
   std::size_t kept_length(std::string_view match) const;
@@ -92,11 +106,11 @@ class RedactionRule {
     std::size_t start;    // the first place a match holding it can begin
   };
   // Where the next match can begin; none when the rest of the text holds no literal of the rule.
-  std::optional<Start> search_start(std::string_view text, std::size_t from,
-                                    const LiteralScanner& scanner) const;
+  std::optional<Start> search_start(std::string_view text, std::size_t from, const LiteralScanner& scanner,
+                                    const FoundLiterals& found) const;
   // The leftmost match that begins at or after `from`. The engine is tried anchored at each place
   // where a match can begin, which costs it half of an unanchored search (no backward pass).
-  bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
+  bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner, const FoundLiterals& found,
             re2::StringPiece& match) const;
 
   RE2 pattern_;
