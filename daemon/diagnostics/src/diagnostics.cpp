@@ -32,7 +32,7 @@ bool Diagnostics::enabled(log::Level level, std::string_view target) const noexc
 }
 
 std::string Diagnostics::line_of(const log::Event& event, std::chrono::system_clock::time_point when) const {
-  return redact(format_line(when, event.level, event.target, Fields::of(event)), home_);
+  return redact(format_line(when, event), home_);
 }
 
 void Diagnostics::event(const log::Event& event) noexcept {

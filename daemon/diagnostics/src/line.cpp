@@ -41,26 +41,20 @@ void append_timestamp(std::string& out, std::chrono::system_clock::time_point wh
   out.append(second_prefix(system_clock::to_time_t(seconds))).append(rest, sizeof rest);
 }
 
-// Room for the line: escapes aside, it fits at once.
-std::size_t line_length(std::string_view target, const Fields& fields) {
-  std::size_t length = kTimestampLength + target.size() + fields.message.size() + 16;
-  for (const auto& [name, value] : fields.fields) length += name.size() + value.size() + 2;
-  return length;
-}
-
-void append_body(std::string& line, log::Level level, std::string_view target, const Fields& fields) {
+void append_head(std::string& line, log::Level level, std::string_view target, std::string_view message) {
   line += ' ';
   line += log::to_string(level);
   line += ' ';
   append_escaped(line, target);
   line += ' ';
-  append_escaped(line, fields.message);
-  for (const auto& [name, value] : fields.fields) {
-    line += ' ';
-    append_escaped(line, name);
-    line += '=';
-    append_escaped(line, value);
-  }
+  append_escaped(line, message);
+}
+
+void append_field(std::string& line, std::string_view name, std::string_view value) {
+  line += ' ';
+  append_escaped(line, name);
+  line += '=';
+  append_escaped(line, value);
 }
 
 }  // namespace
@@ -73,19 +67,34 @@ std::string timestamp(std::chrono::system_clock::time_point when) {
 
 std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,
                         const Fields& fields) {
+  std::size_t length = timestamp.size() + target.size() + fields.message.size() + 16;
+  for (const auto& [name, value] : fields.fields) length += name.size() + value.size() + 2;
   std::string line;
-  line.reserve(line_length(target, fields));
+  line.reserve(length);  // escapes aside, the line fits at once
   line += timestamp;
-  append_body(line, level, target, fields);
+  append_head(line, level, target, fields.message);
+  for (const auto& [name, value] : fields.fields) append_field(line, name, value);
   return line;
 }
 
-std::string format_line(std::chrono::system_clock::time_point when, log::Level level, std::string_view target,
-                        const Fields& fields) {
+std::string format_line(std::chrono::system_clock::time_point when, const log::Event& event) {
+  std::string_view message = event.message;
+  NumberRoom message_room;
+  std::size_t length = kTimestampLength + event.target.size() + 16;
+  for (const log::Field& field : event.fields) {
+    if (becomes_message(field)) message = show(field, message_room).value;
+    const bool text = field.value.kind() == log::Value::Kind::Text;
+    length += field.name.size() + (text ? field.value.text().size() : 24) + 2;
+  }
   std::string line;
-  line.reserve(line_length(target, fields));
+  line.reserve(length + message.size());
   append_timestamp(line, when);
-  append_body(line, level, target, fields);
+  append_head(line, event.level, event.target, message);
+  for (const log::Field& field : event.fields) {
+    NumberRoom room;
+    const ShownField shown = show(field, room);
+    if (!shown.is_message) append_field(line, shown.name, shown.value);
+  }
   return line;
 }
 

@@ -53,5 +53,35 @@ TEST(FormatLine, OutsideTextCannotStartANewLine) {
   }
 }
 
+TEST(FormatLine, AnEventGivesTheSameLineStraightAsThroughItsFields) {
+  const auto when = sys_days{2026y / March / 1} + 9h + 15min + 2s + 417ms;
+  const std::string long_value(300, 'v');
+  struct Case {
+    const char* reason;
+    const char* message;
+    std::vector<log::Field> fields;
+  } cases[] = {
+      {"no fields", "started", {}},
+      {"no message", "", {{"code", "E1"}}},
+      {"numbers and booleans under any name",
+       "m",
+       {{"user", -3}, {"bytes", 7U}, {"ok", true}, {"eof", false}}},
+      {"text under allowed and other names", "m", {{"error", "refused"}, {"path", "/home/x"}}},
+      {"a text field named message replaces the message", "m", {{"status", 1}, {"message", "from field"}}},
+      {"the last message field wins", "m", {{"message", "first"}, {"message", "second"}}},
+      {"a float named message becomes the message", "m", {{"message", 2.5}, {"elapsed_ms", 1.25}}},
+      {"a float under another name is hidden", "m", {{"ratio", 0.5}}},
+      {"a number named message stays a field", "m", {{"message", 4}}},
+      {"outside text is escaped", "a\nb", {{"error", "x\ry\x1b"}, {"kind\t", "z"}}},
+      {"a long value", "m", {{"error", long_value}}},
+  };
+  for (const Case& c : cases) {
+    const log::Event event{log::Level::Warn, "orlume_x::y", c.message, c.fields};
+    EXPECT_EQ(format_line(when, event),
+              format_line(timestamp(when), event.level, event.target, Fields::of(event)))
+        << c.reason;
+  }
+}
+
 }  // namespace
 }  // namespace orlume::diagnostics

@@ -2,6 +2,7 @@
 // The values of one event as the log line shows them: text under a field name outside the
 // allow-list is hidden; numbers and booleans always show.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,19 @@ inline constexpr std::string_view kRedacted = "<redacted>";
 
 // Whether a text value under this field name is written as it is.
 bool is_allowed_field(std::string_view name);
+
+// One field as the line shows it. A text (or float) field named "message" is the event's message
+// instead, its value as given.
+struct ShownField {
+  std::string_view name;
+  std::string_view value;
+  bool is_message = false;
+};
+// Room for the text of a number.
+using NumberRoom = std::array<char, 32>;
+// The value may point into `room`, which must outlive its use.
+ShownField show(const log::Field& field, NumberRoom& room);
+bool becomes_message(const log::Field& field);
 
 struct Fields {
   // The event's message; empty when it has none.

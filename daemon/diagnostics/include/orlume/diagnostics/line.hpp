@@ -17,8 +17,8 @@ std::string timestamp(std::chrono::system_clock::time_point when);
 // Target, message and values are escaped so that no outside text can break the line in two.
 std::string format_line(std::string_view timestamp, log::Level level, std::string_view target,
                         const Fields& fields);
-// The same line with the timestamp of `when`, built in one piece.
-std::string format_line(std::chrono::system_clock::time_point when, log::Level level, std::string_view target,
-                        const Fields& fields);
+// The line of an event at `when`, built in one piece straight from the event (the same text as
+// through Fields).
+std::string format_line(std::chrono::system_clock::time_point when, const log::Event& event);
 
 }  // namespace orlume::diagnostics
