@@ -23,7 +23,8 @@ namespace diagnostics = orlume::diagnostics;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEventsPerRound = 4000;
-constexpr int kRounds = 41;
+constexpr int kRounds = 101;
+constexpr int kWarmUpRounds = 10;  // the engine's state caches fill, the file system settles
 
 // A day of a desktop client: mostly routine events, some carrying addresses, paths and secrets.
 struct Sample {
@@ -116,6 +117,10 @@ int run() {
                                                   diagnostics::Fields::of(event_of(sample))));
   }
 
+  for (int round = 0; round < kWarmUpRounds; ++round) {
+    events_per_second([&](int i) { sink.event(event_of(mix[i % mix.size()])); });
+    events_per_second([&](int i) { plain.append(unredacted[i % unredacted.size()]); });
+  }
   std::vector<double> redacted_rates;
   std::vector<double> plain_rates;
   std::vector<double> ratios;
