@@ -1,0 +1,148 @@
+// Looks into the main page of a running Orlume through WebKit's own remote inspector (the program
+// runs with WEBKIT_INSPECTOR_HTTP_SERVER=HOST:PORT), so tests observe the page from outside and the
+// product needs no test hooks. Needs Node's WebSocket (node --experimental-websocket on Node 20).
+//
+//   page_inspector.mjs HOST:PORT eval EXPRESSION
+//       evaluates EXPRESSION in the page and prints its value as JSON (exit 1 when it throws)
+//   page_inspector.mjs HOST:PORT reload-and-watch-status SECONDS
+//       records every message the page's bridge receives on a channel, reloads the page, and once a
+//       "connected" message has arrived (or SECONDS have passed) prints the records received, one
+//       JSON line each, in arrival order (exit 1 when no "connected" came)
+"use strict";
+
+const PAGE_URL = "orlume://localhost/";
+const SEEN = "__orlumeInspectorChannel";
+
+function fail(text) {
+  console.error(`page_inspector: ${text}`);
+  process.exit(1);
+}
+
+// The inspector's listing names one socket path per inspectable page.
+async function pageSocket(hostPort) {
+  const listing = await (await fetch(`http://${hostPort}/`)).text();
+  const rows = listing.split("<tr>").slice(1);
+  for (const row of rows) {
+    const url = /class="targeturl">([^<]*)</.exec(row)?.[1] ?? "";
+    const socket = /'(\/socket\/\d+\/\d+\/WebPage)'/.exec(row)?.[1];
+    if (socket && url.startsWith(PAGE_URL)) return `ws://${hostPort}${socket}`;
+  }
+  return null;
+}
+
+// One inspector session: commands go to the page target inside the connection.
+async function connect(hostPort) {
+  const address = await pageSocket(hostPort);
+  if (!address) fail(`no page at ${PAGE_URL} among the inspectable targets`);
+  const socket = new WebSocket(address);
+  const pending = new Map();
+  const listeners = [];
+  let nextId = 1;
+  let target = null;
+  let targetReady;
+  const ready = new Promise((resolve) => (targetReady = resolve));
+  socket.onmessage = (event) => {
+    const outer = JSON.parse(String(event.data));
+    if (outer.method === "Target.targetCreated" && outer.params.targetInfo.type === "page") {
+      target = outer.params.targetInfo.targetId;
+      targetReady();
+      return;
+    }
+    if (outer.method !== "Target.dispatchMessageFromTarget") return;
+    const inner = JSON.parse(outer.params.message);
+    if (inner.id !== undefined && pending.has(inner.id)) {
+      const { resolve, reject } = pending.get(inner.id);
+      pending.delete(inner.id);
+      if (inner.error) reject(new Error(inner.error.message));
+      else resolve(inner.result);
+      return;
+    }
+    for (const listener of listeners) listener(inner);
+  };
+  await new Promise((resolve, reject) => {
+    socket.onopen = resolve;
+    socket.onerror = () => reject(new Error(`cannot open ${address}`));
+  });
+  await ready;
+  const send = (method, params = {}) =>
+    new Promise((resolve, reject) => {
+      const id = nextId++;
+      pending.set(id, { resolve, reject });
+      const message = JSON.stringify({ id, method, params });
+      socket.send(JSON.stringify({ id, method: "Target.sendMessageToTarget", params: { targetId: target, message } }));
+    });
+  return { send, onEvent: (listener) => listeners.push(listener), close: () => socket.close() };
+}
+
+async function evaluate(session, expression) {
+  const reply = await session.send("Runtime.evaluate", { expression, returnByValue: true });
+  if (reply.wasThrown) throw new Error(`page threw: ${JSON.stringify(reply.result)}`);
+  return reply.result.value;
+}
+
+// The bridge is a user script; its `receive` parses each message into `value` first.
+async function bridgeReceiveLine(session) {
+  const scripts = [];
+  session.onEvent((event) => {
+    if (event.method === "Debugger.scriptParsed" && event.params.url.startsWith("user-script:")) scripts.push(event.params);
+  });
+  await session.send("Debugger.enable");
+  for (const script of scripts) {
+    const { scriptSource } = await session.send("Debugger.getScriptSource", { scriptId: script.scriptId });
+    const lines = scriptSource.split("\n");
+    const start = lines.findIndex((line) => line.includes("function receive("));
+    if (start < 0) continue;
+    const parse = lines.findIndex((line, index) => index > start && line.includes("JSON.parse(payload)"));
+    if (parse > start) return { url: script.url, lineNumber: script.startLine + parse + 1 };
+  }
+  return null;
+}
+
+async function reloadAndWatchStatus(session, seconds) {
+  const place = await bridgeReceiveLine(session);
+  if (!place) fail("the page bridge's receive function was not found");
+  // A breakpoint that only records and goes on: the page never stops.
+  const record = `if (kind === "c") (window.${SEEN} = window.${SEEN} || []).push(JSON.stringify(value))`;
+  await session.send("Debugger.setBreakpointsActive", { active: true });
+  await session.send("Debugger.setBreakpointByUrl", {
+    url: place.url,
+    lineNumber: place.lineNumber,
+    options: { autoContinue: true, actions: [{ type: "evaluate", data: record }] },
+  });
+  await session.send("Page.reload", {});
+  const until = Date.now() + seconds * 1000;
+  let seen = [];
+  while (Date.now() < until) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    try {
+      seen = (await evaluate(session, `window.${SEEN} || []`)) ?? [];
+    } catch {
+      continue;  // the page is between documents
+    }
+    if (seen.some((text) => JSON.parse(text).state === "connected")) break;
+  }
+  // Let the messages that follow "connected" at once arrive too.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  seen = (await evaluate(session, `window.${SEEN} || []`).catch(() => seen)) ?? seen;
+  for (const text of seen) console.log(text);
+  return seen.some((text) => JSON.parse(text).state === "connected");
+}
+
+async function main() {
+  const [hostPort, verb, argument] = process.argv.slice(2);
+  if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | reload-and-watch-status SECONDS");
+  const session = await connect(hostPort);
+  try {
+    if (verb === "eval") {
+      console.log(JSON.stringify(await evaluate(session, argument)) ?? "undefined");
+    } else if (verb === "reload-and-watch-status") {
+      if (!(await reloadAndWatchStatus(session, Number(argument) || 30))) process.exitCode = 1;
+    } else {
+      fail(`unknown verb ${verb}`);
+    }
+  } finally {
+    session.close();
+  }
+}
+
+main().catch((error) => fail(error.message));
