@@ -43,7 +43,13 @@ export function AccountMenu({ player, invites, available, assistant, busy, navig
   ]);
   const groups = [[...account, ...socialItems], library].filter((group) => group.length > 0);
   const item = (entry: Item) => (
-    <button type="button" role="menuitem" class="menu-item" key={entry.page} onClick={() => menu.choose(() => navigate(entry.page))}>
+    <button
+      type="button"
+      role="menuitem"
+      class="menu-item"
+      key={entry.page}
+      onClick={() => menu.choose(() => navigate(entry.page))}
+    >
       {entry.label}
       {entry.count ? <span class="count-badge">{badgeText(entry.count)}</span> : null}
     </button>

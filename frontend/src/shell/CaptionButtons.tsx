@@ -1,26 +1,38 @@
 // Page-drawn caption buttons of the Windows-style frame; their failures are ignored.
 
+import type { ComponentType } from "preact";
 import { CloseGlyph, MaximizeGlyph, MinimizeGlyph, RestoreGlyph } from "../design/marks";
 import type { FrameState, WindowFrame } from "./window-frame";
 
+interface Caption {
+  label: string;
+  tooltip: string;
+  Glyph: ComponentType;
+  press: () => Promise<void>;
+}
+
 export function CaptionButtons({ frame, state }: { frame: WindowFrame; state: FrameState }) {
+  const captions: Caption[] = [
+    { label: "Minimize", tooltip: "Minimize", Glyph: MinimizeGlyph, press: frame.minimize },
+    state.maximized
+      ? { label: "Restore", tooltip: "Restore Down", Glyph: RestoreGlyph, press: frame.toggleMaximize }
+      : { label: "Maximize", tooltip: "Maximize", Glyph: MaximizeGlyph, press: frame.toggleMaximize },
+    { label: "Close", tooltip: "Close", Glyph: CloseGlyph, press: frame.close },
+  ];
   return (
     <div class="caption-buttons">
-      <button type="button" class="caption-button" aria-label="Minimize" title="Minimize" onClick={() => void frame.minimize()}>
-        <MinimizeGlyph />
-      </button>
-      {state.maximized ? (
-        <button type="button" class="caption-button" aria-label="Restore" title="Restore Down" onClick={() => void frame.toggleMaximize()}>
-          <RestoreGlyph />
+      {captions.map(({ label, tooltip, Glyph, press }) => (
+        <button
+          type="button"
+          key={label}
+          class="caption-button"
+          aria-label={label}
+          title={tooltip}
+          onClick={() => void press()}
+        >
+          <Glyph />
         </button>
-      ) : (
-        <button type="button" class="caption-button" aria-label="Maximize" title="Maximize" onClick={() => void frame.toggleMaximize()}>
-          <MaximizeGlyph />
-        </button>
-      )}
-      <button type="button" class="caption-button caption-close" aria-label="Close" title="Close" onClick={() => void frame.close()}>
-        <CloseGlyph />
-      </button>
+      ))}
     </div>
   );
 }

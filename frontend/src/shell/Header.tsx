@@ -111,7 +111,7 @@ export function Header(props: HeaderProps) {
             />
           ) : null}
           {area === "sign-in" && props.requestSignIn ? (
-            <button type="button" class="button button-primary header-sign-in" disabled={props.busy} onClick={props.requestSignIn}>
+            <button type="button" class="button button-primary header-sign-in" onClick={props.requestSignIn}>
               Sign in
             </button>
           ) : null}

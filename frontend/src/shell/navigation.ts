@@ -2,7 +2,17 @@
 
 import { useCallback, useMemo, useRef, useState } from "preact/hooks";
 import type { Account, Link } from "../native/records";
-import { currentRoute, INITIAL_STACK, move, push, routeTo, type PageName, type PageStack, type Route, type RouteParams } from "./route";
+import {
+  currentRoute,
+  INITIAL_STACK,
+  move,
+  push,
+  routeTo,
+  type PageName,
+  type PageStack,
+  type Route,
+  type RouteParams,
+} from "./route";
 import type { SparksReturn } from "./services";
 
 /** "account" without a player opens the sign-in dialog instead, unless the sign-out failed. */

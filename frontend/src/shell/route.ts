@@ -39,7 +39,14 @@ export interface Route {
 
 export type RouteParams = Partial<Omit<Route, "page">>;
 
-export const DEFAULT_ROUTE: Route = Object.freeze({ page: "home", game: null, tag: "", query: "", platform: "", filter: "" });
+export const DEFAULT_ROUTE: Route = Object.freeze({
+  page: "home",
+  game: null,
+  tag: "",
+  query: "",
+  platform: "",
+  filter: "",
+});
 
 /** The default route, then `params`, then `page`. */
 export function routeTo(page: PageName, params: RouteParams = {}): Route {

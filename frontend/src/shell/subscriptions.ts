@@ -2,7 +2,10 @@
 
 import type { Unlisten } from "../native/bridge";
 
-export function holdSubscription(started: Promise<Unlisten>, onFailure: (error: unknown) => void = () => undefined): Unlisten {
+export function holdSubscription(
+  started: Promise<Unlisten>,
+  onFailure: (error: unknown) => void = () => undefined,
+): Unlisten {
   let stop: Unlisten | null = null;
   let gone = false;
   started.then(

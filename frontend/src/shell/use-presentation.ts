@@ -12,7 +12,10 @@ export interface PresentationState {
   flipTheme(): void;
 }
 
-export function usePresentation(client: Pick<DesktopClient, "setTheme">, showError: (text: string) => void): PresentationState {
+export function usePresentation(
+  client: Pick<DesktopClient, "setTheme">,
+  showError: (text: string) => void,
+): PresentationState {
   const [presentation, setApplied] = useState<Presentation>(readPresentation);
   const [systemDark, setSystemDark] = useState(systemPrefersDark);
   const report = useRef(showError);
@@ -39,7 +42,8 @@ export function usePresentation(client: Pick<DesktopClient, "setTheme">, showErr
 
   const flipTheme = useCallback(() => {
     setApplied((now) => {
-      const flipped = { ...now, theme: effectiveTheme(now.theme, systemPrefersDark()) === "dark" ? "light" : "dark" } as const;
+      const dark = effectiveTheme(now.theme, systemPrefersDark()) === "dark";
+      const flipped: Presentation = { ...now, theme: dark ? "light" : "dark" };
       if (!writePresentation(flipped)) report.current(PRESENTATION_SAVE_FAILED);
       return flipped;
     });

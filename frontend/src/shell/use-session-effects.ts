@@ -60,9 +60,8 @@ export function useSessionEffects(
 
   useEffect(() => {
     const { account } = snapshot;
-    if (route.page === "account" && account.player === null && (account.status === "signed_out" || account.status === "error")) {
-      latest.current.navigateHome();
-    }
+    const gone = account.status === "signed_out" || account.status === "error";
+    if (route.page === "account" && account.player === null && gone) latest.current.navigateHome();
   }, [route.page, snapshot.account]);
 
   // An open sign-in request ends once a player is signed in, running its continuation.
@@ -81,12 +80,17 @@ export function useSessionEffects(
     const presentation = snapshot.social?.presentation;
     if (!presentation || seenPresentations.current.has(presentation.requestId)) return;
     seenPresentations.current.add(presentation.requestId);
-    latest.current.openSocialPresentation(presentation as Json, typeof presentation.sheet === "string" ? presentation.sheet : "");
+    const sheet = typeof presentation.sheet === "string" ? presentation.sheet : "";
+    latest.current.openSocialPresentation(presentation as Json, sheet);
   }, [snapshot.social]);
 }
 
 /** Checks for game updates at once when signed in, then again on focus at most every five minutes. */
-function useGameUpdateChecks(client: CachedClient, snapshot: PageSnapshot, showError: (text: string) => void): void {
+function useGameUpdateChecks(
+  client: CachedClient,
+  snapshot: PageSnapshot,
+  showError: (text: string) => void,
+): void {
   const player = signedInPlayer(snapshot);
   const active = snapshot.connection === "connected" && player !== null;
   const last = useRef(0);

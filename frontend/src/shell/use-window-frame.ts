@@ -2,7 +2,13 @@
 
 import { useEffect, useMemo, useState } from "preact/hooks";
 import type { NativeBridge } from "../native/bridge";
-import { createWindowFrame, INITIAL_FRAME_STATE, installDragRegions, type FrameState, type WindowFrame } from "./window-frame";
+import {
+  createWindowFrame,
+  INITIAL_FRAME_STATE,
+  installDragRegions,
+  type FrameState,
+  type WindowFrame,
+} from "./window-frame";
 
 export function useWindowFrame(bridge: NativeBridge): { frame: WindowFrame; state: FrameState } {
   const frame = useMemo(() => createWindowFrame(bridge), [bridge]);

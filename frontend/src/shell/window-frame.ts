@@ -40,7 +40,11 @@ export function createWindowFrame(bridge: NativeBridge, win: Window = window): W
       () => undefined,
       () => undefined,
     );
-  const ask = (command: string) => bridge.invoke(`plugin:window|${command}`, {}).then((value) => value === true, () => false);
+  const ask = (command: string) =>
+    bridge.invoke(`plugin:window|${command}`, {}).then(
+      (value) => value === true,
+      () => false,
+    );
 
   return {
     platform: framePlatform(win.navigator.userAgent),
