@@ -23,7 +23,9 @@ mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 requests="$work/requests.log"
 export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
+}
 inspector="127.0.0.1:$(free_port)"
 failed=0
 check() {
@@ -91,9 +93,13 @@ check '[ "$readable" = yes ]' "the demo library belongs to the signed-in demo pl
 
 # Another origin: the navigation filter cancels it before any request leaves.
 outside_port=$(free_port)
-python3 -m http.server --bind 127.0.0.1 "$outside_port" --directory "$work" >"$work/http.log" 2>&1 &
+# Answers every request with a page and logs its path.
+node -e 'require("http").createServer((request, response) => { console.log("GET " + request.url);
+  response.end("<!doctype html><title>elsewhere</title>"); }).listen(Number(process.argv[1]), "127.0.0.1")' \
+  "$outside_port" >"$work/http.log" 2>&1 &
 pids+=($!)
-check 'eventually 20 curl -sfo /dev/null "http://127.0.0.1:$outside_port/requests.log"' "an outside origin serves pages"
+check 'eventually 20 node -e "fetch(\"http://127.0.0.1:$outside_port/ready\").catch(() => process.exit(1))"' \
+  "an outside origin serves pages"
 page_eval 'window.__orlumeInspectorMarker = "same document"' >/dev/null
 page_eval "location.href = 'http://127.0.0.1:$outside_port/elsewhere.html'" >/dev/null
 # A refused navigation leaves no trace to wait for; an allowed one would load within this time.
