@@ -131,6 +131,9 @@ async function reloadAndWatchStatus(session, seconds) {
 async function main() {
   const [hostPort, verb, argument] = process.argv.slice(2);
   if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | reload-and-watch-status SECONDS");
+  // An inspector that accepts the connection but never answers must not hold the test up.
+  const limit = verb === "reload-and-watch-status" ? (Number(argument) || 30) + 30 : 30;
+  setTimeout(() => fail(`no answer from the inspector within ${limit} s`), limit * 1000).unref();
   const session = await connect(hostPort);
   try {
     if (verb === "eval") {
