@@ -3,8 +3,8 @@
 # request log and WebKit's own remote inspector (page_inspector.mjs) show that the page connects and
 # reaches "connected" with a library it can list; navigating "main" to another origin is refused; a
 # window-manager close request hides "main" and the process lives on; a second launch with a deep
-# link brings "main" forward and the page receives "desktop-link"; a navigation within the page's own
-# origin still goes ahead.
+# link brings "main" forward, the page receives "desktop-link" and takes the link; a navigation within
+# the page's own origin still goes ahead.
 #
 #   page_xvfb_test.sh ORLUME X_CLOSE_REQUEST     (on an X display; the daemon sits next to ORLUME)
 set -uo pipefail
@@ -122,6 +122,10 @@ status=$?
 check '[ "$status" = 0 ]' "a second launch with a deep link hands over and exits 0"
 check 'eventually 30 shown' "the first instance's main window comes forward"
 check 'eventually 30 links_heard 1' "the page receives \"desktop-link\" once"
+# The page's own listener ran before ours and took the link: what is left in the slot is nothing.
+page_eval '__ORLUME__.invoke("desktop_take_link", {}).then((link) => { window.__orlumeInspectorLeft = JSON.stringify(link); }), true' >/dev/null
+link_left() { [ "$(page_eval window.__orlumeInspectorLeft)" = '"null"' ]; }
+check 'eventually 30 link_left' "the page takes the link itself when it hears of it"
 
 # Within the page's own origin a navigation goes ahead (the refusal above is the filter's, not a
 # general failure to navigate).
