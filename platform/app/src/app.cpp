@@ -151,6 +151,13 @@ PlatformResult<WindowState> Window::state() const {
   });
 }
 
+PlatformResult<void> Window::start_dragging() const {
+  return core_->call_on_main<void>([core = core_, label = label_]() -> PlatformResult<void> {
+    if (!core->has_window(label)) return fail(window_missing(label));
+    return core->backend->start_dragging_impl(label);
+  });
+}
+
 PlatformResult<void> Window::close() const {
   return core_->call_on_main<void>([core = core_, label = label_]() -> PlatformResult<void> {
     if (!core->has_window(label)) return fail(window_missing(label));

@@ -3,6 +3,7 @@
 #include "app_plugin.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/platform/invocation.hpp"
+#include "window_plugin.hpp"
 
 namespace orlume::platform::detail {
 
@@ -91,6 +92,7 @@ void AppCore::dispatch(PageCall call) {
   Invocation invocation{App(shared_from_this()), std::move(call.command), std::move(*args), std::move(*from),
                         std::move(call.reply)};
   if (app_info && answer_app_plugin(*app_info, invocation)) return;
+  if (answer_window_plugin(invocation)) return;
   if (hooks.invoke && hooks.invoke(invocation)) return;
   invocation.reply.err_text(not_found_text(invocation.command));
 }

@@ -37,6 +37,14 @@ struct PendingCall {
   GObjectPtr<JSCContext> context;
 };
 
+// A button press on a web view, kept so that a move the page asks for starts from it.
+struct PointerPress {
+  guint button = 0;
+  double x_root = 0;
+  double y_root = 0;
+  guint32 time = 0;
+};
+
 struct ViewRecord {
   Backend::Impl* impl = nullptr;
   std::string label;
@@ -46,7 +54,8 @@ struct ViewRecord {
   std::string token;
   NavigationFilter navigation_allowed;
   std::map<std::uint64_t, PendingCall> pending;
-  SignalConnection on_load, on_policy, on_terminated, on_message;
+  std::optional<PointerPress> last_press;
+  SignalConnection on_load, on_policy, on_terminated, on_message, on_press;
 };
 
 struct WindowRecord {
@@ -100,6 +109,9 @@ struct Backend::Impl {
   // undecorated window's page draws its own frame) and the accelerators in every case.
   void attach_app_menu(WindowRecord& window);
 };
+
+// Keeps the view's last button press (dragging.cpp).
+void watch_presses(ViewRecord& record);
 
 // The asset scheme (scheme.cpp).
 void register_asset_scheme(Backend::Impl& impl);

@@ -73,6 +73,7 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
   record->on_load = connect(view, "load-changed", on_load_changed, record.get());
   record->on_policy = connect(view, "decide-policy", on_decide_policy, record.get());
   record->on_terminated = connect(view, "web-process-terminated", on_terminated, record.get());
+  watch_presses(*record);
 
   view_labels[view] = record->label;
   const std::string key = record->label;

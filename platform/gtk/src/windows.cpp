@@ -239,6 +239,7 @@ PlatformResult<WindowState> Backend::window_state_impl(std::string_view label) {
       .maximized = (state & GDK_WINDOW_STATE_MAXIMIZED) != 0,
       .fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0,
       .always_on_top = record->always_on_top,
+      .resizable = gtk_window_get_resizable(record->window) != 0,
   };
 }
 

@@ -248,7 +248,8 @@ void Backend::exit_impl(int code) {
 }
 
 PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
-  WindowRecord record{spec, WindowState{.visible = spec.visible}, std::nullopt, std::nullopt};
+  WindowRecord record{spec, WindowState{.visible = spec.visible, .resizable = spec.resizable}, std::nullopt,
+                      std::nullopt};
   windows_.insert_or_assign(spec.label, std::move(record));
   journal_->add(entry::Window{spec.label, "created"});
   if (spec.visible) journal_->add(entry::Window{spec.label, "shown"});
@@ -283,6 +284,13 @@ PlatformResult<WindowState> Backend::window_state_impl(std::string_view window) 
   auto found = windows_.find(window);
   if (found == windows_.end()) return fail(no_window(window));
   return found->second.state;
+}
+
+// No pointer here: the journal records that a move began.
+PlatformResult<void> Backend::start_dragging_impl(std::string_view window) {
+  if (!windows_.contains(window)) return fail(no_window(window));
+  journal_->add(entry::Window{std::string(window), "dragging"});
+  return {};
 }
 
 PlatformResult<void> Backend::navigate_impl(std::string_view webview, std::string_view url) {

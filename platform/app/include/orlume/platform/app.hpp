@@ -44,6 +44,8 @@ class Window {
   PlatformResult<void> set_background(Color color) const { return change(change::Background{color}); }
   PlatformResult<void> set_title(std::string text) const { return change(change::Title{std::move(text)}); }
   PlatformResult<WindowState> state() const;
+  // Moves the window with the pointer while the button the user pressed is held.
+  PlatformResult<void> start_dragging() const;
   // Asks the window to close: the window-event hook may prevent it.
   PlatformResult<void> close() const;
 

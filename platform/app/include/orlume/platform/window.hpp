@@ -82,6 +82,7 @@ struct WindowState {
   bool maximized = false;
   bool fullscreen = false;
   bool always_on_top = false;
+  bool resizable = true;
 };
 
 }  // namespace orlume::platform

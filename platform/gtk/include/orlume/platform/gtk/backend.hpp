@@ -54,6 +54,7 @@ class Backend final : public platform::Backend {
   PlatformResult<void> destroy_webview_impl(std::string_view webview) override;
   PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) override;
   PlatformResult<WindowState> window_state_impl(std::string_view window) override;
+  PlatformResult<void> start_dragging_impl(std::string_view window) override;
   PlatformResult<void> navigate_impl(std::string_view webview, std::string_view url) override;
 
   struct Impl;
