@@ -57,6 +57,7 @@ shown() { [ "$(main_state)" = IsViewable ]; }
 hidden() { [ "$(main_state)" = IsUnMapped ]; }
 page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
 links_heard() { [ "$(page_eval window.__orlumeInspectorLinks)" = "$1" ]; }
+link_left() { [ "$(page_eval window.__orlumeInspectorLeft)" = '"null"' ]; }
 # Each line of the request log is one request; the page's connect opens the main watch and four feeds.
 connect_logged() {
   for kind in watch account_watch library_watch social_watch game_checkout_watch; do
@@ -124,7 +125,6 @@ check 'eventually 30 shown' "the first instance's main window comes forward"
 check 'eventually 30 links_heard 1' "the page receives \"desktop-link\" once"
 # The page's own listener ran before ours and took the link: what is left in the slot is nothing.
 page_eval '__ORLUME__.invoke("desktop_take_link", {}).then((link) => { window.__orlumeInspectorLeft = JSON.stringify(link); }), true' >/dev/null
-link_left() { [ "$(page_eval window.__orlumeInspectorLeft)" = '"null"' ]; }
 check 'eventually 30 link_left' "the page takes the link itself when it hears of it"
 
 # Within the page's own origin a navigation goes ahead (the refusal above is the filter's, not a
