@@ -34,8 +34,8 @@ struct RuleDefinition {
   // before the engine runs; each group must be satisfied.
   std::initializer_list<std::initializer_list<std::string_view>> required;
   // Where a match can begin before the first literal of the first group it holds: at most `lead`
-  // bytes earlier, then further back over a run of the `lead_run` characters. The engine starts
-  // there instead of at the beginning of the line.
+  // bytes earlier, then further back over a run of the `lead_run` characters. The engine is tried
+  // only from there up to the literal, instead of over the whole line.
   std::size_t lead = 0;
   std::string_view lead_run = {};
   // The bytes a match can begin with (ASCII letters listed in the cases that can begin one);
@@ -73,8 +73,9 @@ class LiteralScanner {
                        const FoundLiterals& found) const;
 
  private:
-  // Finds literals of `wanted` in text[from, to) (a literal may reach past `to`); `each(at, bits)`
-  // gets the literals beginning at each place, and returns false to stop.
+  // Finds the literals of `wanted` that begin in text[from, to) (they may reach past `to`):
+  // `each(at, bits)` gets those beginning at each place and returns the literals still wanted
+  // (none: stop).
   template <typename Each>
   void find_literals(std::string_view text, std::size_t from, std::size_t to, std::uint64_t wanted,
                      Each each) const;
@@ -110,8 +111,8 @@ class RedactionRule {
                                     const FoundLiterals& found) const;
   // The leftmost match that begins at or after `from`. The engine is tried anchored at each place
   // where a match can begin, which costs it half of an unanchored search (no backward pass).
-  bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner, const FoundLiterals& found,
-            re2::StringPiece& match) const;
+  bool find(std::string_view text, std::size_t from, const LiteralScanner& scanner,
+            const FoundLiterals& found, re2::StringPiece& match) const;
 
   RE2 pattern_;
   KeptPrefix kept_;
