@@ -401,6 +401,8 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   app_->exit(0);
   backend_->run_until([&] { return events_named(kQuitRequestedEvent) > 0; }, 10s);
   EXPECT_EQ(events_named(kQuitRequestedEvent), 1u);
+  // The request's wait runs out unacknowledged and asks natively; the test ends after it.
+  backend_->run_until([&] { return !journal_->all<headless::entry::Dialog>().empty(); }, 10s);
 }
 
 TEST_F(UpdateCommand, RestartWithNoDaemonInstallsWithoutWaiting) {
