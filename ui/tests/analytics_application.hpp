@@ -115,11 +115,13 @@ class AnalyticsApplication {
     fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
     fs::permissions(control_directory(), fs::perms::owner_all);
   }
+  // The daemon goes first, and the connection is let to end before the runtime stops: an event
+  // pump abandoned mid-task would keep the application alive past the test.
   ~AnalyticsApplication() {
-    if (daemon_pid_ > 0) {
-      ::kill(daemon_pid_, SIGKILL);
-      ::waitpid(daemon_pid_, nullptr, 0);
-    }
+    if (daemon_pid_ <= 0) return;
+    ::kill(daemon_pid_, SIGKILL);
+    ::waitpid(daemon_pid_, nullptr, 0);
+    EXPECT_TRUE(eventually([&] { return disconnected(); }));
   }
 
   fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
@@ -216,6 +218,12 @@ class AnalyticsApplication {
     ::close(ends[0]);
     return Helper{
         .stdin_pipe = OwnedFd(ends[1]), .exited = ExitFlag(), .pid = static_cast<std::uint32_t>(daemon_pid_)};
+  }
+
+  bool disconnected() const {
+    for (const auto& message : headless.journal->all<platform::headless::entry::Channel>())
+      if (message.json == R"({"state":"disconnected"})") return true;
+    return false;
   }
 
   // Whether the daemon accepts connections on its control socket yet.
