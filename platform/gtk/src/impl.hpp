@@ -55,7 +55,8 @@ struct ViewRecord {
   NavigationFilter navigation_allowed;
   std::map<std::uint64_t, PendingCall> pending;
   std::optional<PointerPress> last_press;
-  SignalConnection on_load, on_policy, on_terminated, on_message, on_press;
+  std::optional<GdkWindowEdge> edge_cursor;  // the resize cursor shown, if any
+  SignalConnection on_load, on_policy, on_terminated, on_message, on_press, on_edge_press, on_edge_motion;
 };
 
 struct WindowRecord {
@@ -112,6 +113,8 @@ struct Backend::Impl {
 
 // Keeps the view's last button press (dragging.cpp).
 void watch_presses(ViewRecord& record);
+// Resizes an undecorated window from a band along its own view's edges (resize_edges.cpp).
+void watch_edges(ViewRecord& record);
 
 // The asset scheme (scheme.cpp).
 void register_asset_scheme(Backend::Impl& impl);

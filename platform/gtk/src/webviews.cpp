@@ -74,6 +74,7 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
   record->on_policy = connect(view, "decide-policy", on_decide_policy, record.get());
   record->on_terminated = connect(view, "web-process-terminated", on_terminated, record.get());
   watch_presses(*record);
+  watch_edges(*record);
 
   view_labels[view] = record->label;
   const std::string key = record->label;
