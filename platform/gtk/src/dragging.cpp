@@ -1,5 +1,7 @@
 // Moving a window from its page: the page's drag region calls start_dragging from its mousedown
-// handler, and the window system takes over the move from the press that is still held.
+// handler while the button is held. The move begins once the pointer has moved past the drag
+// threshold, as with a title bar: a click that does not move never hands the pointer to the window
+// manager, so the second click of a double click still reaches the page.
 
 #include "impl.hpp"
 
@@ -7,12 +9,48 @@ namespace orlume::platform::gtk {
 
 namespace {
 
+ViewRecord* record_of(gpointer data) {
+  return static_cast<ViewRecord*>(data);
+}
+
+// Only buttons 1 to 5 have a state bit.
+bool button_in(guint state, guint button) {
+  if (button < 1 || button > 5) return false;
+  return (state & (GDK_BUTTON1_MASK << (button - 1))) != 0;
+}
+
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
-  auto* record = static_cast<ViewRecord*>(data);
+  auto& pointer = record_of(data)->pointer;
   if (event->type == GDK_BUTTON_PRESS) {
-    record->last_press = PointerPress{event->button, event->x_root, event->y_root, event->time};
+    pointer.last_press = PointerPress{event->button, event->x_root, event->y_root, event->time};
+    pointer.move_pending = false;
   }
   return FALSE;  // the page gets the press as usual
+}
+
+gboolean on_button_release(GtkWidget*, GdkEventButton*, gpointer data) {
+  record_of(data)->pointer.move_pending = false;
+  return FALSE;
+}
+
+gboolean on_motion(GtkWidget* widget, GdkEventMotion* event, gpointer data) {
+  auto* view = record_of(data);
+  auto& pointer = view->pointer;
+  if (!pointer.move_pending || !pointer.last_press) return FALSE;
+  const PointerPress press = *pointer.last_press;
+  if (!button_in(event->state, press.button)) {
+    pointer.move_pending = false;
+    return FALSE;
+  }
+  if (!gtk_drag_check_threshold(widget, static_cast<gint>(press.x_root), static_cast<gint>(press.y_root),
+                                static_cast<gint>(event->x_root), static_cast<gint>(event->y_root)))
+    return FALSE;
+  pointer.move_pending = false;
+  auto* window = view->impl->window(view->window);
+  if (!window) return FALSE;
+  gtk_window_begin_move_drag(window->window, static_cast<gint>(press.button), static_cast<gint>(press.x_root),
+                             static_cast<gint>(press.y_root), event->time);
+  return TRUE;
 }
 
 GdkDevice* pointer_of(GtkWidget* widget) {
@@ -20,28 +58,18 @@ GdkDevice* pointer_of(GtkWidget* widget) {
   return seat ? gdk_seat_get_pointer(seat) : nullptr;
 }
 
-// Only buttons 1 to 5 have a state bit.
 bool held(GdkDevice* pointer, GdkWindow* window, guint button) {
-  if (button < 1 || button > 5) return false;
   GdkModifierType mask{};
   gdk_device_get_state(pointer, window, nullptr, &mask);
-  return (mask & (GDK_BUTTON1_MASK << (button - 1))) != 0;
-}
-
-// The press that led to the call, or, when the view saw none, the primary button where the
-// pointer is now.
-PointerPress press_to_follow(Backend::Impl& impl, std::string_view window, GdkDevice* pointer) {
-  if (auto* view = impl.view(window); view && view->last_press) return *view->last_press;
-  int x = 0;
-  int y = 0;
-  gdk_device_get_position(pointer, nullptr, &x, &y);
-  return PointerPress{1, static_cast<double>(x), static_cast<double>(y), GDK_CURRENT_TIME};
+  return button_in(mask, button);
 }
 
 }  // namespace
 
 void watch_presses(ViewRecord& record) {
   record.on_press = connect(record.view, "button-press-event", on_button_press, &record);
+  record.on_release = connect(record.view, "button-release-event", on_button_release, &record);
+  record.on_motion = connect(record.view, "motion-notify-event", on_motion, &record);
 }
 
 PlatformResult<void> Backend::start_dragging_impl(std::string_view label) {
@@ -52,11 +80,17 @@ PlatformResult<void> Backend::start_dragging_impl(std::string_view label) {
   GdkWindow* surface = gtk_widget_get_window(widget);
   GdkDevice* pointer = pointer_of(widget);
   if (!surface || !gtk_widget_get_visible(widget) || !pointer) return {};
-  const PointerPress press = press_to_follow(impl, label, pointer);
-  // A move begun after the release would follow the pointer until the next click.
-  if (!held(pointer, surface, press.button)) return {};
-  gtk_window_begin_move_drag(record->window, static_cast<gint>(press.button), static_cast<gint>(press.x_root),
-                             static_cast<gint>(press.y_root), press.time);
+  if (auto* view = impl.view(label); view && view->pointer.last_press) {
+    // A move begun after the release would follow the pointer until the next click.
+    view->pointer.move_pending = held(pointer, surface, view->pointer.last_press->button);
+    return {};
+  }
+  // The view saw no press (none reached it yet): move with the primary button from where the pointer is.
+  if (!held(pointer, surface, GDK_BUTTON_PRIMARY)) return {};
+  int x = 0;
+  int y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(record->window, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
   return {};
 }
 

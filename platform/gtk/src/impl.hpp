@@ -45,6 +45,13 @@ struct PointerPress {
   guint32 time = 0;
 };
 
+// What a web view's pointer handlers keep between events (dragging.cpp, resize_edges.cpp).
+struct PointerTrack {
+  std::optional<PointerPress> last_press;
+  bool move_pending = false;                 // the page asked to move; it begins once the pointer does
+  std::optional<GdkWindowEdge> edge_cursor;  // the resize cursor shown, if any
+};
+
 struct ViewRecord {
   Backend::Impl* impl = nullptr;
   std::string label;
@@ -54,9 +61,9 @@ struct ViewRecord {
   std::string token;
   NavigationFilter navigation_allowed;
   std::map<std::uint64_t, PendingCall> pending;
-  std::optional<PointerPress> last_press;
-  std::optional<GdkWindowEdge> edge_cursor;  // the resize cursor shown, if any
-  SignalConnection on_load, on_policy, on_terminated, on_message, on_press, on_edge_press, on_edge_motion;
+  PointerTrack pointer;
+  SignalConnection on_load, on_policy, on_terminated, on_message;
+  SignalConnection on_press, on_release, on_motion, on_edge_press, on_edge_motion;
 };
 
 struct WindowRecord {
@@ -111,7 +118,7 @@ struct Backend::Impl {
   void attach_app_menu(WindowRecord& window);
 };
 
-// Keeps the view's last button press (dragging.cpp).
+// Keeps the view's presses and begins the moves its page asks for (dragging.cpp).
 void watch_presses(ViewRecord& record);
 // Resizes an undecorated window from a band along its own view's edges (resize_edges.cpp).
 void watch_edges(ViewRecord& record);

@@ -66,8 +66,8 @@ gboolean on_edge_press(GtkWidget*, GdkEventButton* event, gpointer data) {
 gboolean on_edge_motion(GtkWidget* widget, GdkEventMotion* event, gpointer data) {
   auto* view = static_cast<ViewRecord*>(data);
   auto edge = resizable_by_edges(*view) ? edge_under(*view, event->x, event->y) : std::nullopt;
-  if (edge == view->edge_cursor) return FALSE;
-  view->edge_cursor = edge;
+  if (edge == view->pointer.edge_cursor) return FALSE;
+  view->pointer.edge_cursor = edge;
   GdkWindow* surface = gtk_widget_get_window(widget);
   if (!surface) return FALSE;
   // Leaving the band hands the cursor back to the page's next cursor change.
