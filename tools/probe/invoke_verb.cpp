@@ -133,15 +133,20 @@ Call call_and_wait(platform::headless::Backend& backend, const platform::headles
   const std::uint64_t call = backend.invoke(label, command, args);
   // An ended application is looked for at most every 5 ms: each look queues a task.
   auto next_look = std::chrono::steady_clock::now();
+  const auto find_answer = [&] {
+    for (auto& a : journal.all<entry::Answer>()) {
+      if (a.call == call) outcome.answer = a;
+    }
+    return outcome.answer.has_value();
+  };
   backend.run_until(
       [&] {
-        for (auto& a : journal.all<entry::Answer>()) {
-          if (a.call == call) outcome.answer = a;
-        }
-        if (outcome.answer) return true;
+        if (find_answer()) return true;
         if (std::chrono::steady_clock::now() < next_look) return false;
         next_look = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
         outcome.ended = application_ended(backend);
+        // The answer may have arrived just before the application ended.
+        if (outcome.ended) find_answer();
         return outcome.ended;
       },
       kAnswerLimit);

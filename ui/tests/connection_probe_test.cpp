@@ -232,11 +232,12 @@ TEST(DesktopQuit, LeavesNoDaemonBehindWhileTheApplicationProcessStillRuns) {
 TEST(DesktopQuit, AnswersAfterTheConnectAndTheDaemonStops) {
   Sandbox sandbox;
   const std::string out = sandbox.probe({"invoke", "--then", "desktop_quit", "desktop_connect", kConnect});
-  // The connect's answer, then the quit's own answer last.
+  // The connect's answer, then the quit's own answer last, unless the program ended first: the
+  // exit is requested before the quit replies, so the reply may never reach the page.
   const auto connect_answer = out.find("\nok null\n");
   ASSERT_NE(connect_answer, std::string::npos) << out;
-  EXPECT_NE(out.rfind("\nok null\n"), connect_answer) << out;
-  EXPECT_TRUE(out.ends_with("\nok null\n")) << out;
+  const bool quit_answered = out.rfind("\nok null\n") != connect_answer && out.ends_with("\nok null\n");
+  EXPECT_TRUE(quit_answered || out.ends_with("\nexited\n")) << out;
   ASSERT_TRUE(sandbox.daemon_started());
   EXPECT_TRUE(gone_within(sandbox.daemon_pid(), 10s));
 }
