@@ -25,39 +25,20 @@
 #include "headless_application.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/native/analytics_setup.hpp"
+#include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 extern char** environ;
 
 namespace orlume::native::test {
 
+using orlume::testing::ScopedVariable;
+
 namespace fs = std::filesystem;
 using orlume::analytics::testing::FakeBatchEndpoint;
 using orlume::analytics::testing::Received;
 
 inline constexpr std::string_view kProjectKey = "phc_analyticsTestKey";
-
-// Sets an environment variable for the life of the object, restoring the old value afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Waits a thousandth of the asked time and counts the sender's idle waits.
 class QuickSleeper final : public orlume::analytics::Sleeper {

@@ -13,6 +13,9 @@
 #include "headless_application.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+
+using orlume::testing::ScopedVariable;
 
 namespace orlume::native {
 namespace {
@@ -20,32 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::headless::entry::Dialog;
 using platform::headless::entry::Opened;
-
-// Sets an environment variable for the life of the object, restoring the old value afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::string read_file(const fs::path& path) {
   std::ifstream input(path, std::ios::binary);

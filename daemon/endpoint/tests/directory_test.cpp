@@ -6,30 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "orlume/testing/scoped_variable.hpp"
+
+using orlume::testing::ScopedVariable;
+
 namespace orlume::endpoint {
 namespace {
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct DirectoryCase {
   std::string reason;

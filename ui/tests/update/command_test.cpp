@@ -18,6 +18,9 @@
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+
+using orlume::testing::ScopedVariable;
 
 extern char** environ;
 
@@ -33,28 +36,6 @@ using test::CapturedLog;
 constexpr const char* kStatus = R"({"action":"status"})";
 constexpr const char* kRetry = R"({"action":"retry"})";
 constexpr const char* kRestart = R"({"action":"restart"})";
-
-// Sets an environment variable for the test's lifetime.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::string manifest(std::string_view version, std::string_view url, std::string_view signature) {
   return R"({"version":")" + std::string(version) + R"(","platforms":{"linux-x86_64":{"url":")" +
