@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { launchBrowser, openPage, serveDist } from "./harness.mjs";
+import { describe, it } from "node:test";
+import { openPage, servePages } from "./harness.mjs";
 
 const PAGE_FILES = ["/checkout.html", "/checkout.css", "/checkout.js"];
 
@@ -60,19 +60,10 @@ async function openCheckout(context, origin) {
 }
 
 describe("the built checkout page in the presenter", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const pages = servePages();
 
   it("posts ready first, shows the confirm button after a snapshot and reports the dialog's height", async () => {
-    const checkout = await openCheckout(browser.context, server.origin);
+    const checkout = await openCheckout(pages.browser.context, pages.server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     assert.deepEqual((await checkout.posted())[0], { kind: "ready" });
     assert.equal(await checkout.page.locator(".item-detail").count(), 0);
@@ -89,7 +80,7 @@ describe("the built checkout page in the presenter", () => {
   });
 
   it("posts nothing for a click within the arming delay, then confirms once armed", async () => {
-    const checkout = await openCheckout(browser.context, server.origin);
+    const checkout = await openCheckout(pages.browser.context, pages.server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     await checkout.send(SNAPSHOT);
     const confirm = checkout.page.getByRole("button", { name: "Confirm purchase" });
@@ -120,7 +111,7 @@ describe("the built checkout page in the presenter", () => {
   });
 
   it("starts a fresh dialog for a new epoch of the same prompt: the busy confirm is usable again", async () => {
-    const checkout = await openCheckout(browser.context, server.origin);
+    const checkout = await openCheckout(pages.browser.context, pages.server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     await checkout.send(SNAPSHOT);
     await checkout.page.evaluate(() => window.dispatchEvent(new Event("focus")));
@@ -139,7 +130,7 @@ describe("the built checkout page in the presenter", () => {
   });
 
   it("makes no network request and no policy violation beyond loading its own three files", async () => {
-    const checkout = await openCheckout(browser.context, server.origin);
+    const checkout = await openCheckout(pages.browser.context, pages.server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     await checkout.send(SNAPSHOT);
     await checkout.page.getByRole("button", { name: "Confirm purchase" }).waitFor();
@@ -152,7 +143,7 @@ describe("the built checkout page in the presenter", () => {
   });
 
   it("closes the dialog on close and shows nothing for a state without a prompt", async () => {
-    const checkout = await openCheckout(browser.context, server.origin);
+    const checkout = await openCheckout(pages.browser.context, pages.server.origin);
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     await checkout.send(SNAPSHOT);
     await checkout.page.getByRole("dialog").waitFor();
@@ -167,19 +158,10 @@ describe("the built checkout page in the presenter", () => {
 });
 
 describe("the built checkout page in a purchase window", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const pages = servePages();
 
   it("loads under its own policy, says ready through the command and shows the state its event carries", async () => {
-    const { page, problems, violations, calls } = await openPage(browser.context, `${server.origin}/checkout.html`);
+    const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/checkout.html`);
     assert.equal(await page.title(), "Confirm purchase · Orlume");
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_purchase_message"));
     assert.deepEqual((await calls())[0], { command: "desktop_purchase_message", args: { message: { kind: "ready" } } });

@@ -6,6 +6,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
+import { after, before } from "node:test";
 import { build } from "esbuild";
 import { chromium } from "playwright-core";
 
@@ -113,6 +114,20 @@ export async function launchBrowser() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+/** Serves the built pages and starts Chromium for the enclosing suite; closes both after it. */
+export function servePages() {
+  const pages = { server: null, browser: null };
+  before(async () => {
+    pages.server = await serveDist();
+    pages.browser = await launchBrowser();
+  });
+  after(async () => {
+    await pages.browser?.close();
+    await pages.server?.close();
+  });
+  return pages;
 }
 
 /**

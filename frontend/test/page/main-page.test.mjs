@@ -1,23 +1,14 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { launchBrowser, openPage, serveDist, statusFixture } from "./harness.mjs";
+import { describe, it } from "node:test";
+import { openPage, statusFixture, servePages } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 
 describe("the built main page", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const pages = servePages();
 
   it("boots under the policy with no violation and no console error, and connects once with a status channel", async () => {
-    const { page, problems, violations, calls } = await openPage(browser.context, `${server.origin}/`, { connect: CONNECTED });
+    const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
     await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
     assert.equal(await page.locator(".shell").getAttribute("data-connection"), "connected");
     assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
@@ -32,7 +23,7 @@ describe("the built main page", () => {
   });
 
   it("shows the disconnected notice and connects again with a new channel on Reconnect", async () => {
-    const { page, problems, calls } = await openPage(browser.context, `${server.origin}/`, {
+    const { page, problems, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
       connect: [statusFixture("connecting"), statusFixture("disconnected")],
     });
     await page.getByRole("button", { name: "Reconnect" }).click();
@@ -44,7 +35,7 @@ describe("the built main page", () => {
   });
 
   it("shows the start notice when desktop_connect fails", async () => {
-    const { page } = await openPage(browser.context, `${server.origin}/`, {
+    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
       connectRejection: "Orlume could not connect. Try again.",
     });
     await page.getByRole("alert").waitFor();
@@ -53,7 +44,7 @@ describe("the built main page", () => {
   });
 
   it("refuses a fetch to any origin, its own included, while commands still reach the native side", async () => {
-    const { page, violations, calls } = await openPage(browser.context, `${server.origin}/`, { connect: CONNECTED });
+    const { page, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
     await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
     const fetched = await page.evaluate(() => fetch("/index.html").then(() => "loaded", () => "refused"));
     assert.equal(fetched, "refused");

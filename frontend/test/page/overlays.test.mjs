@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { launchBrowser, openPage, serveDist, statusFixture } from "./harness.mjs";
+import { before, describe, it } from "node:test";
+import { openPage, statusFixture, servePages } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const START = new Date("2026-03-01T10:00:00Z").getTime();
@@ -47,27 +47,20 @@ async function openConnected(browser, origin, connect = CONNECTED) {
 }
 
 describe("the main page's overlays", () => {
-  let server;
-  let browser;
+  const pages = servePages();
   before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-    await browser.context.clock.install({ time: START });
-    await browser.context.clock.pauseAt(START + 1_000);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    await pages.browser.context.clock.install({ time: START });
+    await pages.browser.context.clock.pauseAt(START + 1_000);
   });
 
   it("asks for the update status at boot", async () => {
-    const { page, callsOf } = await openConnected(browser, server.origin);
+    const { page, callsOf } = await openConnected(pages.browser, pages.server.origin);
     assert.deepEqual((await callsOf("desktop_update")).map((call) => call.args), [{ action: "status" }]);
     await page.close();
   });
 
   it("acknowledges a quit request at once, asks “Quit Orlume Games?” and quits on confirmation", async () => {
-    const { page, emit, callsOf, problems } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf, problems } = await openConnected(pages.browser, pages.server.origin);
     await emit("desktop-quit-requested");
     const dialog = page.getByRole("dialog", { name: "Quit Orlume Games?" });
     await dialog.waitFor();
@@ -85,7 +78,7 @@ describe("the main page's overlays", () => {
   });
 
   it("closes the quit confirmation with Escape without quitting", async () => {
-    const { page, emit, callsOf } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf } = await openConnected(pages.browser, pages.server.origin);
     await emit("desktop-quit-requested");
     await page.getByRole("dialog", { name: "Quit Orlume Games?" }).waitFor();
     await page.keyboard.press("Escape");
@@ -95,7 +88,7 @@ describe("the main page's overlays", () => {
   });
 
   it("names the running game in the quit confirmation and holds a required update until the game stops", async () => {
-    const { page, emit } = await openConnected(browser, server.origin, [...CONNECTED, libraryWith("running", 10)]);
+    const { page, emit } = await openConnected(pages.browser, pages.server.origin, [...CONNECTED, libraryWith("running", 10)]);
     await emit("desktop-quit-requested");
     const dialog = page.getByRole("dialog", { name: "Quit Orlume Games?" });
     await dialog.waitFor();
@@ -123,7 +116,7 @@ describe("the main page's overlays", () => {
       problem: "not_enough_space",
       space: { neededBytes: 5 * 1024 ** 3, availableBytes: 1.5 * 1024 ** 3, disk: "/home" },
     });
-    const { page, callsOf } = await openConnected(browser, server.origin, [...CONNECTED, short]);
+    const { page, callsOf } = await openConnected(pages.browser, pages.server.origin, [...CONNECTED, short]);
     const dialog = page.getByRole("dialog", { name: "Not enough space to install Lantern Keeper" });
     await dialog.waitFor();
     assert.equal(await dialog.locator("p").textContent(), "It needs 5 GB. 1.5 GB is free on /home.");
@@ -134,7 +127,7 @@ describe("the main page's overlays", () => {
   });
 
   it("drives a required update from the release notes through progress, a refused install and a retry", async () => {
-    const { page, emit, callsOf, problems } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf, problems } = await openConnected(pages.browser, pages.server.origin);
     await emit("desktop-update", required());
     const blocker = page.getByRole("alertdialog");
     await blocker.getByRole("heading", { name: "New Orlume Update" }).waitFor();
@@ -173,7 +166,7 @@ describe("the main page's overlays", () => {
   });
 
   it("reports a stalled download after 61 s on the Windows frame and offers only the installer", async () => {
-    const { page, emit, callsOf } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf } = await openConnected(pages.browser, pages.server.origin);
     await emit("desktop-update", required({ received: 5 }));
     const blocker = page.getByRole("alertdialog");
     await blocker.getByRole("button", { name: "Update now" }).click();
@@ -192,7 +185,7 @@ describe("the main page's overlays", () => {
   });
 
   it("waits offline after a failure and starts again 750 ms after the connection returns", async () => {
-    const { page, emit, callsOf } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf } = await openConnected(pages.browser, pages.server.origin);
     await emit("desktop-update", required());
     const blocker = page.getByRole("alertdialog");
     await blocker.getByRole("button", { name: "Update now" }).click();
@@ -215,7 +208,7 @@ describe("the main page's overlays", () => {
   });
 
   it("invites to an optional ready update, hides it after Later and shows why a restart was refused", async () => {
-    const { page, emit, callsOf } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf } = await openConnected(pages.browser, pages.server.origin);
     const optional = required({ required: false, phase: "ready", received: 100 });
     await emit("desktop-update", optional);
     const invite = page.getByTestId("update-invite");
@@ -238,7 +231,7 @@ describe("the main page's overlays", () => {
   });
 
   it("shows the recovery screen on a render fault, reports it and records error_shown", async () => {
-    const { page, emit, callsOf, hasCalled } = await openConnected(browser, server.origin);
+    const { page, emit, callsOf, hasCalled } = await openConnected(pages.browser, pages.server.origin);
     // The update flow reads the network state while it renders: a host that fails there breaks the render.
     await page.evaluate(() =>
       Object.defineProperty(Navigator.prototype, "onLine", {

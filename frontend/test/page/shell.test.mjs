@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { launchBrowser, openPage, serveDist, statusFixture } from "./harness.mjs";
+import { describe, it } from "node:test";
+import { openPage, statusFixture, servePages } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
@@ -40,18 +40,9 @@ async function reloadWith(page, script, argument) {
 }
 
 describe("the main page shell", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveDist();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const pages = servePages();
 
-  const open = (options = { connect: CONNECTED }) => openPage(browser.context, `${server.origin}/`, options);
+  const open = (options = { connect: CONNECTED }) => openPage(pages.browser.context, `${pages.server.origin}/`, options);
 
   it("boots by taking the pending link, reading the update status and the payment view, and giving the window the computed background", async () => {
     const { page, problems, calls } = await open();
