@@ -11,26 +11,13 @@ set -uo pipefail
 app=$(realpath "$1")
 close_request=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 requests="$work/requests.log"
 export ORLUME_STAND_IN_REQUEST_LOG="$requests"
 free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 inspector="127.0.0.1:$(free_port)"
-failed=0
-check() {
-  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
-}
 # Polls a condition every 0.2 s for up to the given seconds (a loaded machine gets the whole time).
 eventually() {
   local seconds=$1

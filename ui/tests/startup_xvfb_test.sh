@@ -5,21 +5,8 @@
 # end of its web content process; an old-named bundle is renamed and relaunched.
 set -uo pipefail
 app=$(realpath "$1")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
-failed=0
-check() {
-  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
-}
 
 # "IsViewable", "IsUnMapped", or "absent" when the main window was never realised.
 main_state() {

@@ -1,0 +1,17 @@
+# Sourced by the Xvfb tests of the real program: a private home and runtime folder under a work folder
+# removed on exit (with every process listed in `pids`), and `check` that prints one line per
+# expectation and remembers a failure in `failed`.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failed=0
+check() {
+  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+}
