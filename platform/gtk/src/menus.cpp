@@ -102,6 +102,22 @@ void add_accelerators(Backend::Impl& impl, GtkAccelGroup* group, const std::vect
   }
 }
 
+// With no status notifier host on the bus the indicator falls back to a GtkStatusIcon and looks
+// for its icon folder in the default theme's search path. When the folder is missing, that lookup
+// (libayatana-appindicator 0.5.92) reads on past the list's end for as long as it finds null words
+// and faults on reaching unmapped memory, as it does behind ASan's allocator. With the folder
+// already in the path the lookup stops at it.
+void add_icon_search_path(const std::string& folder) {
+  GtkIconTheme* theme = gtk_icon_theme_get_default();
+  gchar** paths = nullptr;
+  gint count = 0;
+  gtk_icon_theme_get_search_path(theme, &paths, &count);
+  bool present = false;
+  for (gint i = 0; i < count && !present; ++i) present = folder == paths[i];
+  g_strfreev(paths);
+  if (!present) gtk_icon_theme_append_search_path(theme, folder.c_str());
+}
+
 bool accelerators_readable(const std::vector<MenuItem>& items, std::string& bad) {
   for (const auto& item : items) {
     guint key = 0;
@@ -144,7 +160,10 @@ class GtkMenus final : public Menus {
           app_indicator_new(tray.id.c_str(), icon.c_str(), APP_INDICATOR_CATEGORY_APPLICATION_STATUS));
       if (!indicator_) return fail(Error{"cannot create the tray icon"});
     }
-    if (!theme_path.empty()) app_indicator_set_icon_theme_path(indicator_.get(), theme_path.c_str());
+    if (!theme_path.empty()) {
+      add_icon_search_path(theme_path);
+      app_indicator_set_icon_theme_path(indicator_.get(), theme_path.c_str());
+    }
     app_indicator_set_icon_full(indicator_.get(), icon.c_str(), tray.tooltip.c_str());
     app_indicator_set_title(indicator_.get(), tray.tooltip.c_str());
     auto menu = GObjectPtr<GtkWidget>::sink(gtk_menu_new());

@@ -1,0 +1,95 @@
+// The tray on a real session bus with no status notifier host, under Xvfb: the indicator falls back
+// to a GtkStatusIcon after a short wait, and with an image file as icon it then looks for the file's
+// folder in the default icon theme's search path.
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "orlume/platform/builder.hpp"
+#include "orlume/platform/gtk/backend.hpp"
+
+namespace orlume::platform {
+namespace {
+
+// Runs GTK's main context until `done` holds; false when the safety limit ran out first.
+bool pump_until(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// The status icon's embedding window: present once the indicator has fallen back.
+bool status_icon_present() {
+  GList* all = gtk_window_list_toplevels();
+  bool found = false;
+  for (GList* item = all; item != nullptr && !found; item = item->next)
+    found = std::string(G_OBJECT_TYPE_NAME(item->data)) == "GtkTrayIcon";
+  g_list_free(all);
+  return found;
+}
+
+int times_in_icon_search_path(const std::string& folder) {
+  gchar** paths = nullptr;
+  gint count = 0;
+  gtk_icon_theme_get_search_path(gtk_icon_theme_get_default(), &paths, &count);
+  int times = 0;
+  for (gint i = 0; i < count; ++i) times += folder == paths[i];
+  g_strfreev(paths);
+  return times;
+}
+
+struct IconFolder {
+  std::filesystem::path folder;
+  std::filesystem::path file;
+
+  IconFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orlume-tray-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
+    file = folder / "orlume-tray.png";
+    std::ofstream(file) << "not read before the icon is shown";
+  }
+  ~IconFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+TEST(GtkTray, AnImageFileIconWithNoStatusNotifierHostFallsBackToAStatusIconWithItsFolderSearchedOnce) {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) GTEST_SKIP() << "needs a session bus";
+  IconFolder icon;
+  ASSERT_FALSE(icon.folder.empty());
+  auto backend = gtk::Backend::create(
+      gtk::Options{.application_id = "games.orlume.tray-test", .application_name = "Tray test"});
+  ASSERT_TRUE(backend.has_value()) << backend.error().text;
+  auto built = Builder{}.build(std::move(*backend));
+  ASSERT_TRUE(built.has_value()) << built.error().text;
+  App app = *built;
+
+  const TraySpec tray{.id = "orlume-tray-test",
+                      .tooltip = "Tray test",
+                      .menu = {MenuItem{.id = "quit", .text = "Quit", .children = {}}},
+                      .icon = icon.file.string()};
+  ASSERT_TRUE(app.menus().set_tray(tray).has_value());
+  EXPECT_EQ(times_in_icon_search_path(icon.folder.string()), 1);
+
+  ASSERT_TRUE(pump_until(status_icon_present)) << "the indicator falls back to a status icon";
+  // Setting the tray again reuses the indicator and its status icon.
+  ASSERT_TRUE(app.menus().set_tray(tray).has_value());
+  EXPECT_EQ(times_in_icon_search_path(icon.folder.string()), 1);
+}
+
+}  // namespace
+}  // namespace orlume::platform
