@@ -26,3 +26,10 @@ function(orlume_test target)
   target_compile_definitions(${target} PRIVATE ORLUME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLUME_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
+
+# Window tests run side by side, each on a screen of its own: our xvfb-run lets Xvfb pick a free
+# display number, where Debian's can hand two tests the same one.
+find_program(ORLUME_XVFB Xvfb)
+if(ORLUME_XVFB)
+  set(ORLUME_XVFB_RUN ${PROJECT_SOURCE_DIR}/scripts/xvfb-run)
+endif()
