@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { nativeFailureReporter } from "../../src/app/crash-reporting";
+import { CRASH_DSN, nativeFailureReporter } from "../../src/app/crash-reporting";
 import { reportOncePerKey } from "../../src/client/invoke-command";
 import { NativeError } from "../../src/client/native-error";
 import { asError, createCrashClient, MAX_QUEUED_ENVELOPES } from "../../src/telemetry/crash-client";
@@ -292,5 +292,14 @@ describe("unexpected native failures are reported once per command and code", ()
     reporter.capture(failure("desktop_catalog", "timeout"));
     reporter.capture(failure("desktop_front_page", "internal"));
     expect(sent).toHaveLength(3);
+  });
+});
+
+describe("the page's crash-report DSN", () => {
+  it("is the native crash reporter's setting, so both send to the same project", async () => {
+    const { readFileSync } = await import("node:fs");
+    const settings = readFileSync(new URL("../../../daemon/environment/src/settings.cpp", import.meta.url), "utf8");
+    const native = /\.crash_dsn = "([^"]+)"/.exec(settings)?.[1];
+    expect(native).toBe(CRASH_DSN);
   });
 });
