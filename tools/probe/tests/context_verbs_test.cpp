@@ -10,36 +10,14 @@
 #include "asset_builder.hpp"
 #include "orlume/context/embedded_assets.hpp"
 #include "orlume/context/product.hpp"
+#include "probe_run.hpp"
 
 namespace {
 
 using orlume::context::product::kAssetOrigin;
 using orlume::context::product::kWebGameDomain;
-
-struct ProbeRun {
-  int status = -1;
-  std::string out;
-};
-
-std::string quoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-ProbeRun probe(const std::vector<std::string>& args) {
-  std::string command = quoted(std::string(ORLUME_BINARY_DIR) + "/bin/orlume-probe");
-  for (const auto& arg : args) command += " " + quoted(arg);
-  command += " 2>/dev/null";
-  ProbeRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using orlume::probe::test::probe;
+using orlume::probe::test::ProbeRun;
 
 std::string lines_starting(const std::string& out, const std::string& prefix) {
   std::string found;
@@ -67,10 +45,13 @@ TEST(ProbeAcl, PrintsAllowedOrTheRefusalText) {
       {{"acl", "web-game-3", staging_game, "desktop_web_game_window"}, "allowed\n"},
       {{"acl", "web-game-3", "https://jam.example/g/12/", "desktop_web_game_window"},
        "Command desktop_web_game_window not allowed by ACL\n"},
-      {{"acl", "web-game-3", main, "desktop_web_game_window"}, "Command desktop_web_game_window not allowed by ACL\n"},
+      {{"acl", "web-game-3", main, "desktop_web_game_window"},
+       "Command desktop_web_game_window not allowed by ACL\n"},
       {{"acl", "purchase-1", checkout, "desktop_purchase_message"}, "allowed\n"},
-      {{"acl", "main", main, "desktop_purchase_message"}, "Command desktop_purchase_message not allowed by ACL\n"},
-      {{"acl", "web-game-3", game, "desktop_purchase_message"}, "Command desktop_purchase_message not allowed by ACL\n"},
+      {{"acl", "main", main, "desktop_purchase_message"},
+       "Command desktop_purchase_message not allowed by ACL\n"},
+      {{"acl", "web-game-3", game, "desktop_purchase_message"},
+       "Command desktop_purchase_message not allowed by ACL\n"},
       {{"acl", "--window", "main", "sparks-checkout", main, "desktop_catalog"},
        "Command desktop_catalog not allowed by ACL\n"},
       {{"acl", "main", main}, ""},
@@ -83,8 +64,8 @@ TEST(ProbeAcl, PrintsAllowedOrTheRefusalText) {
 }
 
 TEST(ProbeAcl, TheCheckoutViewMayCallNothing) {
-  for (const char* command : {"desktop_catalog", "desktop_connect", "desktop_purchase_message", "plugin:event|listen",
-                              "plugin:app|version", "desktop_web_game_window"}) {
+  for (const char* command : {"desktop_catalog", "desktop_connect", "desktop_purchase_message",
+                              "plugin:event|listen", "plugin:app|version", "desktop_web_game_window"}) {
     EXPECT_EQ(probe({"acl", "--window", "main", "sparks-checkout", "https://pay.example/c", command}).out,
               "Command " + std::string(command) + " not allowed by ACL\n");
   }
@@ -100,9 +81,11 @@ TEST(ProbeAsset, AnswersTheMainPageWithItsPolicyAndHashes) {
   EXPECT_EQ(lines_starting(run.out, "content-type "), "content-type text/html\n");
   EXPECT_NE(run.out.find("script-src 'self'" + hashes + ";"), std::string::npos) << run.out;
   const std::string index = table.get("/index.html").value_or("");
-  EXPECT_EQ(lines_starting(run.out, "sha256 "), "sha256 " + orlume::context::generator::sha256_hex(index) + "\n");
+  EXPECT_EQ(lines_starting(run.out, "sha256 "),
+            "sha256 " + orlume::context::generator::sha256_hex(index) + "\n");
   // Unknown pages and names in another case fall back to the main page.
-  for (const char* path : {"/store/game-7", "/INDEX.HTML", ""}) EXPECT_EQ(probe({"asset", path}).out, run.out) << path;
+  for (const char* path : {"/store/game-7", "/INDEX.HTML", ""})
+    EXPECT_EQ(probe({"asset", path}).out, run.out) << path;
 }
 
 TEST(ProbeAsset, ServesScriptsWithoutAPolicy) {
@@ -110,7 +93,8 @@ TEST(ProbeAsset, ServesScriptsWithoutAPolicy) {
   const std::string script = table.get("/checkout.js").value_or("");
   const ProbeRun run = probe({"asset", "/checkout.js?v=1"});
   EXPECT_EQ(run.out, "status 200\ncontent-type text/javascript\nheader Access-Control-Allow-Origin: " +
-                         std::string(kAssetOrigin) + "\nsha256 " + orlume::context::generator::sha256_hex(script) + "\n");
+                         std::string(kAssetOrigin) + "\nsha256 " +
+                         orlume::context::generator::sha256_hex(script) + "\n");
 }
 
 }  // namespace

@@ -10,39 +10,12 @@
 #include <vector>
 
 #include "orlume/environment/environment.hpp"
+#include "probe_run.hpp"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  std::string out;
-};
-
-std::string quoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Run probe(const std::vector<std::string>& args, const std::string& input = "") {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("orlume-probe-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto stdin_file = dir / "stdin.json";
-  std::ofstream(stdin_file) << input;
-  std::string command = quoted(std::string(ORLUME_BINARY_DIR) + "/bin/orlume-probe");
-  for (const auto& arg : args) command += " " + quoted(arg);
-  command += " < " + quoted(stdin_file.string()) + " 2>/dev/null";
-  Run run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::filesystem::remove_all(dir);
-  return run;
-}
+using orlume::probe::test::probe;
+using Run = orlume::probe::test::ProbeRun;
 
 std::string website() {
   using orlume::environment::Environment;
