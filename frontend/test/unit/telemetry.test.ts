@@ -298,7 +298,7 @@ describe("unexpected native failures are reported once per command and code", ()
 describe("the page's crash-report DSN", () => {
   it("is the native crash reporter's setting, so both send to the same project", async () => {
     const { readFileSync } = await import("node:fs");
-    const settings = readFileSync(new URL("../../../daemon/environment/src/settings.cpp", import.meta.url), "utf8");
+    const settings = readFileSync(new URL("../../../lib/environment/src/settings.cpp", import.meta.url), "utf8");
     const native = /\.crash_dsn = "([^"]+)"/.exec(settings)?.[1];
     expect(native).toBe(CRASH_DSN);
   });
