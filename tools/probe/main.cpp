@@ -5,6 +5,7 @@
 //   orlume-probe record --list
 //   orlume-probe asset PATH
 //   orlume-probe acl [--window W] LABEL URL COMMAND
+//   orlume-probe commands
 
 #include <csignal>
 #include <string_view>
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
   if (verb == "record") return orlume::probe::record_verb(rest);
   if (verb == "asset") return orlume::probe::asset_verb(rest);
   if (verb == "acl") return orlume::probe::acl_verb(rest);
+  if (verb == "commands") return orlume::probe::commands_verb(rest);
   return orlume::probe::usage("unknown verb");
 }

@@ -16,7 +16,9 @@ int usage(std::string_view problem) {
       << "  orlume-probe record NAME < document.json\n"
       << "  orlume-probe record --list\n"
       << "  orlume-probe asset PATH           status, content type, headers, SHA-256 of the body\n"
-      << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n";
+      << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n"
+      << "  orlume-probe commands           the command table as JSON: rows and their page argument keys,\n"
+      << "                                  the granted commands not yet built, the framework commands\n";
   return kUsageError;
 }
 

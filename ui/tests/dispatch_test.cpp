@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -87,13 +86,6 @@ TEST(Dispatch, TheCommandAuthorityDecidesBeforeTheDispatcher) {
             R"("Command desktop_purchase_message not allowed by ACL")");
   // Granted but not dispatched yet: the dispatcher answers, not the authority.
   EXPECT_EQ(fixture.call("desktop_private_join").json, R"("Command desktop_private_join not found")");
-}
-
-TEST(Dispatch, EveryRowIsACommandThatTheCapabilitiesKnow) {
-  const auto known = context::ipc_commands();
-  for (const Command& command : commands()) {
-    EXPECT_NE(std::ranges::find(known, command.name), known.end()) << command.name;
-  }
 }
 
 // ---- rows run as tasks, on a table of the test's own ----

@@ -6,7 +6,8 @@
 //   sync_command<&desktop_game_link, Page<"game", std::string>>("desktop_game_link")
 //
 // Who may call a command is not the table's business: the capabilities of the application context
-// (ui/context, capabilities.cpp) grant it, and a row must name a command listed there.
+// (ui/context, capabilities.cpp) grant it, and a row must name a command listed there. A row keeps
+// the keys of its page arguments, so the page's command map is checked against the table.
 //
 // Argument specs: Page<"key", T> (a page value; std::optional<T> for optional ones, Channel for a
 // page channel), AppHandle, CallingWindow, State<S>. A body returns Result<R, E>, R or void;
@@ -14,8 +15,10 @@
 // JSON). Reading stops at the first argument that cannot be read and answers its error.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -37,6 +40,8 @@ struct Command {
   Mode mode = Mode::sync;
   // Takes the invocation: a sync row answers before returning, a task row moves it into a task.
   void (*run)(platform::Invocation& call) = nullptr;
+  // The argument keys the page sends, in reading order.
+  std::span<const std::string_view> page_keys{};
 };
 
 // ---- argument specs ----
@@ -90,6 +95,22 @@ Result<std::reference_wrapper<S>, std::string> read(const platform::Invocation& 
   if (state == nullptr) return fail(missing_state_text(call.command));
   return std::ref(*state);
 }
+
+template <typename Spec>
+inline constexpr std::string_view page_key = {};
+template <Key K, typename T>
+inline constexpr std::string_view page_key<Page<K, T>> = K.view();
+
+// The keys of the Page specs among `Specs`, in order; the others read no page argument.
+template <typename... Specs>
+constexpr auto collect_page_keys() {
+  std::array<std::string_view, (std::size_t{!page_key<Specs>.empty()} + ... + 0)> keys{};
+  std::size_t next = 0;
+  ((page_key<Specs>.empty() ? void() : void(keys[next++] = page_key<Specs>)), ...);
+  return keys;
+}
+template <typename... Specs>
+inline constexpr auto page_keys = collect_page_keys<Specs...>();
 
 template <typename... Specs>
 using Arguments = std::tuple<typename Specs::type...>;
@@ -190,12 +211,12 @@ void run_task(platform::Invocation& call) {
 
 template <auto Body, typename... Specs>
 constexpr Command sync_command(std::string_view name) {
-  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>};
+  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>, detail::page_keys<Specs...>};
 }
 
 template <auto Body, typename... Specs>
 constexpr Command task_command(std::string_view name) {
-  return Command{name, Mode::task, &detail::run_task<Body, Specs...>};
+  return Command{name, Mode::task, &detail::run_task<Body, Specs...>, detail::page_keys<Specs...>};
 }
 
 }  // namespace orlume::native

@@ -12,6 +12,8 @@ namespace orlume::native {
 
 // The application's command table.
 [[nodiscard]] std::span<const Command> commands();
+// The commands the capabilities grant that have no row yet; empty once every domain has landed.
+[[nodiscard]] std::span<const std::string_view> commands_not_yet_built();
 
 // The row named exactly `name` (letter case and length included), or null. Allocates nothing.
 [[nodiscard]] const Command* find_command(std::span<const Command> table, std::string_view name);

@@ -1,0 +1,88 @@
+// The command table, the capabilities and the list of commands not yet built, held together in
+// both directions; and the row's page keys, which the probe's `commands` verb hands to the page's
+// checked-in command table (compared by the "command table" test beside this one).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "orlume/context/capabilities.hpp"
+#include "orlume/native/dispatch.hpp"
+#include "probe_run.hpp"
+
+namespace orlume::native {
+namespace {
+
+using Names = std::set<std::string, std::less<>>;
+
+// The application's commands some capability allows, found the way the command authority finds them.
+Names granted_commands() {
+  const context::Manifests manifests = context::manifests();
+  Names granted;
+  for (const context::Capability& capability : context::capabilities()) {
+    for (const std::string& identifier : capability.permissions) {
+      auto name = context::parse_permission_identifier(identifier);
+      if (!name || name->manifest != context::kApplicationManifest) continue;
+      const auto& manifest = manifests.at(name->manifest);
+      const auto permission = manifest.find(name->permission);
+      if (permission != manifest.end()) granted.insert(permission->second.allow.begin(), permission->second.allow.end());
+    }
+  }
+  return granted;
+}
+
+std::string lines(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const auto& problem : problems) text += "\n  " + problem;
+  return text;
+}
+
+TEST(CommandMap, EveryRowIsGrantedAndEveryGrantedCommandHasARowOrWaitsInTheNotYetBuiltList) {
+  const Names granted = granted_commands();
+  Names rows;
+  std::vector<std::string> problems;
+  for (const Command& command : commands()) {
+    if (!rows.emplace(command.name).second) problems.push_back(std::string(command.name) + ": two rows");
+    if (!granted.contains(command.name)) problems.push_back(std::string(command.name) + ": a row no capability grants");
+  }
+  Names waiting;
+  for (std::string_view name : commands_not_yet_built()) {
+    if (!waiting.emplace(name).second) problems.push_back(std::string(name) + ": listed twice as not yet built");
+    if (rows.contains(name)) problems.push_back(std::string(name) + ": has a row and is still listed as not yet built");
+    if (!granted.contains(name)) problems.push_back(std::string(name) + ": listed as not yet built, but no capability grants it");
+  }
+  for (const std::string& name : granted) {
+    if (!rows.contains(name) && !waiting.contains(name))
+      problems.push_back(name + ": granted, but has no row and is not listed as not yet built");
+  }
+  EXPECT_TRUE(problems.empty()) << lines(problems);
+  EXPECT_EQ(granted.size(), context::ipc_commands().size());
+}
+
+void bare() {}
+void keyed(platform::Window, int, std::reference_wrapper<platform::App>, bool) {}
+
+TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
+  constexpr Command none = sync_command<&bare>("test_none");
+  constexpr Command mixed =
+      sync_command<&keyed, CallingWindow, Page<"second", int>, State<platform::App>, Page<"first", bool>>("test_mixed");
+  EXPECT_TRUE(none.page_keys.empty());
+  EXPECT_EQ(std::vector<std::string_view>(mixed.page_keys.begin(), mixed.page_keys.end()),
+            (std::vector<std::string_view>{"second", "first"}));
+}
+
+TEST(CommandMap, TheProbePrintsTheRowsWithTheirPageKeysAndRefusesArguments) {
+  const auto run = probe::test::probe({"commands"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find(R"({"name":"desktop_set_theme","args":["theme","background"]})"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"({"name":"desktop_quit","args":[]})"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("plugin:window|start_dragging")"), std::string::npos) << run.out;
+  EXPECT_EQ(std::ranges::count(run.out, '\n'), 1);
+  EXPECT_EQ(probe::test::probe({"commands", "extra"}).status, 2);
+}
+
+}  // namespace
+}  // namespace orlume::native
