@@ -2,7 +2,7 @@
 // backend registers, speaking the backend's wire format, so the page runs its real adapter over the
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
-import { FakeNative } from "../../src/native/fake-native";
+import { FakeNative } from "../fakes/fake-native";
 
 interface Scenario {
   token: string;

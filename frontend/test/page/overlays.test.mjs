@@ -252,9 +252,15 @@ describe("the main page's overlays", () => {
       shown.map((call) => call.args.properties),
       [{ area: "app", code: "window_failed", recoverable: true }],
     );
-    const reports = await callsOf("desktop_report_error");
-    assert.equal(reports.length, 1);
-    const [, item, payload] = reports[0].args.envelope.split("\n").map((line) => (line ? JSON.parse(line) : line));
+    const reports = (await callsOf("desktop_report_error")).map((call) =>
+      call.args.envelope.split("\n").map((line) => (line ? JSON.parse(line) : line)),
+    );
+    const fromBoundary = reports.filter(([, , payload]) => payload.tags.boundary === "recovery");
+    assert.equal(fromBoundary.length, 1);
+    // Beside it only the commands the program refuses today (no row yet), reported as native failures.
+    const others = reports.filter(([, , payload]) => payload.tags.boundary !== "recovery");
+    assert.deepEqual(others.filter(([, , payload]) => payload.tags.code !== "command_refused"), []);
+    const [, item, payload] = fromBoundary[0];
     assert.deepEqual(item, { type: "event" });
     assert.equal(payload.tags.boundary, "recovery");
     assert.equal(payload.exception.values.at(-1).value, "host state unreadable");

@@ -6,6 +6,8 @@ const CONNECTED = ["web_games", "connecting", "connected", "social", "game_check
 const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
 
 const commandCalls = (calls, command) => calls.filter((call) => call.command === command);
+/** What the program answers today for a command it has no row for. */
+const notFound = (command) => `Command ${command} not found`;
 const screens = (calls) =>
   commandCalls(calls, "desktop_analytics")
     .filter((call) => call.args.event === "$screen")
@@ -44,7 +46,7 @@ describe("the main page shell", () => {
 
   const open = (options = { connect: CONNECTED }) => openPage(pages.browser.context, `${pages.server.origin}/`, options);
 
-  it("boots by taking the pending link, reading the update status and the payment view, and giving the window the computed background", async () => {
+  it("boots by taking the pending link, reading the update status, asking for the payment view (refused today) and giving the window the computed background", async () => {
     const { page, problems, calls } = await open();
     await reloadWith(page, () => {
       window.__fake.pendingLink = { kind: "page", page: "library" };
@@ -55,7 +57,7 @@ describe("the main page shell", () => {
     const made = await calls();
     assert.equal(commandCalls(made, "desktop_take_link").length, 1);
     assert.deepEqual(commandCalls(made, "desktop_update").map((call) => call.args), [{ action: "status" }]);
-    assert.equal(commandCalls(made, "desktop_checkout_state").length, 1);
+    assert.deepEqual(commandCalls(made, "desktop_checkout_state").map((call) => call.refusal), [notFound("desktop_checkout_state")]);
     assert.deepEqual(commandCalls(made, "desktop_set_theme").map((call) => call.args), [{ theme: null, background: "#fff" }]);
     assert.equal(commandCalls(made, "desktop_connect").length, 1);
     assert.deepEqual(screens(made), ["home", "library"]);
@@ -97,7 +99,8 @@ describe("the main page shell", () => {
   });
 
   it("says so when the window appearance cannot be updated", async () => {
-    const { page } = await open();
+    // Signed out, so no other failure (the refused game-update check) takes the error notice.
+    const { page } = await open({ connect: [] });
     await reloadWith(page, () => window.__fake.reject("desktop_set_theme", "window is gone"));
     await page.getByText("The window appearance could not be updated.").waitFor();
     assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
@@ -232,7 +235,7 @@ describe("the main page shell", () => {
     await page.close();
   });
 
-  it("shows the account menu and runs the sign-out as a shell action, with its failure in the error notice", async () => {
+  it("shows the account menu and runs the sign-out as a shell action, with its refusal (today) in the error notice", async () => {
     const { page, calls } = await open();
     const button = page.getByRole("button", { name: "Account menu for Ada" });
     await button.click();
@@ -242,15 +245,14 @@ describe("the main page shell", () => {
     await menu.waitFor({ state: "detached" });
     assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), "Account menu for Ada");
 
-    await page.evaluate(() => window.__fake.reject("desktop_sign_out", "daemon stopped"));
     await button.click();
     await page.getByRole("menuitem", { name: "Sign out" }).click();
     await page.getByText("Sign-out could not finish. Please try again.").waitFor();
-    assert.equal(commandCalls(await calls(), "desktop_sign_out").length, 1);
+    assert.deepEqual(commandCalls(await calls(), "desktop_sign_out").map((call) => call.refusal), [notFound("desktop_sign_out")]);
     await page.close();
   });
 
-  it("checks for game updates once signed in, and again on focus only after five minutes", async () => {
+  it("checks for game updates once signed in, and again on focus only after five minutes; the first refusal (today) shows in the error notice", async () => {
     const { page, calls } = await open();
     await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });
     await page.reload();
@@ -258,6 +260,7 @@ describe("the main page shell", () => {
     const checks = async () => commandCalls(await calls(), "desktop_manage_library").map((call) => call.args.action.kind);
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_manage_library"));
     assert.deepEqual(await checks(), ["check_updates"]);
+    await page.getByText("Could not check for game updates. Try again from your library.").waitFor();
 
     const refocus = () => page.evaluate(() => (window.__fake.setFocused(false), window.__fake.setFocused(true)));
     await page.clock.fastForward(299_000);
@@ -267,6 +270,8 @@ describe("the main page shell", () => {
     await refocus();
     await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
     assert.deepEqual(await checks(), ["check_updates", "check_updates"]);
+    const refusals = commandCalls(await calls(), "desktop_manage_library").map((call) => call.refusal);
+    assert.deepEqual(refusals, [notFound("desktop_manage_library"), notFound("desktop_manage_library")]);
     await page.close();
   });
 

@@ -6,15 +6,18 @@ import { account, connect, connected, item, library, makeClient, settle } from "
 
 const GENERIC = "Something went wrong. Please try again.";
 
+/** Most operations are written ahead of their native commands: their tests use a fake that holds those too. */
+const ahead = () => makeClient({ withCommandsNotYetBuilt: true });
+
 async function signedIn(target = "windows-amd64") {
-  const made = makeClient();
+  const made = ahead();
   await connect(made.client, made.native, [connected(account(2), library(1, [item({ gameId: "g" })], { target }))]);
   return made;
 }
 
 describe("unexpected failures are reported once per command and code", () => {
   it("maps a reader's message to the generic text and reports it once", async () => {
-    const { client, native, reports } = makeClient();
+    const { client, native, reports } = ahead();
     native.reject("desktop_artwork", "missing field `items`");
     for (let i = 0; i < 3; i++) {
       const error = await client.artwork("a.png").catch((e: unknown) => e);
@@ -24,7 +27,7 @@ describe("unexpected failures are reported once per command and code", () => {
     expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([["desktop_artwork", null, "missing field `items`"]]);
   });
   it("reports the same fault again for another command or another code", async () => {
-    const { client, native, reports } = makeClient();
+    const { client, native, reports } = ahead();
     native.reject("desktop_artwork", "internal").reject("desktop_game_link", "internal");
     await client.artwork("a").catch(() => undefined);
     await client.gameLink("g").catch(() => undefined);
@@ -33,11 +36,27 @@ describe("unexpected failures are reported once per command and code", () => {
     expect(reports.map((r) => `${r.command}/${r.code}`)).toEqual(["desktop_artwork/internal", "desktop_game_link/internal", "desktop_artwork/internal_error"]);
   });
   it("does not report a sentence or a known code", async () => {
-    const { client, native, reports } = makeClient();
+    const { client, native, reports } = ahead();
     native.rejectOnce("desktop_artwork", "Artwork unavailable").rejectOnce("desktop_artwork", "busy");
     await client.artwork("a").catch(() => undefined);
     await client.artwork("a").catch(() => undefined);
     expect(reports).toEqual([]);
+  });
+  it("reports the program's refusal of a command it does not hold yet, once, under the operation's own text", async () => {
+    const { client, native, reports } = makeClient();
+    await expect(client.catalog()).rejects.toThrow(TEXTS.catalog);
+    await expect(client.artwork("a.png")).rejects.toThrow(GENERIC);
+    await expect(client.artwork("b.png")).rejects.toThrow(GENERIC);
+    expect(native.calls.map((call) => call.refusal)).toEqual([
+      "Command desktop_catalog not found",
+      "Command desktop_artwork not found",
+      "Command desktop_artwork not found",
+    ]);
+    expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([
+      ["desktop_catalog", "command_refused", "Command desktop_catalog not found"],
+      ["desktop_artwork", "command_refused", "Command desktop_artwork not found"],
+    ]);
+    expect(() => native.reply("desktop_catalog", {})).toThrow('The program does not hold desktop_catalog; it answers "Command desktop_catalog not found".');
   });
   it("never reports a failing crash report", async () => {
     const { client, native, reports } = makeClient();
@@ -53,7 +72,7 @@ describe("operations with fixed failure texts", () => {
     ["a code", "unavailable", false],
     ["a fault", "missing field `items`", true],
   ])("a catalogue failure with %s shows the catalogue text", async (_why, rejection, reported) => {
-    const { client, native, reports } = makeClient();
+    const { client, native, reports } = ahead();
     native.reject("desktop_catalog", rejection);
     await expect(client.catalog()).rejects.toThrow("Could not load Orlume's games. Try again.");
     expect(reports.length).toBe(reported ? 1 : 0);
@@ -64,19 +83,19 @@ describe("operations with fixed failure texts", () => {
     ["signOutEverywhere", "desktop_sign_out_everywhere", TEXTS.signOutEverywhere],
     ["cancelSignIn", "desktop_cancel_sign_in", TEXTS.cancelSignIn],
   ] as const)("%s fails with its own text", async (operation, command, text) => {
-    const { client, native } = makeClient();
+    const { client, native } = ahead();
     native.reject(command, "The account change could not finish. Please try again.");
     const run = operation === "signIn" ? client.signIn("google") : client[operation]();
     await expect(run).rejects.toThrow(text);
   });
   it("password operations fail with a sign-in code", async () => {
-    const { client, native } = makeClient();
+    const { client, native } = ahead();
     native.reject("desktop_password_sign_in", "invalid_credentials").reject("desktop_sign_up", "Strange failure here");
     await expect(client.signInWithPassword("a@b.c", "pw")).rejects.toMatchObject({ name: "SignInError", problem: "invalid_credentials" });
     await expect(client.signUp("a@b.c", "pw")).rejects.toMatchObject({ name: "SignInError", problem: "unavailable" });
   });
   it("web-game failures have their own table", async () => {
-    const { client, native } = makeClient();
+    const { client, native } = ahead();
     native.rejectOnce("desktop_play_web_game", "not_found").rejectOnce("desktop_play_web_game", "busy");
     await expect(client.playWebGame("p", "g")).rejects.toThrow("This game has no web version available to play here.");
     await expect(client.playWebGame("p", "g")).rejects.toThrow("Could not open the game. Try again.");
@@ -200,7 +219,7 @@ describe("event subscriptions", () => {
     expect(links).toEqual([]);
   });
   it("lets a checkout event that arrives during the read win over the read", async () => {
-    const { client, native } = makeClient();
+    const { client, native } = ahead();
     const held = native.hold("desktop_checkout_state");
     const views: unknown[] = [];
     const subscribed = client.onCheckoutChanged((view) => views.push(view));
@@ -247,7 +266,7 @@ describe("argument keys", () => {
 
 describe("the response cache and store-event layers", () => {
   function layered(now: { t: number }) {
-    const made = makeClient();
+    const made = ahead();
     const events: string[] = [];
     const decorated = withResponseCache(withStoreEvents(made.client, { record: (action, game) => events.push(`${action}:${game}`) }));
     return { ...made, decorated, events };
@@ -273,14 +292,16 @@ describe("the response cache and store-event layers", () => {
   it("records play before and download after the command", async () => {
     const { decorated, native, client, events } = layered({ t: 0 });
     await connect(client, native, [connected(account(2), library(1, []))]);
-    native.script("desktop_download", () => {
-      events.push("invoked");
-      return null;
-    });
+    for (const command of ["desktop_download", "desktop_install"] as const) {
+      native.script(command, () => {
+        events.push(`invoked ${command}`);
+        return null;
+      });
+    }
     await decorated.gameAction("g", "play");
     await decorated.gameAction("g", "install");
     await decorated.gamePage("player-ada", "g", { kind: "save", saved: true }).catch(() => undefined);
-    expect(events).toEqual(["play:g", "invoked", "download:g"]);
+    expect(events).toEqual(["play:g", "invoked desktop_download", "invoked desktop_install", "download:g"]);
   });
   it("records a save only when the game page answered", async () => {
     const { decorated, native, client, events } = layered({ t: 0 });

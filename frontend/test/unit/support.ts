@@ -2,7 +2,8 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { DesktopClient } from "../../src/client/desktop-client";
 import type { NativeError } from "../../src/client/native-error";
-import { createFakeBridge } from "../../src/native/fake-bridge";
+import { createFakeBridge } from "../fakes/fake-bridge";
+import type { FakeOptions } from "../fakes/fake-native";
 import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
 
 // The native writer's golden files: ui/tests/connection_golden_test.cpp checks them byte for byte.
@@ -25,8 +26,8 @@ export function fixture<S extends Connection["state"]>(state: S): Extract<Connec
 
 export const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 
-export function makeClient() {
-  const bridge = createFakeBridge();
+export function makeClient(options: FakeOptions = {}) {
+  const bridge = createFakeBridge(options);
   const client = new DesktopClient(bridge);
   const reports: NativeError[] = [];
   client.setCrashReporter({ capture: (error) => reports.push(error) });

@@ -1,15 +1,40 @@
 // A scripted stand-in for the native side, used by tests through two faces: as a `NativeBridge`
 // (fake-bridge.ts) and behind the WebKit message handler in a real browser (test/page/fake-host.ts).
-// It logs every call, answers from scripts (null when unscripted), pushes channel messages and events,
-// holds a pending link and switches the host's focus, visibility, network and clipboard state.
+// It holds the commands the program holds (the native command table's rows and the framework's
+// commands, from src/native/command-table.ts) and refuses every other name with the program's own
+// text. It logs every call, answers held commands from scripts (null when unscripted), pushes channel
+// messages and events, holds a pending link and switches the host's focus, visibility, network and
+// clipboard state.
 
-import type { Link } from "./records";
-import { CHANNEL_PREFIX } from "./webkit-bridge";
+import { COMMAND_TABLE } from "../../src/native/command-table";
+import type { Link } from "../../src/native/records";
+import { CHANNEL_PREFIX } from "../../src/native/webkit-bridge";
 
 export interface Call {
   command: string;
   /** The arguments as JSON; a channel shows as "__CHANNEL__:<id>", as the bridge script writes it. */
   args: Record<string, unknown>;
+  /** The program's refusal, for a command it does not hold. */
+  refusal?: string;
+}
+
+export interface FakeOptions {
+  /**
+   * Also holds the commands granted but not built yet, for tests of the page's operations written
+   * ahead of their native side. A page in the browser always sees only what the program holds.
+   */
+  withCommandsNotYetBuilt?: boolean;
+}
+
+/** What the program answers for a command name its table does not hold. */
+export const notFoundText = (command: string) => `Command ${command} not found`;
+
+function heldCommands(options: FakeOptions): ReadonlySet<string> {
+  return new Set<string>([
+    ...COMMAND_TABLE.commands.map((row) => row.name),
+    ...COMMAND_TABLE.framework,
+    ...(options.withCommandsNotYetBuilt ? COMMAND_TABLE.notYetBuilt : []),
+  ]);
 }
 
 export type Script = (args: Record<string, unknown>, native: FakeNative) => unknown;
@@ -45,8 +70,13 @@ export class FakeNative {
   private readonly once = new Map<string, Script[]>();
   private readonly holds = new Map<string, Array<(held: Held) => void>>();
   private readonly hostWatchers = new Set<() => void>();
+  private readonly commands: ReadonlySet<string>;
 
-  constructor(private readonly delivery: Delivery) {
+  constructor(
+    private readonly delivery: Delivery,
+    options: FakeOptions = {},
+  ) {
+    this.commands = heldCommands(options);
     this.script("desktop_take_link", () => {
       const link = this.pendingLink;
       this.pendingLink = null;
@@ -54,8 +84,14 @@ export class FakeNative {
     });
   }
 
+  /** Whether the program holds `command`: only those can be scripted, every other one is refused. */
+  hasCommand(command: string): boolean {
+    return this.commands.has(command);
+  }
+
   /** Every later call of `command` runs `script`. */
   script(command: string, script: Script): this {
+    this.scriptable(command);
     this.standing.set(command, script);
     return this;
   }
@@ -67,6 +103,7 @@ export class FakeNative {
   }
   /** Only the next call of `command` runs `script`; later calls fall back to the standing script. */
   scriptOnce(command: string, script: Script): this {
+    this.scriptable(command);
     const queue = this.once.get(command) ?? [];
     queue.push(script);
     this.once.set(command, queue);
@@ -80,6 +117,7 @@ export class FakeNative {
   }
   /** Keeps the next call of `command` unanswered until the test answers it. */
   hold(command: string): Promise<Held> {
+    this.scriptable(command);
     return new Promise((taken) => {
       const queue = this.holds.get(command) ?? [];
       queue.push(taken);
@@ -124,6 +162,11 @@ export class FakeNative {
 
   /** Answers one call; the args must already be in their JSON form. */
   async handle(command: string, args: Record<string, unknown>): Promise<unknown> {
+    if (!this.commands.has(command)) {
+      const refusal = notFoundText(command);
+      this.calls.push({ command, args, refusal });
+      throw refusal;
+    }
     this.calls.push({ command, args });
     const holders = this.holds.get(command);
     const holder = holders?.shift();
@@ -134,6 +177,12 @@ export class FakeNative {
     const answer = await (script ? script(args, this) : null);
     if (answer instanceof Rejection) throw answer.error;
     return answer === undefined ? null : structuredClone(answer);
+  }
+
+  private scriptable(command: string): void {
+    if (!this.commands.has(command)) {
+      throw new Error(`The program does not hold ${command}; it answers "${notFoundText(command)}".`);
+    }
   }
 
   private notifyHost(): void {

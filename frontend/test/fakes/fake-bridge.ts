@@ -1,8 +1,8 @@
 // The fake native side seen through the `NativeBridge` interface, for tests that run without a browser.
 
-import type { Channel, NativeBridge, Unlisten } from "./bridge";
-import { FakeNative } from "./fake-native";
-import { CHANNEL_PREFIX } from "./webkit-bridge";
+import type { Channel, NativeBridge, Unlisten } from "../../src/native/bridge";
+import { CHANNEL_PREFIX } from "../../src/native/webkit-bridge";
+import { FakeNative, type FakeOptions } from "./fake-native";
 
 class FakeChannel<T> implements Channel<T> {
   constructor(
@@ -18,16 +18,17 @@ export interface FakeBridge extends NativeBridge {
   readonly native: FakeNative;
 }
 
-export function createFakeBridge(): FakeBridge {
+export function createFakeBridge(options: FakeOptions = {}): FakeBridge {
   const channels = new Map<number, FakeChannel<unknown>>();
   const listeners = new Map<string, Set<(payload: unknown) => void>>();
   let nextChannel = 1;
-  const native = new FakeNative({
-    channel: (id, message) => channels.get(id)?.onMessage(message),
-    event: (name, payload) => {
+  const delivery = {
+    channel: (id: number, message: unknown) => channels.get(id)?.onMessage(message),
+    event: (name: string, payload: unknown) => {
       for (const handler of [...(listeners.get(name) ?? [])]) handler(payload);
     },
-  });
+  };
+  const native = new FakeNative(delivery, options);
   const identity = async <T>(value: T | Error): Promise<T> => {
     if (value instanceof Error) throw value.message;
     return value;
