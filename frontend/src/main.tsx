@@ -5,14 +5,14 @@ import { render } from "preact";
 import { App } from "./app/App";
 import { setUpCrashReporting } from "./app/crash-reporting";
 import { RecoveryBoundary } from "./app/RecoveryBoundary";
-import { DesktopClient } from "./client/desktop-client";
+import { createDesktopClient } from "./client/desktop-client";
 import { withResponseCache, withStoreEvents } from "./client/layers";
 import "./design/index.css";
 import { createWebkitBridge } from "./native/webkit-bridge";
 import { acceptLink } from "./shell/link-check";
 import { setAnalyticsSink } from "./telemetry/record";
 
-const client = new DesktopClient(createWebkitBridge(), { acceptLink });
+const client = createDesktopClient(createWebkitBridge(), { acceptLink });
 setUpCrashReporting(client);
 setAnalyticsSink(client);
 

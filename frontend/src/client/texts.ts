@@ -1,6 +1,18 @@
-// The shared texts: problem codes, install-and-launch problems and the generic fallback.
+// The shared texts: problem codes, install-and-launch problems, the fixed texts of operations and the
+// generic fallback.
 
 export const GENERIC_TEXT = "Something went wrong. Please try again.";
+
+/** The texts of operations that show one text whatever failed, and of refusals before invoking. */
+export const OPERATION_TEXTS = {
+  signIn: "Could not start sign-in. Please try again.",
+  cancelSignIn: "Could not cancel sign-in. Please try again.",
+  signOut: "Sign-out could not finish. Please try again.",
+  signOutEverywhere: "Couldn’t sign out everywhere. Check your connection and try again.",
+  catalog: "Could not load Orlume's games. Try again.",
+  noLaunching: "Game launching is not available on this computer.",
+  webGameFallback: "Could not open the game. Try again.",
+} as const;
 
 const PROBLEM_TEXTS: ReadonlyArray<[codes: string[], text: string]> = [
   [["sign_in_required", "not_signed_in"], "Sign in to your Orlume account to continue."],

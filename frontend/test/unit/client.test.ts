@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { TEXTS } from "../../src/client/desktop-client";
 import { withResponseCache, withStoreEvents } from "../../src/client/layers";
 import { NativeError } from "../../src/client/native-error";
+import { OPERATION_TEXTS } from "../../src/client/texts";
 import { account, connect, connected, item, library, makeClient, settle } from "./support";
 
 const GENERIC = "Something went wrong. Please try again.";
@@ -44,7 +44,7 @@ describe("unexpected failures are reported once per command and code", () => {
   });
   it("reports the program's refusal of a command it does not hold yet, once, under the operation's own text", async () => {
     const { client, native, reports } = makeClient();
-    await expect(client.catalog()).rejects.toThrow(TEXTS.catalog);
+    await expect(client.catalog()).rejects.toThrow(OPERATION_TEXTS.catalog);
     await expect(client.artwork("a.png")).rejects.toThrow(GENERIC);
     await expect(client.artwork("b.png")).rejects.toThrow(GENERIC);
     expect(native.calls.map((call) => call.refusal)).toEqual([
@@ -78,10 +78,10 @@ describe("operations with fixed failure texts", () => {
     expect(reports.length).toBe(reported ? 1 : 0);
   });
   it.each([
-    ["signIn", "desktop_sign_in", TEXTS.signIn],
-    ["signOut", "desktop_sign_out", TEXTS.signOut],
-    ["signOutEverywhere", "desktop_sign_out_everywhere", TEXTS.signOutEverywhere],
-    ["cancelSignIn", "desktop_cancel_sign_in", TEXTS.cancelSignIn],
+    ["signIn", "desktop_sign_in", OPERATION_TEXTS.signIn],
+    ["signOut", "desktop_sign_out", OPERATION_TEXTS.signOut],
+    ["signOutEverywhere", "desktop_sign_out_everywhere", OPERATION_TEXTS.signOutEverywhere],
+    ["cancelSignIn", "desktop_cancel_sign_in", OPERATION_TEXTS.cancelSignIn],
   ] as const)("%s fails with its own text", async (operation, command, text) => {
     const { client, native } = ahead();
     native.reject(command, "The account change could not finish. Please try again.");
@@ -105,7 +105,7 @@ describe("operations with fixed failure texts", () => {
 describe("game actions", () => {
   it("refuses to play without the play capability and invokes nothing", async () => {
     const { client, native } = await signedIn("macos-amd64");
-    await expect(client.gameAction("g", "play")).rejects.toThrow(TEXTS.noLaunching);
+    await expect(client.gameAction("g", "play")).rejects.toThrow(OPERATION_TEXTS.noLaunching);
     expect(native.callsOf("desktop_download")).toEqual([]);
   });
   it("installs with the detail's title, else the library title, else the game id", async () => {

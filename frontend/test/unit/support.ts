@@ -1,6 +1,6 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { DesktopClient } from "../../src/client/desktop-client";
+import { createDesktopClient, type DesktopClient } from "../../src/client/desktop-client";
 import type { NativeError } from "../../src/client/native-error";
 import { createFakeBridge } from "../fakes/fake-bridge";
 import type { FakeOptions } from "../fakes/fake-native";
@@ -28,7 +28,7 @@ export const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 export function makeClient(options: FakeOptions = {}) {
   const bridge = createFakeBridge(options);
-  const client = new DesktopClient(bridge);
+  const client = createDesktopClient(bridge);
   const reports: NativeError[] = [];
   client.setCrashReporter({ capture: (error) => reports.push(error) });
   return { bridge, native: bridge.native, client, reports };

@@ -1,0 +1,78 @@
+// Commerce: sparks, item and game purchases, the game checkout, receipts and refunds, and the payment
+// view's session.
+
+import { listen, type Unlisten } from "../native/bridge";
+import type { CheckoutView, GameCheckoutSnapshot, Json } from "../native/records";
+import type { ClientCore } from "./core";
+import { GUARDS } from "./guards";
+
+type Reply = Record<string, Json>;
+
+export function commerceOperations({ bridge, session, call, forPlayer, protocolFault }: ClientCore) {
+  const purchasesAction = (player: string, action: Json) =>
+    forPlayer("desktop_purchases", GUARDS.full, { playerId: player, action }) as Promise<Reply>;
+  return {
+    sparks(player: string, action: Json) {
+      return forPlayer("desktop_sparks", GUARDS.account, { playerId: player, action });
+    },
+    itemPurchase(player: string, action: Json) {
+      return forPlayer("desktop_item_purchase", GUARDS.full, { playerId: player, action });
+    },
+    bundlePrice(player: string, gameId: string, key: string) {
+      return forPlayer("desktop_bundle_price", GUARDS.full, { playerId: player, gameId, key }, ["playerId", "key"]);
+    },
+    ownedItems(player: string, gameId: string) {
+      return forPlayer("desktop_owned_items", GUARDS.full, { playerId: player, gameId }, ["playerId", "gameId"]);
+    },
+    gamePurchase(player: string, gameId: string, action: Json) {
+      return forPlayer("desktop_game_purchase", GUARDS.account, { playerId: player, gameId, action }, [
+        "playerId",
+        "gameId",
+      ]);
+    },
+    /** The reply is also offered to the session, which republishes it when it is newer. */
+    async gameCheckout(player: string, action: Json): Promise<GameCheckoutSnapshot> {
+      const reply = await forPlayer("desktop_game_checkout", GUARDS.full, { playerId: player, action }, []);
+      session.offerCheckout(reply);
+      return reply;
+    },
+    async purchases(player: string, cursor: string | null) {
+      const reply = await purchasesAction(player, { kind: "page", cursor: cursor ?? null });
+      if (reply?.kind !== "page") protocolFault("desktop_purchases");
+      return { playerId: reply.playerId, receipts: reply.receipts, nextCursor: reply.nextCursor ?? null };
+    },
+    async purchaseRefunds(player: string, commandId: string) {
+      const reply = await purchasesAction(player, { kind: "refund", commandId });
+      if (reply?.kind !== "refund" || reply.commandId !== commandId) protocolFault("desktop_purchases");
+      return { playerId: reply.playerId, commandId: reply.commandId, refunds: reply.refunds };
+    },
+    /** The current payment view, then every change; an event during the first read wins over it. */
+    async onCheckoutChanged(callback: (view: CheckoutView | null) => void): Promise<Unlisten> {
+      let events = 0;
+      const unlisten = await listen(bridge, "desktop-checkout", (view) => {
+        events += 1;
+        callback(view);
+      });
+      try {
+        const before = events;
+        const current = await call("desktop_checkout_state", {});
+        if (events === before) callback(current);
+      } catch (error) {
+        unlisten();
+        throw error;
+      }
+      return unlisten;
+    },
+    mountCheckout(id: number): Promise<null> {
+      return call("desktop_checkout_mount", { id });
+    },
+    closeCheckout(id: number): Promise<null> {
+      return call("desktop_checkout_close", { id });
+    },
+    openCheckoutInBrowser(id: number): Promise<null> {
+      return call("desktop_checkout_browser", { id });
+    },
+  };
+}
+
+export type CommerceOperations = ReturnType<typeof commerceOperations>;

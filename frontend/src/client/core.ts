@@ -1,0 +1,46 @@
+// What every domain module of the client shares: the bridge, the session, the one road to invoke a
+// command, and the account guard around commands that act for a player.
+
+import type { NativeBridge } from "../native/bridge";
+import type { ArgsOf, CommandName, ReplyOf } from "../native/commands";
+import type { Connection } from "../native/records";
+import { createSession, type Session } from "../session/session";
+import { guarded, type GuardRule } from "./guards";
+import { createInvokeCommand, type CrashReporter, type InvokeCommand } from "./invoke-command";
+import { toNativeError } from "./native-error";
+
+export interface ClientCore {
+  readonly bridge: NativeBridge;
+  readonly session: Session;
+  readonly call: InvokeCommand;
+  /** A command for one player under `rule`; the reply must echo the members named in `echo`. */
+  forPlayer<K extends CommandName>(
+    name: K,
+    rule: GuardRule,
+    args: ArgsOf<K> & { playerId: string },
+    echo?: readonly string[],
+  ): Promise<ReplyOf<K>>;
+  /** A reply of the wrong shape: reported once like any unexpected failure, then thrown. */
+  protocolFault(command: CommandName): never;
+}
+
+export function createClientCore(bridge: NativeBridge, reporter: () => CrashReporter | null): ClientCore {
+  const call = createInvokeCommand(bridge, reporter);
+  const session = createSession((onMessage) =>
+    call("desktop_connect", { onStatus: bridge.channel<Connection>(onMessage) }),
+  );
+  return {
+    bridge,
+    session,
+    call,
+    forPlayer(name, rule, args, echo = ["playerId"]) {
+      const echoes = Object.fromEntries(echo.map((key) => [key, (args as Record<string, unknown>)[key]]));
+      return guarded(session, rule, args.playerId, () => call(name, args), echoes);
+    },
+    protocolFault(command) {
+      const error = toNativeError(command, "invalid_response");
+      reporter()?.capture(error);
+      throw error;
+    },
+  };
+}
