@@ -1,26 +1,25 @@
-// The app root: owns the snapshot, the page stack and the shell's services, and draws the shell
-// around the one page it shows.
+// The app root: owns the snapshot, the page stack, the action runner, the page-wide stores and the
+// shell's services, and draws the shell around the one page it shows.
 
-import { useCallback, useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { CheckoutView, Json, Link } from "../native/records";
-import { requestConfirmation } from "../overlays/confirmations";
 import { PageOverlays } from "../overlays/PageOverlays";
+import { createPageStores, PageStoresContext } from "../overlays/page-stores";
 import { playingGame } from "../overlays/playing";
-import { startUpdateBlocker } from "../overlays/update-blocker";
 import { INITIAL_SNAPSHOT, type PageSnapshot } from "../session/snapshot";
-import { createActionRunner } from "../shell/action-runner";
 import { linkStep } from "../shell/link-handling";
 import { useNavigation } from "../shell/navigation";
 import type { PageName } from "../shell/route";
 import { ShellContext, type ShellServices, type SignInRequest } from "../shell/services";
 import { Shell } from "../shell/Shell";
 import { installShortcuts, type Shortcut } from "../shell/shortcuts";
-import { holdSubscription } from "../shell/subscriptions";
 import { usePresentation } from "../shell/use-presentation";
 import { useSessionEffects } from "../shell/use-session-effects";
 import { useWindowFrame } from "../shell/use-window-frame";
 import { isMacPlatform } from "../shell/window-frame";
+import { useActionRunner } from "../state/action-runner";
+import { useSubscription } from "../state/subscription";
 import { recordScreen } from "../telemetry/record";
 import { captureActionFailure } from "./crash-reporting";
 
@@ -31,7 +30,7 @@ const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = { friends: "frien
 export function App({ client }: { client: CachedClient }) {
   const [snapshot, setSnapshot] = useState<PageSnapshot>(INITIAL_SNAPSHOT);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
-  const [busyId, setBusyId] = useState<string | null>(null);
+  const [stores] = useState(createPageStores);
   const [signInRequest, setSignInRequest] = useState<SignInRequest | null>(null);
   const [settingsSection, setSettingsSection] = useState<string | null>(null);
   const [privateTestRequest, setPrivateTestRequest] = useState<number | null>(null);
@@ -49,11 +48,7 @@ export function App({ client }: { client: CachedClient }) {
     requestSignIn: () => requestSignIn(),
   });
   const { route, navigate } = nav;
-  const runner = useMemo(
-    () => createActionRunner({ busyChanged: setBusyId, showError: setErrorNotice, reportFailure: captureActionFailure }),
-    [],
-  );
-  const runAction = useCallback((id: string, job: () => Promise<unknown>) => runner.run(id, job), [runner]);
+  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure });
   const presentation = usePresentation(client, setErrorNotice);
   const frame = useWindowFrame(client.bridge);
 
@@ -61,14 +56,10 @@ export function App({ client }: { client: CachedClient }) {
   useEffect(() => {
     const unsubscribe = client.subscribe(setSnapshot);
     client.reconnect().catch(() => setErrorNotice(START_FAILED_TEXT));
-    const stopUpdates = holdSubscription(startUpdateBlocker(client));
-    const stopCheckout = holdSubscription(client.onCheckoutChanged(setCheckoutView));
-    return () => {
-      unsubscribe();
-      stopUpdates();
-      stopCheckout();
-    };
+    return unsubscribe;
   }, [client]);
+  useSubscription(() => stores.updateOffer.follow(client), [client, stores]);
+  useSubscription(() => client.onCheckoutChanged(setCheckoutView), [client]);
 
   const handleLink = useCallback(
     (link: Link) => {
@@ -92,7 +83,7 @@ export function App({ client }: { client: CachedClient }) {
   );
   const linkHandler = useRef(handleLink);
   linkHandler.current = handleLink;
-  useEffect(() => holdSubscription(client.onLink((link) => linkHandler.current(link))), [client]);
+  useSubscription(() => client.onLink((link) => linkHandler.current(link)), [client]);
 
   // Shortcuts: back and forward everywhere; full-screen and quit where the native menu does not own them.
   const shortcut = useRef<(which: Shortcut) => void>(() => undefined);
@@ -100,7 +91,7 @@ export function App({ client }: { client: CachedClient }) {
     if (which === "back") nav.back();
     else if (which === "forward") nav.forward();
     else if (which === "fullscreen") client.toggleFullscreen().catch(() => undefined);
-    else requestConfirmation("quit");
+    else stores.confirmation.set("quit");
   };
   useEffect(() => installShortcuts((which) => shortcut.current(which), isMacPlatform(navigator.userAgent)), []);
 
@@ -127,9 +118,9 @@ export function App({ client }: { client: CachedClient }) {
   });
 
   const signOut = useCallback(() => {
-    if (playingGame(current.current) !== null) requestConfirmation("sign-out");
-    else void runAction("sign-out", () => client.signOut());
-  }, [client, runAction]);
+    if (playingGame(current.current) !== null) stores.confirmation.set("sign-out");
+    else void actions.run("sign-out", () => client.signOut());
+  }, [client, actions.run, stores]);
 
   const services: ShellServices = {
     client,
@@ -138,8 +129,8 @@ export function App({ client }: { client: CachedClient }) {
     navigate,
     back: nav.back,
     forward: nav.forward,
-    runAction,
-    busyId,
+    runAction: actions.run,
+    busyId: actions.busyId,
     showError: setErrorNotice,
     requestSignIn,
     signInRequest,
@@ -158,25 +149,27 @@ export function App({ client }: { client: CachedClient }) {
   };
 
   return (
-    <ShellContext.Provider value={services}>
-      <Shell
-        services={services}
-        frame={frame.frame}
-        frameState={frame.state}
-        signOut={signOut}
-        overlays={(captionButtons) => (
-          <PageOverlays
-            client={client}
-            navigate={navigate}
-            runAction={runAction}
-            busyId={busyId}
-            errorNotice={errorNotice}
-            onDismissError={() => setErrorNotice(null)}
-            framePlatform={frame.frame.platform}
-            captionButtons={captionButtons}
-          />
-        )}
-      />
-    </ShellContext.Provider>
+    <PageStoresContext.Provider value={stores}>
+      <ShellContext.Provider value={services}>
+        <Shell
+          services={services}
+          frame={frame.frame}
+          frameState={frame.state}
+          signOut={signOut}
+          overlays={(captionButtons) => (
+            <PageOverlays
+              client={client}
+              snapshot={snapshot}
+              navigate={navigate}
+              runner={actions}
+              errorNotice={errorNotice}
+              onDismissError={() => setErrorNotice(null)}
+              framePlatform={frame.frame.platform}
+              captionButtons={captionButtons}
+            />
+          )}
+        />
+      </ShellContext.Provider>
+    </PageStoresContext.Provider>
   );
 }

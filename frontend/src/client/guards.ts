@@ -2,7 +2,6 @@
 // after the reply, so that a reply for a previous connection or account never reaches a view.
 
 import type { Session } from "../session/session";
-import { signedInPlayer } from "../session/snapshot";
 
 export const SIGN_IN_REQUIRED = "sign_in_required";
 
@@ -38,7 +37,7 @@ function passes(session: Session, check: Check, player: string | null, mark: Mar
     case "signedIn":
       return snapshot.account.status === "signed_in";
     case "player":
-      return player !== null && signedInPlayer(snapshot) === player;
+      return player !== null && snapshot.player === player;
     case "generation":
       return session.generation === mark.generation;
     case "revision":

@@ -1,14 +1,16 @@
 // The open confirmation (quit, sign out, sign out everywhere) and, apart from those, the low-space
 // dialog of the download queue's first entry that is short of space.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { LibraryItem } from "../native/records";
 import { spaceText, type DownloadEntry } from "../session/library-lists";
 import type { PageSnapshot } from "../session/snapshot";
-import type { ActionRunner } from "./action-runner";
+import type { ActionRunner } from "../state/action-runner";
+import { useStore } from "../state/store";
 import { ConfirmDialog } from "./ConfirmDialog";
-import { closeConfirmation, confirmationJob, confirmationText, openConfirmation } from "./confirmations";
+import { confirmationJob, confirmationText } from "./confirmations";
+import { usePageStores } from "./page-stores";
 import { playingGame } from "./playing";
 
 interface Props {
@@ -18,18 +20,19 @@ interface Props {
 }
 
 export function Confirmations({ client, snapshot, runner }: Props) {
-  const [kind, setKind] = useState(openConfirmation.get());
-  useEffect(() => openConfirmation.subscribe(setKind), []);
+  const { confirmation } = usePageStores();
+  const kind = useStore(confirmation);
+  const close = () => confirmation.set(null);
   if (kind === null) return <LowSpaceDialog client={client} snapshot={snapshot} runner={runner} />;
 
   const text = confirmationText(kind, playingGame(snapshot));
   const job = confirmationJob(kind, client);
   const confirm = () =>
-    runner.runAction(kind, async () => {
+    runner.run(kind, async () => {
       try {
         await job();
       } finally {
-        closeConfirmation();
+        close();
       }
     });
   return (
@@ -40,7 +43,7 @@ export function Confirmations({ client, snapshot, runner }: Props) {
       confirmLabel={text.confirm}
       running={runner.busyId === kind}
       blocked={runner.busyId !== null}
-      onCancel={closeConfirmation}
+      onCancel={close}
       onConfirm={confirm}
     >
       <p>{text.body}</p>
@@ -62,7 +65,7 @@ function LowSpaceDialog({ client, snapshot, runner }: Props) {
   const { heading, detail } = spaceText(item, entry.space);
   const run = (action: "resume" | "cancel") => () => {
     if (runner.busyId !== null) return;
-    runner.runAction(entry.id, async () => {
+    void runner.run(entry.id, async () => {
       try {
         await client.downloadAction(entry.gameId, action);
       } finally {

@@ -4,8 +4,9 @@
 import type { ComponentChildren } from "preact";
 import type { CachedClient } from "../client/layers";
 import type { PageSnapshot } from "../session/snapshot";
-import type { ActionRunner } from "./action-runner";
-import { dropSparksAdded, sparksAddedText, type SparksAdded } from "./page-notices";
+import type { ActionRunner } from "../state/action-runner";
+import { sparksAddedText, type SparksAdded } from "./page-notices";
+import { usePageStores } from "./page-stores";
 import { UpdateInvite } from "./UpdateInvite";
 import type { UpdateRecord } from "./update-record";
 
@@ -27,6 +28,7 @@ interface Props {
 }
 
 function SparksNotice({ amount, onBuyAnother }: { amount: number; onBuyAnother: () => void }) {
+  const { dropSparksAdded } = usePageStores().notices;
   return (
     <div class="notice notice-success" role="status">
       <p>{sparksAddedText(amount)}</p>
@@ -78,7 +80,7 @@ export function Notices(props: Props) {
             type="button"
             class="button"
             disabled={runner.busyId !== null}
-            onClick={() => runner.runAction("reconnect", () => client.reconnect())}
+            onClick={() => void runner.run("reconnect", () => client.reconnect())}
           >
             Reconnect
           </button>

@@ -3,27 +3,27 @@
 
 import "./overlays.css";
 import type { ComponentChildren } from "preact";
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
-import { INITIAL_SNAPSHOT, type PageSnapshot } from "../session/snapshot";
-import { useLocalActionRunner, type RunAction } from "./action-runner";
+import type { PageSnapshot } from "../session/snapshot";
+import type { ActionRunner } from "../state/action-runner";
+import { useStore } from "../state/store";
+import { useSubscription } from "../state/subscription";
 import { Confirmations } from "./Confirmations";
-import { requestConfirmation } from "./confirmations";
 import { Notices } from "./Notices";
-import { invitedNotice, noticeOwner, sparksAdded, type SparksAdded } from "./page-notices";
-import type { Store } from "./store";
+import { noticeOwner, type SparksAdded } from "./page-notices";
+import { usePageStores } from "./page-stores";
 import { playingGame } from "./playing";
-import { updateRecord } from "./update-blocker";
 import { UpdateBlocker } from "./UpdateBlocker";
 import { updateSurface } from "./update-surface";
 
 export interface PageOverlaysProps {
   client: CachedClient;
+  snapshot: PageSnapshot;
   /** Only the sparks-added notice navigates ("Buy another pack"). */
   navigate: (page: "sparks") => void;
-  /** The shell's action runner and its busy id; without them the overlays run their own. */
-  runAction?: RunAction;
-  busyId?: string | null;
+  /** The page's action runner, shared with the shell. */
+  runner: ActionRunner;
   /** The app root's error notice; navigation clears it. */
   errorNotice?: string | null;
   onDismissError?: () => void;
@@ -37,53 +37,19 @@ export interface PageOverlaysProps {
   captionButtons?: ComponentChildren;
 }
 
-function useSnapshot(client: CachedClient): PageSnapshot {
-  const [snapshot, setSnapshot] = useState<PageSnapshot>(INITIAL_SNAPSHOT);
-  useEffect(() => client.subscribe(setSnapshot), [client]);
-  return snapshot;
-}
-
-function useStore<T>(store: Store<T>): T {
-  const [value, setValue] = useState(store.get());
-  useEffect(() => {
-    setValue(store.get());
-    return store.subscribe(setValue);
-  }, [store]);
-  return value;
-}
-
 function visibleSparks(notice: SparksAdded | null, snapshot: PageSnapshot, page: string | undefined) {
-  const { account } = snapshot;
-  const player = account.status === "signed_in" ? (account.player?.userId ?? null) : null;
-  const owner = noticeOwner(snapshot.connection === "connected", account.revision, player);
+  const owner = noticeOwner(snapshot.connection === "connected", snapshot.account.revision, snapshot.player);
   return notice && owner !== "" && notice.owner === owner && page !== "sparks" ? notice : null;
 }
 
-function useQuitRequests(client: CachedClient): void {
-  useEffect(() => {
-    let stop: (() => void) | null = null;
-    let mounted = true;
-    client
-      .onQuitRequested(() => requestConfirmation("quit"))
-      .then((unlisten) => (mounted ? (stop = unlisten) : unlisten()))
-      .catch(() => undefined);
-    return () => {
-      mounted = false;
-      stop?.();
-    };
-  }, [client]);
-}
-
 export function PageOverlays(props: PageOverlaysProps) {
-  const { client } = props;
-  const snapshot = useSnapshot(client);
-  const local = useLocalActionRunner();
-  const runner = props.runAction ? { runAction: props.runAction, busyId: props.busyId ?? null } : local;
-  const record = useStore(updateRecord);
-  const invited = useStore(invitedNotice);
-  const sparks = visibleSparks(useStore(sparksAdded), snapshot, props.page);
+  const { client, snapshot, runner } = props;
+  const { confirmation, notices, updateOffer } = usePageStores();
+  const record = useStore(updateOffer.record);
+  const invited = useStore(notices.invited);
+  const sparks = visibleSparks(useStore(notices.sparksAdded), snapshot, props.page);
   const [postponed, setPostponed] = useState<string | null>(null);
-  useQuitRequests(client);
+  useSubscription(() => client.onQuitRequested(() => confirmation.set("quit")), [client, confirmation]);
 
   const surface = updateSurface({
     record,

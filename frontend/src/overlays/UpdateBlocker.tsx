@@ -4,8 +4,8 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import { usePageStores } from "./page-stores";
 import { UpdateBackdrop } from "./UpdateBackdrop";
-import { acceptUpdate } from "./update-blocker";
 import { isManual, type FlowState, type FramePlatform } from "./update-flow";
 import { warningText } from "./update-view";
 import type { UpdateRecord } from "./update-record";
@@ -177,6 +177,7 @@ function WarningPanel({ title, message, children }: { title: string; message: st
 }
 
 function UnsupportedVersion({ client }: { client: CachedClient }) {
+  const { updateOffer } = usePageStores();
   const [busy, setBusy] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
   const update = async () => {
@@ -184,7 +185,7 @@ function UnsupportedVersion({ client }: { client: CachedClient }) {
     setBusy(true);
     const record = await client.checkForAppUpdate().catch(() => null);
     if (record !== null) {
-      acceptUpdate(record);
+      updateOffer.accept(record);
       return;
     }
     await client.openWebsite("download").catch(() => setMessage(BROWSER_TEXT));

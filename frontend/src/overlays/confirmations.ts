@@ -1,19 +1,17 @@
 // The app-wide confirmations: which one is open, and what each says. Any part of the page opens one
-// with `requestConfirmation`; the overlays draw it and run its action through the shell's runner.
+// by setting the page's confirmation store; the overlays draw it and run its action through the
+// page's action runner.
 
 import type { DesktopClient } from "../client/desktop-client";
-import { createStore } from "./store";
+import { createStore, type Store } from "../state/store";
 
 export type ConfirmationKind = "quit" | "sign-out" | "sign-out-everywhere";
 
-export const openConfirmation = createStore<ConfirmationKind | null>(null);
+/** The open confirmation, or null. */
+export type ConfirmationStore = Store<ConfirmationKind | null>;
 
-export function requestConfirmation(kind: ConfirmationKind): void {
-  openConfirmation.set(kind);
-}
-
-export function closeConfirmation(): void {
-  openConfirmation.set(null);
+export function createConfirmationStore(): ConfirmationStore {
+  return createStore<ConfirmationKind | null>(null);
 }
 
 export interface ConfirmationText {

@@ -1,7 +1,7 @@
 // Notices that other views raise and the notices area draws: the invited players (for 4 s after the
 // party invite dialog succeeds) and the sparks-added confirmation of a pack payment.
 
-import { createStore } from "./store";
+import { createStore, type Store } from "../state/store";
 
 export const INVITED_NOTICE_MS = 4_000;
 
@@ -11,34 +11,40 @@ export interface SparksAdded {
   amount: number;
 }
 
-export const invitedNotice = createStore<string | null>(null);
-export const sparksAdded = createStore<SparksAdded | null>(null);
-
 /** "Ada"; "Ada and Bo"; "Ada, Bo and Cy". */
 export function joinNames(names: readonly string[]): string {
   if (names.length <= 1) return names[0] ?? "";
   return `${names.slice(0, -1).join(", ")} and ${names.at(-1)}`;
 }
 
-let invitedTimer: ReturnType<typeof setTimeout> | null = null;
-
-/** The party invite dialog reports success with the invited players' display names. */
-export function showInvited(names: readonly string[]): void {
-  if (names.length === 0) return;
-  if (invitedTimer !== null) clearTimeout(invitedTimer);
-  invitedNotice.set(`Invited ${joinNames(names)}`);
-  invitedTimer = setTimeout(() => {
-    invitedTimer = null;
-    invitedNotice.set(null);
-  }, INVITED_NOTICE_MS);
+export interface PageNotices {
+  readonly invited: Store<string | null>;
+  readonly sparksAdded: Store<SparksAdded | null>;
+  /** The party invite dialog reports success with the invited players' display names. */
+  showInvited(names: readonly string[]): void;
+  showSparksAdded(notice: SparksAdded): void;
+  dropSparksAdded(): void;
 }
 
-export function showSparksAdded(notice: SparksAdded): void {
-  sparksAdded.set(notice);
-}
-
-export function dropSparksAdded(): void {
-  sparksAdded.set(null);
+export function createPageNotices(): PageNotices {
+  const invited = createStore<string | null>(null);
+  const sparksAdded = createStore<SparksAdded | null>(null);
+  let invitedTimer: ReturnType<typeof setTimeout> | null = null;
+  return {
+    invited,
+    sparksAdded,
+    showInvited(names) {
+      if (names.length === 0) return;
+      if (invitedTimer !== null) clearTimeout(invitedTimer);
+      invited.set(`Invited ${joinNames(names)}`);
+      invitedTimer = setTimeout(() => {
+        invitedTimer = null;
+        invited.set(null);
+      }, INVITED_NOTICE_MS);
+    },
+    showSparksAdded: (notice) => sparksAdded.set(notice),
+    dropSparksAdded: () => sparksAdded.set(null),
+  };
 }
 
 const grouping = new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 });

@@ -1,6 +1,6 @@
 // The settings page's "Check for updates": its state and the status line, first match wins.
 
-import { acceptUpdate } from "./update-blocker";
+import type { UpdateOffer } from "./update-offer";
 import type { UpdateRecord } from "./update-record";
 
 export type UpdateCheckState = "idle" | "checking" | "checked" | "failed";
@@ -24,15 +24,16 @@ export function versionLine(version: string): string {
   return version === "0.0.0" ? "Development build" : `Version ${version}`;
 }
 
-/** Runs one check: a returned record becomes the page's update record. */
+/** Runs one check: a returned record becomes the page's update offer. */
 export async function runUpdateCheck(
   client: { checkForAppUpdate(): Promise<unknown> },
+  offer: Pick<UpdateOffer, "accept">,
   onState: (state: UpdateCheckState) => void,
 ): Promise<void> {
   onState("checking");
   try {
     const record = await client.checkForAppUpdate();
-    if (record !== null) acceptUpdate(record);
+    if (record !== null) offer.accept(record);
     onState("checked");
   } catch {
     onState("failed");

@@ -5,7 +5,7 @@ import type { Account, Connection, GameCheckoutSnapshot, LibrarySnapshot, WebGam
 import { createBaselines } from "./baselines";
 import { applyTarget, clearTarget, createCapabilities, type Capabilities } from "./capabilities";
 import { libraryLists } from "./library-lists";
-import { INITIAL_SNAPSHOT, SIGNED_OUT, type ConnectionState, type PageSnapshot } from "./snapshot";
+import { INITIAL_SNAPSHOT, SIGNED_OUT, signedInPlayer, type ConnectionState, type PageSnapshot } from "./snapshot";
 
 export const CONNECT_FAILED_TEXT = "Could not connect to Orlume Games. Try again.";
 
@@ -24,10 +24,6 @@ export interface Session {
   offerCheckout(checkout: GameCheckoutSnapshot): void;
 }
 
-function signedInPlayerOf(account: Account): string | null {
-  return account.status === "signed_in" ? (account.player?.userId ?? null) : null;
-}
-
 export function createSession(connect: Connect): Session {
   const baselines = createBaselines();
   const capabilities = createCapabilities();
@@ -36,7 +32,7 @@ export function createSession(connect: Connect): Session {
   let webGames: WebGames | null = null;
 
   function publish(connection: ConnectionState, account: Account): void {
-    const player = connection === "connected" ? signedInPlayerOf(account) : null;
+    const player = signedInPlayer(connection, account);
     const held = baselines.library;
     const usable: LibrarySnapshot | null = held && player !== null && held.playerId === player ? held : null;
     const showsWebGames =
@@ -44,6 +40,7 @@ export function createSession(connect: Connect): Session {
     snapshot = {
       connection,
       account,
+      player,
       webGames: showsWebGames && webGames ? webGames.games : [],
       ...(baselines.library ? { library: baselines.library } : {}),
       ...(baselines.social ? { social: baselines.social } : {}),

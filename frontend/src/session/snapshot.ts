@@ -8,6 +8,8 @@ export type ConnectionState = "connecting" | "connected" | "disconnected" | (str
 export interface PageSnapshot {
   readonly connection: ConnectionState;
   readonly account: Account;
+  /** The signed-in player's id while connected and signed in, else null; computed once per snapshot. */
+  readonly player: string | null;
   readonly games: readonly GameEntry[];
   readonly downloads: readonly DownloadEntry[];
   readonly privateVersions: readonly PrivateVersionEntry[];
@@ -22,20 +24,22 @@ export const SIGNED_OUT: Account = Object.freeze({ revision: 0, status: "signed_
 export const INITIAL_SNAPSHOT: PageSnapshot = Object.freeze({
   connection: "connecting",
   account: SIGNED_OUT,
+  player: null,
   games: [],
   downloads: [],
   privateVersions: [],
   webGames: [],
 });
 
-/** The player id when the account is signed in as exactly that player, else null. */
-export function signedInMatch(snapshot: PageSnapshot, player: string | null | undefined): string | null {
-  const { account } = snapshot;
-  return account.status === "signed_in" && player && account.player?.userId === player ? player : null;
+/** The signed-in player of `account` on a connection in `state`. */
+export function signedInPlayer(state: ConnectionState, account: Account): string | null {
+  if (state !== "connected" || account.status !== "signed_in") return null;
+  return account.player?.userId ?? null;
 }
 
-export function signedInPlayer(snapshot: PageSnapshot): string | null {
-  return snapshot.account.status === "signed_in" ? (snapshot.account.player?.userId ?? null) : null;
+/** The player id when the snapshot's signed-in player is exactly that player, else null. */
+export function signedInMatch(snapshot: PageSnapshot, player: string | null | undefined): string | null {
+  return player && snapshot.player === player ? player : null;
 }
 
 export function isConnecting(snapshot: PageSnapshot): boolean {
@@ -44,9 +48,8 @@ export function isConnecting(snapshot: PageSnapshot): boolean {
 }
 
 export function usableSocial(snapshot: PageSnapshot): SocialSnapshot | null {
-  const { social } = snapshot;
-  const player = signedInPlayer(snapshot);
-  if (!social || snapshot.connection !== "connected" || player === null) return null;
+  const { social, player } = snapshot;
+  if (!social || player === null) return null;
   return social.playerId === player ? social : null;
 }
 
@@ -58,8 +61,7 @@ export interface SocialCounts {
 }
 
 export function socialCounts(snapshot: PageSnapshot): SocialCounts | null {
-  const { social } = snapshot;
-  const player = signedInPlayer(snapshot);
+  const { social, player } = snapshot;
   if (!social || social.availability === "signed_out" || player === null || social.playerId !== player) return null;
   return {
     friends: social.incomingRequests?.length ?? 0,

@@ -7,7 +7,7 @@ import { CaptionButtons } from "./CaptionButtons";
 import { Header } from "./Header";
 import type { ShellServices } from "./services";
 import { useScrolled } from "./use-scrolled";
-import { APP_SURFACES, hasView, PAGE_VIEWS } from "./views";
+import { APP_SURFACES, hasView, PAGE_VIEWS } from "../views/registry";
 import type { FrameState, WindowFrame } from "./window-frame";
 
 interface Props {

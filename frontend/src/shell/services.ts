@@ -5,6 +5,7 @@ import { useContext } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { CheckoutView, Json, Link } from "../native/records";
 import type { PageSnapshot } from "../session/snapshot";
+import type { ActionRunner } from "../state/action-runner";
 import type { Presentation } from "./presentation";
 import type { PageName, Route, RouteParams } from "./route";
 
@@ -27,8 +28,9 @@ export interface ShellServices {
   navigate(page: PageName, params?: RouteParams): void;
   back(): void;
   forward(): void;
-  runAction(id: string, job: () => Promise<unknown>): Promise<void>;
-  readonly busyId: string | null;
+  /** The page's action runner, shared with the overlays: its `run` and its busy id. */
+  readonly runAction: ActionRunner["run"];
+  readonly busyId: ActionRunner["busyId"];
   showError(text: string | null): void;
   requestSignIn(request?: Partial<SignInRequest>): void;
   readonly signInRequest: SignInRequest | null;

@@ -4,7 +4,7 @@ import { useEffect, useRef } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { Json } from "../native/records";
 import { displayMessage } from "../client/native-error";
-import { signedInPlayer, type PageSnapshot } from "../session/snapshot";
+import type { PageSnapshot } from "../session/snapshot";
 import type { Route } from "./route";
 import type { SignInRequest } from "./services";
 
@@ -66,7 +66,7 @@ export function useSessionEffects(
 
   // An open sign-in request ends once a player is signed in, running its continuation.
   useEffect(() => {
-    if (!signInRequest || signedInPlayer(snapshot) === null) return;
+    if (!signInRequest || snapshot.player === null) return;
     latest.current.closeSignIn();
     if (!signInRequest.then) return;
     Promise.resolve()
@@ -91,8 +91,8 @@ function useGameUpdateChecks(
   snapshot: PageSnapshot,
   showError: (text: string) => void,
 ): void {
-  const player = signedInPlayer(snapshot);
-  const active = snapshot.connection === "connected" && player !== null;
+  const { player } = snapshot;
+  const active = player !== null;
   const last = useRef(0);
   const latestShow = useRef(showError);
   latestShow.current = showError;

@@ -1,9 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
 import { NativeError } from "../../src/client/native-error";
 import { confirmationText, type ConfirmationKind } from "../../src/overlays/confirmations";
-import { invitedNotice, joinNames, noticeOwner, showInvited } from "../../src/overlays/page-notices";
+import { createPageNotices, joinNames, noticeOwner } from "../../src/overlays/page-notices";
 import { playingGame } from "../../src/overlays/playing";
-import { updateRecord } from "../../src/overlays/update-blocker";
 import {
   runUpdateCheck,
   updateCheckDisabled,
@@ -11,6 +10,7 @@ import {
   versionLine,
   type UpdateCheckState,
 } from "../../src/overlays/update-check";
+import { createUpdateOffer } from "../../src/overlays/update-offer";
 import { readUpdateRecord, type UpdateRecord } from "../../src/overlays/update-record";
 import { updateSurface, type SurfaceInputs } from "../../src/overlays/update-surface";
 import { installFailure, releaseNotes, UPDATE_TEXTS } from "../../src/overlays/update-texts";
@@ -181,13 +181,14 @@ describe("notices raised by other views", () => {
   it("the invited notice lives 4 s and a second success starts the time again", () => {
     vi.useFakeTimers();
     try {
-      showInvited(["Ada"]);
+      const notices = createPageNotices();
+      notices.showInvited(["Ada"]);
       vi.advanceTimersByTime(3_000);
-      showInvited(["Ada", "Bo"]);
+      notices.showInvited(["Ada", "Bo"]);
       vi.advanceTimersByTime(3_999);
-      expect(invitedNotice.get()).toBe("Invited Ada and Bo");
+      expect(notices.invited.get()).toBe("Invited Ada and Bo");
       vi.advanceTimersByTime(1);
-      expect(invitedNotice.get()).toBeNull();
+      expect(notices.invited.get()).toBeNull();
     } finally {
       vi.useRealTimers();
     }
@@ -249,9 +250,11 @@ describe("the settings update check says one thing at a time", () => {
 
   it("a check that returns a record hands it to the page; a failed one says so", async () => {
     const states: string[] = [];
-    await runUpdateCheck({ checkForAppUpdate: async () => ({ ...record(), version: "3.0.0" }) }, (state) => states.push(state));
-    expect(updateRecord.get()?.version).toBe("3.0.0");
-    await runUpdateCheck({ checkForAppUpdate: async () => Promise.reject("offline") }, (state) => states.push(state));
+    const offer = createUpdateOffer();
+    const push = (state: UpdateCheckState) => states.push(state);
+    await runUpdateCheck({ checkForAppUpdate: async () => ({ ...record(), version: "3.0.0" }) }, offer, push);
+    expect(offer.record.get()?.version).toBe("3.0.0");
+    await runUpdateCheck({ checkForAppUpdate: async () => Promise.reject("offline") }, offer, push);
     expect(states).toEqual(["checking", "checked", "checking", "failed"]);
   });
 });

@@ -47,6 +47,7 @@ describe("connecting", () => {
     expect(seen[0]).toBe("connecting");
     expect(snapshot.connection).toBe("connected");
     expect(snapshot.account.player?.userId).toBe("player-ada");
+    expect(snapshot.player).toBe("player-ada");
     expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([["game-lantern", "ready"]]);
     expect(snapshot.downloads.map((download) => download.id)).toEqual(["game-lantern", "game-orbit"]);
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
@@ -126,12 +127,12 @@ describe("pushed records are adopted only when newer", () => {
     {
       why: "an account at a higher revision is adopted",
       pushes: [connected(account(2), lantern(9, "idle")), { state: "account", account: account(3, null) }],
-      expect: (s) => expect([s.account.status, s.games.length]).toEqual(["signed_out", 0]),
+      expect: (s) => expect([s.account.status, s.games.length, s.player]).toEqual(["signed_out", 0, null]),
     },
     {
       why: "an account while disconnected is ignored",
       pushes: [connected(account(2), lantern(9, "idle")), { state: "disconnected" }, { state: "account", account: account(8) }],
-      expect: (s) => expect([s.connection, s.account.revision]).toEqual(["disconnected", 0]),
+      expect: (s) => expect([s.connection, s.account.revision, s.player]).toEqual(["disconnected", 0, null]),
     },
     {
       why: "a social state at a lower revision is dropped",

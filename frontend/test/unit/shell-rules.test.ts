@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { NativeError } from "../../src/client/native-error";
-import { createActionRunner } from "../../src/shell/action-runner";
+import { createActionRunner } from "../../src/state/action-runner";
 import {
   accountArea,
   accountInitial,
@@ -12,7 +12,7 @@ import {
   inboxLabel,
   sparksLabel,
 } from "../../src/shell/header-model";
-import { holdSubscription } from "../../src/shell/subscriptions";
+import { holdSubscription } from "../../src/state/subscription";
 import { keyShortcut, mouseShortcut, type KeyPress } from "../../src/shell/shortcuts";
 import { framePlatform, isMacPlatform } from "../../src/shell/window-frame";
 import { INITIAL_SNAPSHOT, type PageSnapshot } from "../../src/session/snapshot";

@@ -1,5 +1,7 @@
-// Subscriptions that resolve after a wait: one that resolves after its owner went away is removed at once.
+// Subscriptions that resolve after a wait (native events, the link slot, the payment view): one that
+// resolves after its owner went away is removed at once.
 
+import { useEffect } from "preact/hooks";
 import type { Unlisten } from "../native/bridge";
 
 export function holdSubscription(
@@ -21,4 +23,9 @@ export function holdSubscription(
     gone = true;
     stop?.();
   };
+}
+
+/** Holds the subscription `start` makes while the component is mounted and `inputs` stay the same. */
+export function useSubscription(start: () => Promise<Unlisten>, inputs: ReadonlyArray<unknown>): void {
+  useEffect(() => holdSubscription(start()), inputs);
 }

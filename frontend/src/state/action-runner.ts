@@ -1,6 +1,8 @@
-// The shell's action runner: one job at a time (a call while one runs is ignored, not queued), the
+// The page's action runner: one job at a time (a call while one runs is ignored, not queued), the
 // running job's id exposed as the busy id, the error notice cleared at the start and set on failure.
+// The app root makes the one runner; the shell's views and the overlays share it.
 
+import { useMemo, useRef, useState } from "preact/hooks";
 import { displayMessage, isUnexpected } from "../client/native-error";
 
 export interface ActionHooks {
@@ -38,4 +40,21 @@ export function createActionRunner(hooks: ActionHooks): ActionRunner {
       }
     },
   };
+}
+
+/** The runner for a component tree: its busy id is render state, its `run` stays the same function. */
+export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged">): ActionRunner {
+  const [busyId, setBusyId] = useState<string | null>(null);
+  const latest = useRef(hooks);
+  latest.current = hooks;
+  const runner = useMemo(
+    () =>
+      createActionRunner({
+        busyChanged: setBusyId,
+        showError: (text) => latest.current.showError(text),
+        reportFailure: (error, id) => latest.current.reportFailure(error, id),
+      }),
+    [],
+  );
+  return useMemo(() => ({ busyId, run: runner.run }), [busyId, runner]);
 }

@@ -1,8 +1,9 @@
-// The page-to-view table. Views of later work register here; a page without a view has no entry in
-// the header or the menus, so the shell never offers a page it cannot show.
+// The page-to-view table. Each page's view lives in a folder of its area beside this file
+// (src/views/<area>/) and registers here; a page without a view has no entry in the header or the
+// menus, so the shell never offers a page it cannot show.
 
 import type { ComponentType } from "preact";
-import type { PageName, Route } from "./route";
+import type { PageName, Route } from "../shell/route";
 
 export interface ViewProps {
   readonly route: Route;
