@@ -15,7 +15,7 @@ function anyLinkRecord(value: unknown): Link | null {
   return value !== null && typeof value === "object" && typeof (value as Link).kind === "string" ? (value as Link) : null;
 }
 
-export function applicationOperations({ bridge, call }: ClientCore, options: ApplicationOptions = {}) {
+export function applicationOperations({ bridge, call, follow }: ClientCore, options: ApplicationOptions = {}) {
   const acceptLink = options.acceptLink ?? anyLinkRecord;
   return {
     async about(): Promise<{ name: string; version: string; channel: "staging" | "production" }> {
@@ -32,20 +32,11 @@ export function applicationOperations({ bridge, call }: ClientCore, options: App
     quit(): Promise<null> {
       return call("desktop_quit", {});
     },
-    async onAppUpdate(callback: (update: UpdateAvailable | null) => void): Promise<Unlisten> {
-      let events = 0;
-      const unlisten = await listen(bridge, "desktop-update", (update) => {
-        events += 1;
-        callback(update);
-      });
-      try {
-        const before = events;
-        const current = await call("desktop_update", { action: "status" });
-        if (current !== null && events === before) callback(current);
-      } catch {
-        // The pushed events still arrive; a failed first read only misses an offer made before load.
-      }
-      return unlisten;
+    /** The offer made before load (when there is one), then every "desktop-update". */
+    onAppUpdate(callback: (update: UpdateAvailable | null) => void): Promise<Unlisten> {
+      // A failed first read only misses an offer made before load; the pushed events still arrive.
+      const current = async () => (await call("desktop_update", { action: "status" }).catch(() => null)) ?? undefined;
+      return follow("desktop-update", current, callback);
     },
     restartToUpdate(): Promise<UpdateAvailable | null> {
       return call("desktop_update", { action: "restart" });

@@ -1,14 +1,14 @@
 // Commerce: sparks, item and game purchases, the game checkout, receipts and refunds, and the payment
 // view's session.
 
-import { listen, type Unlisten } from "../native/bridge";
+import type { Unlisten } from "../native/bridge";
 import type { CheckoutView, GameCheckoutSnapshot, Json } from "../native/records";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
 type Reply = Record<string, Json>;
 
-export function commerceOperations({ bridge, session, call, forPlayer, protocolFault }: ClientCore) {
+export function commerceOperations({ session, call, forPlayer, protocolFault, follow }: ClientCore) {
   const purchasesAction = (player: string, action: Json) =>
     forPlayer("desktop_purchases", GUARDS.full, { playerId: player, action }) as Promise<Reply>;
   return {
@@ -47,21 +47,8 @@ export function commerceOperations({ bridge, session, call, forPlayer, protocolF
       return { playerId: reply.playerId, commandId: reply.commandId, refunds: reply.refunds };
     },
     /** The current payment view, then every change; an event during the first read wins over it. */
-    async onCheckoutChanged(callback: (view: CheckoutView | null) => void): Promise<Unlisten> {
-      let events = 0;
-      const unlisten = await listen(bridge, "desktop-checkout", (view) => {
-        events += 1;
-        callback(view);
-      });
-      try {
-        const before = events;
-        const current = await call("desktop_checkout_state", {});
-        if (events === before) callback(current);
-      } catch (error) {
-        unlisten();
-        throw error;
-      }
-      return unlisten;
+    onCheckoutChanged(callback: (view: CheckoutView | null) => void): Promise<Unlisten> {
+      return follow("desktop-checkout", () => call("desktop_checkout_state", {}), callback);
     },
     mountCheckout(id: number): Promise<null> {
       return call("desktop_checkout_mount", { id });

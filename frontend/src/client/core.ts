@@ -1,8 +1,8 @@
 // What every domain module of the client shares: the bridge, the session, the one road to invoke a
 // command, and the account guard around commands that act for a player.
 
-import type { NativeBridge } from "../native/bridge";
-import type { ArgsOf, CommandName, ReplyOf } from "../native/commands";
+import { listen, type NativeBridge, type Unlisten } from "../native/bridge";
+import type { ArgsOf, CommandName, EventName, Events, ReplyOf } from "../native/commands";
 import type { Connection } from "../native/records";
 import { createSession, type Session } from "../session/session";
 import { guarded, type GuardRule } from "./guards";
@@ -22,6 +22,15 @@ export interface ClientCore {
   ): Promise<ReplyOf<K>>;
   /** A reply of the wrong shape: reported once like any unexpected failure, then thrown. */
   protocolFault(command: CommandName): never;
+  /**
+   * Passes every `event` to `callback`, and before them the value `current` reads, unless an event
+   * came first or it read undefined. A failed read stops listening and rejects.
+   */
+  follow<E extends EventName>(
+    event: E,
+    current: () => Promise<Events[E] | undefined>,
+    callback: (payload: Events[E]) => void,
+  ): Promise<Unlisten>;
 }
 
 export function createClientCore(bridge: NativeBridge, reporter: () => CrashReporter | null): ClientCore {
@@ -41,6 +50,22 @@ export function createClientCore(bridge: NativeBridge, reporter: () => CrashRepo
       const error = toNativeError(command, "invalid_response");
       reporter()?.capture(error);
       throw error;
+    },
+    async follow(event, current, callback) {
+      let events = 0;
+      const unlisten = await listen(bridge, event, (payload) => {
+        events += 1;
+        callback(payload);
+      });
+      try {
+        const before = events;
+        const value = await current();
+        if (value !== undefined && events === before) callback(value);
+      } catch (error) {
+        unlisten();
+        throw error;
+      }
+      return unlisten;
     },
   };
 }
