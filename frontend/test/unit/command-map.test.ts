@@ -13,8 +13,8 @@ type RowKeys<K extends RowName> = Extract<Row, { name: K }>["args"][number];
 type NotYetBuilt = (typeof COMMAND_TABLE.notYetBuilt)[number];
 
 type Same<A, B> = [A] extends [B] ? ([B] extends [A] ? true : false) : false;
-/** "none" when `Names` is empty, else the names to show in the type checker's message. */
-type None<Names> = [Names] extends [never] ? "none" : { offending: Names };
+/** "none" when `Names` is empty, else a type whose one member names the problem and the commands. */
+type None<Names, Problem extends string> = [Names] extends [never] ? "none" : { [P in Problem]: Names };
 
 type RowsMissingFromTheMap = Exclude<RowName, CommandName>;
 type RowsWithOtherKeys = {
@@ -24,9 +24,9 @@ type RowsWithOtherKeys = {
 }[RowName & CommandName];
 type MapCommandsWithoutARow = Exclude<CommandName, RowName | NotYetBuilt>;
 
-const rowsMissingFromTheMap: None<RowsMissingFromTheMap> = "none";
-const rowsWithOtherKeys: None<RowsWithOtherKeys> = "none";
-const mapCommandsWithoutARow: None<MapCommandsWithoutARow> = "none";
+const rowsMissingFromTheMap: None<RowsMissingFromTheMap, "rows missing from the page's command map"> = "none";
+const rowsWithOtherKeys: None<RowsWithOtherKeys, "rows whose argument keys the page's map does not send"> = "none";
+const mapCommandsWithoutARow: None<MapCommandsWithoutARow, "page commands with no row, not listed as not yet built"> = "none";
 
 describe("the page's command map and the native command table", () => {
   it("agree in both directions (checked by the type checker)", () => {
