@@ -1,5 +1,6 @@
-// orlume-desktop-daemon, the stand-in: serves the control protocol from demo data so the
-// application and its tests run against a real process. Stops when its standard input ends.
+// orlume-desktop-daemon, the stand-in: serves the control protocol from a demo world seeded from
+// demo data, so the application and its tests run against a real process. Stops when its standard
+// input ends.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -20,6 +21,8 @@
 #include "orlume/endpoint/name.hpp"
 #include "server.hpp"
 #include "stdin_watch.hpp"
+#include "table.hpp"
+#include "world.hpp"
 
 namespace {
 
@@ -30,6 +33,12 @@ int fail_start(std::string_view what, const IoError& error) {
   std::fprintf(stderr, "orlume-desktop-daemon: %.*s: %s\n", static_cast<int>(what.size()), what.data(),
                describe(error).c_str());
   return 1;
+}
+
+// Who `ready` says the daemon is: under wrong-pid, a process that is not this one.
+Identity identity(Scenario scenario) {
+  const pid_t pid = ::getpid();
+  return {scenario == Scenario::WrongPid ? pid + 1 : pid, fmt::format("stand-in-{}", pid)};
 }
 
 int run(const Options& options) {
@@ -46,18 +55,15 @@ int run(const Options& options) {
     if (!opened) return fail_start("request log", opened.error());
     request_log.emplace(std::move(*opened));
   }
-  auto data = load_demo_data(options.demo_data);
-  if (!data) return fail_start("demo data", data.error());
 
   boost::asio::io_context io;
   auto keep_running = boost::asio::make_work_guard(io);
+  World world(io.get_executor(), identity(options.scenario));
+  if (auto seeded = world.seed(options.demo_data, data_files()); !seeded)
+    return fail_start("demo data", seeded.error());
   if (options.scenario != Scenario::IgnoreEof) watch_stdin([&io] { io.stop(); });
 
-  const Daemon daemon{{::getpid(), fmt::format("stand-in-{}", ::getpid())},
-                      options.scenario,
-                      std::move(*data),
-                      *helper_log,
-                      request_log};
+  const Daemon daemon{options.scenario, world, *helper_log, request_log};
   std::optional<boost::asio::local::stream_protocol::acceptor> acceptor;
   if (options.scenario != Scenario::NeverBind) {
     auto listening = listen_privately(io, options.data_dir);

@@ -2,14 +2,18 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <chrono>
+#include <variant>
 
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/protocol/frame.hpp"
+#include "replies.hpp"
+#include "route.hpp"
 
 namespace orlume::stand_in {
 namespace {
@@ -18,6 +22,8 @@ using boost::asio::awaitable;
 using Socket = boost::asio::local::stream_protocol::socket;
 
 constexpr std::chrono::milliseconds SLOW_FIRST_REPLY{2500};
+// How long after `ready` the push-on-watch scenario speaks again on the main watch.
+constexpr std::chrono::milliseconds READY_AGAIN{200};
 
 awaitable<void> pause(Socket& socket, std::chrono::milliseconds duration) {
   boost::asio::steady_timer timer(socket.get_executor(), duration);
@@ -47,7 +53,29 @@ awaitable<bool> send(Socket& socket, const protocol::Response& reply, Scenario s
   co_return !code;
 }
 
+// Sends the watch's pushes as they come, until the world closes the queue or a write fails.
+awaitable<void> relay(Socket& socket, Pushes& pushes, Scenario scenario) {
+  for (;;) {
+    auto next = co_await pushes.pop();
+    if (!next) co_return;
+    const bool sent = co_await send(socket, *next, scenario);
+    if (!sent) co_return;
+  }
+}
+
+// The first reply as the scenario spoils its timing: late, or a `ready` said twice.
+awaitable<bool> send_first(Socket& socket, const protocol::Response& first, Scenario scenario) {
+  if (scenario == Scenario::SlowFirstReply) co_await pause(socket, SLOW_FIRST_REPLY);
+  const bool sent = co_await send(socket, first, scenario);
+  if (!sent) co_return false;
+  if (scenario != Scenario::PushOnWatch || !std::holds_alternative<protocol::response::Ready>(first)) co_return true;
+  co_await pause(socket, READY_AGAIN);
+  const bool again = co_await send(socket, first, scenario);
+  co_return again;
+}
+
 awaitable<void> session(Socket socket, const Daemon& daemon) {
+  using namespace boost::asio::experimental::awaitable_operators;
   auto body = co_await protocol::read_frame(socket, protocol::IMAGE_UPLOAD_REQUEST_LIMIT);
   if (!body) {
     daemon.helper_log.write("request unreadable: " + describe(body.error()));
@@ -55,11 +83,11 @@ awaitable<void> session(Socket socket, const Daemon& daemon) {
   }
   log_request(daemon, *body);
   if (daemon.scenario != Scenario::NeverAnswer) {
-    const Answer answer = answer_to(*body, daemon.data, daemon.self, daemon.scenario);
-    if (daemon.scenario == Scenario::SlowFirstReply) co_await pause(socket, SLOW_FIRST_REPLY);
-    for (std::size_t i = 0; i < answer.replies.size(); ++i) {
-      if (i > 0) co_await pause(socket, std::chrono::milliseconds(answer.push_interval_ms));
-      if (!co_await send(socket, answer.replies[i], daemon.scenario)) co_return;
+    const Reply reply = co_await route(*body, daemon.world);
+    if (!co_await send_first(socket, reply.first, daemon.scenario)) co_return;
+    if (reply.pushes) {
+      co_await (relay(socket, *reply.pushes, daemon.scenario) || until_closed(socket));
+      co_return;
     }
   }
   co_await until_closed(socket);

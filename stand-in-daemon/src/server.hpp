@@ -1,21 +1,20 @@
 #pragma once
-// Accepts connections on the control socket; each carries one request, answered per scenario.
+// Accepts connections on the control socket; each carries one request, routed through the command
+// table and answered per scenario. A watch stays open and carries its domain's changes.
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
 #include <optional>
 
-#include "demo_data.hpp"
 #include "line_log.hpp"
-#include "replies.hpp"
 #include "scenario.hpp"
+#include "world.hpp"
 
 namespace orlume::stand_in {
 
 struct Daemon {
-  Identity self;
   Scenario scenario = Scenario::Normal;
-  DemoData data;
+  World& world;
   LineLog& helper_log;
   std::optional<LineLog>& request_log;
 };

@@ -1,0 +1,27 @@
+// The daemon's own kinds: the main watch answers `ready` and stays silent.
+
+#include "domains.hpp"
+#include "orlume/protocol/limits.hpp"
+
+namespace orlume::stand_in::domains {
+namespace {
+
+constexpr std::uint32_t HOST_INTERFACE_VERSION = 1;
+
+Reply ready(const protocol::Command&, Visit& visit) {
+  const Identity& self = visit.world().self();
+  return visit.follow(protocol::response::Ready{protocol::VERSION, self.instance,
+                                                static_cast<std::uint32_t>(self.pid), HOST_INTERFACE_VERSION});
+}
+
+constexpr Row ROWS[] = {
+    {.kind = "watch", .handle = &ready, .data_file = ""},
+};
+
+}  // namespace
+
+std::span<const Row> daemon() {
+  return ROWS;
+}
+
+}  // namespace orlume::stand_in::domains

@@ -1,0 +1,65 @@
+#pragma once
+// The daemon's command table: one row per command kind it serves, keyed by the kind's wire name.
+// Each domain lists its rows in its own file under domains/; table.cpp gathers the lists.
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "orlume/protocol/command.hpp"
+#include "orlume/protocol/response.hpp"
+#include "world.hpp"
+
+namespace orlume::stand_in {
+
+// A handler's answer: the reply, and for a watch the queue of the changes pushed after it.
+struct Reply {
+  protocol::Response first;
+  std::shared_ptr<Pushes> pushes;
+};
+
+// The world as one handler sees it: entered, with the handler's own domain at hand.
+class Visit {
+ public:
+  Visit(World::Turn& world, std::string_view domain) : world_(world), domain_(domain) {}
+
+  // The domain's current state; nullptr for the daemon's own domain.
+  [[nodiscard]] const protocol::Response* state() const { return world_.state(domain_); }
+  // Replaces the domain's state and pushes it on its watches.
+  void change(protocol::Response next) { world_.change(domain_, std::move(next)); }
+  // Answers `first` and keeps the connection open as a watch of the domain.
+  [[nodiscard]] Reply follow(protocol::Response first) { return {std::move(first), world_.follow(domain_)}; }
+  // Other domains, and who the daemon is.
+  [[nodiscard]] World::Turn& world() { return world_; }
+
+ private:
+  World::Turn& world_;
+  std::string_view domain_;
+};
+
+// Answers one request that the table routed to it. Only called for the signed-in player's requests.
+using Handler = Reply (*)(const protocol::Command& command, Visit& visit);
+// The domain's own rejection of a request naming a player who is not signed in.
+using Refusal = protocol::Response (*)();
+
+struct Row {
+  std::string_view kind;       // the command's wire name
+  Handler handle = nullptr;
+  std::string_view data_file;  // the domain's demo data in data/; empty for the daemon's own kinds
+  Refusal refuse_player = nullptr;  // for kinds carrying a player_id; the protocol's rejection otherwise
+};
+
+// The row serving this kind, or nullptr.
+const Row* row_for(std::string_view kind);
+// Every row's data file, each once.
+std::vector<std::string_view> data_files();
+
+// The handler of every watch of a domain's state: the current state first, then each change.
+Reply follow_state(const protocol::Command& command, Visit& visit);
+// A one-shot answer.
+Reply answer(protocol::Response reply);
+// The domain's current state as a one-shot answer.
+Reply answer_state(Visit& visit);
+
+}  // namespace orlume::stand_in

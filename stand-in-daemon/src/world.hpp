@@ -1,0 +1,97 @@
+#pragma once
+// The demo world: what the stand-in daemon knows and changes while the player acts. One domain per
+// demo-data file, each holding its current state (the reply its watch answers first), seeded from
+// the file's first state. The file's later states are changes played push_interval_ms apart once
+// the domain's first watch opens. Every change is pushed on the domain's open watches.
+//
+// The world is reached only through a Turn, which holds the world's async mutex: requests, scripts
+// and watches may run on any thread of the io_context.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demo_data.hpp"
+#include "orlume/core/async/bounded_queue.hpp"
+#include "orlume/core/async/mutex.hpp"
+#include "orlume/core/io_error.hpp"
+#include "orlume/protocol/response.hpp"
+
+namespace orlume::stand_in {
+
+// Who the daemon says it is in `ready`.
+struct Identity {
+  pid_t pid = 0;
+  std::string instance;
+};
+
+// The changes pushed on one open watch, in order. The world closes it when the watch has fallen
+// this far behind, and forgets it once its connection has let go of it.
+using Pushes = async::BoundedQueue<protocol::Response>;
+inline constexpr std::size_t PUSHES_BEHIND_LIMIT = 64;
+
+class World {
+ public:
+  class Turn;
+
+  World(async::asio::any_io_executor executor, Identity self);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Seeds one domain per file name, read from `folder`; an empty name is the daemon's own domain,
+  // which has no data and no state. Fails on the first file that cannot be read.
+  IoResult<void> seed(const std::filesystem::path& folder, std::span<const std::string_view> data_files);
+
+  // Waits for the world's mutex; the world is changed and read only while a Turn is held.
+  async::awaitable<Turn> enter();
+
+ private:
+  struct Domain {
+    std::optional<protocol::Response> state;
+    std::deque<protocol::Response> script;  // changes still to play, in order
+    std::chrono::milliseconds script_interval{0};
+    bool script_started = false;
+    std::vector<std::weak_ptr<Pushes>> watches;
+  };
+
+  Domain* find(std::string_view name);
+  static async::awaitable<void> play_script(World& world, std::string domain,
+                                            std::chrono::milliseconds interval);
+
+  async::asio::any_io_executor executor_;
+  Identity self_;
+  async::AsyncMutex mutex_;
+  std::map<std::string, Domain, std::less<>> domains_;
+};
+
+// Exclusive access to the world while it lives. Domains are named by their data files.
+class World::Turn {
+ public:
+  Turn(World& world, async::AsyncMutex::Guard guard) : world_(&world), guard_(std::move(guard)) {}
+
+  [[nodiscard]] const Identity& self() const { return world_->self_; }
+  // The domain's current state, or nullptr for a domain without one (or not seeded).
+  [[nodiscard]] const protocol::Response* state(std::string_view domain) const;
+  // Replaces the domain's state and pushes it on the domain's open watches.
+  void change(std::string_view domain, protocol::Response next);
+  // A new watch of the domain: its later changes arrive in the returned queue. The first watch
+  // starts the domain's script.
+  std::shared_ptr<Pushes> follow(std::string_view domain);
+  // Applies the domain's next scripted state; false once the script has ended.
+  bool play_next(std::string_view domain);
+
+ private:
+  World* world_;
+  async::AsyncMutex::Guard guard_;
+};
+
+}  // namespace orlume::stand_in
