@@ -2,14 +2,21 @@
 #include <sys/stat.h>
 
 #include <boost/asio/io_context.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "daemon_process.hpp"
 #include "orlume/client/request.hpp"
 #include "orlume/client/subscribe.hpp"
+#include "orlume/core/async/deadline.hpp"
+#include "orlume/core/json/record.hpp"
+#include "orlume/protocol/command.hpp"
 #include "orlume/testing/run.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
@@ -19,28 +26,99 @@ namespace {
 using namespace std::chrono_literals;
 using testing::DaemonProcess;
 
+// Demo data of the tests' own, so expected replies do not follow the shipped demo.
+const std::string ACCOUNT =
+    R"({"state":"account","version":16,"account":{"revision":1,"status":"signed_in",)"
+    R"("player":{"userId":"player-1","name":"Player One","handle":"one"},"problem":null}})";
+const std::string SIGNED_OUT =
+    R"({"state":"account","version":16,"account":{"revision":2,"status":"signed_out","player":null,"problem":null}})";
+const std::string SOCIAL =
+    R"({"state":"social","version":16,"social":{"revision":1,"availability":"available","playerId":"player-1"}})";
+const std::string CHECKOUT = R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
+const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
+
+std::string library(int revision) {
+  return R"({"state":"library","version":16,"library":{"revision":)" + std::to_string(revision) +
+         R"(,"playerId":"player-1","items":[]}})";
+}
+
+std::string read_text(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_feed(const std::filesystem::path& file, const std::vector<std::string>& states, int interval_ms = 1000) {
+  std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms) + R"(,"states":[)";
+  for (std::size_t i = 0; i < states.size(); ++i) text += (i == 0 ? "" : ",") + states[i];
+  std::ofstream(file) << text << "]}";
+}
+
+// Whether `done` holds within `limit`, looked at every 10 ms (a pass/fail bound, not a measurement).
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+std::string text_of(const IoResult<protocol::Response>& reply) {
+  if (!reply) return "error: " + describe(reply.error());
+  auto text = json::write(*reply);
+  return text ? *text : "unwritable: " + text.error().text;
+}
+
 class StandInDaemon : public ::testing::Test {
  protected:
   std::vector<std::string> arguments(const std::string& scenario = "normal") const {
     return {"--data-dir", directory.string(), "--scenario", scenario, "--request-log", request_log.string()};
   }
 
-  // Subscribes to the main watch, retrying every 50 ms while nothing listens yet, for up to 5 s.
-  IoResult<client::Subscription> watch_when_ready() {
-    IoResult<client::Subscription> watch = fail(IoError{});
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      watch = orlume::testing::run(io, client::subscribe(directory));
-      if (watch || (watch.error().kind != IoErrorKind::NotFound &&
-                    watch.error().kind != IoErrorKind::ConnectionRefused)) {
-        break;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return watch;
+  // The tests' own demo data, with the library's states played `interval_ms` apart.
+  std::vector<std::string> with_demo_data(const std::vector<std::string>& libraries, int interval_ms = 1000) {
+    const auto folder = temp.path() / "demo";
+    std::filesystem::create_directories(folder);
+    write_feed(folder / "account.json", {ACCOUNT});
+    write_feed(folder / "library.json", libraries, interval_ms);
+    write_feed(folder / "social.json", {SOCIAL});
+    write_feed(folder / "game_checkout.json", {CHECKOUT});
+    auto all = arguments();
+    all.insert(all.end(), {"--demo-data", folder.string()});
+    return all;
   }
 
-  IoResult<protocol::Response> status_request() {
-    return orlume::testing::run(io, client::request(directory, protocol::command::Status{}));
+  // The daemon has set itself up (and listens, unless told never to): its log says it started.
+  bool started() const {
+    return eventually(
+        [this] { return read_text(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos; });
+  }
+
+  IoResult<client::Subscription> watch_when_ready() {
+    if (!started()) return fail(io_error(IoErrorKind::TimedOut, "the daemon never started"));
+    return orlume::testing::run(io, client::subscribe(directory));
+  }
+
+  IoResult<protocol::Response> request(protocol::Command command) {
+    return orlume::testing::run(io, client::request(directory, std::move(command)));
+  }
+
+  // One request given as the command's wire text.
+  IoResult<protocol::Response> request(std::string_view command) {
+    auto read = json::read_text<protocol::Command>(command);
+    if (!read) return fail(io_error(IoErrorKind::InvalidInput, read.error().text));
+    return request(std::move(*read));
+  }
+
+  IoResult<client::Subscription> subscribe(protocol::Command command) {
+    return orlume::testing::run(io, client::subscribe_to(directory, std::move(command)));
+  }
+
+  // The next push on a watch, failing after a generous while rather than hanging the test.
+  IoResult<protocol::Response> next_push(client::Subscription& watch) {
+    return orlume::testing::run(io, async::with_deadline(client::read_response(watch.stream), 10s));
   }
 
   std::vector<std::string> logged_requests() const {
@@ -90,38 +168,101 @@ TEST_F(StandInDaemon, NeverWidensAnExistingDirectory) {
   std::filesystem::create_directories(directory);
   ::chmod(directory.c_str(), 0750);
   DaemonProcess daemon(arguments("never-bind"));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(started());
   struct stat folder {};
   ASSERT_EQ(::stat(directory.c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 0777, 0750u);
 }
 
-TEST_F(StandInDaemon, ServesEachStateWatchWithAFirstStateAndPushes) {
+TEST_F(StandInDaemon, ServesEachStateWatchOfTheShippedDemoWithAFirstStateAndPushes) {
   DaemonProcess daemon(arguments());
   ASSERT_TRUE(watch_when_ready().has_value());
   auto library = orlume::testing::run(io, client::subscribe_library(directory));
   ASSERT_TRUE(library.has_value()) << describe(library.error());
   EXPECT_TRUE(std::holds_alternative<protocol::response::Library>(library->first));
-  auto pushed = orlume::testing::run(io, client::read_response(library->stream));
+  auto pushed = next_push(*library);
   ASSERT_TRUE(pushed.has_value()) << describe(pushed.error());
   EXPECT_TRUE(std::holds_alternative<protocol::response::Library>(*pushed));
 
-  auto account = orlume::testing::run(io, client::request(directory, protocol::command::AccountWatch{}));
+  auto account = request(protocol::command::AccountWatch{});
   ASSERT_TRUE(account.has_value());
   EXPECT_TRUE(std::holds_alternative<protocol::response::Account>(*account));
   auto social = orlume::testing::run(io, client::subscribe_social(directory));
   ASSERT_TRUE(social.has_value());
   EXPECT_TRUE(std::holds_alternative<protocol::response::Social>(social->first));
-  auto checkout =
-      orlume::testing::run(io, client::subscribe_to(directory, protocol::command::GameCheckoutWatch{}));
+  auto checkout = subscribe(protocol::command::GameCheckoutWatch{});
   ASSERT_TRUE(checkout.has_value());
   EXPECT_TRUE(std::holds_alternative<protocol::response::GameCheckout>(checkout->first));
+}
+
+TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
+  struct Case {
+    const char* why;
+    std::string command;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"the account watch answers the account", R"("account_watch")", ACCOUNT},
+      {"the library watch answers the library", R"("library_watch")", library(1)},
+      {"the social watch answers the social state", R"("social_watch")", SOCIAL},
+      {"the checkout watch answers the checkout state", R"("game_checkout_watch")", CHECKOUT},
+      {"checking for updates answers the library", R"({"library_manage":{"action":{"kind":"check_updates"}}})",
+       library(1)},
+      {"a management action not served is refused",
+       R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp"}}})", REJECTED},
+      {"the signed-in player's check answers the checkout state",
+       R"({"game_checkout":{"player_id":"player-1","action":{"kind":"check","promptId":"p"}}})", CHECKOUT},
+      {"another player's id is refused as the checkout domain refuses",
+       R"({"game_checkout":{"player_id":"player-2","action":{"kind":"check","promptId":"p"}}})",
+       R"({"state":"game_checkout_rejected","version":16,"problem":"sign_in_required"})"},
+      {"a checkout action not served is refused",
+       R"({"game_checkout":{"player_id":"player-1","action":{"kind":"dismiss","promptId":"p"}}})", REJECTED},
+      {"a kind without a row is refused", R"("status")", REJECTED},
+      {"a kind without a row is refused whatever player it names",
+       R"({"social":{"player_id":"player-1","action":{"kind":"refresh"}}})", REJECTED},
+  };
+  DaemonProcess daemon(with_demo_data({library(1)}));
+  ASSERT_TRUE(started());
+  for (const auto& c : cases) EXPECT_EQ(text_of(request(c.command)), c.reply) << c.why;
+}
+
+TEST_F(StandInDaemon, SigningOutPushesTheSignedOutAccountOnItsWatchesAndRefusesThePlayerAfterwards) {
+  DaemonProcess daemon(with_demo_data({library(1)}));
+  ASSERT_TRUE(started());
+  auto watch = subscribe(protocol::command::AccountWatch{});
+  ASSERT_TRUE(watch.has_value()) << describe(watch.error());
+  EXPECT_EQ(text_of(watch->first), ACCOUNT);
+
+  EXPECT_EQ(text_of(request(R"("auth_logout")")), SIGNED_OUT);
+  EXPECT_EQ(text_of(next_push(*watch)), SIGNED_OUT) << "the change reaches the open watch";
+  EXPECT_EQ(text_of(request(R"("account_watch")")), SIGNED_OUT) << "and every later one";
+  EXPECT_EQ(text_of(request(R"("auth_logout")")), SIGNED_OUT) << "signing out again changes nothing";
+
+  EXPECT_EQ(text_of(request(R"({"game_checkout":{"player_id":"player-1","action":{"kind":"check","promptId":"p"}}})")),
+            R"({"state":"game_checkout_rejected","version":16,"problem":"sign_in_required"})");
+  EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")),
+            R"({"state":"install_rejected","version":16,"problem":"sign_in_required"})");
+}
+
+TEST_F(StandInDaemon, PlaysTheLaterStatesOfADomainOnceItsFirstWatchOpensAndServesTheCurrentOneAfter) {
+  DaemonProcess daemon(with_demo_data({library(1), library(2), library(3)}, 50));
+  ASSERT_TRUE(started());
+  auto first = subscribe(protocol::command::LibraryWatch{});
+  ASSERT_TRUE(first.has_value()) << describe(first.error());
+  EXPECT_EQ(text_of(first->first), library(1));
+  EXPECT_EQ(text_of(next_push(*first)), library(2));
+  EXPECT_EQ(text_of(next_push(*first)), library(3));
+
+  auto later = subscribe(protocol::command::LibraryWatch{});
+  ASSERT_TRUE(later.has_value()) << describe(later.error());
+  EXPECT_EQ(text_of(later->first), library(3)) << "the world has moved on; the script is not replayed";
+  EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")), library(3));
 }
 
 TEST_F(StandInDaemon, RejectsKindsItDoesNotServeAndLogsEveryRequest) {
   DaemonProcess daemon(arguments());
   ASSERT_TRUE(watch_when_ready().has_value());
-  auto reply = status_request();
+  auto reply = request(protocol::command::Status{});
   ASSERT_TRUE(reply.has_value()) << describe(reply.error());
   const auto* rejected = std::get_if<protocol::response::Rejected>(&*reply);
   ASSERT_NE(rejected, nullptr);
@@ -181,16 +322,16 @@ TEST_F(StandInDaemon, PushOnWatchScenarioSpeaksOnceMoreOnTheMainWatch) {
   auto watch = watch_when_ready();
   ASSERT_TRUE(watch.has_value()) << describe(watch.error());
   ASSERT_TRUE(std::holds_alternative<protocol::response::Ready>(watch->first));
-  auto pushed = orlume::testing::run(io, client::read_response(watch->stream));
+  auto pushed = next_push(*watch);
   ASSERT_TRUE(pushed.has_value()) << describe(pushed.error());
   EXPECT_TRUE(std::holds_alternative<protocol::response::Ready>(*pushed));
 }
 
 TEST_F(StandInDaemon, NeverBindScenarioLeavesNothingToConnectTo) {
   DaemonProcess daemon(arguments("never-bind"));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(started());
   EXPECT_TRUE(daemon.running());
-  auto reply = status_request();
+  auto reply = request(protocol::command::Status{});
   ASSERT_FALSE(reply.has_value());
   EXPECT_EQ(reply.error().kind, IoErrorKind::NotFound);
 }
@@ -202,10 +343,16 @@ TEST_F(StandInDaemon, IgnoreEofScenarioOutlivesItsClosedStdin) {
   EXPECT_FALSE(daemon.exits_within(1s)) << "still running; the fixture kills it";
 }
 
-TEST_F(StandInDaemon, RefusesToStartWithoutADataDirectory) {
-  DaemonProcess daemon({"--scenario", "normal"});
-  ASSERT_TRUE(daemon.exits_within(5s));
-  EXPECT_EQ(daemon.exit_status(), 2);
+TEST_F(StandInDaemon, RefusesToStartWithoutADataDirectoryOrWithoutADomainsDataFile) {
+  DaemonProcess without_directory({"--scenario", "normal"});
+  ASSERT_TRUE(without_directory.exits_within(5s));
+  EXPECT_EQ(without_directory.exit_status(), 2);
+
+  auto all = with_demo_data({library(1)});
+  std::filesystem::remove(temp.path() / "demo" / "social.json");
+  DaemonProcess without_social(all);
+  ASSERT_TRUE(without_social.exits_within(5s));
+  EXPECT_EQ(without_social.exit_status(), 1);
 }
 
 }  // namespace
