@@ -56,6 +56,9 @@ int run(const Options& options) {
     request_log.emplace(std::move(*opened));
   }
 
+  if (auto fault = table_fault())
+    return fail_start("command table", io_error(IoErrorKind::InvalidData, *fault));
+
   boost::asio::io_context io;
   auto keep_running = boost::asio::make_work_guard(io);
   World world(io.get_executor(), identity(options.scenario));

@@ -34,7 +34,8 @@ bool names_another_player(const protocol::Command& command, World::Turn& world) 
 }
 
 Reply refuse(const Row& row) {
-  return answer(row.refuse_player != nullptr ? row.refuse_player() : rejected(protocol::Problem::invalid_request));
+  return answer(row.refuse_player != nullptr ? row.refuse_player()
+                                             : rejected(protocol::Problem::invalid_request));
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ Reply refuse(const Row& row) {
 async::awaitable<Reply> route(std::string_view request_body, World& world) {
   auto request = json::read_text<protocol::Request>(request_body);
   if (!request) co_return answer(rejected(protocol::Problem::invalid_request));
-  if (request->version != protocol::VERSION) co_return answer(rejected(protocol::Problem::incompatible_version));
+  if (request->version != protocol::VERSION)
+    co_return answer(rejected(protocol::Problem::incompatible_version));
   const Row* row = row_for(protocol::limits_of(request->command).wire_name);
   if (row == nullptr) co_return answer(rejected(protocol::Problem::invalid_request));
 

@@ -68,7 +68,8 @@ awaitable<bool> send_first(Socket& socket, const protocol::Response& first, Scen
   if (scenario == Scenario::SlowFirstReply) co_await pause(socket, SLOW_FIRST_REPLY);
   const bool sent = co_await send(socket, first, scenario);
   if (!sent) co_return false;
-  if (scenario != Scenario::PushOnWatch || !std::holds_alternative<protocol::response::Ready>(first)) co_return true;
+  if (scenario != Scenario::PushOnWatch || !std::holds_alternative<protocol::response::Ready>(first))
+    co_return true;
   co_await pause(socket, READY_AGAIN);
   const bool again = co_await send(socket, first, scenario);
   co_return again;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domains/domains.hpp"
+#include "orlume/protocol/limits.hpp"
 #include "replies.hpp"
 
 namespace orlume::stand_in {
@@ -10,8 +11,8 @@ namespace {
 
 std::vector<Row> gather() {
   std::vector<Row> rows;
-  for (const std::span<const Row> domain :
-       {domains::daemon(), domains::account(), domains::library(), domains::social(), domains::game_checkout()}) {
+  for (const auto rows_of : domains::ALL) {
+    const std::span<const Row> domain = rows_of();
     rows.insert(rows.end(), domain.begin(), domain.end());
   }
   return rows;
@@ -23,6 +24,20 @@ const std::vector<Row>& table() {
 }
 
 }  // namespace
+
+std::optional<std::string> table_fault() {
+  const auto& rows = table();
+  for (auto row = rows.begin(); row != rows.end(); ++row) {
+    if (std::ranges::find(protocol::COMMAND_KIND_LIMITS, row->kind,
+                          &protocol::CommandKindLimits::wire_name) == protocol::COMMAND_KIND_LIMITS.end())
+      return "no command kind is named " + std::string(row->kind);
+    if (std::find_if(rows.begin(), row, [&row](const Row& earlier) { return earlier.kind == row->kind; }) !=
+        row)
+      return std::string(row->kind) + " has two rows";
+    if (row->handle == nullptr) return std::string(row->kind) + " has no handler";
+  }
+  return std::nullopt;
+}
 
 const Row* row_for(std::string_view kind) {
   const auto& rows = table();

@@ -1,9 +1,11 @@
 #pragma once
 // The daemon's command table: one row per command kind it serves, keyed by the kind's wire name.
-// Each domain lists its rows in its own file under domains/; table.cpp gathers the lists.
+// Each domain lists its rows in its own file under domains/, registered in domains/domains.hpp.
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,12 +46,15 @@ using Handler = Reply (*)(const protocol::Command& command, Visit& visit);
 using Refusal = protocol::Response (*)();
 
 struct Row {
-  std::string_view kind;       // the command's wire name
+  std::string_view kind;  // the command's wire name
   Handler handle = nullptr;
-  std::string_view data_file;  // the domain's demo data in data/; empty for the daemon's own kinds
+  std::string_view data_file;       // the domain's demo data in data/; empty for the daemon's own kinds
   Refusal refuse_player = nullptr;  // for kinds carrying a player_id; the protocol's rejection otherwise
 };
 
+// What is wrong with the table, checked at start: a kind that the protocol does not have, a kind
+// with two rows, a row without a handler.
+std::optional<std::string> table_fault();
 // The row serving this kind, or nullptr.
 const Row* row_for(std::string_view kind);
 // Every row's data file, each once.

@@ -10,7 +10,8 @@ namespace orlume::stand_in {
 World::World(async::asio::any_io_executor executor, Identity self)
     : executor_(std::move(executor)), self_(std::move(self)) {}
 
-IoResult<void> World::seed(const std::filesystem::path& folder, std::span<const std::string_view> data_files) {
+IoResult<void> World::seed(const std::filesystem::path& folder,
+                           std::span<const std::string_view> data_files) {
   for (const std::string_view file : data_files) {
     if (domains_.contains(file)) continue;
     Domain domain;
@@ -37,7 +38,8 @@ World::Domain* World::find(std::string_view name) {
 }
 
 // Waits between the changes without holding the world.
-async::awaitable<void> World::play_script(World& world, std::string domain, std::chrono::milliseconds interval) {
+async::awaitable<void> World::play_script(World& world, std::string domain,
+                                          std::chrono::milliseconds interval) {
   async::asio::steady_timer timer(co_await async::asio::this_coro::executor);
   for (;;) {
     timer.expires_after(interval);

@@ -34,7 +34,8 @@ const std::string SIGNED_OUT =
     R"({"state":"account","version":16,"account":{"revision":2,"status":"signed_out","player":null,"problem":null}})";
 const std::string SOCIAL =
     R"({"state":"social","version":16,"social":{"revision":1,"availability":"available","playerId":"player-1"}})";
-const std::string CHECKOUT = R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
+const std::string CHECKOUT =
+    R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
 
 std::string library(int revision) {
@@ -49,7 +50,8 @@ std::string read_text(const std::filesystem::path& file) {
   return text.str();
 }
 
-void write_feed(const std::filesystem::path& file, const std::vector<std::string>& states, int interval_ms = 1000) {
+void write_feed(const std::filesystem::path& file, const std::vector<std::string>& states,
+                int interval_ms = 1000) {
   std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms) + R"(,"states":[)";
   for (std::size_t i = 0; i < states.size(); ++i) text += (i == 0 ? "" : ",") + states[i];
   std::ofstream(file) << text << "]}";
@@ -92,8 +94,9 @@ class StandInDaemon : public ::testing::Test {
 
   // The daemon has set itself up (and listens, unless told never to): its log says it started.
   bool started() const {
-    return eventually(
-        [this] { return read_text(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos; });
+    return eventually([this] {
+      return read_text(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos;
+    });
   }
 
   IoResult<client::Subscription> watch_when_ready() {
@@ -206,8 +209,8 @@ TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
       {"the library watch answers the library", R"("library_watch")", library(1)},
       {"the social watch answers the social state", R"("social_watch")", SOCIAL},
       {"the checkout watch answers the checkout state", R"("game_checkout_watch")", CHECKOUT},
-      {"checking for updates answers the library", R"({"library_manage":{"action":{"kind":"check_updates"}}})",
-       library(1)},
+      {"checking for updates answers the library",
+       R"({"library_manage":{"action":{"kind":"check_updates"}}})", library(1)},
       {"a management action not served is refused",
        R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp"}}})", REJECTED},
       {"the signed-in player's check answers the checkout state",
@@ -238,7 +241,8 @@ TEST_F(StandInDaemon, SigningOutPushesTheSignedOutAccountOnItsWatchesAndRefusesT
   EXPECT_EQ(text_of(request(R"("account_watch")")), SIGNED_OUT) << "and every later one";
   EXPECT_EQ(text_of(request(R"("auth_logout")")), SIGNED_OUT) << "signing out again changes nothing";
 
-  EXPECT_EQ(text_of(request(R"({"game_checkout":{"player_id":"player-1","action":{"kind":"check","promptId":"p"}}})")),
+  EXPECT_EQ(text_of(request(
+                R"({"game_checkout":{"player_id":"player-1","action":{"kind":"check","promptId":"p"}}})")),
             R"({"state":"game_checkout_rejected","version":16,"problem":"sign_in_required"})");
   EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")),
             R"({"state":"install_rejected","version":16,"problem":"sign_in_required"})");

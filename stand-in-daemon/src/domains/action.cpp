@@ -10,7 +10,8 @@ struct ActionKind {
 };
 
 constexpr auto describe(json::tag<ActionKind>) {
-  return json::record<ActionKind>("stand_in::ActionKind", json::lenient, json::member("kind", &ActionKind::kind));
+  return json::record<ActionKind>("stand_in::ActionKind", json::lenient,
+                                  json::member("kind", &ActionKind::kind));
 }
 
 }  // namespace

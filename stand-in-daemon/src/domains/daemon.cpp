@@ -10,8 +10,8 @@ constexpr std::uint32_t HOST_INTERFACE_VERSION = 1;
 
 Reply ready(const protocol::Command&, Visit& visit) {
   const Identity& self = visit.world().self();
-  return visit.follow(protocol::response::Ready{protocol::VERSION, self.instance,
-                                                static_cast<std::uint32_t>(self.pid), HOST_INTERFACE_VERSION});
+  return visit.follow(protocol::response::Ready{
+      protocol::VERSION, self.instance, static_cast<std::uint32_t>(self.pid), HOST_INTERFACE_VERSION});
 }
 
 constexpr Row ROWS[] = {

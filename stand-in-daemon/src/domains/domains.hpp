@@ -1,6 +1,8 @@
 #pragma once
-// Each domain's rows of the command table, defined in its own file beside this one.
+// Every domain's rows of the command table. Each domain defines its function in its own file beside
+// this one; registering a domain is its declaration and its entry in ALL.
 
+#include <array>
 #include <span>
 
 #include "../table.hpp"
@@ -12,5 +14,7 @@ std::span<const Row> account();
 std::span<const Row> library();
 std::span<const Row> social();
 std::span<const Row> game_checkout();
+
+inline constexpr std::array ALL = {&daemon, &account, &library, &social, &game_checkout};
 
 }  // namespace orlume::stand_in::domains

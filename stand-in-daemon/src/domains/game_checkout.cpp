@@ -1,10 +1,10 @@
 // In-game purchases: the watch of the checkout state, and the player's actions on its prompt. A
 // check answers the checkout state; the other actions are not served yet.
 
+#include "../replies.hpp"
 #include "action.hpp"
 #include "domains.hpp"
 #include "orlume/protocol/limits.hpp"
-#include "../replies.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {

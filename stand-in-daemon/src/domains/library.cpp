@@ -1,11 +1,11 @@
 // The library: its watch, and library management. Checking for updates answers the library state;
 // the other management actions are not served yet.
 
+#include "../replies.hpp"
 #include "account.hpp"
 #include "action.hpp"
 #include "domains.hpp"
 #include "orlume/protocol/limits.hpp"
-#include "../replies.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
