@@ -4,9 +4,9 @@
 //   node scripts/command-table.mjs [--check] PATH/TO/orlume-probe
 
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { readFileSync, writeFileSync } from "node:fs";
+import { resolve } from "node:path";
+import { difference, probeArguments } from "./probe-copies.mjs";
 
 const TARGET = resolve(import.meta.dirname, "..", "src", "native", "command-table.ts");
 
@@ -37,14 +37,7 @@ function render(table) {
   ].join("\n");
 }
 
-const args = process.argv.slice(2);
-const check = args[0] === "--check";
-const probe = check ? args[1] : args[0];
-if (!probe || args.length !== (check ? 2 : 1)) {
-  console.error("usage: node scripts/command-table.mjs [--check] PATH/TO/orlume-probe");
-  process.exit(2);
-}
-
+const { check, probe } = probeArguments("command-table.mjs");
 const wanted = render(JSON.parse(execFileSync(probe, ["commands"], { encoding: "utf8" })));
 if (!check) {
   writeFileSync(TARGET, wanted);
@@ -52,22 +45,9 @@ if (!check) {
 }
 const held = readFileSync(TARGET, "utf8");
 if (held === wanted) process.exit(0);
-
-const scratch = mkdtempSync(join(tmpdir(), "command-table-"));
-try {
-  const fromProbe = join(scratch, "command-table.ts");
-  writeFileSync(fromProbe, wanted);
-  let difference = "";
-  try {
-    execFileSync("diff", ["-u", "--label", "src/native/command-table.ts", "--label", "orlume-probe commands", TARGET, fromProbe], {
-      encoding: "utf8",
-    });
-  } catch (failed) {
-    difference = failed.stdout;
-  }
-  console.error(`The page's command table differs from the probe's output; regenerate it with\n` +
-    `  node frontend/scripts/command-table.mjs ${probe}\n\n${difference}`);
-} finally {
-  rmSync(scratch, { recursive: true, force: true });
-}
+console.error(
+  `The page's command table differs from the probe's output; regenerate it with\n` +
+    `  node frontend/scripts/command-table.mjs ${probe}\n\n` +
+    difference(held, "src/native/command-table.ts", wanted, "orlume-probe commands"),
+);
 process.exit(1);

@@ -72,6 +72,9 @@ export function statusFixture(state) {
   return JSON.parse(readFileSync(join(FIXTURES, `${state}.json`), "utf8"));
 }
 
+/** The signed-in player of the connected fixture (the stand-in daemon's demo player). */
+export const PLAYER = statusFixture("connected").account.player;
+
 let fakeHost;
 async function fakeHostScript() {
   if (!fakeHost) {

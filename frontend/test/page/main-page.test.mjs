@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, statusFixture, servePages } from "./harness.mjs";
+import { openPage, PLAYER, statusFixture, servePages } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 
@@ -9,7 +9,7 @@ describe("the built main page", () => {
 
   it("boots under the policy with no violation and no console error, and connects once with a status channel", async () => {
     const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     assert.equal(await page.locator(".shell").getAttribute("data-connection"), "connected");
     assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
     assert.equal(await page.title(), "Orlume Games");
@@ -45,7 +45,7 @@ describe("the built main page", () => {
 
   it("refuses a fetch to any origin, its own included, while commands still reach the native side", async () => {
     const { page, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     const fetched = await page.evaluate(() => fetch("/index.html").then(() => "loaded", () => "refused"));
     assert.equal(fetched, "refused");
     assert.ok((await violations()).some((violation) => violation.startsWith("connect-src")));

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, statusFixture, servePages } from "./harness.mjs";
+import { openPage, PLAYER, statusFixture, servePages } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
@@ -109,7 +109,7 @@ describe("the main page shell", () => {
 
   it("follows accepted links and drops every other one without a trace", async () => {
     const { page, calls } = await open();
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     const accepted = [
       [{ kind: "page", page: "games" }, { page: "discover" }],
       [{ kind: "game", game: "game_7" }, { page: "discover", game: "game_7" }],
@@ -167,7 +167,7 @@ describe("the main page shell", () => {
 
   it("keeps the last 50 routes, goes back and forward within them, and drops the forward entries on a new navigation", async () => {
     const { page } = await open();
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     for (let n = 1; n <= 51; n += 1) {
       await sendLink(page, { kind: "game", game: `game_${n}` });
       await waitForRoute(page, { page: "discover", game: `game_${n}` });
@@ -226,7 +226,7 @@ describe("the main page shell", () => {
 
   it("asks before quitting on Ctrl+Q and toggles full-screen on F11", async () => {
     const { page, calls } = await open();
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     await page.keyboard.press("F11");
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_toggle_fullscreen"));
     await page.keyboard.press("Control+q");
@@ -237,13 +237,13 @@ describe("the main page shell", () => {
 
   it("shows the account menu and runs the sign-out as a shell action, with its refusal (today) in the error notice", async () => {
     const { page, calls } = await open();
-    const button = page.getByRole("button", { name: "Account menu for Ada" });
+    const button = page.getByRole("button", { name: `Account menu for ${PLAYER.name}` });
     await button.click();
     const menu = page.getByRole("menu", { name: "Account" });
-    assert.match(await menu.textContent(), /^Ada@ada/);
+    assert.ok((await menu.textContent()).startsWith(`${PLAYER.name}@${PLAYER.handle}`));
     await page.keyboard.press("Escape");
     await menu.waitFor({ state: "detached" });
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), "Account menu for Ada");
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), `Account menu for ${PLAYER.name}`);
 
     await button.click();
     await page.getByRole("menuitem", { name: "Sign out" }).click();
@@ -256,7 +256,7 @@ describe("the main page shell", () => {
     const { page, calls } = await open();
     await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });
     await page.reload();
-    await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     const checks = async () => commandCalls(await calls(), "desktop_manage_library").map((call) => call.args.action.kind);
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_manage_library"));
     assert.deepEqual(await checks(), ["check_updates"]);
@@ -279,7 +279,7 @@ describe("the main page shell", () => {
     for (const [width, height] of [[760, 560], [1180, 800]]) {
       const { page } = await open();
       await page.setViewportSize({ width, height });
-      await page.getByRole("button", { name: "Account menu for Ada" }).waitFor();
+      await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
       const layout = await page.evaluate(() => {
         const box = (element) => element.getBoundingClientRect();
         const captions = box(document.querySelector(".caption-buttons"));

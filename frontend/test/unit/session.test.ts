@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Connection } from "../../src/native/records";
 import { CONNECT_FAILED_TEXT } from "../../src/session/session";
 import { isConnecting, socialCounts, usableSocial, type PageSnapshot } from "../../src/session/snapshot";
+import { declaredRecordProblems } from "./declared-records";
 import { account, connect, connected, fixture, item, library, makeClient, settle, statusFixtures } from "./support";
 
 describe("the status records the native writer produces", () => {
@@ -23,21 +24,33 @@ describe("the status records the native writer produces", () => {
   it.each(Object.entries(members))("%s carries exactly the members the page reads, state first", (state, keys) => {
     expect(Object.keys(fixtures[state] ?? {})).toEqual(keys);
   });
+  // Most come from the stand-in daemon's demo data: a member it renames fails here.
+  it.each(Object.keys(members))("%s is a Connection as records.ts declares it, down to each record's members", (state) => {
+    expect(declaredRecordProblems(fixtures[state], "Connection", state)).toEqual([]);
+  });
   it("carry the record members the page reads", () => {
     const { account: acc, library: lib, password_reset } = fixture("connected");
     expect(Object.keys(acc)).toEqual(["revision", "status", "player", "problem"]);
     expect(Object.keys(acc.player ?? {})).toEqual(["userId", "name", "handle"]);
     for (const key of ["revision", "playerId", "target", "items", "updates", "preferences", "storage"]) expect(lib).toHaveProperty(key);
-    for (const key of ["gameId", "privateReleaseId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "crash", "space", "installed", "priority"]) {
-      expect(lib.items[0]).toHaveProperty(key);
+    for (const libraryItem of lib.items) {
+      for (const key of ["gameId", "privateReleaseId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "crash", "space", "installed", "priority"]) {
+        expect(libraryItem).toHaveProperty(key);
+      }
     }
     expect(password_reset).toEqual({ kind: "website", url: expect.stringMatching(/^https:\/\//) });
     expect(Object.keys(fixture("web_games").web_games)).toEqual(["playerId", "accountRevision", "games"]);
-    expect(fixture("game_checkout").checkout).toEqual({ revision: 4, prompt: null });
+    expect(Object.keys(fixture("game_checkout").checkout)).toEqual(["revision", "prompt"]);
+  });
+  it("hold the web games of the connected account", () => {
+    const { account: acc } = fixture("connected");
+    expect(fixture("web_games").web_games).toMatchObject({ playerId: acc.player?.userId, accountRevision: acc.revision });
   });
 });
 
 describe("connecting", () => {
+  // The fixtures are what the stand-in daemon's demo sends: Demo Player and three games, one downloading,
+  // in a library without a target (the demo runs where no game can be played).
   it("publishes connecting, then the connected account and library from the first status", async () => {
     const { client, native } = makeClient();
     const seen: string[] = [];
@@ -46,14 +59,14 @@ describe("connecting", () => {
     const { snapshot } = client.session;
     expect(seen[0]).toBe("connecting");
     expect(snapshot.connection).toBe("connected");
-    expect(snapshot.account.player?.userId).toBe("player-ada");
-    expect(snapshot.player).toBe("player-ada");
-    expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([["game-lantern", "ready"]]);
-    expect(snapshot.downloads.map((download) => download.id)).toEqual(["game-lantern", "game-orbit"]);
+    expect(snapshot.account.player?.name).toBe("Demo Player");
+    expect(snapshot.player).toBe("player-demo");
+    expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([["game-lantern", "installed"], ["game-ember", "not_installed"]]);
+    expect(snapshot.downloads.map((download) => [download.id, download.state])).toEqual([["game-lantern", "complete"], ["game-orbit", "downloading"]]);
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
-    expect(socialCounts(snapshot)).toEqual({ friends: 0, party: 0, messages: 2, inbox: 1 });
-    expect(usableSocial(snapshot)?.revision).toBe(4);
-    expect(client.capabilities).toMatchObject({ play: true, platform: "windows", intelMac: false, passwordReset: "website" });
+    expect(socialCounts(snapshot)).toEqual({ friends: 0, party: 0, messages: 0, inbox: 0 });
+    expect(usableSocial(snapshot)?.revision).toBe(1);
+    expect(client.capabilities).toMatchObject({ play: false, platform: null, intelMac: false, passwordReset: "website" });
   });
 
   it("sends one desktop_connect with a status channel", async () => {
@@ -90,7 +103,7 @@ describe("connecting", () => {
     const { snapshot } = client.session;
     expect(snapshot.connection).toBe("disconnected");
     expect(snapshot.account).toEqual({ revision: 0, status: "signed_out", player: null, problem: null });
-    expect(snapshot.library?.revision).toBe(9);
+    expect(snapshot.library?.revision).toBe(fixture("connected").library.revision);
     expect(snapshot.games).toEqual([]);
   });
 });
@@ -136,12 +149,12 @@ describe("pushed records are adopted only when newer", () => {
     },
     {
       why: "a social state at a lower revision is dropped",
-      pushes: [fixture("connected"), fixture("social"), { state: "social", social: { ...fixture("social").social, revision: 3, messagesUnread: 9 } }],
-      expect: (s) => expect(s.social?.messagesUnread).toBe(2),
+      pushes: [fixture("connected"), fixture("social"), { state: "social", social: { ...fixture("social").social, revision: fixture("social").social.revision - 1, messagesUnread: 9 } }],
+      expect: (s) => expect(s.social?.messagesUnread).toBe(fixture("social").social.messagesUnread),
     },
     {
       why: "a game-checkout state at an equal revision is dropped",
-      pushes: [fixture("connected"), fixture("game_checkout"), { state: "game_checkout", checkout: { revision: 4, prompt: { id: "p" } } }],
+      pushes: [fixture("connected"), fixture("game_checkout"), { state: "game_checkout", checkout: { revision: fixture("game_checkout").checkout.revision, prompt: { id: "p" } } }],
       expect: (s) => expect(s.gameCheckout?.prompt).toBeNull(),
     },
     {
