@@ -7,7 +7,7 @@
 //
 //   node scripts/status-fixtures.mjs [--check] PATH/TO/orlume-probe
 
-import { execFileSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -19,20 +19,16 @@ const FIXTURES = resolve(import.meta.dirname, "..", "test", "fixtures", "connect
 const DEMO_STATES = ["connecting", "connected", "library", "social", "game_checkout"];
 const WAIT_MS = 4000;
 
-/** Every line the probe prints for one desktop_connect to the demo daemon. */
+/** What the probe prints for one desktop_connect to the demo daemon. */
 function connectToDemo(probe) {
   const home = mkdtempSync(join(tmpdir(), "status-fixtures-"));
   try {
-    return execFileSync(
+    const run = spawnSync(
       probe,
       ["invoke", "--wait-ms", String(WAIT_MS), "desktop_connect", JSON.stringify({ onStatus: "__CHANNEL__" })],
-      {
-        encoding: "utf8",
-        env: { PATH: process.env.PATH, HOME: home, XDG_DATA_HOME: join(home, "data") },
-        stdio: ["ignore", "pipe", "ignore"],
-        timeout: 50_000,
-      },
-    ).split("\n");
+      { encoding: "utf8", env: { PATH: process.env.PATH, HOME: home, XDG_DATA_HOME: join(home, "data") }, timeout: 50_000 },
+    );
+    return { lines: (run.stdout ?? "").split("\n"), printed: `${run.error ?? ""}${run.stdout ?? ""}${run.stderr ?? ""}` };
   } finally {
     // The daemon stops when the probe's end of its input closes, and may still be writing its log.
     rmSync(home, { recursive: true, force: true, maxRetries: 10 });
@@ -41,7 +37,7 @@ function connectToDemo(probe) {
 
 /** The first status of each state, in its exact text, keyed by state; or the reason there is none. */
 function demoStatuses(probe) {
-  const lines = connectToDemo(probe);
+  const { lines, printed } = connectToDemo(probe);
   const statuses = new Map();
   for (const line of lines) {
     if (!line.startsWith("channel onStatus ")) continue;
@@ -51,7 +47,7 @@ function demoStatuses(probe) {
   }
   const missing = DEMO_STATES.filter((state) => !statuses.has(state));
   if (!lines.includes("ok null") || missing.length > 0) {
-    return { problem: `The connect to the demo daemon sent no ${missing.join(", ") || "answer"} within ${WAIT_MS} ms:\n${lines.join("\n")}` };
+    return { problem: `The connect to the demo daemon sent no ${missing.join(", ") || "answer"} within ${WAIT_MS} ms:\n${printed}` };
   }
   return { statuses };
 }
