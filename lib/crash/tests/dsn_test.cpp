@@ -7,26 +7,31 @@ namespace {
 
 constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
 
-TEST(Dsn, GivesTheEnvelopeAddress) {
+TEST(Dsn, GivesTheEnvelopeAddressAndItsTextForm) {
+  const std::string key(kKey);
   struct Case {
     std::string dsn;
     std::string url;
+    std::string text;  // the default port is left out
   };
   const Case cases[] = {
-      {"https://" + std::string(kKey) + "@o1.ingest.example/42",
-       "https://o1.ingest.example/api/42/envelope/"},
-      {"https://" + std::string(kKey) + "@o1.ingest.example:443/42",
-       "https://o1.ingest.example/api/42/envelope/"},
-      {"http://" + std::string(kKey) + "@127.0.0.1:38001/7", "http://127.0.0.1:38001/api/7/envelope/"},
-      {"https://" + std::string(kKey) + "@ex.example/base/path/7",
-       "https://ex.example/base/path/api/7/envelope/"},
+      {"https://" + key + "@o1.ingest.example/42", "https://o1.ingest.example/api/42/envelope/",
+       "https://" + key + "@o1.ingest.example/42"},
+      {"https://" + key + "@o1.ingest.example:443/42", "https://o1.ingest.example/api/42/envelope/",
+       "https://" + key + "@o1.ingest.example/42"},
+      {"https://" + key + "@o1.ingest.example:8443/42", "https://o1.ingest.example:8443/api/42/envelope/",
+       "https://" + key + "@o1.ingest.example:8443/42"},
+      {"http://" + key + "@127.0.0.1:38001/7", "http://127.0.0.1:38001/api/7/envelope/",
+       "http://" + key + "@127.0.0.1:38001/7"},
+      {"http://" + key + "@127.0.0.1:80/7", "http://127.0.0.1/api/7/envelope/", "http://" + key + "@127.0.0.1/7"},
+      {"https://" + key + ":s3@ex.example/base/path/7", "https://ex.example/base/path/api/7/envelope/",
+       "https://" + key + ":s3@ex.example/base/path/7"},
   };
   for (const Case& c : cases) {
     auto dsn = Dsn::parse(c.dsn);
     ASSERT_TRUE(dsn) << c.dsn;
-    EXPECT_EQ(dsn->envelope_url(), c.url);
-    EXPECT_EQ(dsn->text(),
-              c.dsn.find(":443") != std::string::npos ? c.url.substr(0, 0) + dsn->text() : c.dsn);
+    EXPECT_EQ(dsn->envelope_url(), c.url) << c.dsn;
+    EXPECT_EQ(dsn->text(), c.text) << c.dsn;
   }
 }
 

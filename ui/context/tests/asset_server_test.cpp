@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "asset_builder.hpp"
 #include "orlume/context/content_security_policy.hpp"
 #include "table_fixture.hpp"
 
@@ -94,15 +93,28 @@ TEST_F(AssetServerTest, TypesFollowTheRequestedExtensionWhenNoSignatureIsKnown) 
 }
 
 TEST_F(AssetServerTest, HtmlPagesCarryThePolicyWithTheScriptHashes) {
-  const auto response = get("/");
-  const std::string expected_hashes = generator::sha256_source("console.log('main');") + " " +
-                                      generator::sha256_source("window.checkout = 1;");
-  const auto policy = header(response, "Content-Security-Policy");
-  ASSERT_TRUE(policy.has_value());
-  EXPECT_NE(policy->find("; script-src 'self' " + expected_hashes + "; "), std::string::npos) << *policy;
-  EXPECT_EQ(parse_policy(*policy).size(), 11u);
-  EXPECT_EQ(header(response, "Access-Control-Allow-Origin"), "orlume://localhost");
-  EXPECT_TRUE(header(get("/checkout").body.empty() ? get("/") : get("/checkout"), "Content-Security-Policy"));
+  // The digests of the two scripts, in path order, from `openssl dgst -sha256 -binary | base64`.
+  const std::string script_src =
+      "; script-src 'self' 'sha256-zE0bWI+ePuAMOavQbwRz1X9wd5MerqE1bmleQt7G2dI=' "
+      "'sha256-V6TBPOfMP3KNKDhwLQgss5DJ2fZLGsHwGe3MQEkrbwo='; ";
+  const struct {
+    const char* path;
+    const std::string& body;
+  } pages[] = {
+      {"/", kIndex},
+      {"/store", kIndex},  // the main page's fallback
+      {"/checkout", kCheckout},  // through ".html"
+      {"/checkout.html", kCheckout},
+  };
+  for (const auto& page : pages) {
+    const auto response = get(page.path);
+    ASSERT_EQ(response.body, page.body) << page.path;
+    const auto policy = header(response, "Content-Security-Policy");
+    ASSERT_TRUE(policy.has_value()) << page.path;
+    EXPECT_NE(policy->find(script_src), std::string::npos) << page.path << ": " << *policy;
+    EXPECT_EQ(parse_policy(*policy).size(), 11u) << page.path;
+    EXPECT_EQ(header(response, "Access-Control-Allow-Origin"), "orlume://localhost") << page.path;
+  }
   for (const char* path : {"/checkout.css", "/checkout.js", "/assets/mod-1.png"}) {
     const auto asset = get(path);
     EXPECT_FALSE(header(asset, "Content-Security-Policy").has_value()) << path;

@@ -54,12 +54,28 @@ TEST(PerfectHashMap, WithoutEntriesFindsNothing) {
   EXPECT_TRUE(generator::build_perfect_hash({}).displacements.empty());
 }
 
+// Digests computed apart from the code under test (`openssl dgst -sha256 -binary | base64`); the
+// second is the example of the content security policy's own definition.
+TEST(ScriptHash, IsThePolicysQuotedBase64OfTheSha256Digest) {
+  using namespace std::string_literals;
+  const struct {
+    std::string bytes;
+    const char* source;
+  } cases[] = {
+      {"", "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='"},
+      {"alert('Hello, world.');", "'sha256-qznLcsROx4GACP2dm0UCKCzCG+HiZ1guq6ZZDob/Tng='"},
+      {"caf\xc3\xa9", "'sha256-hQ99xDkQ/4kPiHnA7Sb+aXyToGetk6fVD0ZqcCipv04='"},
+      {"a\0b"s, "'sha256-WbJxrhu8sdMdQZKYF/Sxb7Q5608xUgta0dXOmJIKcTg='"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(generator::sha256_source(c.bytes), c.source) << c.source;
+}
+
 TEST(AssetTable, ListsGlobalHashesThenThePagesOwn) {
   test::TableFixture fixture({{"/a.js", "1"}, {"/b.js", "2"}, {"/index.html", "<p>"}});
   const auto hashes = fixture.table().script_hashes("/index.html");
   ASSERT_EQ(hashes.size(), 2u);
-  EXPECT_EQ(hashes[0].text, generator::sha256_source("1"));
-  EXPECT_EQ(hashes[0].text.size(), 53u);
+  EXPECT_EQ(hashes[0].text, "'sha256-a4ayc/80/OGda4BO/1o/V0etpOqiLx1JwB5S3beHW0s='");
+  EXPECT_EQ(hashes[1].text, "'sha256-1HNeOiZeFu7gP1lxi5tdAwGcB9i2xR+Q2jpmbuwTqzU='");
   EXPECT_EQ(fixture.table().script_hashes("/other.html").size(), 2u);
 }
 

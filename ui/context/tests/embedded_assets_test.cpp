@@ -3,14 +3,15 @@
 #include "orlume/context/embedded_assets.hpp"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "asset_builder.hpp"
 #include "orlume/context/asset_server.hpp"
 #include "orlume/context/content_security_policy.hpp"
 
@@ -56,15 +57,37 @@ TEST(EmbeddedAssets, HoldEveryBuiltFileUnderItsExactPath) {
     EXPECT_TRUE(table.get(page).has_value()) << page;
 }
 
+std::string sha256(std::string_view bytes) {
+  std::string digest(crypto_hash_sha256_BYTES, '\0');
+  crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                     bytes.size());
+  return digest;
+}
+
+// The digest a policy source names: "'sha256-" + standard, padded Base64 + "'"; none otherwise.
+std::optional<std::string> digest_named_by(std::string_view source) {
+  constexpr std::string_view prefix = "'sha256-", suffix = "'";
+  if (!source.starts_with(prefix) || !source.ends_with(suffix)) return std::nullopt;
+  const std::string base64(source.substr(prefix.size(), source.size() - prefix.size() - suffix.size()));
+  std::string digest(crypto_hash_sha256_BYTES, '\0');
+  std::size_t size = 0;
+  const char* end = nullptr;
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(digest.data()), digest.size(), base64.c_str(), base64.size(),
+                        nullptr, &size, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+      end != base64.c_str() + base64.size() || size != digest.size())
+    return std::nullopt;
+  return digest;
+}
+
 TEST(EmbeddedAssets, ScriptHashesAreTheDigestsOfTheServedScripts) {
   const AssetTable table = embedded_assets();
-  std::vector<std::string> expected;
+  std::vector<std::string> scripts;
   for (const auto& [path, bytes] : dist_files()) {
-    if (path.ends_with(".js")) expected.push_back(generator::sha256_source(bytes));
+    if (path.ends_with(".js")) scripts.push_back(bytes);
   }
-  std::vector<std::string> listed;
-  for (const auto& hash : table.global_hashes) listed.emplace_back(hash.text);
-  EXPECT_EQ(listed, expected);
+  ASSERT_EQ(table.global_hashes.size(), scripts.size());
+  for (std::size_t i = 0; i < scripts.size(); ++i)
+    EXPECT_EQ(digest_named_by(table.global_hashes[i].text), sha256(scripts[i])) << table.global_hashes[i].text;
   EXPECT_EQ(table.page_hashes.entries.size(), 2u);
   ASSERT_NE(table.page_hashes.find("/index.html"), nullptr);
   EXPECT_TRUE(table.page_hashes.find("/index.html")->empty());
@@ -79,7 +102,7 @@ TEST(EmbeddedAssets, ScriptHashesAreTheDigestsOfTheServedScripts) {
     }
   }
   std::string wanted = "script-src 'self'";
-  for (const auto& hash : expected) wanted += " " + hash;
+  for (const auto& hash : table.global_hashes) wanted += " " + std::string(hash.text);
   EXPECT_EQ(script_src, wanted);
 }
 
