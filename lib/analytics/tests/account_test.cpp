@@ -13,9 +13,16 @@ std::vector<std::string> names(const Analytics& state) {
   return out;
 }
 
-std::string method_of_last(const Analytics& state) {
-  const json::Value* method = state.queue.back().properties.find("method");
-  return method != nullptr && method->is_string() ? method->as_string() : "<none>";
+using NamesAndMethods = std::vector<std::pair<std::string, std::string>>;
+
+// Each queued event's name with its sign-in method, "<none>" when it carries none.
+NamesAndMethods names_and_methods(const Analytics& state) {
+  NamesAndMethods out;
+  for (const auto& event : state.queue) {
+    const json::Value* method = event.properties.find("method");
+    out.emplace_back(event.event, method != nullptr && method->is_string() ? method->as_string() : "<none>");
+  }
+  return out;
 }
 
 TEST(AccountHook, ARestoredSignInProducesNoSignInCompleted) {
@@ -33,8 +40,7 @@ TEST(AccountHook, ASignInAfterSignedOutCarriesTheRememberedMethod) {
   state.account(AccountStatus::signing_in, std::nullopt);
   state.account(AccountStatus::signed_in, "user_1");
   state.onboarding("user_1", AgeBand::adult);
-  EXPECT_EQ(names(state), (std::vector<std::string>{"app_opened", "sign_in_completed"}));
-  EXPECT_EQ(method_of_last(state), "apple");
+  EXPECT_EQ(names_and_methods(state), (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "apple"}}));
   EXPECT_FALSE(state.sign_in_method.has_value());
 }
 
@@ -43,7 +49,7 @@ TEST(AccountHook, ASignInTheApplicationDidNotStartHasNoMethod) {
   state.account(AccountStatus::signed_out, std::nullopt);
   state.account(AccountStatus::signed_in, "user_1");
   state.onboarding("user_1", AgeBand::adult);
-  EXPECT_EQ(method_of_last(state), "<none>");
+  EXPECT_EQ(names_and_methods(state), (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "<none>"}}));
 }
 
 TEST(AccountHook, RateLimitedChangesNothing) {

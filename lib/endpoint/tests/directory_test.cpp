@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 using orlume::testing::ScopedVariable;
+using orlume::testing::TempDir;
 
 namespace orlume::endpoint {
 namespace {
@@ -51,10 +54,23 @@ TEST(EnvironmentDirectory, ResolvesTheControlDirectoryFromTheUserDataFolder) {
 }
 
 TEST(DefaultDirectory, IsTheProductionDirectoryAndTouchesNothingOnDisk) {
-  ScopedVariable data_home("XDG_DATA_HOME", "/nonexistent-orlume-test");
-  auto directory = default_directory();
-  ASSERT_TRUE(directory.has_value());
-  EXPECT_EQ(directory->string(), "/nonexistent-orlume-test/Orlume/desktop");
+  const TempDir data_home, home;
+  struct Case {
+    std::optional<std::string> xdg_data_home;
+    std::string expected;
+  } cases[] = {
+      {data_home.path().string(), (data_home.path() / "Orlume" / "desktop").string()},
+      {std::nullopt, (home.path() / ".local" / "share" / "Orlume" / "desktop").string()},
+  };
+  for (const auto& c : cases) {
+    ScopedVariable data_home_variable("XDG_DATA_HOME", c.xdg_data_home);
+    ScopedVariable home_variable("HOME", home.path().string());
+    auto directory = default_directory();
+    ASSERT_TRUE(directory.has_value()) << c.expected;
+    EXPECT_EQ(directory->string(), c.expected);
+    EXPECT_TRUE(std::filesystem::is_empty(data_home.path())) << "something was made under the data home";
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "something was made under the home folder";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -146,8 +147,10 @@ TEST_F(RuntimeFolder, AStaleSocketIsReplacedByTheNextFirstLaunch) {
 TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedAndTheListenerGoesOn) {
   MainThread main;
   SocketSingleInstance first("games.orlume.test", main.poster());
-  int launches = 0;
-  ASSERT_TRUE(first.claim({{}, "/"}, [&](LaunchRequest) { ++launches; }).value_or(false));
+  std::vector<std::vector<std::string>> launches;  // the arguments of each launch handed over
+  ASSERT_TRUE(
+      first.claim({{}, "/"}, [&](LaunchRequest request) { launches.push_back(std::move(request.args)); })
+          .value_or(false));
   const auto path = first.socket_path().value_or("");
 
   auto send_raw = [&](const std::string& bytes) {
@@ -177,10 +180,15 @@ TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedAndTheListenerGoesO
   };
   for (const auto& c : cases) EXPECT_EQ(send_raw(c.bytes), "") << c.reason;
 
+  // The listener takes connections one at a time, so whatever the malformed messages posted
+  // waits ahead of the well-formed launch: run everything up to it.
   SocketSingleInstance second("games.orlume.test", main.poster());
   EXPECT_EQ(second.claim({{"ok"}, "/"}, [](LaunchRequest) {}).value_or(true), false);
-  ASSERT_TRUE(main.run_one(std::chrono::seconds(10)));
-  EXPECT_EQ(launches, 1) << "only the well-formed launch arrived";
+  const std::vector<std::string> well_formed{"ok"};
+  while (std::ranges::find(launches, well_formed) == launches.end()) {
+    ASSERT_TRUE(main.run_one(std::chrono::seconds(10))) << "the well-formed launch never arrived";
+  }
+  EXPECT_EQ(launches, std::vector<std::vector<std::string>>{well_formed}) << "only the well-formed launch arrived";
 }
 
 }  // namespace

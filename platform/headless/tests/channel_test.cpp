@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <latch>
 #include <thread>
 
 #include "headless_app.hpp"
@@ -26,37 +28,42 @@ Builder keeping_channels(std::vector<Channel>* kept) {
   return builder;
 }
 
-TEST(Channel, MessagesFromSeveralThreadsArriveInSendOrder) {
+TEST(Channel, MessagesFromSeveralThreadsArriveInEachSendersOrder) {
   std::vector<Channel> kept;
   test::HeadlessApp fixture(keeping_channels(&kept));
   auto id = fixture.backend->new_channel_id();
   fixture.call("main", "connect", R"({"onStatus":"__CHANNEL__:)" + std::to_string(id) + "\"}");
   ASSERT_EQ(kept.size(), 1u);
 
-  // Threads take turns through a shared counter; each send happens after the one before it.
-  constexpr int kThreads = 4;
-  constexpr int kMessages = 400;
-  std::atomic<int> next{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      while (true) {
-        int n = next.load();
-        if (n >= kMessages) return;
-        if (n % kThreads != t) continue;
-        EXPECT_TRUE(kept[0].send(std::to_string(n)).has_value());
-        next.store(n + 1);
+  // Every sender starts at once and sends as fast as it can, through its own copy of the channel.
+  constexpr int kSenders = 4;
+  constexpr int kMessages = 2000;
+  std::latch start(kSenders);
+  std::vector<std::thread> senders;
+  for (int sender = 0; sender < kSenders; ++sender) {
+    senders.emplace_back([&start, channel = kept[0], sender] {
+      start.arrive_and_wait();
+      for (int n = 0; n < kMessages; ++n) {
+        EXPECT_TRUE(channel.send("[" + std::to_string(sender) + "," + std::to_string(n) + "]").has_value());
       }
     });
   }
-  for (auto& thread : threads) thread.join();
+  for (auto& thread : senders) thread.join();
+  fixture.backend->run_until(
+      [&] { return fixture.journal->all<headless::entry::Channel>().size() >= kSenders * kMessages; },
+      std::chrono::seconds(30));
 
   auto messages = fixture.journal->all<headless::entry::Channel>();
-  ASSERT_EQ(messages.size(), static_cast<std::size_t>(kMessages));
-  for (int n = 0; n < kMessages; ++n) {
-    EXPECT_EQ(messages[n].json, std::to_string(n));
-    EXPECT_EQ(messages[n].channel, id);
-    EXPECT_EQ(messages[n].webview, "main");
+  ASSERT_EQ(messages.size(), static_cast<std::size_t>(kSenders * kMessages));
+  std::vector<int> next(kSenders, 0);  // each sender's next expected number
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.channel, id);
+    EXPECT_EQ(message.webview, "main");
+    int sender = -1, n = -1;
+    ASSERT_EQ(std::sscanf(message.json.c_str(), "[%d,%d]", &sender, &n), 2) << message.json;
+    ASSERT_TRUE(sender >= 0 && sender < kSenders) << message.json;
+    ASSERT_EQ(n, next[sender]) << "sender " << sender << " out of order";
+    ++next[sender];
   }
 }
 

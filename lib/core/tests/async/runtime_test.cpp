@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -58,15 +61,33 @@ awaitable<void> note_thread(std::mutex& guard, std::set<std::thread::id>& thread
   co_return;
 }
 
-TEST(Runtime, StopsAndJoinsWithoutRunningTasksLeft) {
+TEST(Runtime, RunsTasksOnItsWorkersOnly) {
   Runtime runtime(3);
   std::mutex guard;
   std::set<std::thread::id> threads;
   for (int i = 0; i < 20; ++i) runtime.block_on(note_thread(guard, threads));
   EXPECT_LE(threads.size(), runtime.worker_count());
   EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+}
+
+TEST(Runtime, StopsAndJoinsWithoutRunningTasksLeft) {
+  Runtime runtime(1);
+  runtime.start();
+  // The only worker is held inside a first task while ten more wait behind it.
+  std::latch inside(1);
+  std::promise<void> release;
+  asio::post(runtime.executor(), [&inside, held = release.get_future()] {
+    inside.count_down();
+    held.wait();
+  });
+  std::atomic<int> ran_behind{0};
+  for (int i = 0; i < 10; ++i) asio::post(runtime.executor(), [&ran_behind] { ++ran_behind; });
+  inside.wait();
+
   runtime.stop();
+  release.set_value();
   runtime.join();
+  EXPECT_EQ(ran_behind.load(), 0) << "tasks waiting when the runtime stopped were run";
   EXPECT_TRUE(runtime.context().stopped());
 }
 
