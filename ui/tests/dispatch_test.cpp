@@ -142,8 +142,8 @@ TEST(Dispatch, TasksAnswerOnceHoweverTheyEnd) {
     EXPECT_EQ(answer.json, c.json) << c.command;
   }
   EXPECT_EQ(task_runs.load(), 3);  // the body does not run without its argument
-  // Let late answers land, then check nothing answered twice.
-  fixture.backend->run_for(std::chrono::milliseconds(20));
+  // A second answer would come as a task ends, on its worker: let every worker finish, then check.
+  fixture.settle_workers();
   EXPECT_EQ(fixture.journal->all<platform::headless::entry::Answer>().size(), std::size(cases));
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <latch>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,16 @@ struct HeadlessApplication {
         },
         std::chrono::seconds(10));
     return found;
+  }
+
+  // Returns once every worker has finished the task it was running: all of them are held at one
+  // barrier together, which none reaches before its task ends. Then runs what they posted here.
+  void settle_workers() {
+    auto all_there = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(state.runtime->worker_count()));
+    for (std::size_t i = 0; i < state.runtime->worker_count(); ++i)
+      async::asio::post(state.runtime->executor(), [all_there] { all_there->arrive_and_wait(); });
+    all_there->wait();
+    backend->pump();
   }
 
   std::vector<std::string> window_changes() const {
