@@ -27,9 +27,4 @@ function(orlume_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
-# Window tests run side by side, each on a screen of its own: our xvfb-run lets Xvfb pick a free
-# display number, where Debian's can hand two tests the same one.
-find_program(ORLUME_XVFB Xvfb)
-if(ORLUME_XVFB)
-  set(ORLUME_XVFB_RUN ${PROJECT_SOURCE_DIR}/scripts/xvfb-run)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/window_test_tools.cmake)
