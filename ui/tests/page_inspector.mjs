@@ -4,6 +4,9 @@
 //
 //   page_inspector.mjs HOST:PORT eval EXPRESSION
 //       evaluates EXPRESSION in the page and prints its value as JSON (exit 1 when it throws)
+//   page_inspector.mjs HOST:PORT navigate URL
+//       sends the page to URL, then makes one call through the bridge, and prints "left" when the
+//       page began loading another document before that call was answered, "stayed" otherwise
 //   page_inspector.mjs HOST:PORT reload-and-watch-status SECONDS
 //       records every message the page's bridge receives on a channel, reloads the page, and once a
 //       "connected" message has arrived (or SECONDS have passed) prints the records received, one
@@ -128,9 +131,31 @@ async function reloadAndWatchStatus(session, seconds) {
   return seen.some((text) => JSON.parse(text).state === "connected");
 }
 
+// A navigation goes to the application for its decision on the same way as the bridge's calls, and
+// the answers come back in order: once a call made after the navigation is answered, a navigation
+// the application let through has begun loading.
+async function navigate(session, url) {
+  let left;
+  const leaving = new Promise((resolve) => (left = resolve));
+  let fired;
+  const scheduledNavigationFired = new Promise((resolve) => (fired = resolve));
+  session.onEvent((event) => {
+    if (event.method === "Page.frameClearedScheduledNavigation") fired();
+    if (event.method === "Page.frameStartedLoading" || event.method === "Page.frameNavigated") left(true);
+  });
+  await session.send("Page.enable");
+  await evaluate(session, `location.href = ${JSON.stringify(url)}`);
+  await Promise.race([scheduledNavigationFired, leaving]);
+  const call = session.send("Runtime.evaluate", {
+    expression: `__ORLUME__.invoke("desktop_game_link", { game: "after-navigation" })`,
+    awaitPromise: true,
+  });
+  return (await Promise.race([call.then(() => false), leaving])) ? "left" : "stayed";
+}
+
 async function main() {
   const [hostPort, verb, argument] = process.argv.slice(2);
-  if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | reload-and-watch-status SECONDS");
+  if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | navigate URL | reload-and-watch-status SECONDS");
   // An inspector that accepts the connection but never answers must not hold the test up.
   const limit = verb === "reload-and-watch-status" ? (Number(argument) || 30) + 30 : 30;
   setTimeout(() => fail(`no answer from the inspector within ${limit} s`), limit * 1000).unref();
@@ -138,6 +163,8 @@ async function main() {
   try {
     if (verb === "eval") {
       console.log(JSON.stringify(await evaluate(session, argument)) ?? "undefined");
+    } else if (verb === "navigate") {
+      console.log(await navigate(session, argument));
     } else if (verb === "reload-and-watch-status") {
       if (!(await reloadAndWatchStatus(session, Number(argument) || 30))) process.exitCode = 1;
     } else {

@@ -18,16 +18,6 @@ free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 inspector="127.0.0.1:$(free_port)"
-# Polls a condition every 0.2 s for up to the given seconds (a loaded machine gets the whole time).
-eventually() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 page() { node --experimental-websocket --no-warnings "$here/page_inspector.mjs" "$inspector" "$@"; }
 page_eval() { page eval "$1" 2>/dev/null; }
 
@@ -89,10 +79,11 @@ pids+=($!)
 check 'eventually 20 node -e "fetch(\"http://127.0.0.1:$outside_port/ready\").catch(() => process.exit(1))"' \
   "an outside origin serves pages"
 page_eval 'window.__orlumeInspectorMarker = "same document"' >/dev/null
-page_eval "location.href = 'http://127.0.0.1:$outside_port/elsewhere.html'" >/dev/null
-# A refused navigation leaves no trace to wait for; an allowed one would load within this time.
-sleep 5
-check 'page_at orlume://localhost/index.html' "a navigation of main to another origin is refused"
+# A refused navigation leaves no trace to wait for: the bridge call that follows it shows it would
+# have begun loading by then.
+outcome=$(page navigate "http://127.0.0.1:$outside_port/elsewhere.html" 2>"$work/navigate.err")
+check '[ "$outcome" = stayed ]' "a navigation of main to another origin is refused (${outcome:-no outcome})"
+check 'page_at orlume://localhost/index.html' "the page stays at the application's own origin"
 check '[ "$(page_eval window.__orlumeInspectorMarker)" = "\"same document\"" ]' "the page's document stays in place"
 check '! grep -q "GET /elsewhere" "$work/http.log"' "no request reaches the other origin"
 
@@ -119,5 +110,5 @@ check 'eventually 30 link_left' "the page takes the link itself when it hears of
 page_eval "location.href = 'orlume://localhost/index.html?again'" >/dev/null
 check 'eventually 30 page_at "orlume://localhost/index.html?again"' "a navigation within the application's own origin goes ahead"
 
-[ "$failed" = 0 ] || cat "$work/app.err" "$work/status.err" "$work/second.err"
+[ "$failed" = 0 ] || cat "$work/app.err" "$work/status.err" "$work/navigate.err" "$work/second.err"
 exit "$failed"

@@ -15,21 +15,17 @@ main_state() {
   if [ -z "$id" ]; then echo absent; return; fi
   xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
 }
-wait_state() {  # state, then give up after 20 s
-  for _ in $(seq 200); do
-    [ "$(main_state)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
+state_is() { [ "$(main_state)" = "$1" ]; }
+wait_state() { eventually 20 state_is "$1"; }
+# The application is up once it listens for second launches and has made its tray image, which it
+# does after creating its main window.
+ready() {
+  find "$XDG_RUNTIME_DIR" -type s 2>/dev/null | grep -q . && [ -f "$XDG_DATA_HOME/games.orlume.desktop/orlume-menu-bar.png" ]
 }
-# The application is up once it listens for second launches and its menus are built.
-wait_ready() {
-  for _ in $(seq 300); do
-    find "$XDG_RUNTIME_DIR" -type s 2>/dev/null | grep -q . && [ -f "$XDG_DATA_HOME/games.orlume.desktop/orlume-menu-bar.png" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_ready() { eventually 30 ready; }
+# Failed sends of crash reports: no crash endpoint answers here, so each report shows as one line.
+crash_reports() { grep -c crash_report "$work/first.err"; }
+reports_since() { [ $(($(crash_reports) - before)) -ge "$1" ]; }
 stop_first() {
   kill "${pids[-1]}" 2>/dev/null
   wait "${pids[-1]}" 2>/dev/null
@@ -37,10 +33,11 @@ stop_first() {
   rm -rf "${XDG_RUNTIME_DIR:?}"/* "$XDG_DATA_HOME/games.orlume.desktop/orlume-menu-bar.png"
 }
 
-"$app" --background >"$work/first.out" 2>"$work/first.err" &
+# Synchronous X: each request reaches the X server before the call that made it returns, so once
+# the application is ready a main window shown at start-up would already be mapped.
+GDK_SYNCHRONIZE=1 "$app" --background >"$work/first.out" 2>"$work/first.err" &
 pids+=($!)
 check 'wait_ready' "the first launch comes up"
-sleep 2
 state=$(main_state)
 check '[ "$state" != IsViewable ]' "--background leaves main unmapped ($state)"
 
@@ -51,12 +48,12 @@ check 'wait_state IsViewable' "the first instance's main window comes forward"
 
 web=$(pgrep -P "${pids[-1]}" -f WebKitWebProcess | head -1)
 check '[ -n "$web" ]' "the main page runs in a web content process of its own"
-before=$(grep -c crash_report "$work/first.err")
+before=$(crash_reports)
 [ -n "$web" ] && kill -9 "$web"
-sleep 3
+# The send goes to a host that cannot be reached, with a 10 s limit.
+check 'eventually 30 reports_since 1' "the end of the web content process makes a crash report"
 check 'kill -0 "${pids[-1]}"' "the application lives on after its web content process ends"
-# No crash endpoint answers here: each report shows as one failed send.
-reports=$(($(grep -c crash_report "$work/first.err") - before))
+reports=$(($(crash_reports) - before))
 check '[ "$reports" = 1 ]' "the end of the web content process makes exactly one crash report ($reports)"
 stop_first
 

@@ -1,6 +1,6 @@
 # Sourced by the Xvfb tests of the real program: a private home and runtime folder under a work folder
-# removed on exit (with every process listed in `pids`), and `check` that prints one line per
-# expectation and remembers a failure in `failed`.
+# removed on exit (with every process listed in `pids`), `check` that prints one line per
+# expectation and remembers a failure in `failed`, and `eventually` that waits for a condition.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -14,4 +14,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 failed=0
 check() {
   if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+}
+# `eventually SECONDS COMMAND...`: polls COMMAND every 0.2 s until it succeeds, for up to SECONDS (a
+# loaded machine gets the whole time).
+eventually() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
 }
