@@ -27,4 +27,4 @@ function(orlume_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
-include(${CMAKE_CURRENT_LIST_DIR}/window_test_tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)

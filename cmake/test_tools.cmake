@@ -1,7 +1,7 @@
-# The tools the window tests run with: Xvfb, a private session bus, Node (which watches the page
-# through WebKit's inspector) and the X11 headers (a test client sends close requests).
-# scripts/setup installs every one of them, so a missing one is a fault of the installation:
-# configuring stops and names the package, rather than leaving the window tests out unnoticed.
+# The tools tests run with: Xvfb, a private session bus, Node (which watches the page through
+# WebKit's inspector and runs the front end's scripts) and the X11 headers (a test client sends
+# close requests). scripts/setup installs every one of them, so a missing one is a fault of the
+# installation: configuring stops and names the package, rather than leaving tests out unnoticed.
 
 function(orlume_require_program variable program package)
   find_program(${variable} ${program})
