@@ -7,8 +7,8 @@
 #include <chrono>
 #include <memory>
 
-#include "orlume/native/application.hpp"
-#include "orlume/native/dispatch.hpp"
+#include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/startup/application.hpp"
 #include "orlume/platform/headless/backend.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/core/json/record.hpp"
-#include "orlume/native/dispatch.hpp"
+#include "orlume/native/dispatch/dispatch.hpp"
 #include "verbs.hpp"
 
 namespace orlume::probe {

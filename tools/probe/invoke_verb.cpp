@@ -14,8 +14,8 @@
 #include "orlume/context/authority.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/write.hpp"
-#include "orlume/native/application.hpp"
-#include "orlume/native/crash_commands.hpp"
+#include "orlume/native/startup/application.hpp"
+#include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "verbs.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "orlume/core/process.hpp"
-#include "orlume/native/startup.hpp"
+#include "orlume/native/startup/startup.hpp"
 
 int main(int argc, char** argv) {
   (void)orlume::ignore_sigpipe();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "orlume/context/capabilities.hpp"
-#include "orlume/native/dispatch.hpp"
+#include "orlume/native/dispatch/dispatch.hpp"
 #include "probe_run.hpp"
 
 namespace orlume::native {

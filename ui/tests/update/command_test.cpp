@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "captured_log.hpp"
-#include "orlume/native/application.hpp"
-#include "orlume/native/quit_commands.hpp"
+#include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "orlume/native/application.hpp"
+#include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"

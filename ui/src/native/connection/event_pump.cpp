@@ -9,7 +9,7 @@
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/status.hpp"
-#include "orlume/native/link_delivery.hpp"
+#include "orlume/native/links/delivery.hpp"
 #include "state_views.hpp"
 
 namespace orlume::native::connection {

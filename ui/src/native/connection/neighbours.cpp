@@ -1,6 +1,6 @@
 #include "orlume/native/connection/neighbours.hpp"
 
-#include "orlume/native/analytics_setup.hpp"
+#include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {
 

@@ -1,5 +1,5 @@
 #include "orlume/native/connection/connect.hpp"
-#include "orlume/native/link_delivery.hpp"
+#include "orlume/native/links/delivery.hpp"
 
 namespace orlume::native {
 

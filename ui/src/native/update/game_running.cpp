@@ -9,7 +9,7 @@
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/endpoint/directory.hpp"
-#include "orlume/native/update_commands.hpp"
+#include "orlume/native/update/commands.hpp"
 
 namespace orlume::native::update {
 

@@ -7,10 +7,10 @@
 
 #include "orlume/diagnostics/log.hpp"
 #include "orlume/native/connection/neighbours.hpp"
-#include "orlume/native/quit_commands.hpp"
+#include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/native/update/commands.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
-#include "orlume/native/update_commands.hpp"
 
 namespace orlume::native::update {
 

@@ -10,7 +10,7 @@
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/io_error.hpp"
-#include "orlume/native/desktop.hpp"
+#include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 

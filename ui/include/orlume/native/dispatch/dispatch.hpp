@@ -1,0 +1,24 @@
+#pragma once
+// The one command handler of the application: matches the name exactly against the command table
+// and runs the row. Returns false, leaving the invocation untouched, for a name not in the table
+// (the framework then answers "Command NAME not found").
+
+#include <span>
+#include <string_view>
+
+#include "orlume/native/dispatch/command.hpp"
+
+namespace orlume::native {
+
+// The application's command table.
+[[nodiscard]] std::span<const Command> commands();
+// The commands the capabilities grant that have no row yet; empty once every domain has landed.
+[[nodiscard]] std::span<const std::string_view> commands_not_yet_built();
+
+// The row named exactly `name` (letter case and length included), or null. Allocates nothing.
+[[nodiscard]] const Command* find_command(std::span<const Command> table, std::string_view name);
+
+bool dispatch(std::span<const Command> table, platform::Invocation& call);
+bool invoke_handler(platform::Invocation& call);
+
+}  // namespace orlume::native

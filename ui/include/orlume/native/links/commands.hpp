@@ -1,0 +1,20 @@
+#pragma once
+// The page takes the in-app link that waits for it, and asks for a game's website page.
+
+#include <optional>
+#include <string>
+
+#include "orlume/core/result.hpp"
+#include "orlume/link/link.hpp"
+#include "orlume/native/shell/desktop.hpp"
+
+namespace orlume::native {
+
+// Takes the pending link out, leaving none.
+std::optional<link::Link> desktop_take_link(Desktop& desktop);
+
+// The production website's page of a game (without the comments anchor), or
+// "This game page isn’t available" for a slug that is not put in a URL.
+Result<std::string, std::string> desktop_game_link(std::string game);
+
+}  // namespace orlume::native

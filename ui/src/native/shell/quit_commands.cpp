@@ -1,0 +1,107 @@
+#include "orlume/native/shell/quit_commands.hpp"
+
+#include "orlume/core/async/runtime.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/diagnostics/log.hpp"
+#include "orlume/native/connection/neighbours.hpp"
+#include "orlume/native/links/delivery.hpp"
+
+namespace orlume::native {
+
+void desktop_quit_shown(Desktop& desktop) {
+  const std::uint64_t generation = desktop.quit_generation.load();
+  std::uint64_t acknowledged = desktop.quit_acknowledged.load();
+  while (acknowledged < generation &&
+         !desktop.quit_acknowledged.compare_exchange_weak(acknowledged, generation)) {
+  }
+}
+
+std::uint64_t raise_quit_generation(Desktop& desktop) { return desktop.quit_generation.fetch_add(1) + 1; }
+
+bool quit_unacknowledged(const Desktop& desktop, std::uint64_t generation) {
+  return desktop.quit_acknowledged.load() < generation;
+}
+
+namespace {
+
+// Runs a task on the application's runtime; nothing runs when there is none (a programming error
+// of the wiring, reported like a failed task).
+void spawn_on_runtime(const platform::App& app, async::awaitable<void> task, std::string name) {
+  auto* runtime = app.state<async::Runtime>();
+  if (runtime == nullptr) return async::report_failure(name, "no async runtime registered");
+  async::spawn(runtime->executor(), std::move(task), std::move(name));
+}
+
+}  // namespace
+
+void request_quit(const platform::App& app) {
+  show_main(app);
+  auto* desktop = app.state<Desktop>();
+  if (desktop == nullptr) return;
+  const std::uint64_t generation = raise_quit_generation(*desktop);
+  spawn_on_runtime(app, quit_request_wait(app, generation), "quit_request_wait");
+}
+
+async::awaitable<void> quit_request_wait(platform::App app, std::uint64_t generation) {
+  (void)app.emit_to(kMainWindow, kQuitRequestedEvent, "null");
+  async::asio::steady_timer timer(co_await async::asio::this_coro::executor, kQuitAcknowledgeLimit);
+  (void)co_await timer.async_wait(async::use_tuple);
+  finish_quit_wait(app, generation);
+}
+
+void finish_quit_wait(const platform::App& app, std::uint64_t generation) {
+  auto* desktop = app.state<Desktop>();
+  if (desktop != nullptr && quit_unacknowledged(*desktop, generation)) ask_quit_natively(app);
+}
+
+void ask_quit_natively(const platform::App& app) {
+  auto* desktop = app.state<Desktop>();
+  if (desktop == nullptr || desktop->native_dialog_shown.exchange(true)) return;
+  platform::MessageDialog dialog{
+      .title = "Quit Orlume Games?",
+      .message = "Orlume Games is not responding. Quitting also stops any game that is running.",
+      .buttons = {"Quit", "Reload window", "Cancel"}};
+  app.dialogs().message(std::move(dialog), [app, desktop](std::optional<std::string> answer) {
+    desktop->native_dialog_shown = false;
+    if (answer == "Quit") {
+      spawn_on_runtime(app, quit(app), "quit");
+    } else if (answer == "Reload window") {
+      if (auto main = app.window(kMainWindow)) (void)main->reload();
+    }
+  });
+}
+
+async::awaitable<Result<void, std::string>> desktop_quit(platform::App app) {
+  co_await quit(app);
+  co_return Result<void, std::string>{};
+}
+
+async::awaitable<void> quit(platform::App app) {
+  auto* desktop = app.state<Desktop>();
+  if (desktop == nullptr) co_return;
+  desktop->quitting = true;
+  {
+    // A second quit waits here rather than exiting in the middle of the first one's install.
+    auto steps = co_await desktop->quit_steps.lock();
+    co_await neighbours(app).checkout_close(app);
+    co_await update::install_on_quit(app, *desktop);
+    auto helper = co_await desktop->helper.lock();
+    helper->reset();
+  }
+  app.exit(0);
+}
+
+async::awaitable<void> stop_helper(Desktop& desktop, std::chrono::steady_clock::duration limit) {
+  std::optional<Helper> taken;
+  {
+    auto helper = co_await desktop.helper.lock();
+    taken = std::exchange(*helper, std::nullopt);
+  }
+  if (!taken) co_return;
+  taken->stdin_pipe.reset();
+  if (co_await taken->exited.wait(limit) == ExitFlag::Outcome::timed_out) {
+    log::warn(kQuitLogTarget, "helper_stop_timed_out");
+  }
+}
+
+}  // namespace orlume::native

@@ -1,0 +1,95 @@
+// The setup step: runs once on the main thread inside the application build.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "orlume/context/product.hpp"
+#include "orlume/core/async/runtime.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/diagnostics/log.hpp"
+#include "orlume/native/links/delivery.hpp"
+#include "orlume/native/startup/application.hpp"
+#include "orlume/native/startup/menus.hpp"
+#include "orlume/native/startup/startup.hpp"
+#include "orlume/native/startup/tray_icon.hpp"
+#include "orlume/native/startup/window_hooks.hpp"
+#include "orlume/native/telemetry/analytics_setup.hpp"
+#include "orlume/native/update/rules.hpp"
+#include "orlume/native/update/updates.hpp"
+
+namespace orlume::native {
+namespace {
+
+// A second launch hands its arguments to the running instance and ends here, before any window
+// or menu exists. When the hand-over fails for another reason this process starts normally.
+void claim_single_instance(const platform::App& app, const LaunchArguments& args) {
+  std::error_code error;
+  const platform::LaunchRequest own{args, std::filesystem::current_path(error).string()};
+  auto claimed =
+      app.single_instance().claim(own, [app](platform::LaunchRequest launch) { second_launch(app, launch); });
+  if (!claimed) {
+    log::warn(kStartupTarget, "single_instance_unavailable", {{"error", claimed.error().text}});
+    return;
+  }
+  if (*claimed) return;
+  std::fflush(nullptr);
+  std::_Exit(0);  // nothing of this process is worth tearing down
+}
+
+// Registers the login item again with the program's current location; only when it is on.
+void refresh_login_item(const platform::App& app) {
+  auto enabled = app.autostart().is_enabled();
+  if (!enabled || !*enabled) return;
+  if (auto again = app.autostart().enable(); !again)
+    log::warn(kStartupTarget, "login_startup_refresh_failed", {{"error", again.error().text}});
+}
+
+void start_self_update(const platform::App& app) {
+  auto* updates = app.state<update::Updates>();
+  auto* runtime = app.state<async::Runtime>();
+  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
+    return;
+  async::spawn(runtime->executor(), update::start(app), "update_loop");
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> local_data_folder() {
+  std::filesystem::path base;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+    base = data;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    return std::nullopt;
+  }
+  return base / context::product::kBundleIdentifier;
+}
+
+bool starts_visible(std::span<const std::string> args,
+                    const std::optional<std::filesystem::path>& local_data) {
+  std::error_code error;
+  if (local_data && std::filesystem::remove(*local_data / update::kMarkerName, error)) return true;
+  for (const auto& arg : args)
+    if (arg == kBackgroundArgument) return false;
+  return true;
+}
+
+platform::PlatformResult<void> setup(const platform::App& app, const LaunchArguments& args) {
+  claim_single_instance(app, args);
+  ORLUME_TRY(app.menus().set_app_menu(native_menu(context::product::kVersion)));
+  platform::WindowSpec spec = main_window_spec();
+  spec.visible = starts_visible(args, local_data_folder());
+  spec.navigation_allowed = &main_navigation_allowed;
+  ORLUME_TRY(app.create_window(std::move(spec)));
+  refresh_login_item(app);
+  ORLUME_TRY(app.menus().set_tray(tray_spec(local_data_folder())));
+  analytics::setup(app, args);
+  if (!args.empty()) open_links(app, std::span(args).subspan(1));
+  start_self_update(app);
+  return {};
+}
+
+}  // namespace orlume::native

@@ -1,0 +1,71 @@
+#include "orlume/native/startup/window_hooks.hpp"
+
+#include <string>
+#include <variant>
+
+#include "orlume/context/product.hpp"
+#include "orlume/core/async/runtime.hpp"
+#include "orlume/core/async/spawn.hpp"
+#include "orlume/core/url.hpp"
+#include "orlume/crash/crash.hpp"
+#include "orlume/environment/settings.hpp"
+#include "orlume/native/links/delivery.hpp"
+#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/update/rules.hpp"
+#include "orlume/native/update/updates.hpp"
+
+namespace orlume::native {
+namespace {
+
+constexpr std::string_view kWebGamePrefix = "web-game-";
+
+// Game windows close for real; closing one brings the main window back.
+void game_window_event(const platform::App& app, const platform::WindowEvent& event) {
+  if (std::holds_alternative<platform::window_event::CloseRequested>(event.kind)) show_main(app);
+}
+
+void focus_gained(const platform::App& app, const platform::Window& window) {
+  (void)window.change(platform::change::RequestAttention{});
+  auto* updates = app.state<update::Updates>();
+  auto* runtime = app.state<async::Runtime>();
+  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
+    return;
+  async::spawn(runtime->executor(), update::focused(app), "update_focused");
+}
+
+void end_raise_over_game(const platform::App& app, const platform::Window& window) {
+  auto* desktop = app.state<Desktop>();
+  if (desktop != nullptr && desktop->presented_over_game.exchange(false))
+    (void)window.set_always_on_top(false);
+}
+
+}  // namespace
+
+void route_window_event(const platform::App& app, std::string_view label, platform::WindowEvent& event) {
+  if (label.starts_with(kWebGamePrefix)) return game_window_event(app, event);
+  auto window = app.window(label);
+  if (!window) return;
+  const auto* focused = std::get_if<platform::window_event::Focused>(&event.kind);
+  const bool close_requested = std::holds_alternative<platform::window_event::CloseRequested>(event.kind);
+  if (focused != nullptr && focused->focused) focus_gained(app, *window);
+  if (close_requested) {
+    event.prevent_close();
+    (void)window->hide();
+  }
+  if (close_requested || (focused != nullptr && !focused->focused)) end_raise_over_game(app, *window);
+}
+
+void report_web_content_termination(const platform::App&, std::string_view) {
+  crash::report_webview_failure(kWebContentTerminated);
+}
+
+bool main_navigation_allowed(std::string_view text) {
+  auto parsed = url::Url::parse(text);
+  if (!parsed) return false;
+  const std::string_view scheme = parsed->scheme();
+  const std::string_view host = parsed->hostname();
+  if (scheme == context::product::kAssetScheme) return host == "localhost";
+  return (scheme == "https" || scheme == "http") && host == environment::built_in_settings().asset_host;
+}
+
+}  // namespace orlume::native

@@ -1,0 +1,148 @@
+// Opening the diagnostics folder and exporting the logs. Neither command logs: the log is what they
+// hand over.
+
+#include "orlume/native/telemetry/diagnostics_commands.hpp"
+
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <system_error>
+
+#include "orlume/core/async/runtime.hpp"
+#include "orlume/diagnostics/export.hpp"
+#include "orlume/diagnostics/files.hpp"
+#include "orlume/endpoint/directory.hpp"
+
+namespace orlume::native {
+
+namespace {
+
+constexpr const char* kNoDirectory = "Application directory unavailable";
+constexpr const char* kFolderFailed = "Could not open the diagnostics folder";
+constexpr const char* kDialogFailed = "Could not open the save dialog";
+constexpr const char* kNotLocal = "Choose a local file";
+constexpr const char* kExportFailed = "Could not export diagnostics";
+
+Result<std::filesystem::path, std::string> control_directory() {
+  auto base = endpoint::default_directory();
+  if (!base) return fail(std::string(kNoDirectory));
+  return std::move(*base);
+}
+
+bool is_unreserved(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~' || c == '/';
+}
+
+// The opener takes addresses; a folder becomes a "file://" address with its bytes escaped.
+std::string file_address(const std::filesystem::path& folder) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (unsigned char c : folder.native()) {
+    if (is_unreserved(c)) {
+      address += static_cast<char>(c);
+    } else {
+      address += '%';
+      address += kHex[c >> 4];
+      address += kHex[c & 0xF];
+    }
+  }
+  return address;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> unescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    const int high = hex_value(text[i + 1]);
+    const int low = hex_value(text[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+// Shows the save dialog and waits for the player's answer: none when cancelled, an error when the
+// dialog went away without answering. Runs on the blocking pool, never on a worker.
+Result<std::optional<std::string>, std::string> ask_for_export_file(const platform::App& app) {
+  std::promise<std::optional<std::string>> answered;
+  auto answer = answered.get_future();
+  struct Deliver {
+    std::promise<std::optional<std::string>> promise;
+    void operator()(std::optional<std::string> chosen) { promise.set_value(std::move(chosen)); }
+  };
+  app.dialogs().save_file(platform::SaveDialog{"Export Orlume Games diagnostics",
+                                               "orlume-games-diagnostics.txt",
+                                               std::nullopt,
+                                               {platform::FileFilter{"Text", {"*.txt"}}}},
+                          Deliver{std::move(answered)});
+  try {
+    return answer.get();
+  } catch (const std::future_error&) {
+    return fail(std::string(kDialogFailed));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> local_file_path(const std::string& chosen) {
+  constexpr std::string_view kFileScheme = "file://";
+  if (chosen.starts_with(kFileScheme)) {
+    auto path = unescape(std::string_view(chosen).substr(kFileScheme.size()));
+    if (!path || !path->starts_with('/')) return std::nullopt;
+    return path;
+  }
+  if (!chosen.starts_with('/')) return std::nullopt;
+  return chosen;
+}
+
+Result<void, std::string> desktop_open_diagnostics(platform::App app) {
+  const auto base = ORLUME_TRY(control_directory());
+  const auto folder = diagnostics::directory(base);
+  // Missing levels, the control directory among them, are made private like every folder in it.
+  if (!diagnostics::create_private_directories(folder)) return fail(std::string(kFolderFailed));
+  if (!app.opener().open_url(file_address(folder))) return fail(std::string(kFolderFailed));
+  return {};
+}
+
+async::awaitable<Result<bool, std::string>> desktop_export_diagnostics(platform::App app) {
+  auto base = control_directory();
+  if (!base) co_return fail(std::move(base.error()));
+  auto* runtime = app.state<async::Runtime>();
+  if (runtime == nullptr) co_return fail(std::string(kDialogFailed));
+
+  Result<std::optional<std::string>, std::string> chosen = fail(std::string(kDialogFailed));
+  try {
+    chosen = co_await runtime->post_blocking([&app] { return ask_for_export_file(app); });
+  } catch (const std::exception&) {
+    co_return fail(std::string(kDialogFailed));
+  }
+  if (!chosen) co_return fail(std::move(chosen.error()));
+  if (!*chosen) co_return false;
+  auto out = local_file_path(**chosen);
+  if (!out) co_return fail(std::string(kNotLocal));
+
+  IoResult<void> exported = fail(io_error(IoErrorKind::Other, kExportFailed));
+  try {
+    exported = co_await runtime->post_blocking(
+        [&base, &out] { return diagnostics::export_logs(*base, std::filesystem::path(*out)); });
+  } catch (const std::exception&) {
+    co_return fail(std::string(kExportFailed));
+  }
+  if (!exported) co_return fail(std::string(kExportFailed));
+  co_return true;
+}
+
+}  // namespace orlume::native

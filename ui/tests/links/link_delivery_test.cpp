@@ -1,0 +1,196 @@
+#include "orlume/native/links/delivery.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "headless_application.hpp"
+#include "orlume/native/links/navigation.hpp"
+
+namespace orlume::native {
+namespace {
+
+namespace entry = platform::headless::entry;
+
+// The headless application with the test thread as its main thread.
+struct LinkFixture : test::HeadlessApplication {
+  LinkFixture() { backend->pump(); }
+
+  std::size_t link_events() const {
+    std::size_t count = 0;
+    for (const auto& event : journal->all<entry::Event>()) {
+      if (event.name == kLinkEvent) {
+        EXPECT_EQ(event.webview, "main");
+        EXPECT_EQ(event.json, "null");
+        ++count;
+      }
+    }
+    return count;
+  }
+
+  // What the page gets when it takes the link.
+  std::string take_link() { return call("desktop_take_link").json; }
+
+  std::vector<std::string> main_changes_since(std::size_t before) const {
+    std::vector<std::string> changes;
+    auto all = journal->all<entry::Window>();
+    for (std::size_t i = before; i < all.size(); ++i) {
+      if (all[i].label == "main") changes.push_back(all[i].change);
+    }
+    return changes;
+  }
+};
+
+link::Link page(link::Page page) {
+  return link::Link{link::Link::Page{page}};
+}
+
+TEST(FollowLink, KeepsOnlyTheNewestLinkUntilThePageTakesIt) {
+  LinkFixture fixture;
+  follow_link(*fixture.app, page(link::Page::inbox));
+  follow_link(*fixture.app, link::Link{link::Link::Settings{link::SettingsSection::storage}});
+  EXPECT_EQ(fixture.link_events(), 2u);
+  EXPECT_EQ(fixture.take_link(), R"({"kind":"settings","section":"storage"})");
+  EXPECT_EQ(fixture.take_link(), "null");
+}
+
+TEST(FollowLink, BringsAHiddenMinimisedMainWindowForwardBeforeTellingThePage) {
+  LinkFixture fixture;
+  auto main = fixture.app->window("main");
+  ASSERT_TRUE(main.has_value());
+  ASSERT_TRUE(main->minimize().has_value());
+  ASSERT_TRUE(main->hide().has_value());
+  const auto before_windows = fixture.journal->all<entry::Window>().size();
+  const auto before_entries = fixture.journal->size();
+
+  follow_link(*fixture.app, page(link::Page::sparks));
+
+  EXPECT_EQ(fixture.main_changes_since(before_windows),
+            (std::vector<std::string>{"shown", "unminimized", "focused"}));
+  auto state = main->state();
+  ASSERT_TRUE(state.has_value());
+  EXPECT_TRUE(state->visible);
+  EXPECT_FALSE(state->minimized);
+  // The event comes after the window operations.
+  auto entries = fixture.journal->entries();
+  ASSERT_GT(entries.size(), before_entries);
+  EXPECT_EQ(std::get<entry::Event>(entries.back()).name, kLinkEvent);
+}
+
+TEST(FollowLink, KeepsTheLinkWhenThereIsNoMainWindowYet) {
+  test::HeadlessApplication fixture([](const ApplicationState& state) {
+    platform::Builder builder = application(state);
+    builder.setup([](const platform::App&) -> platform::PlatformResult<void> { return {}; });
+    return builder;
+  });
+  fixture.backend->pump();
+  follow_link(*fixture.app, page(link::Page::home));
+  EXPECT_TRUE(fixture.window_changes().empty());
+  std::lock_guard lock(fixture.state.desktop->pending_link_mutex);
+  EXPECT_EQ(fixture.state.desktop->pending_link, page(link::Page::home));
+}
+
+TEST(LaunchLinks, TheFirstDeepLinkAmongTheArgumentsReachesThePage) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> arguments;
+    std::string taken;
+  } cases[] = {
+      {"a text that is no link, then a link",
+       {"--background", "orlume-desktop://home"},
+       R"({"kind":"page","page":"home"})"},
+      {"only the first of two links",
+       {"orlume-desktop://home", "orlume-desktop://shop"},
+       R"({"kind":"page","page":"home"})"},
+      {"a staging link in production, then a link",
+       {"orlume-desktop-staging://home", "orlume-desktop://game/x-1"},
+       R"({"kind":"game","game":"x-1"})"},
+      {"a link of 513 bytes", {"orlume-desktop://game/" + std::string(513 - 22, 'g')}, "null"},
+      {"a link with a fragment", {"orlume-desktop://game/x#y"}, "null"},
+      {"no arguments", {}, "null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    LinkFixture fixture;
+    open_links(*fixture.app, c.arguments);
+    EXPECT_EQ(fixture.link_events(), c.taken == "null" ? 0u : 1u);
+    EXPECT_EQ(fixture.take_link(), c.taken);
+  }
+}
+
+TEST(SecondLaunch, BringsTheMainWindowForwardAndHandsItsLinkToThePage) {
+  LinkFixture fixture;
+  ASSERT_TRUE(fixture.app->window("main")->hide().has_value());
+  const auto before = fixture.journal->all<entry::Window>().size();
+
+  second_launch(*fixture.app,
+                platform::LaunchRequest{{"/opt/orlume/Orlume", "orlume-desktop://settings/about"}, "/tmp"});
+
+  EXPECT_EQ(fixture.main_changes_since(before),
+            (std::vector<std::string>{"shown", "unminimized", "focused", "shown", "unminimized", "focused"}));
+  EXPECT_EQ(fixture.link_events(), 1u);
+  EXPECT_EQ(fixture.take_link(), R"({"kind":"settings","section":"about"})");
+}
+
+TEST(SecondLaunch, WithoutLinksOnlyShowsTheMainWindow) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"no arguments at all", {}},
+      {"the program path alone", {"/opt/orlume/Orlume"}},
+      {"the program path is never a link", {"orlume-desktop://home"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    LinkFixture fixture;
+    ASSERT_TRUE(fixture.app->window("main")->hide().has_value());
+    second_launch(*fixture.app, platform::LaunchRequest{c.args, "/"});
+    EXPECT_TRUE(fixture.app->window("main")->state()->visible);
+    EXPECT_EQ(fixture.link_events(), 0u);
+    EXPECT_EQ(fixture.take_link(), "null");
+  }
+}
+
+TEST(NavigationPrompts, EachNewPromptReachesThePageOnceFromTheForwardingThread) {
+  LinkFixture fixture;
+  NavigationPrompts prompts;
+  prompts.connected(NavigationPrompt{7, page(link::Page::friends)});
+
+  // The forwarding task runs on a worker; window operations and the event go through the main thread.
+  auto deliver = [&](std::optional<NavigationPrompt> prompt) {
+    std::atomic<bool> done = false;
+    std::thread forwarding([&] {
+      prompts.update(*fixture.app, prompt);
+      done = true;
+    });
+    fixture.backend->run_until([&] { return done.load(); }, std::chrono::seconds(10));
+    forwarding.join();
+  };
+
+  deliver(NavigationPrompt{7, page(link::Page::friends)});  // already there when connected
+  deliver(std::nullopt);                                    // no prompt: the id is kept
+  deliver(NavigationPrompt{7, page(link::Page::friends)});
+  EXPECT_EQ(fixture.link_events(), 0u);
+  EXPECT_EQ(fixture.take_link(), "null");
+
+  deliver(NavigationPrompt{8, link::Link{link::Link::Conversation{"p-17"}}});
+  deliver(NavigationPrompt{8, link::Link{link::Link::Conversation{"p-17"}}});
+  EXPECT_EQ(fixture.link_events(), 1u);
+  EXPECT_EQ(fixture.take_link(), R"({"kind":"conversation","playerId":"p-17"})");
+  EXPECT_EQ(fixture.take_link(), "null");
+}
+
+TEST(NavigationPrompts, AConnectionWithoutAPromptFollowsTheFirstOne) {
+  LinkFixture fixture;
+  NavigationPrompts prompts;
+  prompts.connected(std::nullopt);
+  prompts.update(*fixture.app, NavigationPrompt{1, page(link::Page::party)});
+  EXPECT_EQ(fixture.link_events(), 1u);
+  EXPECT_EQ(fixture.take_link(), R"({"kind":"page","page":"party"})");
+}
+
+}  // namespace
+}  // namespace orlume::native

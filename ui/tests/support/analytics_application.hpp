@@ -1,0 +1,232 @@
+#pragma once
+// The application with analytics set up as start-up does it, on the headless backend, posting to a
+// loopback batch endpoint, with a private control directory and (when a test asks for one) the
+// stand-in daemon started as this application's own daemon with the feeds the test writes.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fake_batch_endpoint.hpp"
+#include "headless_application.hpp"
+#include "orlume/core/json/parse.hpp"
+#include "orlume/native/telemetry/analytics_setup.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+extern char** environ;
+
+namespace orlume::native::test {
+
+using orlume::testing::ScopedVariable;
+
+namespace fs = std::filesystem;
+using orlume::analytics::testing::FakeBatchEndpoint;
+using orlume::analytics::testing::Received;
+
+inline constexpr std::string_view kProjectKey = "phc_analyticsTestKey";
+
+// Waits a thousandth of the asked time and counts the sender's idle waits.
+class QuickSleeper final : public orlume::analytics::Sleeper {
+ public:
+  async::awaitable<void> sleep(std::chrono::milliseconds duration, orlume::analytics::Pause why) override {
+    if (why == orlume::analytics::Pause::idle) ++idle_waits;
+    async::asio::steady_timer timer(co_await async::asio::this_coro::executor, duration / 1000);
+    co_await timer.async_wait(async::asio::use_awaitable);
+  }
+  std::atomic<int> idle_waits{0};
+};
+
+inline platform::Builder with_analytics_slot(const ApplicationState& state) {
+  platform::Builder builder = application(state);
+  builder.manage(std::make_shared<analytics::Slot>());
+  return builder;
+}
+
+// The feed files of the stand-in daemon: one list of states per watch, pushed `interval_ms` apart.
+struct Feeds {
+  std::vector<std::string> accounts;   // auth::Account states
+  std::vector<std::string> libraries;  // library::Snapshot states
+  int interval_ms = 100;
+};
+
+inline void write_text(const fs::path& path, std::string_view content) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+inline std::string read_text(const fs::path& path) {
+  std::ifstream input(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(input), {});
+}
+
+inline void write_feed(const fs::path& file, std::string_view kind, std::string_view member,
+                       const std::vector<std::string>& states, int interval_ms) {
+  std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms) + R"(,"states":[)";
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    text += (i == 0 ? "" : ",") + std::string(R"({"state":")") + std::string(kind) + R"(","version":16,")" +
+            std::string(member) + R"(":)" + states[i] + "}";
+  }
+  write_text(file, text + "]}");
+}
+
+inline async::awaitable<void> adopt_daemon(std::shared_ptr<Desktop> desktop, Helper helper) {
+  auto slot = co_await desktop->helper.lock();
+  *slot = std::move(helper);
+}
+
+class AnalyticsApplication {
+ public:
+  AnalyticsApplication()
+      : data_home_("XDG_DATA_HOME", (root_.path() / "data").string()), home_("HOME", root_.path().string()) {
+    fs::create_directories(control_directory());
+    fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
+    fs::permissions(control_directory(), fs::perms::owner_all);
+  }
+  // The daemon goes first, and the connection is let to end before the runtime stops: an event
+  // pump abandoned mid-task would keep the application alive past the test.
+  ~AnalyticsApplication() {
+    if (daemon_pid_ <= 0) return;
+    ::kill(daemon_pid_, SIGKILL);
+    ::waitpid(daemon_pid_, nullptr, 0);
+    EXPECT_TRUE(eventually([&] { return disconnected(); }));
+  }
+
+  fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
+  fs::path state_file() const { return control_directory() / "product-analytics.json"; }
+  platform::App& app() { return *headless.app; }
+
+  void set_up(std::vector<std::string> args = {"Orlume"}) {
+    auto options = analytics::default_options();
+    options.sender = {.host = endpoint.host(), .project_key = std::string(kProjectKey)};
+    options.sleeper = sleeper;
+    analytics::setup(app(), args, options);
+  }
+
+  // An adult account signed in and onboarded, as the account commands would report it.
+  void sign_in_adult(std::string_view user = "user_1") {
+    analytics::with(app(), [&](orlume::analytics::Analytics& state) {
+      state.account(orlume::analytics::AccountStatus::signed_in, user);
+      state.onboarding(user, orlume::analytics::AgeBand::adult);
+    });
+  }
+
+  // Starts the stand-in daemon on the feeds as this application's own daemon, then connects.
+  platform::headless::entry::Answer connect(const Feeds& feeds) {
+    const fs::path demo = root_.path() / "feeds";
+    fs::create_directories(demo);
+    write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
+    write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
+    write_feed(demo / "social.json", "social", "social", {R"({"revision":1})"}, feeds.interval_ms);
+    write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
+               feeds.interval_ms);
+    headless.state.runtime->block_on(adopt_daemon(headless.state.desktop, start_daemon(demo)));
+    EXPECT_TRUE(eventually([&] { return daemon_listens(); }));
+    const auto channel = headless.backend->new_channel_id();
+    return headless.call("desktop_connect", R"({"onStatus":")" + std::string(platform::kChannelPrefix) +
+                                                std::to_string(channel) + "\"}");
+  }
+
+  // Runs the main thread until `done` holds; false when it still does not after a generous while.
+  bool eventually(const std::function<bool()>& done) {
+    return headless.backend->run_until(done, std::chrono::seconds(20));
+  }
+
+  // Every event the endpoint has received, in order of arrival.
+  std::vector<json::Value> received_events() {
+    std::vector<json::Value> events;
+    for (const auto& request : endpoint.received()) {
+      auto body = json::parse(request.body);
+      if (!body) continue;
+      const json::Value* batch = body->find("batch");
+      if (batch == nullptr || !batch->is_array()) continue;
+      for (const auto& event : batch->as_array()) events.push_back(event);
+    }
+    return events;
+  }
+
+  std::vector<std::string> received_names() {
+    std::vector<std::string> names;
+    for (const auto& event : received_events()) {
+      const json::Value* name = event.find("event");
+      names.push_back(name != nullptr && name->is_string() ? name->as_string() : "?");
+    }
+    return names;
+  }
+
+  // The first event of that name the endpoint received.
+  std::optional<json::Value> received(std::string_view name) {
+    for (auto& event : received_events()) {
+      const json::Value* found = event.find("event");
+      if (found != nullptr && found->is_string() && found->as_string() == name) return event;
+    }
+    return std::nullopt;
+  }
+
+  FakeBatchEndpoint endpoint;
+  std::shared_ptr<QuickSleeper> sleeper = std::make_shared<QuickSleeper>();
+
+ private:
+  Helper start_daemon(const fs::path& demo) {
+    int ends[2];
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const std::string program = std::string(ORLUME_BINARY_DIR) + "/bin/orlume-desktop-daemon";
+    std::vector<std::string> argv{program, "--data-dir", control_directory().string(), "--demo-data",
+                                  demo.string()};
+    std::vector<char*> pointers;
+    for (auto& arg : argv) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    EXPECT_EQ(::posix_spawn(&daemon_pid_, program.c_str(), &actions, nullptr, pointers.data(), environ), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[0]);
+    return Helper{
+        .stdin_pipe = OwnedFd(ends[1]), .exited = ExitFlag(), .pid = static_cast<std::uint32_t>(daemon_pid_)};
+  }
+
+  bool disconnected() const {
+    for (const auto& message : headless.journal->all<platform::headless::entry::Channel>())
+      if (message.json == R"({"state":"disconnected"})") return true;
+    return false;
+  }
+
+  // Whether the daemon accepts connections on its control socket yet.
+  bool daemon_listens() const {
+    const std::string path = (control_directory() / "control.sock").string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+  }
+
+  testing::TempDir root_;
+  ScopedVariable data_home_;
+  ScopedVariable home_;
+  pid_t daemon_pid_ = -1;
+
+ public:
+  HeadlessApplication headless{&with_analytics_slot};
+};
+
+}  // namespace orlume::native::test

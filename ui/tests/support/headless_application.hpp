@@ -1,0 +1,77 @@
+#pragma once
+// The real application wiring on the headless backend, with calls made as a page would.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <latch>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "orlume/native/startup/application.hpp"
+#include "orlume/platform/headless/backend.hpp"
+
+namespace orlume::native::test {
+
+struct HeadlessApplication {
+  ApplicationState state;
+  platform::headless::Backend* backend = nullptr;
+  std::shared_ptr<platform::headless::Journal> journal;
+  std::optional<platform::App> app;
+
+  using Wiring = platform::Builder (*)(const ApplicationState&);
+
+  explicit HeadlessApplication(Wiring wiring = &application) {
+    state.runtime->start();
+    platform::Builder builder = wiring(state);
+    auto owned = std::make_unique<platform::headless::Backend>();
+    backend = owned.get();
+    journal = owned->journal();
+    auto built = std::move(builder).build(std::move(owned));
+    EXPECT_TRUE(built.has_value());
+    if (built) app.emplace(*built);
+  }
+  // The workers are joined here, on the test's thread, so a task that still holds the runtime
+  // never ends up destroying it from one of its own workers.
+  ~HeadlessApplication() {
+    state.runtime->stop();
+    state.runtime->join();
+  }
+
+  platform::headless::entry::Answer call(std::string command, std::string args = "{}",
+                                         std::string webview = "main") {
+    auto id = backend->invoke(std::move(webview), std::move(command), std::move(args));
+    platform::headless::entry::Answer found;
+    backend->run_until(
+        [&] {
+          for (auto& answer : journal->all<platform::headless::entry::Answer>()) {
+            if (answer.call == id) {
+              found = answer;
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(10));
+    return found;
+  }
+
+  // Returns once every worker has finished the task it was running: all of them are held at one
+  // barrier together, which none reaches before its task ends. Then runs what they posted here.
+  void settle_workers() {
+    auto all_there = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(state.runtime->worker_count()));
+    for (std::size_t i = 0; i < state.runtime->worker_count(); ++i)
+      async::asio::post(state.runtime->executor(), [all_there] { all_there->arrive_and_wait(); });
+    all_there->wait();
+    backend->pump();
+  }
+
+  std::vector<std::string> window_changes() const {
+    std::vector<std::string> changes;
+    for (auto& change : journal->all<platform::headless::entry::Window>()) changes.push_back(change.change);
+    return changes;
+  }
+};
+
+}  // namespace orlume::native::test
