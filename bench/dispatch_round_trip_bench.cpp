@@ -25,7 +25,7 @@ constexpr native::Command kBenchRows[] = {
 
 // The real wiring, plus one task row for the task measurement.
 platform::Builder bench_application(const native::ApplicationState& state) {
-  platform::Builder builder = native::application(state);
+  platform::Builder builder = native::application(state, native::Launch{});
   builder.permission_check([](const platform::Caller&, std::string_view) { return true; });
   builder.invoke_handler([](platform::Invocation& call) {
     return native::dispatch(kBenchRows, call) || native::invoke_handler(call);

@@ -1,5 +1,6 @@
-// `invoke`: builds the application on the headless backend, calls one command as a page would and
-// prints what the page and the user would have seen, then the answer.
+// `invoke`: builds the application as the program does (its context, state and wiring) on the
+// headless backend, calls one command as a page would and prints what the page and the user would
+// have seen, then the answer.
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,8 @@
 #include <thread>
 
 #include "orlume/context/authority.hpp"
+#include "orlume/context/context.hpp"
+#include "orlume/context/embedded_assets.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/startup/application.hpp"
@@ -170,7 +173,11 @@ int invoke_verb(std::span<const std::string_view> args) {
   auto options = parse_options(args);
   if (!options) return usage(options.error());
 
-  native::ApplicationState state;
+  // The program's wiring on the headless backend, launched without arguments and without the work
+  // that reaches the network on its own (the self-update loop, the analytics sender).
+  const context::ApplicationContext built = context::context_or_exit(context::embedded_assets());
+  const auto local_data = native::local_data_folder();
+  const native::ApplicationState state = native::application_state(built, local_data);
   state.runtime->start();
   // Crash reports go only to an endpoint named here (the tests' loopback one), never to the product's.
   std::optional<crash::Guard> crash_reporting;
@@ -182,7 +189,8 @@ int invoke_verb(std::span<const std::string_view> args) {
   auto owned = std::make_unique<platform::headless::Backend>();
   auto& backend = *owned;
   auto journal = owned->journal();
-  auto app = native::application(state).build(std::move(owned));
+  const native::Launch launch{.args = {}, .local_data = local_data, .background_work = false};
+  auto app = native::application(state, launch).build(std::move(owned));
   if (!app) {
     std::cerr << "orlume-probe: the application did not start: " << app.error().text << '\n';
     return 1;

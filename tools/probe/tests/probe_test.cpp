@@ -50,6 +50,13 @@ TEST(ProbeInvoke, PrintsTheAnswerOfEachCommand) {
   }
 }
 
+// The probe runs the program's wiring: its window hook hides "main" instead of closing it.
+TEST(ProbeInvoke, ClosingTheMainWindowHidesItAsTheProgramDoes) {
+  const auto run = probe({"invoke", "plugin:window|close"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "window main hidden\nok null\n");
+}
+
 TEST(ProbeInvoke, RefusesMalformedCommandLinesWithStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -57,7 +57,7 @@ TEST(Dispatch, MatchesNamesExactly) {
 
 // The application with a permission check that grants every name, so the dispatcher sees them all.
 platform::Builder open_application(const ApplicationState& state) {
-  platform::Builder builder = application(state);
+  platform::Builder builder = application(state, Launch{});
   builder.permission_check([](const platform::Caller&, std::string_view) { return true; });
   return builder;
 }

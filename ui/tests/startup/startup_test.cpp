@@ -19,12 +19,6 @@
 namespace orlume::native {
 namespace {
 
-platform::Builder startup_wiring(const ApplicationState& state) {
-  platform::Builder builder = application(state);
-  builder.on_window_event(&route_window_event).on_menu_event(&on_menu_event);
-  return builder;
-}
-
 TEST(MainNavigationFilter, AllowsOnlyTheEmbeddedAssetOriginInEitherForm) {
   struct Case {
     const char* url;
@@ -98,7 +92,7 @@ TEST_F(StartVisibility, AMarkerShowsTheWindowOnceAndIsRemoved) {
 }
 
 TEST(MainWindowHooks, ClosingMainHidesItAndTheTrayItemBringsItBack) {
-  test::HeadlessApplication fixture(&startup_wiring);
+  test::HeadlessApplication fixture;
   fixture.backend->user_closes("main");
   fixture.backend->run_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fixture.app->window("main").has_value()) << "the window still exists";
@@ -114,7 +108,7 @@ TEST(MainWindowHooks, ClosingMainHidesItAndTheTrayItemBringsItBack) {
 }
 
 TEST(MainWindowHooks, ClosingOrLosingFocusEndsTheRaiseAboveAGameOnce) {
-  test::HeadlessApplication fixture(&startup_wiring);
+  test::HeadlessApplication fixture;
   auto window = fixture.app->window("main");
   ASSERT_TRUE(window.has_value());
   ASSERT_TRUE(window->set_always_on_top(true).has_value());
@@ -129,7 +123,7 @@ TEST(MainWindowHooks, ClosingOrLosingFocusEndsTheRaiseAboveAGameOnce) {
 }
 
 TEST(WindowAppearance, AColourOfFourDigitsIsRefusedWithTheHexLengthErrorAndChangesNothing) {
-  test::HeadlessApplication fixture(&startup_wiring);
+  test::HeadlessApplication fixture;
   const auto before = fixture.window_changes().size();
   auto answer = fixture.call("desktop_set_theme", R"({"theme":"dark","background":"#ffff"})");
   EXPECT_FALSE(answer.ok);

@@ -51,12 +51,6 @@ class QuickSleeper final : public orlume::analytics::Sleeper {
   std::atomic<int> idle_waits{0};
 };
 
-inline platform::Builder with_analytics_slot(const ApplicationState& state) {
-  platform::Builder builder = application(state);
-  builder.manage(std::make_shared<analytics::Slot>());
-  return builder;
-}
-
 // The feed files of the stand-in daemon: one list of states per watch, pushed `interval_ms` apart.
 struct Feeds {
   std::vector<std::string> accounts;   // auth::Account states
@@ -226,7 +220,7 @@ class AnalyticsApplication {
   pid_t daemon_pid_ = -1;
 
  public:
-  HeadlessApplication headless{&with_analytics_slot};
+  HeadlessApplication headless;
 };
 
 }  // namespace orlume::native::test

@@ -22,7 +22,11 @@ struct HeadlessApplication {
 
   using Wiring = platform::Builder (*)(const ApplicationState&);
 
-  explicit HeadlessApplication(Wiring wiring = &application) {
+  // The application's wiring as a test launches it: no arguments, no local-data folder, no work
+  // that reaches the network on its own.
+  static platform::Builder wired(const ApplicationState& state) { return application(state, Launch{}); }
+
+  explicit HeadlessApplication(Wiring wiring = &wired) {
     state.runtime->start();
     platform::Builder builder = wiring(state);
     auto owned = std::make_unique<platform::headless::Backend>();

@@ -130,8 +130,14 @@ TEST(AnalyticsSetup, TheUpdateReadyHookRecordsAppUpdateReady) {
   EXPECT_EQ(application.received_names(), (std::vector<std::string>{"app_opened", "app_update_ready"}));
 }
 
+platform::Builder without_analytics_slot(const ApplicationState& state) {
+  ApplicationState bare = state;
+  bare.analytics.reset();
+  return application(bare, Launch{});
+}
+
 TEST(AnalyticsSetup, WithoutTheSlotAnalyticsStaysOffAndTheCommandsStillAnswer) {
-  HeadlessApplication plain;
+  HeadlessApplication plain(&without_analytics_slot);
   analytics::setup(*plain.app, std::vector<std::string>{"Orlume"});
   EXPECT_EQ(analytics::shared_of(*plain.app), nullptr);
   auto answer = plain.call("desktop_analytics_preference", R"({"share":true})");

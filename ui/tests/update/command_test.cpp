@@ -155,9 +155,9 @@ class UpdateCommand : public ::testing::Test {
   void start(Config config = {}) {
     if (config.running_version.empty()) config = this->config();
     updates_ = std::make_shared<Updates>(std::move(config));
+    state_.updates = updates_;
     state_.runtime->start();
-    platform::Builder builder = application(state_);
-    builder.manage(updates_);
+    platform::Builder builder = application(state_, Launch{});
     auto owned = std::make_unique<headless::Backend>();
     backend_ = owned.get();
     journal_ = owned->journal();

@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
   auto updates = std::make_shared<native::update::Updates>(std::move(config));
 
   native::ApplicationState state;
+  state.updates = updates;
   state.runtime->start();
-  platform::Builder builder = native::application(state);
-  builder.manage(updates);
+  platform::Builder builder = native::application(state, native::Launch{});
   auto owned = std::make_unique<headless::Backend>();
   headless::Backend* backend = owned.get();
   auto journal = owned->journal();

@@ -64,11 +64,11 @@ FirstStates first_states(const Watches& watches) {
                      std::get<Response::GameCheckout>(watches.game_checkout.first).checkout};
 }
 
-// What the pump starts from: the first account status and the social prompt ids.
+// What the pump starts from: the first account status, the social prompt id and navigation prompt.
 struct Remembered {
   std::string account_status;
   std::optional<std::string> prompt_id;
-  std::optional<std::string> navigation_id;
+  NavigationPrompts navigation;
 };
 
 // The native observers see the first states. A navigation prompt present now is only remembered.
@@ -82,8 +82,11 @@ Remembered observe_first(const platform::App& app, const FirstStates& first) {
   around.purchases_account(first.account);
   around.web_games_account(app, first.account);
   around.purchases_update(app, first.checkout);
-  return Remembered{json::read<connection::AccountView>(first.account).value_or(connection::AccountView{}).status,
-                    social.prompt_id(), social.navigation_id()};
+  Remembered remembered{
+      json::read<connection::AccountView>(first.account).value_or(connection::AccountView{}).status,
+      social.prompt_id(), NavigationPrompts{}};
+  remembered.navigation.connected(social.navigation);
+  return remembered;
 }
 
 bool send_first(const platform::Channel& channel, const FirstStates& first) {
@@ -135,7 +138,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
                               control,
                               std::move(remembered.account_status),
                               std::move(remembered.prompt_id),
-                              std::move(remembered.navigation_id)};
+                              std::move(remembered.navigation)};
   async::spawn(co_await async::asio::this_coro::executor, connection::run_event_pump(std::move(start)),
                "run_event_pump");
   *pump = PumpHandle(control);

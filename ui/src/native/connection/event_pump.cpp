@@ -107,12 +107,7 @@ class Forwarder {
       start_.last_prompt_id = prompt;
       present_over_game(start_.app);
     }
-    if (auto navigation = view->navigation_id(); navigation && navigation != start_.last_navigation_id) {
-      auto link = json::read<link::Link>(view->navigation->link);
-      if (!link) return false;
-      start_.last_navigation_id = navigation;
-      follow_link(start_.app, std::move(*link));
-    }
+    if (!start_.navigation.update(start_.app, view->navigation)) return false;
     return send(Social{social});
   }
 

@@ -9,6 +9,7 @@
 #include "orlume/client/stream.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/native/connection/pump_handle.hpp"
+#include "orlume/native/links/navigation.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -25,7 +26,7 @@ struct PumpStart {
   std::shared_ptr<PumpControl> control;
   std::string last_account_status;
   std::optional<std::string> last_prompt_id;
-  std::optional<std::string> last_navigation_id;
+  NavigationPrompts navigation;
 };
 
 async::awaitable<void> run_event_pump(PumpStart start);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "orlume/core/json/record.hpp"
-#include "orlume/link/link.hpp"
+#include "orlume/native/links/navigation.hpp"
 
 namespace orlume::native::connection {
 
@@ -18,25 +18,15 @@ struct PromptView {
   std::string request_id;
 };
 
-// The link is read on its own (link::Link has no empty value to start a record from).
-struct NavigationView {
-  std::string request_id;
-  json::Value link;
-};
-
 struct SocialView {
   std::optional<PromptView> consent;
   std::optional<PromptView> presentation;
-  std::optional<NavigationView> navigation;
+  std::optional<NavigationPrompt> navigation;
 
   // The consent prompt's id, else the party presentation's.
   [[nodiscard]] std::optional<std::string> prompt_id() const {
     if (consent) return consent->request_id;
     if (presentation) return presentation->request_id;
-    return std::nullopt;
-  }
-  [[nodiscard]] std::optional<std::string> navigation_id() const {
-    if (navigation) return navigation->request_id;
     return std::nullopt;
   }
 };
@@ -47,11 +37,6 @@ constexpr auto describe(json::tag<AccountView>) {
 }
 constexpr auto describe(json::tag<PromptView>) {
   return json::record<PromptView>("Prompt", json::lenient, json::member("requestId", &PromptView::request_id));
-}
-constexpr auto describe(json::tag<NavigationView>) {
-  return json::record<NavigationView>("Navigation", json::lenient,
-                                      json::member("requestId", &NavigationView::request_id),
-                                      json::member("link", &NavigationView::link));
 }
 constexpr auto describe(json::tag<SocialView>) {
   return json::record<SocialView>("Snapshot", json::lenient,

@@ -10,8 +10,4 @@ std::string missing_window_text(std::string_view command) {
   return "no window for command `" + std::string(command) + "`";
 }
 
-std::string missing_runtime_text(std::string_view command) {
-  return "no async runtime for command `" + std::string(command) + "`";
-}
-
 }  // namespace orlume::native::detail

@@ -1,9 +1,8 @@
 #include "orlume/native/shell/quit_commands.hpp"
 
-#include "orlume/core/async/runtime.hpp"
-#include "orlume/core/async/spawn.hpp"
 #include "orlume/diagnostics/log.hpp"
 #include "orlume/native/connection/neighbours.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/links/delivery.hpp"
 
 namespace orlume::native {
@@ -21,18 +20,6 @@ std::uint64_t raise_quit_generation(Desktop& desktop) { return desktop.quit_gene
 bool quit_unacknowledged(const Desktop& desktop, std::uint64_t generation) {
   return desktop.quit_acknowledged.load() < generation;
 }
-
-namespace {
-
-// Runs a task on the application's runtime; nothing runs when there is none (a programming error
-// of the wiring, reported like a failed task).
-void spawn_on_runtime(const platform::App& app, async::awaitable<void> task, std::string name) {
-  auto* runtime = app.state<async::Runtime>();
-  if (runtime == nullptr) return async::report_failure(name, "no async runtime registered");
-  async::spawn(runtime->executor(), std::move(task), std::move(name));
-}
-
-}  // namespace
 
 void request_quit(const platform::App& app) {
   show_main(app);

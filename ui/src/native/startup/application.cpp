@@ -1,46 +1,75 @@
 #include "orlume/native/startup/application.hpp"
 
+#include <system_error>
+
+#include "orlume/environment/settings.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/native/startup/menus.hpp"
+#include "orlume/native/startup/window_hooks.hpp"
 
 namespace orlume::native {
 
-platform::WindowSpec main_window_spec() {
-  return platform::WindowSpec{.label = "main",
-                              .title = "Orlume Games",
-                              .url = std::string(context::kMainPageUrl),
-                              .width = 1180,
-                              .height = 800,
-                              .min_width = 760,
-                              .min_height = 560,
-                              .visible = true,
-                              .decorations = false,
-                              .resizable = true};
+namespace {
+
+update::Config update_config(const context::ApplicationContext& built,
+                             const std::optional<std::filesystem::path>& local_data,
+                             std::shared_ptr<const analytics::Slot> analytics_slot) {
+  const auto& production = environment::built_in_settings().production;
+  update::Config config;
+  config.running_version = built.config.version;
+  config.public_key = production.updater_public_key;
+  config.manifest_url = update::manifest_address(production.update_origin);
+  config.local_data = local_data.value_or(std::filesystem::path{});
+  std::error_code unknown;
+  config.program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  config.update_ready = analytics::update_ready_hook(std::move(analytics_slot));
+  return config;
 }
 
-platform::Builder application(const ApplicationState& state) {
+// The application quits only through the orderly quit; any other exit becomes a quit request.
+void exit_requested(const platform::App& app, platform::RunEvent& event) {
+  if (!std::holds_alternative<platform::run_event::ExitRequested>(event.kind)) return;
+  auto* desktop = app.state<Desktop>();
+  if (desktop != nullptr && desktop->quitting) return;
+  event.prevent_exit();
+  request_quit(app);
+}
+
+}  // namespace
+
+ApplicationState application_state(const context::ApplicationContext& built,
+                                   const std::optional<std::filesystem::path>& local_data) {
+  ApplicationState state;
+  state.authority = built.command_authority;
+  state.identity = app_identity(built.config, built.package_info);
+  state.updates = std::make_shared<update::Updates>(update_config(built, local_data, state.analytics));
+  return state;
+}
+
+platform::Builder application(const ApplicationState& state, Launch launch) {
   platform::Builder builder;
   builder.manage(state.desktop).manage(state.runtime);
+  if (state.analytics) builder.manage(state.analytics);
+  if (state.updates) builder.manage(state.updates);
   builder.permission_check([authority = state.authority](const platform::Caller& caller, std::string_view command) {
     return authority && authority->allows(caller, command);
   });
   builder.invoke_handler(&invoke_handler);
   if (state.identity) builder.app_info(*state.identity);
+  // Only web views whose label some capability names get the page bridge.
   builder.bridge_filter([authority = state.authority](std::string_view webview) {
     return authority && authority->grants_label(webview);
   });
-  // The application quits only through the orderly quit; any other exit becomes a quit request.
-  builder.on_run_event([](const platform::App& app, platform::RunEvent& event) {
-    if (!std::holds_alternative<platform::run_event::ExitRequested>(event.kind)) return;
-    auto* desktop = app.state<Desktop>();
-    if (desktop != nullptr && desktop->quitting) return;
-    event.prevent_exit();
-    request_quit(app);
+  builder.on_run_event(&exit_requested)
+      .on_menu_event(&on_menu_event)
+      .on_window_event(&route_window_event)
+      .on_web_content_terminated(&report_web_content_termination);
+  builder.setup([launch = std::move(launch)](const platform::App& app) -> platform::PlatformResult<void> {
+    auto done = setup(app, launch);
+    if (!done) return fail(platform::Error{"Failed to setup app: " + done.error().text});
+    return {};
   });
-  builder.on_menu_event([](const platform::App& app, std::string_view id) {
-    if (id == kQuitMenuItem) request_quit(app);
-  });
-  builder.setup([](const platform::App& app) { return app.create_window(main_window_spec()); });
   return builder;
 }
 

@@ -6,17 +6,13 @@
 #include <system_error>
 
 #include "orlume/context/product.hpp"
-#include "orlume/core/async/runtime.hpp"
-#include "orlume/core/async/spawn.hpp"
 #include "orlume/diagnostics/log.hpp"
 #include "orlume/native/links/delivery.hpp"
-#include "orlume/native/startup/application.hpp"
 #include "orlume/native/startup/menus.hpp"
 #include "orlume/native/startup/startup.hpp"
 #include "orlume/native/startup/tray_icon.hpp"
 #include "orlume/native/startup/window_hooks.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
-#include "orlume/native/update/rules.hpp"
 #include "orlume/native/update/updates.hpp"
 
 namespace orlume::native {
@@ -46,14 +42,6 @@ void refresh_login_item(const platform::App& app) {
     log::warn(kStartupTarget, "login_startup_refresh_failed", {{"error", again.error().text}});
 }
 
-void start_self_update(const platform::App& app) {
-  auto* updates = app.state<update::Updates>();
-  auto* runtime = app.state<async::Runtime>();
-  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
-    return;
-  async::spawn(runtime->executor(), update::start(app), "update_loop");
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> local_data_folder() {
@@ -77,18 +65,31 @@ bool starts_visible(std::span<const std::string> args,
   return true;
 }
 
-platform::PlatformResult<void> setup(const platform::App& app, const LaunchArguments& args) {
-  claim_single_instance(app, args);
+platform::WindowSpec main_window_spec() {
+  return platform::WindowSpec{.label = std::string(kMainWindow),
+                              .title = std::string(context::product::kName),
+                              .url = std::string(context::product::kMainPageUrl),
+                              .width = 1180,
+                              .height = 800,
+                              .min_width = 760,
+                              .min_height = 560,
+                              .visible = true,
+                              .decorations = false,
+                              .resizable = true};
+}
+
+platform::PlatformResult<void> setup(const platform::App& app, const Launch& launch) {
+  claim_single_instance(app, launch.args);
   ORLUME_TRY(app.menus().set_app_menu(native_menu(context::product::kVersion)));
   platform::WindowSpec spec = main_window_spec();
-  spec.visible = starts_visible(args, local_data_folder());
+  spec.visible = starts_visible(launch.args, launch.local_data);
   spec.navigation_allowed = &main_navigation_allowed;
   ORLUME_TRY(app.create_window(std::move(spec)));
   refresh_login_item(app);
-  ORLUME_TRY(app.menus().set_tray(tray_spec(local_data_folder())));
-  analytics::setup(app, args);
-  if (!args.empty()) open_links(app, std::span(args).subspan(1));
-  start_self_update(app);
+  ORLUME_TRY(app.menus().set_tray(tray_spec(launch.local_data)));
+  if (launch.background_work) analytics::setup(app, launch.args);
+  if (!launch.args.empty()) open_links(app, std::span(launch.args).subspan(1));
+  if (launch.background_work) update::start_loop(app);
   return {};
 }
 

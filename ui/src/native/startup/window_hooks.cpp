@@ -4,14 +4,11 @@
 #include <variant>
 
 #include "orlume/context/product.hpp"
-#include "orlume/core/async/runtime.hpp"
-#include "orlume/core/async/spawn.hpp"
 #include "orlume/core/url.hpp"
 #include "orlume/crash/crash.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/shell/desktop.hpp"
-#include "orlume/native/update/rules.hpp"
 #include "orlume/native/update/updates.hpp"
 
 namespace orlume::native {
@@ -26,11 +23,7 @@ void game_window_event(const platform::App& app, const platform::WindowEvent& ev
 
 void focus_gained(const platform::App& app, const platform::Window& window) {
   (void)window.change(platform::change::RequestAttention{});
-  auto* updates = app.state<update::Updates>();
-  auto* runtime = app.state<async::Runtime>();
-  if (updates == nullptr || runtime == nullptr || !update::self_updating(updates->config.running_version))
-    return;
-  async::spawn(runtime->executor(), update::focused(app), "update_focused");
+  update::on_focus(app);
 }
 
 void end_raise_over_game(const platform::App& app, const platform::Window& window) {

@@ -5,10 +5,10 @@
 
 #include "orlume/context/product.hpp"
 #include "orlume/core/async/runtime.hpp"
-#include "orlume/core/async/spawn.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/startup/startup.hpp"
 
 namespace orlume::native::analytics {
@@ -41,6 +41,7 @@ std::string_view launch_source(std::span<const std::string> args) {
 
 void setup(const platform::App& app, std::span<const std::string> args, Options options) {
   auto* slot = app.state<Slot>();
+  // The sender's requests run on the runtime's blocking pool.
   auto* runtime = app.state<async::Runtime>();
   if (slot == nullptr || runtime == nullptr) return;
   auto state = orlume::analytics::Analytics::open(
@@ -51,8 +52,7 @@ void setup(const platform::App& app, std::span<const std::string> args, Options 
   slot->fill(shared);
   orlume::analytics::Delivery delivery{
       .settings = std::move(options.sender), .runtime = runtime, .sleeper = std::move(options.sleeper)};
-  async::spawn(runtime->executor(), orlume::analytics::deliver(std::move(shared), std::move(delivery)),
-               "analytics_sender");
+  spawn_on_runtime(app, orlume::analytics::deliver(std::move(shared), std::move(delivery)), "analytics_sender");
 }
 
 std::shared_ptr<Shared> shared_of(const platform::App& app) {

@@ -2,6 +2,7 @@
 
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/diagnostics/log.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/update/rules.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/updater/version.hpp"
@@ -170,6 +171,19 @@ async::awaitable<void> start(platform::App app) {
     auto [ignored] = co_await timer.async_wait(async::asio::as_tuple(async::asio::use_awaitable));
     (void)ignored;
   }
+}
+
+void start_loop(const platform::App& app) {
+  Updates* updates = app.state<Updates>();
+  if (updates == nullptr || !self_updating(updates->config.running_version)) return;
+  if (updates->looping.exchange(true)) return;
+  spawn_on_runtime(app, start(app), "update_loop");
+}
+
+void on_focus(const platform::App& app) {
+  Updates* updates = app.state<Updates>();
+  if (updates == nullptr || !updates->looping) return;
+  spawn_on_runtime(app, focused(app), "update_focused");
 }
 
 }  // namespace orlume::native::update

@@ -24,10 +24,9 @@
 #include <tuple>
 #include <type_traits>
 
-#include "orlume/core/async/runtime.hpp"
-#include "orlume/core/async/spawn.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/platform/arguments.hpp"
 #include "orlume/platform/invocation.hpp"
 
@@ -73,7 +72,6 @@ namespace detail {
 // The text that answers the page when a framework value is missing.
 [[nodiscard]] std::string missing_state_text(std::string_view command);
 [[nodiscard]] std::string missing_window_text(std::string_view command);
-[[nodiscard]] std::string missing_runtime_text(std::string_view command);
 
 template <Key K, typename T>
 Result<T, std::string> read(const platform::Invocation& call, Page<K, T>*) {
@@ -199,12 +197,12 @@ async::awaitable<void> task(platform::Invocation call) {
   answer(call.reply, co_await std::apply(Body, std::move(*arguments)));
 }
 
+// A task that cannot start (no runtime) drops the invocation, whose reply then answers the page.
 template <auto Body, typename... Specs>
 void run_task(platform::Invocation& call) {
-  auto* runtime = call.app.state<async::Runtime>();
-  if (runtime == nullptr) return call.reply.err_text(missing_runtime_text(call.command));
+  const platform::App app = call.app;
   std::string name = call.command;
-  async::spawn(runtime->executor(), task<Body, Specs...>(std::move(call)), std::move(name));
+  spawn_on_runtime(app, task<Body, Specs...>(std::move(call)), std::move(name));
 }
 
 }  // namespace detail

@@ -13,7 +13,7 @@ namespace orlume::native {
                                              const context::PackageInfo& package);
 
 // The same from the compiled-in configuration, for wiring that runs without a built context
-// (orlume-probe, tests); nothing when that configuration does not build.
+// (tests); nothing when that configuration does not build.
 [[nodiscard]] const std::optional<platform::AppInfo>& compiled_app_identity();
 
 }  // namespace orlume::native

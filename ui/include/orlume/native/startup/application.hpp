@@ -1,30 +1,43 @@
 #pragma once
-// The application as start-up wires it, on any backend: managed state, the permission check
-// of the context's command authority, the command handler, and a setup step that opens window "main"
-// on the main page. The GTK program and orlume-probe both build it through here.
+// The application's one wiring, on any backend: the managed state, the permission check of the
+// command authority, the command handler, the page bridge's filter, the quit rule for exit
+// requests, the menu and window hooks, and the setup step. The GTK program and orlume-probe both
+// build it here; they differ only in the backend they build it on and in their Launch.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "orlume/context/authority.hpp"
+#include "orlume/context/context.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/startup/app_identity.hpp"
+#include "orlume/native/startup/startup.hpp"
+#include "orlume/native/telemetry/analytics_setup.hpp"
+#include "orlume/native/update/updates.hpp"
 #include "orlume/platform/builder.hpp"
 
 namespace orlume::native {
 
-[[nodiscard]] platform::WindowSpec main_window_spec();
-
 struct ApplicationState {
   std::shared_ptr<async::Runtime> runtime = std::make_shared<async::Runtime>();
   std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
-  // Start-up puts the built context's authority here; by default the compiled-in one.
+  // Empty until the setup step sets analytics up; none keeps analytics off.
+  std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
+  // Self-update; without it desktop_update knows of no update.
+  std::shared_ptr<update::Updates> updates;
+  // The command authority; by default the compiled-in one.
   std::shared_ptr<const context::Authority> authority = context::compiled_authority();
-  // What the framework's app commands answer; start-up puts the built context's here.
+  // What the framework's app commands answer; by default the compiled-in identity.
   std::optional<platform::AppInfo> identity = compiled_app_identity();
 };
 
-[[nodiscard]] platform::Builder application(const ApplicationState& state);
+// The state of a launch from the built context: its authority and identity, and self-update for the
+// running program against the production update service, with the relaunch marker in `local_data`.
+[[nodiscard]] ApplicationState application_state(const context::ApplicationContext& built,
+                                                 const std::optional<std::filesystem::path>& local_data);
+
+[[nodiscard]] platform::Builder application(const ApplicationState& state, Launch launch);
 
 }  // namespace orlume::native

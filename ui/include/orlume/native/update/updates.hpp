@@ -2,9 +2,8 @@
 // Self-update: the managed state `Updates`, the update loop with its throttle, the check that
 // fetches the manifest and downloads and verifies the package, and the announcements to the page.
 //
-// Start-up registers `Updates` and the async runtime as managed state; when `self_updating` holds
-// it spawns `start` once, and the window-event hook spawns `focused` when the main window gains
-// focus.
+// The wiring registers `Updates` and the async runtime as managed state; the program's setup step
+// calls `start_loop`, and the window-event hook calls `on_focus` when a window gains focus.
 
 #include <atomic>
 #include <chrono>
@@ -67,12 +66,20 @@ struct Updates {
   std::mutex schedule_mutex;
   Schedule schedule;
   std::atomic<bool> checking{false};
+  // Raised by start_loop: checks on focus run only alongside the loop.
+  std::atomic<bool> looping{false};
   // Set by a restart whose install succeeded: the program to start once the event loop has ended.
   std::mutex relaunch_mutex;
   std::optional<std::filesystem::path> relaunch;
 };
 
 using CheckResult = Result<void, platform::updater::Error>;
+
+// Starts `start` on the application's runtime once, when `Updates` is registered and this build
+// updates itself (`self_updating`).
+void start_loop(const platform::App& app);
+// A window gained focus: starts `focused` on the runtime while the loop runs.
+void on_focus(const platform::App& app);
 
 // Runs `scheduled` (not focused), then sleeps 60 s, forever.
 async::awaitable<void> start(platform::App app);
