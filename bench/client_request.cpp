@@ -24,6 +24,7 @@
 #include "orlume/client/request.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/protocol/frame.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace {
 
@@ -96,9 +97,8 @@ double seconds_since(Clock::time_point start) {
 }  // namespace
 
 int main() {
-  char pattern[] = "/tmp/orlume-bench-XXXXXX";
-  if (::mkdtemp(pattern) == nullptr) return 1;
-  const std::filesystem::path directory = std::filesystem::path(pattern) / "desktop";
+  const orlume::testing::TempDir temp;
+  const std::filesystem::path directory = temp.path() / "desktop";
   ::mkdir(directory.c_str(), 0700);
   const std::string socket_path = (directory / "control.sock").string();
 
@@ -150,6 +150,5 @@ int main() {
 
   peer_io.stop();
   peer.join();
-  std::filesystem::remove_all(pattern);
   return concurrent_answered == CONCURRENT ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "orlume/diagnostics/fields.hpp"
 #include "orlume/diagnostics/line.hpp"
 #include "orlume/diagnostics/sink.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace bench {
 namespace log = orlume::log;
@@ -99,8 +100,8 @@ double events_per_second(Body&& body) {
 }
 
 int run() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orlume-bench-XXXXXX").string();
-  std::filesystem::path dir = std::string(::mkdtemp(pattern.data())) + "/diagnostics";
+  const orlume::testing::TempDir temp;
+  const std::filesystem::path dir = temp.path() / "diagnostics";
   auto created = diagnostics::Diagnostics::create(dir, "app", std::string("/home/tester"));
   if (!created) {
     std::fprintf(stderr, "cannot create %s\n", dir.c_str());

@@ -26,7 +26,7 @@ orlume_test(orlume_async_tests
     tests/async/runtime_test.cpp
     tests/async/process_test.cpp
     tests/secret_test.cpp
-  DEPS orlume_core
+  DEPS orlume_core orlume_testing
   LABELS concurrency)
 if(ORLUME_ASYNC_PCH)
   target_precompile_headers(orlume_async_tests REUSE_FROM orlume_core)

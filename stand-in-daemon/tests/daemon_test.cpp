@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
 
-#include "daemon_process.hpp"
 #include "orlume/client/request.hpp"
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/deadline.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/protocol/command.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/programs.hpp"
 #include "orlume/testing/run.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
@@ -24,7 +24,8 @@ namespace orlume::stand_in {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::DaemonProcess;
+using orlume::testing::read_file;
+using orlume::testing::stand_in_daemon;
 
 // Demo data of the tests' own, so expected replies do not follow the shipped demo.
 const std::string ACCOUNT =
@@ -41,13 +42,6 @@ const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid
 std::string library(int revision) {
   return R"({"state":"library","version":16,"library":{"revision":)" + std::to_string(revision) +
          R"(,"playerId":"player-1","items":[]}})";
-}
-
-std::string read_text(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 void write_feed(const std::filesystem::path& file, const std::vector<std::string>& states,
@@ -95,7 +89,7 @@ class StandInDaemon : public ::testing::Test {
   // The daemon has set itself up (and listens, unless told never to): its log says it started.
   bool started() const {
     return eventually([this] {
-      return read_text(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos;
+      return read_file(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos;
     });
   }
 
@@ -138,7 +132,7 @@ class StandInDaemon : public ::testing::Test {
 };
 
 TEST_F(StandInDaemon, AnswersTheWatchWithReadyCarryingItsOwnPidAndStopsWhenStdinCloses) {
-  DaemonProcess daemon(arguments());
+  auto daemon = stand_in_daemon(arguments());
   auto watch = watch_when_ready();
   ASSERT_TRUE(watch.has_value()) << describe(watch.error());
   const auto* ready = std::get_if<protocol::response::Ready>(&watch->first);
@@ -148,13 +142,13 @@ TEST_F(StandInDaemon, AnswersTheWatchWithReadyCarryingItsOwnPidAndStopsWhenStdin
   ASSERT_TRUE(peer.has_value());
   EXPECT_EQ(*peer, daemon.pid());
 
-  daemon.close_stdin();
+  daemon.close_input();
   EXPECT_TRUE(daemon.exits_within(5s));
   EXPECT_EQ(daemon.exit_status(), 0);
 }
 
 TEST_F(StandInDaemon, KeepsItsDirectoryAndSocketPrivate) {
-  DaemonProcess daemon(arguments());
+  auto daemon = stand_in_daemon(arguments());
   ASSERT_TRUE(watch_when_ready().has_value());
   struct stat folder {
   }, socket{}, diagnostics{};
@@ -170,7 +164,7 @@ TEST_F(StandInDaemon, KeepsItsDirectoryAndSocketPrivate) {
 TEST_F(StandInDaemon, NeverWidensAnExistingDirectory) {
   std::filesystem::create_directories(directory);
   ::chmod(directory.c_str(), 0750);
-  DaemonProcess daemon(arguments("never-bind"));
+  auto daemon = stand_in_daemon(arguments("never-bind"));
   ASSERT_TRUE(started());
   struct stat folder {};
   ASSERT_EQ(::stat(directory.c_str(), &folder), 0);
@@ -178,7 +172,7 @@ TEST_F(StandInDaemon, NeverWidensAnExistingDirectory) {
 }
 
 TEST_F(StandInDaemon, ServesEachStateWatchOfTheShippedDemoWithAFirstStateAndPushes) {
-  DaemonProcess daemon(arguments());
+  auto daemon = stand_in_daemon(arguments());
   ASSERT_TRUE(watch_when_ready().has_value());
   auto library = orlume::testing::run(io, client::subscribe_library(directory));
   ASSERT_TRUE(library.has_value()) << describe(library.error());
@@ -224,13 +218,13 @@ TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
       {"a kind without a row is refused whatever player it names",
        R"({"social":{"player_id":"player-1","action":{"kind":"refresh"}}})", REJECTED},
   };
-  DaemonProcess daemon(with_demo_data({library(1)}));
+  auto daemon = stand_in_daemon(with_demo_data({library(1)}));
   ASSERT_TRUE(started());
   for (const auto& c : cases) EXPECT_EQ(text_of(request(c.command)), c.reply) << c.why;
 }
 
 TEST_F(StandInDaemon, SigningOutPushesTheSignedOutAccountOnItsWatchesAndRefusesThePlayerAfterwards) {
-  DaemonProcess daemon(with_demo_data({library(1)}));
+  auto daemon = stand_in_daemon(with_demo_data({library(1)}));
   ASSERT_TRUE(started());
   auto watch = subscribe(protocol::command::AccountWatch{});
   ASSERT_TRUE(watch.has_value()) << describe(watch.error());
@@ -249,7 +243,7 @@ TEST_F(StandInDaemon, SigningOutPushesTheSignedOutAccountOnItsWatchesAndRefusesT
 }
 
 TEST_F(StandInDaemon, PlaysTheLaterStatesOfADomainOnceItsFirstWatchOpensAndServesTheCurrentOneAfter) {
-  DaemonProcess daemon(with_demo_data({library(1), library(2), library(3)}, 50));
+  auto daemon = stand_in_daemon(with_demo_data({library(1), library(2), library(3)}, 50));
   ASSERT_TRUE(started());
   auto first = subscribe(protocol::command::LibraryWatch{});
   ASSERT_TRUE(first.has_value()) << describe(first.error());
@@ -264,7 +258,7 @@ TEST_F(StandInDaemon, PlaysTheLaterStatesOfADomainOnceItsFirstWatchOpensAndServe
 }
 
 TEST_F(StandInDaemon, RejectsKindsItDoesNotServeAndLogsEveryRequest) {
-  DaemonProcess daemon(arguments());
+  auto daemon = stand_in_daemon(arguments());
   ASSERT_TRUE(watch_when_ready().has_value());
   auto reply = request(protocol::command::Status{});
   ASSERT_TRUE(reply.has_value()) << describe(reply.error());
@@ -281,9 +275,9 @@ TEST_F(StandInDaemon, RejectsKindsItDoesNotServeAndLogsEveryRequest) {
 // The application starts its daemon with --data-dir only; tests of the real program name the log
 // through the environment the daemon inherits.
 TEST_F(StandInDaemon, LogsRequestsToTheFileTheEnvironmentNamesWhenStartedWithTheDataDirOnly) {
-  ::setenv("ORLUME_STAND_IN_REQUEST_LOG", request_log.c_str(), 1);
-  DaemonProcess daemon({"--data-dir", directory.string()});
-  ::unsetenv("ORLUME_STAND_IN_REQUEST_LOG");
+  orlume::testing::ProcessOptions inherited;
+  inherited.environment = {{"ORLUME_STAND_IN_REQUEST_LOG", request_log.string()}};
+  auto daemon = stand_in_daemon({"--data-dir", directory.string()}, inherited);
   ASSERT_TRUE(watch_when_ready().has_value());
   const auto lines = logged_requests();
   ASSERT_FALSE(lines.empty());
@@ -305,7 +299,7 @@ TEST_F(StandInDaemon, ScenariosSpoilTheRepliesAsNamed) {
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(directory);
-    DaemonProcess daemon(arguments(c.scenario));
+    auto daemon = stand_in_daemon(arguments(c.scenario));
     auto watch = watch_when_ready();
     ASSERT_FALSE(watch.has_value()) << c.scenario;
     EXPECT_EQ(watch.error(), c.expected) << c.scenario;
@@ -313,7 +307,7 @@ TEST_F(StandInDaemon, ScenariosSpoilTheRepliesAsNamed) {
 }
 
 TEST_F(StandInDaemon, WrongPidScenarioAnswersReadyWithAnotherProcessId) {
-  DaemonProcess daemon(arguments("wrong-pid"));
+  auto daemon = stand_in_daemon(arguments("wrong-pid"));
   auto watch = watch_when_ready();
   ASSERT_TRUE(watch.has_value());
   const auto* ready = std::get_if<protocol::response::Ready>(&watch->first);
@@ -322,7 +316,7 @@ TEST_F(StandInDaemon, WrongPidScenarioAnswersReadyWithAnotherProcessId) {
 }
 
 TEST_F(StandInDaemon, PushOnWatchScenarioSpeaksOnceMoreOnTheMainWatch) {
-  DaemonProcess daemon(arguments("push-on-watch"));
+  auto daemon = stand_in_daemon(arguments("push-on-watch"));
   auto watch = watch_when_ready();
   ASSERT_TRUE(watch.has_value()) << describe(watch.error());
   ASSERT_TRUE(std::holds_alternative<protocol::response::Ready>(watch->first));
@@ -332,7 +326,7 @@ TEST_F(StandInDaemon, PushOnWatchScenarioSpeaksOnceMoreOnTheMainWatch) {
 }
 
 TEST_F(StandInDaemon, NeverBindScenarioLeavesNothingToConnectTo) {
-  DaemonProcess daemon(arguments("never-bind"));
+  auto daemon = stand_in_daemon(arguments("never-bind"));
   ASSERT_TRUE(started());
   EXPECT_TRUE(daemon.running());
   auto reply = request(protocol::command::Status{});
@@ -341,20 +335,20 @@ TEST_F(StandInDaemon, NeverBindScenarioLeavesNothingToConnectTo) {
 }
 
 TEST_F(StandInDaemon, IgnoreEofScenarioOutlivesItsClosedStdin) {
-  DaemonProcess daemon(arguments("ignore-eof"));
+  auto daemon = stand_in_daemon(arguments("ignore-eof"));
   ASSERT_TRUE(watch_when_ready().has_value());
-  daemon.close_stdin();
+  daemon.close_input();
   EXPECT_FALSE(daemon.exits_within(1s)) << "still running; the fixture kills it";
 }
 
 TEST_F(StandInDaemon, RefusesToStartWithoutADataDirectoryOrWithoutADomainsDataFile) {
-  DaemonProcess without_directory({"--scenario", "normal"});
+  auto without_directory = stand_in_daemon({"--scenario", "normal"});
   ASSERT_TRUE(without_directory.exits_within(5s));
   EXPECT_EQ(without_directory.exit_status(), 2);
 
   auto all = with_demo_data({library(1)});
   std::filesystem::remove(temp.path() / "demo" / "social.json");
-  DaemonProcess without_social(all);
+  auto without_social = stand_in_daemon(all);
   ASSERT_TRUE(without_social.exits_within(5s));
   EXPECT_EQ(without_social.exit_status(), 1);
 }

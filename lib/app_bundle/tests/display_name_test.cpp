@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "orlume/testing/temp_dir.hpp"
+
 namespace orlume::app_bundle {
 namespace {
 
@@ -20,15 +22,6 @@ namespace fs = std::filesystem;
 // A temporary folder standing in for /Applications, removed afterwards.
 class Applications : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlume-app-bundle-XXXXXX").native();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
 
   // Lays out "<name>/Contents/MacOS/Orlume" and answers the executable's path.
   fs::path install(const std::string& name) const {
@@ -38,7 +31,8 @@ class Applications : public ::testing::Test {
     return macos / "Orlume";
   }
 
-  fs::path root_;
+  orlume::testing::TempDir temp_;
+  const fs::path& root_ = temp_.path();
 };
 
 TEST_F(Applications, RenamesABundleUnderTheDataNameToTheDisplayName) {

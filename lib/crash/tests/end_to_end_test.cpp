@@ -11,6 +11,7 @@
 #include "fake_endpoint.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/crash/envelope.hpp"
+#include "orlume/testing/temp_dir.hpp"
 #include "vendor_parser.hpp"
 
 namespace orlume::crash {
@@ -21,14 +22,7 @@ using testing::FakeEndpoint;
 
 const std::filesystem::path kBin = std::filesystem::path(ORLUME_BINARY_DIR) / "bin";
 
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orlume-crash-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
+using orlume::testing::TempDir;
 
 std::string quoted(const std::string& text) {
   return "'" + text + "'";
@@ -95,10 +89,10 @@ void expect_vendor_reads(const std::vector<testing::Request>& requests,
 TEST(NativeCrash, ASegmentationFaultIsReportedOnTheNextStart) {
   TempDir reports;
   FakeEndpoint endpoint;
-  ASSERT_TRUE(killed_by(run_program(endpoint.dsn(), reports.path, "segv"), SIGSEGV));
+  ASSERT_TRUE(killed_by(run_program(endpoint.dsn(), reports.path(), "segv"), SIGSEGV));
   EXPECT_TRUE(endpoint.requests().empty()) << "nothing leaves the crashing process";
 
-  ASSERT_EQ(run_program(endpoint.dsn(), reports.path, "start"), 0);
+  ASSERT_EQ(run_program(endpoint.dsn(), reports.path(), "start"), 0);
   auto requests = endpoint.wait_for(1, 20s);
   ASSERT_EQ(requests.size(), 1u);
   expect_protocol_headers(requests[0]);
@@ -116,16 +110,16 @@ TEST(NativeCrash, ASegmentationFaultIsReportedOnTheNextStart) {
   ASSERT_TRUE(event.debug_meta && !event.debug_meta->images.empty());
   EXPECT_EQ(event.debug_meta->images[0].code_file, "~/bin/orlume-crash-test-program") << "home is scrubbed";
   EXPECT_FALSE(event.server_name);
-  EXPECT_TRUE(std::filesystem::is_empty(reports.path)) << "a report is sent once";
-  expect_vendor_reads(requests, reports.path);
+  EXPECT_TRUE(std::filesystem::is_empty(reports.path())) << "a report is sent once";
+  expect_vendor_reads(requests, reports.path());
 }
 
 TEST(NativeCrash, APanicThatCouldNotBeDeliveredIsSentScrubbedOnTheNextStart) {
   TempDir reports;
-  ASSERT_TRUE(killed_by(run_program(testing::unreachable_dsn(), reports.path, "panic"), SIGABRT));
+  ASSERT_TRUE(killed_by(run_program(testing::unreachable_dsn(), reports.path(), "panic"), SIGABRT));
 
   FakeEndpoint endpoint;
-  ASSERT_EQ(run_program(endpoint.dsn(), reports.path, "start"), 0);
+  ASSERT_EQ(run_program(endpoint.dsn(), reports.path(), "start"), 0);
   auto requests = endpoint.wait_for(1, 20s);
   ASSERT_EQ(requests.size(), 1u);
   expect_protocol_headers(requests[0]);
@@ -142,21 +136,21 @@ TEST(NativeCrash, APanicThatCouldNotBeDeliveredIsSentScrubbedOnTheNextStart) {
 TEST(NativeCrash, APanicIsDeliveredAtOnceAndNotAgainOnTheNextStart) {
   TempDir reports;
   FakeEndpoint endpoint;
-  ASSERT_TRUE(killed_by(run_program(endpoint.dsn(), reports.path, "panic"), SIGABRT));
+  ASSERT_TRUE(killed_by(run_program(endpoint.dsn(), reports.path(), "panic"), SIGABRT));
   auto requests = endpoint.wait_for(1, 20s);
   ASSERT_EQ(requests.size(), 1u);
   const Event event = single_event(requests[0]);
   EXPECT_EQ(event.exception->values.at(0).type, "panic");
   EXPECT_FALSE(event.exception->values.at(0).stacktrace->frames.empty());
 
-  ASSERT_EQ(run_program(endpoint.dsn(), reports.path, "start"), 0);
+  ASSERT_EQ(run_program(endpoint.dsn(), reports.path(), "start"), 0);
   EXPECT_EQ(endpoint.requests().size(), 1u);
 }
 
 TEST(WebViewFailure, IsAnErrorEventTaggedWithTheReason) {
   TempDir reports;
   FakeEndpoint endpoint;
-  ASSERT_EQ(run_program(endpoint.dsn(), reports.path, "webview"), 0);
+  ASSERT_EQ(run_program(endpoint.dsn(), reports.path(), "webview"), 0);
   auto requests = endpoint.wait_for(1, 20s);
   ASSERT_EQ(requests.size(), 1u);
   const Event event = single_event(requests[0]);
@@ -164,7 +158,7 @@ TEST(WebViewFailure, IsAnErrorEventTaggedWithTheReason) {
   EXPECT_EQ(event.message, "web view process failed: web_content_process_terminated");
   EXPECT_EQ(tag(event, "webview.failure"), "web_content_process_terminated");
   EXPECT_EQ(tag(event, "process"), "app");
-  expect_vendor_reads(requests, reports.path);
+  expect_vendor_reads(requests, reports.path());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fake_endpoint.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/crash/envelope.hpp"
+#include "orlume/testing/programs.hpp"
 #include "vendor_parser.hpp"
 
 namespace orlume::crash {
@@ -18,27 +19,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FakeEndpoint;
 
-const std::filesystem::path kProbe = std::filesystem::path(ORLUME_BINARY_DIR) / "bin/orlume-probe";
-
-std::string shell_quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// The probe's printed lines.
+// The probe's printed lines, with crash reports sent to `dsn`.
 std::string invoke(const std::string& dsn, const std::string& args_json) {
-  const auto data = std::filesystem::temp_directory_path() / "orlume-crash-probe-data";
-  const std::string command = "XDG_DATA_HOME=" + shell_quoted(data.string()) +
-                              " ORLUME_PROBE_CRASH_DSN=" + shell_quoted(dsn) + " " +
-                              shell_quoted(kProbe.string()) + " invoke desktop_report_error " +
-                              shell_quoted(args_json) + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof(buffer), pipe.get())) out.append(buffer, n);
-  return out;
+  orlume::testing::ProbeOptions options;
+  options.environment = {{"ORLUME_PROBE_CRASH_DSN", dsn}};
+  return orlume::testing::probe({"invoke", "desktop_report_error", args_json}, options).out;
 }
 
 std::string event_item(const std::string& payload) {

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "orlume/diagnostics/files.hpp"
-#include "temp_dir.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::diagnostics {
 namespace {
 
 using namespace std::chrono;
-using testing_support::mode_of;
-using testing_support::read_file;
-using testing_support::TempDir;
+using orlume::testing::mode_of;
+using orlume::testing::read_file;
+using orlume::testing::TempDir;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -33,7 +34,7 @@ std::string without_timestamp(const std::string& line) {
   return line.size() > 25 ? line.substr(25) : std::string();
 }
 
-class DiagnosticsTest : public testing::Test {
+class DiagnosticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::umask(022);
@@ -68,7 +69,7 @@ TEST_F(DiagnosticsTest, AnExistingFolderKeepsItsMode) {
 }
 
 TEST_F(DiagnosticsTest, AFolderThatCannotBeCreatedIsAnError) {
-  testing_support::write_file(temp_.path() / "file", "x");
+  orlume::testing::write_file(temp_.path() / "file", "x");
   auto created = Diagnostics::create(temp_.path() / "file" / "diagnostics", "app", std::nullopt);
   EXPECT_FALSE(created.has_value());
 }

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "orlume/diagnostics/files.hpp"
-#include "temp_dir.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::diagnostics {
 namespace {
 
-using testing_support::read_file;
-using testing_support::TempDir;
-using testing_support::write_file;
+using orlume::testing::read_file;
+using orlume::testing::TempDir;
+using orlume::testing::write_file;
 
-class ExportTest : public testing::Test {
+class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void log_file(std::string_view component, unsigned n, std::string_view content) {

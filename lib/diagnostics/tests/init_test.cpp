@@ -9,13 +9,14 @@
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/diagnostics/log.hpp"
-#include "temp_dir.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::diagnostics {
 namespace {
 
-using testing_support::read_file;
-using testing_support::TempDir;
+using orlume::testing::read_file;
+using orlume::testing::TempDir;
 
 const TempDir& control_directory() {
   static const TempDir* dir = new TempDir();

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "orlume/diagnostics/files.hpp"
-#include "temp_dir.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::diagnostics {
 namespace {
 
-using testing_support::mode_of;
-using testing_support::read_file;
-using testing_support::TempDir;
-using testing_support::write_file;
+using orlume::testing::mode_of;
+using orlume::testing::read_file;
+using orlume::testing::TempDir;
+using orlume::testing::write_file;
 
-class SinkTest : public testing::Test {
+class SinkTest : public ::testing::Test {
  protected:
   std::filesystem::path file(unsigned n) const { return file_path(temp_.path(), "c", n); }
   // Fills "c.log" with `bytes` bytes and the older files with their own names.

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "../../endpoint/tests/support/orlume/testing/run.hpp"
-#include "../../endpoint/tests/support/orlume/testing/streams.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/frame.hpp"
+#include "orlume/testing/run.hpp"
+#include "orlume/testing/streams.hpp"
 
 namespace orlume::protocol {
 namespace {

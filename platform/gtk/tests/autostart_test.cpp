@@ -1,11 +1,13 @@
 #include "orlume/platform/gtk/autostart.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform::gtk {
 namespace {
@@ -50,13 +52,8 @@ TEST(AutostartEntry, BackslashesAreEscapedAgainForTheStringValue) {
 
 class AutostartFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/orlume-autostart-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-  std::filesystem::path root_;
+  orlume::testing::TempDir temp_;
+  const std::filesystem::path& root_ = temp_.path();
 };
 
 TEST_F(AutostartFolder, EnablingWritesTheEntryAndDisablingRemovesIt) {
@@ -89,17 +86,10 @@ TEST_F(AutostartFolder, AnEntryThatCannotBeWrittenIsAnErrorValue) {
 }
 
 TEST_F(AutostartFolder, TheEntryLivesUnderTheConfigurationFolder) {
-  const char* old = getenv("XDG_CONFIG_HOME");
-  std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-  setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+  const orlume::testing::ScopedVariable config_home("XDG_CONFIG_HOME", root_.string());
   auto path = autostart_entry_path("games.orlume.desktop");
   ASSERT_TRUE(path.has_value());
   EXPECT_EQ(*path, root_ / "autostart" / "games.orlume.desktop.desktop");
-  if (saved) {
-    setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <mutex>
 
 #include "orlume/platform/gtk/launch_message.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform::gtk {
 namespace {
@@ -47,24 +49,9 @@ struct MainThread {
 
 class RuntimeFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/orlume-instance-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    const char* old = getenv("XDG_RUNTIME_DIR");
-    if (old) saved_ = old;
-    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path root_;
-  std::optional<std::string> saved_;
+  orlume::testing::TempDir temp_;
+  const std::filesystem::path& root_ = temp_.path();
+  orlume::testing::ScopedVariable runtime_dir_{"XDG_RUNTIME_DIR", root_.string()};
 };
 
 TEST_F(RuntimeFolder, TheFolderIsCreatedPrivate) {

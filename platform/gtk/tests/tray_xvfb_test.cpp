@@ -17,6 +17,8 @@
 
 #include "orlume/platform/builder.hpp"
 #include "orlume/platform/gtk/backend.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform {
 namespace {
@@ -52,19 +54,11 @@ int times_in_icon_search_path(const std::string& folder) {
 }
 
 struct IconFolder {
-  std::filesystem::path folder;
-  std::filesystem::path file;
+  orlume::testing::TempDir temp;
+  std::filesystem::path folder = temp.path();
+  std::filesystem::path file = folder / "orlume-tray.png";
 
-  IconFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orlume-tray-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
-    file = folder / "orlume-tray.png";
-    std::ofstream(file) << "not read before the icon is shown";
-  }
-  ~IconFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  IconFolder() { orlume::testing::write_file(file, "not read before the icon is shown"); }
 };
 
 TEST(GtkTray, AnImageFileIconWithNoStatusNotifierHostFallsBackToAStatusIconWithItsFolderSearchedOnce) {

@@ -9,6 +9,7 @@
 
 #include "orlume/platform/builder.hpp"
 #include "orlume/platform/headless/backend.hpp"
+#include "orlume/testing/headless_calls.hpp"
 
 namespace orlume::platform::test {
 
@@ -32,22 +33,11 @@ struct HeadlessApp {
     }
   }
 
-  // Calls a command from a web view and runs the main thread until it is answered.
+  // Calls a command from a web view and runs the main thread until it is answered; an empty error
+  // when no answer came.
   headless::entry::Answer call(std::string webview, std::string command, std::string args = "{}") {
-    auto id = backend->invoke(std::move(webview), std::move(command), std::move(args));
-    headless::entry::Answer found;
-    backend->run_until(
-        [&] {
-          for (auto& answer : journal->all<headless::entry::Answer>()) {
-            if (answer.call == id) {
-              found = answer;
-              return true;
-            }
-          }
-          return false;
-        },
-        std::chrono::seconds(10));
-    return found;
+    return orlume::testing::call_and_wait(*backend, std::move(webview), std::move(command), std::move(args))
+        .value_or(headless::entry::Answer{});
   }
 };
 

@@ -11,7 +11,7 @@
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
-#include "probe_run.hpp"
+#include "orlume/testing/programs.hpp"
 
 namespace orlume::native {
 namespace {
@@ -75,13 +75,13 @@ TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
 }
 
 TEST(CommandMap, TheProbePrintsTheRowsWithTheirPageKeysAndRefusesArguments) {
-  const auto run = probe::test::probe({"commands"});
+  const auto run = orlume::testing::probe({"commands"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find(R"({"name":"desktop_set_theme","args":["theme","background"]})"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"name":"desktop_quit","args":[]})"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"("plugin:window|start_dragging")"), std::string::npos) << run.out;
   EXPECT_EQ(std::ranges::count(run.out, '\n'), 1);
-  EXPECT_EQ(probe::test::probe({"commands", "extra"}).status, 2);
+  EXPECT_EQ(orlume::testing::probe({"commands", "extra"}).status, 2);
 }
 
 }  // namespace

@@ -1,23 +1,21 @@
 // Runs the built orlume-probe's `acl` and `asset` verbs as a real process and checks their lines.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "asset_builder.hpp"
 #include "orlume/context/embedded_assets.hpp"
 #include "orlume/context/product.hpp"
-#include "probe_run.hpp"
+#include "orlume/testing/programs.hpp"
 
 namespace {
 
 using orlume::context::product::kAssetOrigin;
 using orlume::context::product::kWebGameDomain;
-using orlume::probe::test::probe;
-using orlume::probe::test::ProbeRun;
+using orlume::testing::probe;
+using orlume::testing::ProbeRun;
 
 std::string lines_starting(const std::string& out, const std::string& prefix) {
   std::string found;

@@ -1,21 +1,17 @@
 // Runs the built orlume-probe as a real process and checks its lines.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "orlume/environment/environment.hpp"
-#include "probe_run.hpp"
+#include "orlume/testing/programs.hpp"
 
 namespace {
 
-using orlume::probe::test::probe;
-using Run = orlume::probe::test::ProbeRun;
+using orlume::testing::probe;
+using Run = orlume::testing::ProbeRun;
 
 std::string website() {
   using orlume::environment::Environment;

@@ -2,23 +2,21 @@
 // Each test gets a folder of its own with a copy of the probe beside a daemon launcher that
 // records its pid and arguments before it becomes the stand-in daemon (same pid).
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/process.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace {
 
@@ -27,12 +25,8 @@ using namespace std::chrono_literals;
 
 const std::string kConnect = R"({"onStatus":"__CHANNEL__"})";
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using orlume::testing::read_file;
+using orlume::testing::write_file;
 
 // A zombie counts as gone: an orphaned daemon may wait for a reaper that never comes.
 bool alive(pid_t pid) {
@@ -68,26 +62,20 @@ std::vector<std::string> status_states(const std::string& out) {
 class Sandbox {
  public:
   explicit Sandbox(const std::string& scenario = "") {
-    root_ = fs::temp_directory_path() /
-            ("orlume-connection-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "bin");
-    const fs::path built = fs::path(ORLUME_BINARY_DIR) / "bin";
-    fs::copy_file(built / "orlume-probe", root_ / "bin" / "orlume-probe");
-    fs::permissions(root_ / "bin" / "orlume-probe", fs::perms::owner_all);
-    std::ofstream launcher(root_ / "bin" / "orlume-desktop-daemon");
-    launcher << "#!/bin/sh\n"
-             << "echo $$ > '" << (root_ / "daemon.pid").string() << "'\n"
-             << "printf '%s\\n' \"$@\" > '" << (root_ / "daemon.args").string() << "'\n"
-             << "exec '" << (built / "orlume-desktop-daemon").string() << "' \"$@\""
-             << (scenario.empty() ? "" : " --scenario " + scenario) << "\n";
-    launcher.close();
+    fs::copy_file(orlume::testing::built_program("orlume-probe"), probe_program());
+    fs::permissions(probe_program(), fs::perms::owner_all);
+    write_file(root_ / "bin" / "orlume-desktop-daemon",
+               "#!/bin/sh\n"
+               "echo $$ > '" + (root_ / "daemon.pid").string() + "'\n"
+               "printf '%s\\n' \"$@\" > '" + (root_ / "daemon.args").string() + "'\n"
+               "exec '" + orlume::testing::built_program("orlume-desktop-daemon").string() + "' \"$@\"" +
+                   (scenario.empty() ? "" : " --scenario " + scenario) + "\n");
     fs::permissions(root_ / "bin" / "orlume-desktop-daemon", fs::perms::owner_all);
     fs::create_directories(root_ / "data");
   }
   ~Sandbox() {
     if (auto pid = daemon_pid(); pid > 0 && alive(pid)) ::kill(pid, SIGKILL);
-    fs::remove_all(root_);
   }
 
   fs::path control_directory() const { return root_ / "data" / "Orlume" / "desktop"; }
@@ -99,39 +87,24 @@ class Sandbox {
   std::string daemon_args() const { return read_file(root_ / "daemon.args"); }
   std::string helper_log() const { return read_file(control_directory() / "diagnostics" / "helper.log"); }
 
-  // Starts the probe; its output goes to a file read by output().
-  pid_t start_probe(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{(root_ / "bin" / "orlume-probe").string()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    std::vector<std::string> env{"XDG_DATA_HOME=" + (root_ / "data").string(), "HOME=" + root_.string(),
-                                 "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root_ / "probe.out").c_str(),
-                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), envp.data()) != 0) pid = -1;
-    ::posix_spawn_file_actions_destroy(&actions);
-    return pid;
+  // Starts the sandbox's probe; its output goes to a file read by output().
+  orlume::testing::Process start_probe(const std::vector<std::string>& args) {
+    orlume::testing::ProbeOptions options;
+    options.environment = {{"XDG_DATA_HOME", (root_ / "data").string()}, {"HOME", root_.string()}};
+    options.program = probe_program();
+    return orlume::testing::start_probe(args, root_ / "probe.out", options);
   }
   std::string probe(const std::vector<std::string>& args) {
-    const pid_t pid = start_probe(args);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    start_probe(args).wait();
     return output();
   }
   std::string output() const { return read_file(root_ / "probe.out"); }
 
  private:
-  static inline int counter_ = 0;
-  fs::path root_;
+  fs::path probe_program() const { return root_ / "bin" / "orlume-probe"; }
+
+  orlume::testing::TempDir temp_;
+  const fs::path& root_ = temp_.path();
 };
 
 TEST(DesktopConnect, StartsTheDaemonWithOnlyItsDataDirAndForwardsTheFirstStates) {
@@ -152,20 +125,8 @@ TEST(DesktopConnect, StartsTheDaemonWithOnlyItsDataDirAndForwardsTheFirstStates)
 TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
   Sandbox sandbox;
   // A daemon already listening, started by someone else.
-  const std::string daemon = std::string(ORLUME_BINARY_DIR) + "/bin/orlume-desktop-daemon";
-  const std::string dir = sandbox.control_directory().string();
-  int input[2];
-  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-  std::vector<std::string> argv{daemon, "--data-dir", dir};
-  std::vector<char*> pointers{argv[0].data(), argv[1].data(), argv[2].data(), nullptr};
-  pid_t foreign = -1;
-  ASSERT_EQ(::posix_spawn(&foreign, daemon.c_str(), &actions, nullptr, pointers.data(), environ), 0);
-  ::posix_spawn_file_actions_destroy(&actions);
-  ::close(input[0]);
-  while (!fs::exists(sandbox.control_directory() / "control.sock")) std::this_thread::sleep_for(20ms);
+  auto foreign = orlume::testing::stand_in_daemon({"--data-dir", sandbox.control_directory().string()});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(sandbox.control_directory(), 10s));
 
   const std::string out = sandbox.probe({"invoke", "desktop_connect", kConnect});
   EXPECT_EQ(out,
@@ -173,8 +134,8 @@ TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
             "channel onStatus {\"state\":\"disconnected\"}\n"
             "err \"Orlume could not connect. Try again.\"\n");
   EXPECT_FALSE(sandbox.daemon_started());
-  ::close(input[1]);
-  ::waitpid(foreign, nullptr, 0);
+  foreign.close_input();
+  foreign.wait();
 }
 
 TEST(DesktopConnect, GivesUpOnADaemonThatNeverListensAndClosesItsInput) {
@@ -191,12 +152,11 @@ TEST(DesktopConnect, GivesUpOnADaemonThatNeverListensAndClosesItsInput) {
 
 TEST(DesktopConnect, LeavesNoDaemonBehindWhenTheApplicationIsKilled) {
   Sandbox sandbox;
-  const pid_t probe = sandbox.start_probe({"invoke", "--wait-ms", "60000", "desktop_connect", kConnect});
-  while (!sandbox.daemon_started() || !fs::exists(sandbox.control_directory() / "control.sock"))
-    std::this_thread::sleep_for(20ms);
+  auto probe = sandbox.start_probe({"invoke", "--wait-ms", "60000", "desktop_connect", kConnect});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(sandbox.control_directory(), 10s));
   const pid_t daemon = sandbox.daemon_pid();
-  ::kill(probe, SIGKILL);
-  ::waitpid(probe, nullptr, 0);
+  probe.kill();
+  probe.wait();
   EXPECT_TRUE(gone_within(daemon, 10s));
   EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
 }
@@ -218,15 +178,13 @@ TEST(DesktopConnect, EndsWithExactlyOneDisconnectedWhenTheMainWatchSpeaksAgain) 
 TEST(DesktopQuit, LeavesNoDaemonBehindWhileTheApplicationProcessStillRuns) {
   Sandbox sandbox;
   // After quitting, the probe keeps its process for a minute: the daemon must be gone before.
-  const pid_t probe = sandbox.start_probe(
+  auto probe = sandbox.start_probe(
       {"invoke", "--wait-ms", "60000", "--then", "desktop_quit", "desktop_connect", kConnect});
   while (sandbox.daemon_pid() <= 0) std::this_thread::sleep_for(20ms);
   const pid_t daemon = sandbox.daemon_pid();
   EXPECT_TRUE(gone_within(daemon, 10s));
-  EXPECT_TRUE(alive(probe)) << "the daemon stopped only because the application process ended";
+  EXPECT_TRUE(probe.running()) << "the daemon stopped only because the application process ended";
   EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
-  ::kill(probe, SIGKILL);
-  ::waitpid(probe, nullptr, 0);
 }
 
 TEST(DesktopQuit, AnswersAfterTheConnectAndTheDaemonStops) {

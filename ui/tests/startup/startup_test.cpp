@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@
 #include "orlume/native/startup/tray_icon.hpp"
 #include "orlume/native/startup/window_hooks.hpp"
 #include "orlume/native/update/updates.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native {
 namespace {
@@ -53,17 +54,11 @@ TEST(MainNavigationFilter, TheAssetHostSettingIsTheAssetSchemeUnderLocalhost) {
 
 class StartVisibility : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orlume-startup-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  void put_marker() const { std::ofstream(folder_ / update::kMarkerName).flush(); }
+  void put_marker() const { orlume::testing::write_file(folder_ / update::kMarkerName, ""); }
   [[nodiscard]] bool marker_present() const { return std::filesystem::exists(folder_ / update::kMarkerName); }
 
-  std::filesystem::path folder_;
+  orlume::testing::TempDir temp_;
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(StartVisibility, HidesOnlyForTheExactBackgroundArgumentWithoutAMarker) {

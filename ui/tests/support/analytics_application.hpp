@@ -3,20 +3,11 @@
 // loopback batch endpoint, with a private control directory and (when a test asks for one) the
 // stand-in daemon started as this application's own daemon with the feeds the test writes.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,14 +16,17 @@
 #include "headless_application.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
-
-extern char** environ;
+#include "own_daemon.hpp"
 
 namespace orlume::native::test {
 
+using orlume::testing::read_file;
 using orlume::testing::ScopedVariable;
+using orlume::testing::write_file;
 
 namespace fs = std::filesystem;
 using orlume::analytics::testing::FakeBatchEndpoint;
@@ -58,15 +52,6 @@ struct Feeds {
   int interval_ms = 100;
 };
 
-inline void write_text(const fs::path& path, std::string_view content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
-inline std::string read_text(const fs::path& path) {
-  std::ifstream input(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(input), {});
-}
-
 inline void write_feed(const fs::path& file, std::string_view kind, std::string_view member,
                        const std::vector<std::string>& states, int interval_ms) {
   std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms) + R"(,"states":[)";
@@ -74,12 +59,7 @@ inline void write_feed(const fs::path& file, std::string_view kind, std::string_
     text += (i == 0 ? "" : ",") + std::string(R"({"state":")") + std::string(kind) + R"(","version":16,")" +
             std::string(member) + R"(":)" + states[i] + "}";
   }
-  write_text(file, text + "]}");
-}
-
-inline async::awaitable<void> adopt_daemon(std::shared_ptr<Desktop> desktop, Helper helper) {
-  auto slot = co_await desktop->helper.lock();
-  *slot = std::move(helper);
+  write_file(file, text + "]}");
 }
 
 class AnalyticsApplication {
@@ -93,9 +73,9 @@ class AnalyticsApplication {
   // The daemon goes first, and the connection is let to end before the runtime stops: an event
   // pump abandoned mid-task would keep the application alive past the test.
   ~AnalyticsApplication() {
-    if (daemon_pid_ <= 0) return;
-    ::kill(daemon_pid_, SIGKILL);
-    ::waitpid(daemon_pid_, nullptr, 0);
+    if (!daemon_) return;
+    daemon_->kill();
+    daemon_->wait();
     EXPECT_TRUE(eventually([&] { return disconnected(); }));
   }
 
@@ -127,8 +107,11 @@ class AnalyticsApplication {
     write_feed(demo / "social.json", "social", "social", {R"({"revision":1})"}, feeds.interval_ms);
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                feeds.interval_ms);
-    headless.state.runtime->block_on(adopt_daemon(headless.state.desktop, start_daemon(demo)));
-    EXPECT_TRUE(eventually([&] { return daemon_listens(); }));
+    daemon_ = orlume::testing::stand_in_daemon(
+        {"--data-dir", control_directory().string(), "--demo-data", demo.string()},
+        {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+    headless.state.runtime->block_on(hold_helper(*headless.state.desktop, helper_of(*daemon_)));
+    EXPECT_TRUE(orlume::testing::daemon_listens_within(control_directory(), std::chrono::seconds(20)));
     const auto channel = headless.backend->new_channel_id();
     return headless.call("desktop_connect", R"({"onStatus":")" + std::string(platform::kChannelPrefix) +
                                                 std::to_string(channel) + "\"}");
@@ -174,50 +157,16 @@ class AnalyticsApplication {
   std::shared_ptr<QuickSleeper> sleeper = std::make_shared<QuickSleeper>();
 
  private:
-  Helper start_daemon(const fs::path& demo) {
-    int ends[2];
-    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-    const std::string program = std::string(ORLUME_BINARY_DIR) + "/bin/orlume-desktop-daemon";
-    std::vector<std::string> argv{program, "--data-dir", control_directory().string(), "--demo-data",
-                                  demo.string()};
-    std::vector<char*> pointers;
-    for (auto& arg : argv) pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    EXPECT_EQ(::posix_spawn(&daemon_pid_, program.c_str(), &actions, nullptr, pointers.data(), environ), 0);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(ends[0]);
-    return Helper{
-        .stdin_pipe = OwnedFd(ends[1]), .exited = ExitFlag(), .pid = static_cast<std::uint32_t>(daemon_pid_)};
-  }
-
   bool disconnected() const {
     for (const auto& message : headless.journal->all<platform::headless::entry::Channel>())
       if (message.json == R"({"state":"disconnected"})") return true;
     return false;
   }
 
-  // Whether the daemon accepts connections on its control socket yet.
-  bool daemon_listens() const {
-    const std::string path = (control_directory() / "control.sock").string();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return false;
-    path.copy(address.sun_path, path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-  }
-
   testing::TempDir root_;
   ScopedVariable data_home_;
   ScopedVariable home_;
-  pid_t daemon_pid_ = -1;
+  std::optional<orlume::testing::Process> daemon_;
 
  public:
   HeadlessApplication headless;

@@ -1,5 +1,5 @@
 #pragma once
-// The real application wiring on the headless backend, with calls made as a page would.
+// The application's real wiring on the headless backend, with calls made as a page would.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "orlume/native/startup/application.hpp"
 #include "orlume/platform/headless/backend.hpp"
+#include "orlume/testing/headless_calls.hpp"
 
 namespace orlume::native::test {
 
@@ -22,11 +24,11 @@ struct HeadlessApplication {
 
   using Wiring = platform::Builder (*)(const ApplicationState&);
 
-  // The application's wiring as a test launches it: no arguments, no local-data folder, no work
-  // that reaches the network on its own.
+  // The wiring as a test launches it: no arguments, no local-data folder, no work that reaches the
+  // network on its own.
   static platform::Builder wired(const ApplicationState& state) { return application(state, Launch{}); }
 
-  explicit HeadlessApplication(Wiring wiring = &wired) {
+  explicit HeadlessApplication(Wiring wiring = &wired, ApplicationState initial = {}) : state(std::move(initial)) {
     state.runtime->start();
     platform::Builder builder = wiring(state);
     auto owned = std::make_unique<platform::headless::Backend>();
@@ -43,22 +45,12 @@ struct HeadlessApplication {
     state.runtime->join();
   }
 
-  platform::headless::entry::Answer call(std::string command, std::string args = "{}",
-                                         std::string webview = "main") {
-    auto id = backend->invoke(std::move(webview), std::move(command), std::move(args));
-    platform::headless::entry::Answer found;
-    backend->run_until(
-        [&] {
-          for (auto& answer : journal->all<platform::headless::entry::Answer>()) {
-            if (answer.call == id) {
-              found = answer;
-              return true;
-            }
-          }
-          return false;
-        },
-        std::chrono::seconds(10));
-    return found;
+  // The answer, or an empty error when none came within `limit`.
+  platform::headless::entry::Answer call(std::string command, std::string args = "{}", std::string webview = "main",
+                                         std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    auto answer = testing::call_and_wait(*backend, std::move(webview), std::move(command), std::move(args), limit);
+    EXPECT_TRUE(answer.has_value()) << "no answer";
+    return answer.value_or(platform::headless::entry::Answer{});
   }
 
   // Returns once every worker has finished the task it was running: all of them are held at one

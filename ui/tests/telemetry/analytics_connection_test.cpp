@@ -106,7 +106,7 @@ TEST(AnalyticsConnection, AnAccountThatTurnedSharingOffSendsNothing) {
   const int waits = application.sleeper->idle_waits;
   ASSERT_TRUE(application.eventually([&] { return application.sleeper->idle_waits >= waits + 3; }));
   EXPECT_TRUE(application.endpoint.received().empty());
-  EXPECT_NE(read_text(application.state_file()).find(R"("optedOut":["user_1"])"), std::string::npos);
+  EXPECT_NE(read_file(application.state_file()).find(R"("optedOut":["user_1"])"), std::string::npos);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(AnalyticsSetup, PostsTheHeldStartEventInABatchOfThePartsShape) {
   EXPECT_EQ(properties.find("$lib")->as_string(), "orlume-desktop");
   EXPECT_EQ(opened->find("distinct_id")->as_string().size(), 43u);
   // The anonymous id drawn for the first event is in the state file of the control directory.
-  auto saved = json::read_text<orlume::analytics::Saved>(read_text(application.state_file()));
+  auto saved = json::read_text<orlume::analytics::Saved>(read_file(application.state_file()));
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->installation, opened->find("distinct_id")->as_string());
 }
@@ -84,10 +84,10 @@ TEST(AnalyticsSetup, ReplacesADamagedStateFileAndGoesOn) {
   };
   for (const auto& c : cases) {
     AnalyticsApplication application;
-    write_text(application.state_file(), c.content);
+    write_file(application.state_file(), c.content);
     application.set_up();
     // Rewritten at once as a fresh state of this version.
-    auto saved = json::read_text<orlume::analytics::Saved>(read_text(application.state_file()));
+    auto saved = json::read_text<orlume::analytics::Saved>(read_file(application.state_file()));
     ASSERT_TRUE(saved.has_value()) << c.why;
     EXPECT_EQ(*saved, (orlume::analytics::Saved{.app_version = std::string(context::product::kVersion)}))
         << c.why;
@@ -104,7 +104,7 @@ TEST(AnalyticsSetup, MakesAMissingControlDirectoryPrivatelyAndSavesAtOnce) {
   application.set_up();
   EXPECT_EQ(fs::status(application.control_directory()).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(application.control_directory().parent_path()).permissions(), fs::perms::owner_all);
-  auto saved = json::read_text<orlume::analytics::Saved>(read_text(application.state_file()));
+  auto saved = json::read_text<orlume::analytics::Saved>(read_file(application.state_file()));
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->app_version, context::product::kVersion);
 }

@@ -1,21 +1,22 @@
 #include "orlume/native/telemetry/diagnostics_commands.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless_application.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
+#include "orlume/testing/files.hpp"
 #include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
+using orlume::testing::read_file;
 using orlume::testing::ScopedVariable;
+using orlume::testing::write_file;
 
 namespace orlume::native {
 namespace {
@@ -24,36 +25,12 @@ namespace fs = std::filesystem;
 using platform::headless::entry::Dialog;
 using platform::headless::entry::Opened;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream content;
-  content << input.rdbuf();
-  return content.str();
-}
-
-void write_file(const fs::path& path, std::string_view content) {
-  std::ofstream output(path, std::ios::binary | std::ios::trunc);
-  output << content;
-}
-
 // A private data folder as the control directory's parent, with the application on top.
 struct DiagnosticsFixture : ::testing::Test {
-  fs::path root;
-  std::optional<ScopedVariable> data_home;
-  std::optional<test::HeadlessApplication> application;
-
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlume-diagnostics-commands-XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    data_home.emplace("XDG_DATA_HOME", (root / "data").string());
-    application.emplace();
-  }
-  void TearDown() override {
-    application.reset();
-    data_home.reset();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
+  orlume::testing::TempDir temp;
+  const fs::path& root = temp.path();
+  ScopedVariable data_home{"XDG_DATA_HOME", (root / "data").string()};
+  test::HeadlessApplication application;
 
   fs::path log_folder() const {
     auto base = endpoint::default_directory();
@@ -66,7 +43,7 @@ struct DiagnosticsFixture : ::testing::Test {
     write_file(log_folder() / "app.log", "app line one\r\napp line two\n");
     write_file(log_folder() / "helper.log", "helper line\n");
   }
-  test::HeadlessApplication& app() { return *application; }
+  test::HeadlessApplication& app() { return application; }
 };
 
 TEST_F(DiagnosticsFixture, ExportWritesTheAppAndHelperLogsToTheChosenFile) {

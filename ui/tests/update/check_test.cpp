@@ -15,6 +15,7 @@
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/install.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::update {
 namespace {
@@ -127,9 +128,9 @@ class UpdateCheck : public ::testing::Test {
   }
   std::uint64_t package_size() const { return fs::file_size(server_root_.path() / "package.tar.gz"); }
 
-  t::TempFolder keys_;
-  t::TempFolder server_root_;
-  t::TempFolder data_;
+  orlume::testing::TempDir keys_;
+  orlume::testing::TempDir server_root_;
+  orlume::testing::TempDir data_;
   t::LoopbackServer server_{server_root_.path()};
   t::KeyPair key_;
   std::chrono::system_clock::time_point wall_now_{std::chrono::hours(500'000)};
@@ -158,7 +159,7 @@ TEST_F(UpdateCheck, ANewerSignedPackageIsAnnouncedDownloadingThenReady) {
 }
 
 TEST_F(UpdateCheck, PackagesThatDoNotProveTheReleaseFailAndCountInTheBackOff) {
-  t::TempFolder other_keys;
+  orlume::testing::TempDir other_keys;
   auto stranger = t::generate_key_pair(other_keys.path(), "stranger");
   struct Case {
     const char* name;

@@ -1,28 +1,25 @@
 // desktop_update on the real application wiring (headless backend), against the loopback update
 // server with packages signed by the real minisign tool, and the stand-in daemon for the library.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "captured_log.hpp"
+#include "headless_application.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/process.hpp"
+#include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
+#include "own_daemon.hpp"
 
 using orlume::testing::ScopedVariable;
-
-extern char** environ;
 
 namespace orlume::native::update {
 namespace {
@@ -53,77 +50,15 @@ std::string library_feed(const std::vector<std::string>& launches) {
          items + "]}}]}";
 }
 
-// The stand-in daemon, started the way this application starts its own: its input is a pipe whose
-// write end goes into the application's helper slot.
-class StandInDaemon {
- public:
-  StandInDaemon(const fs::path& directory, const fs::path& demo_data, const fs::path& request_log,
-                const std::string& scenario) {
-    int input[2];
-    if (::pipe2(input, O_CLOEXEC) != 0) return;
-    const std::string program = std::string(ORLUME_BINARY_DIR) + "/bin/orlume-desktop-daemon";
-    std::vector<std::string> argv{
-        program,         "--data-dir",         directory.string(), "--demo-data", demo_data.string(),
-        "--request-log", request_log.string(), "--scenario",       scenario};
-    std::vector<char*> pointers;
-    for (auto& arg : argv) pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0) pid_ = -1;
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    input_ = input[1];
-    for (int i = 0; i < 500 && pid_ > 0 && !fs::exists(directory / "control.sock"); ++i)
-      std::this_thread::sleep_for(10ms);
-  }
-  ~StandInDaemon() {
-    if (input_ >= 0) ::close(input_);
-    if (waiter_.joinable()) waiter_.join();
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  StandInDaemon(const StandInDaemon&) = delete;
-  StandInDaemon& operator=(const StandInDaemon&) = delete;
-
-  [[nodiscard]] pid_t pid() const { return pid_; }
-
-  // Hands the input and an exit flag raised by a waiter thread to the application.
-  Helper helper() {
-    Helper helper{OwnedFd(std::exchange(input_, -1)), ExitFlag{}, static_cast<std::uint32_t>(pid_)};
-    waiter_ = std::thread([this, sender = helper.exited.sender()]() mutable {
-      ::waitpid(pid_, nullptr, 0);
-      reaped_ = true;
-      sender.set();
-    });
-    return helper;
-  }
-  [[nodiscard]] bool running() const { return !reaped_ && ::kill(pid_, 0) == 0; }
-
- private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-  std::thread waiter_;
-  std::atomic<bool> reaped_{false};
-};
-
-async::awaitable<void> hold_helper(Desktop& desktop, Helper helper) {
-  auto slot = co_await desktop.helper.lock();
-  *slot = std::move(helper);
-}
-
-// Drops the application's hold on the daemon: its input closes and it ends.
-async::awaitable<void> release_helper(Desktop& desktop) {
-  auto slot = co_await desktop.helper.lock();
-  slot->reset();
-}
-
-async::awaitable<bool> holds_helper(Desktop& desktop) {
-  auto slot = co_await desktop.helper.lock();
-  co_return slot->has_value();
+// The stand-in daemon serving these demo data, started the way this application starts its own,
+// once it listens.
+orlume::testing::Process start_daemon(const fs::path& directory, const fs::path& demo_data,
+                                      const fs::path& request_log, const std::string& scenario) {
+  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", directory.string(), "--demo-data",
+                                                  demo_data.string(), "--request-log", request_log.string(),
+                                                  "--scenario", scenario});
+  EXPECT_TRUE(orlume::testing::daemon_listens_within(directory, 5s));
+  return daemon;
 }
 
 class UpdateCommand : public ::testing::Test {
@@ -134,12 +69,6 @@ class UpdateCommand : public ::testing::Test {
     key_ = t::generate_key_pair(keys_.path(), "release");
     ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
   }
-  void TearDown() override {
-    if (!app_) return;
-    state_.runtime->stop();
-    state_.runtime->join();
-  }
-
   Config config() {
     Config config;
     config.running_version = "1.0.14";
@@ -151,37 +80,17 @@ class UpdateCommand : public ::testing::Test {
     return config;
   }
 
-  // The application as start-up wires it, with self-update registered.
+  // The application's wiring, with self-update registered.
   void start(Config config = {}) {
     if (config.running_version.empty()) config = this->config();
     updates_ = std::make_shared<Updates>(std::move(config));
-    state_.updates = updates_;
-    state_.runtime->start();
-    platform::Builder builder = application(state_, Launch{});
-    auto owned = std::make_unique<headless::Backend>();
-    backend_ = owned.get();
-    journal_ = owned->journal();
-    auto built = std::move(builder).build(std::move(owned));
-    ASSERT_TRUE(built);
-    app_.emplace(*built);
+    ApplicationState state;
+    state.updates = updates_;
+    app_.emplace(&native::test::HeadlessApplication::wired, std::move(state));
+    ASSERT_TRUE(app_->app.has_value());
   }
 
-  headless::entry::Answer call(const std::string& args) {
-    auto id = backend_->invoke("main", "desktop_update", args);
-    headless::entry::Answer found;
-    const bool answered = backend_->run_until(
-        [&] {
-          for (auto& answer : journal_->all<headless::entry::Answer>()) {
-            if (answer.call != id) continue;
-            found = answer;
-            return true;
-          }
-          return false;
-        },
-        60s);
-    EXPECT_TRUE(answered);
-    return found;
-  }
+  headless::entry::Answer call(const std::string& args) { return app_->call("desktop_update", args, "main", 60s); }
   std::string reply(const std::string& args) {
     auto answer = call(args);
     return (answer.ok ? "ok " : "err ") + answer.json;
@@ -214,27 +123,25 @@ class UpdateCommand : public ::testing::Test {
   }
   std::string request_log() const { return t::read_file(root_.path() / "requests.log"); }
 
-  Desktop& desktop() { return *state_.desktop; }
+  Desktop& desktop() { return *app_->state.desktop; }
+  async::Runtime& runtime() { return *app_->state.runtime; }
   bool marker_exists() const {
     return fs::exists(root_.path() / "local" / "com.orlume.desktop" / kMarkerName);
   }
   std::size_t events_named(std::string_view name) const {
     std::size_t count = 0;
-    for (const auto& event : journal_->all<headless::entry::Event>()) count += event.name == name;
+    for (const auto& event : app_->journal->all<headless::entry::Event>()) count += event.name == name;
     return count;
   }
 
-  t::TempFolder root_;
+  orlume::testing::TempDir root_;
   ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  t::TempFolder keys_;
-  t::TempFolder server_root_;
+  orlume::testing::TempDir keys_;
+  orlume::testing::TempDir server_root_;
   t::LoopbackServer server_{server_root_.path()};
   t::KeyPair key_;
-  ApplicationState state_;
   std::shared_ptr<Updates> updates_;
-  headless::Backend* backend_ = nullptr;
-  std::shared_ptr<headless::Journal> journal_;
-  std::optional<platform::App> app_;
+  std::optional<native::test::HeadlessApplication> app_;
 };
 
 TEST_F(UpdateCommand, StatusAnswersTheOfferOrNull) {
@@ -321,20 +228,20 @@ TEST_F(UpdateCommand, RestartWhileTheLibraryReportsALaunchedGameAnswersGameRunni
     SCOPED_TRACE(launch);
     fs::remove_all(root_.path() / "data");
     fs::remove(root_.path() / "requests.log");
-    StandInDaemon daemon(control_directory(), demo_data({"idle", launch}), root_.path() / "requests.log",
-                         "normal");
+    auto daemon = start_daemon(control_directory(), demo_data({"idle", launch}), root_.path() / "requests.log",
+                               "normal");
     ASSERT_GT(daemon.pid(), 0);
-    state_.runtime->block_on(hold_helper(desktop(), daemon.helper()));
+    runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
 
     EXPECT_EQ(reply(kRestart), R"(err "game_running")");
     EXPECT_EQ(reply(kStatus), ready) << "the offer is back and ready";
     EXPECT_TRUE(daemon.running());
-    EXPECT_TRUE(state_.runtime->block_on(holds_helper(desktop())));
+    EXPECT_TRUE(runtime().block_on(native::test::holds_helper(desktop())));
     EXPECT_FALSE(desktop().quitting.load());
     EXPECT_FALSE(marker_exists());
     EXPECT_EQ(request_log(), "{\"version\":16,\"command\":\"library_watch\"}\n")
         << "one library subscription, nothing else";
-    state_.runtime->block_on(release_helper(desktop()));
+    runtime().block_on(native::test::release_helper(desktop()));
   }
 }
 
@@ -351,7 +258,7 @@ TEST_F(UpdateCommand, RestartTreatsADaemonThatCannotTellAsAGameRunning) {
   const auto ready = ready_offer();
   for (const auto& c : cases) {
     fs::remove_all(root_.path() / "data");
-    StandInDaemon daemon(control_directory(), demo_data({"idle"}), root_.path() / "requests.log", c.scenario);
+    auto daemon = start_daemon(control_directory(), demo_data({"idle"}), root_.path() / "requests.log", c.scenario);
     ASSERT_GT(daemon.pid(), 0) << c.why;
     EXPECT_EQ(reply(kRestart), R"(err "game_running")") << c.why;
     EXPECT_EQ(reply(kStatus), ready) << c.why;
@@ -360,12 +267,12 @@ TEST_F(UpdateCommand, RestartTreatsADaemonThatCannotTellAsAGameRunning) {
 
 TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingAndKeepsTheOffer) {
   fs::remove_all(root_.path() / "data");
-  StandInDaemon daemon(control_directory(), demo_data({"idle", "idle"}), root_.path() / "requests.log",
-                       "normal");
+  auto daemon = start_daemon(control_directory(), demo_data({"idle", "idle"}), root_.path() / "requests.log",
+                             "normal");
   ASSERT_GT(daemon.pid(), 0);
   start();
   const auto ready = ready_offer();
-  state_.runtime->block_on(hold_helper(desktop(), daemon.helper()));
+  runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
   CapturedLog::installed().take();
 
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")");
@@ -375,15 +282,15 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   EXPECT_FALSE(marker_exists());
   EXPECT_FALSE(desktop().quitting.load());
   EXPECT_EQ(reply(kStatus), ready);
-  EXPECT_FALSE(state_.runtime->block_on(holds_helper(desktop()))) << "the daemon was stopped for the install";
+  EXPECT_FALSE(runtime().block_on(native::test::holds_helper(desktop()))) << "the daemon was stopped for the install";
   EXPECT_FALSE(daemon.running());
 
   // With quitting cleared, an exit request is turned into a quit request again.
-  app_->exit(0);
-  backend_->run_until([&] { return events_named(kQuitRequestedEvent) > 0; }, 10s);
+  app_->app->exit(0);
+  app_->backend->run_until([&] { return events_named(kQuitRequestedEvent) > 0; }, 10s);
   EXPECT_EQ(events_named(kQuitRequestedEvent), 1u);
   // The request's wait runs out unacknowledged and asks natively; the test ends after it.
-  backend_->run_until([&] { return !journal_->all<headless::entry::Dialog>().empty(); }, 10s);
+  app_->backend->run_until([&] { return !app_->journal->all<headless::entry::Dialog>().empty(); }, 10s);
 }
 
 TEST_F(UpdateCommand, RestartWithNoDaemonInstallsWithoutWaiting) {
@@ -416,26 +323,17 @@ TEST_F(UpdateCommand, ARestartInstallsTheNewVersionAndRelaunchesIt) {
   t::write_file(server_root_.path() / "latest.json",
                 manifest("1.0.15", server_.url("/files/package.tar.gz"), signature));
 
-  const std::string app = std::string(ORLUME_BINARY_DIR) + "/bin/orlume-update-restart-app";
   const auto local = root_.path() / "local" / "com.orlume.desktop";
-  std::vector<std::string> argv{app, server_.url("/files/latest.json"), key_.public_key, program.string(),
-                                local.string()};
-  std::vector<char*> pointers;
-  for (auto& arg : argv) pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (root_.path() / "app.out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = -1;
-  ASSERT_EQ(::posix_spawn(&pid, app.c_str(), &actions, nullptr, pointers.data(), environ), 0);
-  ::posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  orlume::testing::Process app(
+      orlume::testing::built_program("orlume-update-restart-app"),
+      {server_.url("/files/latest.json"), key_.public_key, program.string(), local.string()},
+      {.environment = {}, .output = root_.path() / "app.out", .errors = std::nullopt});
+  const pid_t pid = app.pid();
+  ASSERT_GT(pid, 0);
+  const int status = app.wait();
 
   const auto out = t::read_file(root_.path() / "app.out");
-  ASSERT_TRUE(WIFEXITED(status)) << out;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the installed program ended the process, not the old one\n" << out;
+  EXPECT_EQ(status, 0) << "the installed program ended the process, not the old one\n" << out;
   EXPECT_NE(out.find("retry ok {\"version\":\"1.0.15\""), std::string::npos) << out;
   EXPECT_EQ(t::read_file(said), "1.0.15 " + std::to_string(pid) + " 0\n")
       << "the new program replaced the process, started without arguments";

@@ -15,17 +15,12 @@
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
+#include "orlume/testing/headless_calls.hpp"
 
 namespace {
 
 using namespace orlume;
 namespace headless = platform::headless;
-
-std::optional<headless::entry::Answer> answer_to(const headless::Journal& journal, std::uint64_t call) {
-  for (const auto& answer : journal.all<headless::entry::Answer>())
-    if (answer.call == call) return answer;
-  return std::nullopt;
-}
 
 void print(std::string_view action, const headless::entry::Answer& answer) {
   std::printf("%.*s %s %s\n", static_cast<int>(action.size()), action.data(), answer.ok ? "ok" : "err",
@@ -55,12 +50,12 @@ int main(int argc, char** argv) {
   auto app = std::move(builder).build(std::move(owned));
   if (!app) return 2;
 
-  const auto retry = backend->invoke("main", "desktop_update", R"({"action":"retry"})");
-  backend->run_until([&] { return answer_to(*journal, retry).has_value(); }, std::chrono::seconds(60));
-  if (auto answer = answer_to(*journal, retry)) print("retry", *answer);
+  const auto retry =
+      testing::call_and_wait(*backend, "main", "desktop_update", R"({"action":"retry"})", std::chrono::seconds(60));
+  if (retry) print("retry", *retry);
   const auto restart = backend->invoke("main", "desktop_update", R"({"action":"restart"})");
   app->run();
-  if (auto answer = answer_to(*journal, restart)) print("restart", *answer);
+  if (auto answer = testing::answer_to(*journal, restart)) print("restart", *answer);
 
   native::update::relaunch_if_requested(*updates);
   return 3;

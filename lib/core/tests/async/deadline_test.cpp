@@ -11,6 +11,7 @@
 
 #include "orlume/core/async/io.hpp"
 #include "orlume/core/async/runtime.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::async {
 namespace {
@@ -22,19 +23,13 @@ using Socket = asio::local::stream_protocol::socket;
 class UnixSocketPair : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orlume-deadline-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    asio::local::stream_protocol::endpoint endpoint((folder_ / "control.sock").string());
+    asio::local::stream_protocol::endpoint endpoint((folder_.path() / "control.sock").string());
     asio::local::stream_protocol::acceptor acceptor(runtime_.context(), endpoint);
     client_.connect(endpoint);
     acceptor.accept(peer_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
+  orlume::testing::TempDir folder_;
   Runtime runtime_{2};
-  std::filesystem::path folder_;
   Socket client_{runtime_.context()};
   Socket peer_{runtime_.context()};
 };

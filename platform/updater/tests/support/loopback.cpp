@@ -38,16 +38,6 @@ int read_port(int fd) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "orlume-update-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!path_.empty()) fs::remove_all(path_, ignored);
-}
-
 LoopbackServer::LoopbackServer(fs::path root) : root_(std::move(root)) {
   int to_server[2];
   int from_server[2];
@@ -115,16 +105,6 @@ std::string sign(const KeyPair& key, const fs::path& file, std::string_view trus
   if (legacy) command += " -l";
   if (!run(command)) return {};
   return base64(read_file(signature));
-}
-
-void write_file(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool pack(const fs::path& folder, const fs::path& archive) {

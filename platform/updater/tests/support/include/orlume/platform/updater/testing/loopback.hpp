@@ -10,20 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
 namespace orlume::platform::updater::testing {
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// Folders and files come from the tests' shared support.
+using TempFolder = ::orlume::testing::TempDir;
+using ::orlume::testing::read_file;
+using ::orlume::testing::write_file;
 
 class LoopbackServer {
  public:
@@ -64,9 +59,6 @@ KeyPair generate_key_pair(const std::filesystem::path& folder, std::string_view 
 // form manifests carry); empty when signing failed. `legacy` signs without prehashing.
 std::string sign(const KeyPair& key, const std::filesystem::path& file, std::string_view trusted_comment,
                  bool legacy = false);
-
-void write_file(const std::filesystem::path& path, std::string_view bytes);
-std::string read_file(const std::filesystem::path& path);
 
 // A .tar.gz of the folder's contents (paths relative to it).
 bool pack(const std::filesystem::path& folder, const std::filesystem::path& archive);
