@@ -6,7 +6,7 @@ import { createFakeBridge } from "../fakes/fake-bridge";
 import type { FakeOptions } from "../fakes/fake-native";
 import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
 
-// The native writer's golden files: ui/tests/connection_golden_test.cpp checks them byte for byte.
+// The native writer's golden files: ui/tests/connection/connection_golden_test.cpp checks them byte for byte.
 const FIXTURES = join(import.meta.dirname, "..", "fixtures", "connection");
 
 /** The status records as the native writer writes them, by state name. */
