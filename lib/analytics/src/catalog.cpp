@@ -14,7 +14,7 @@
 #include "orlume/analytics/embedded_catalog.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 
 namespace orlume::analytics {
 

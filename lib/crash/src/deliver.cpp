@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include "orlume/core/log.hpp"
 #include "orlume/crash/transport.hpp"
-#include "orlume/diagnostics/log.hpp"
 
 namespace orlume::crash {
 namespace {

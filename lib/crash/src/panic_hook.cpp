@@ -2,10 +2,10 @@
 #include <exception>
 #include <string>
 
+#include "orlume/core/log.hpp"
 #include "orlume/crash/crash.hpp"
 #include "orlume/crash/native_report.hpp"
 #include "orlume/crash/stack.hpp"
-#include "orlume/diagnostics/log.hpp"
 
 namespace orlume::crash {
 namespace {

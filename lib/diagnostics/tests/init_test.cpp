@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "orlume/core/log.hpp"
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/diagnostics/files.hpp"
-#include "orlume/diagnostics/log.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/temp_dir.hpp"
 

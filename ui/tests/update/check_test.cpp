@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "captured_log.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
+#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/builder.hpp"
 #include "orlume/platform/headless/backend.hpp"
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace t = platform::updater::testing;
 using namespace std::chrono_literals;
 
-using test::CapturedLog;
+using log::testing::CapturedLog;
 
 // A monotonic clock that moves 300 ms at each reading, so that every chunk is announced.
 std::function<std::chrono::steady_clock::time_point()> hurried_clock() {
@@ -53,7 +53,7 @@ std::string noise(std::size_t size) {
 class UpdateCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    CapturedLog::installed().take();
+    CapturedLog::installed().take(kLogTarget);
     ASSERT_NE(server_.port(), 0);
     key_ = t::generate_key_pair(keys_.path(), "release");
     ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
@@ -153,7 +153,8 @@ TEST_F(UpdateCheck, ANewerSignedPackageIsAnnouncedDownloadingThenReady) {
   EXPECT_EQ(seen.back(), last);
   for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i]->phase, Phase::downloading);
   EXPECT_EQ(offered(*app_), last);
-  EXPECT_EQ(CapturedLog::installed().take(), std::vector<std::string>{"INFO update_ready version=1.0.15"});
+  EXPECT_EQ(CapturedLog::installed().take(kLogTarget),
+            std::vector<std::string>{"INFO update_ready version=1.0.15"});
   EXPECT_EQ(failures(), 0u);
   EXPECT_FALSE(updates_->checking.load());
 }
@@ -196,7 +197,7 @@ TEST_F(UpdateCheck, PackagesThatDoNotProveTheReleaseFailAndCountInTheBackOff) {
     EXPECT_EQ(seen.front()->phase, Phase::downloading) << c.name;
     EXPECT_EQ(seen.back()->phase, Phase::failed) << c.name;
     EXPECT_EQ(offered(*app_)->phase, Phase::failed) << c.name;
-    EXPECT_EQ(CapturedLog::installed().take(),
+    EXPECT_EQ(CapturedLog::installed().take(kLogTarget),
               std::vector<std::string>{"WARN update_check_failed error=" + c.error})
         << c.name;
     EXPECT_EQ(failures(), 1u) << c.name;
@@ -272,7 +273,7 @@ TEST_F(UpdateCheck, AnUnreadableManifestLeavesTheSlotAndSendsNothing) {
   publish("1.0.15", "1.0.15");
   ASSERT_TRUE(run_check());
   auto before = announcements().size();
-  CapturedLog::installed().take();
+  CapturedLog::installed().take(kLogTarget);
   for (const char* text :
        {"{", R"({"version":"1.0.16","platforms":{"macos-x86_64":{"url":"u","signature":"s"}}})"}) {
     serve(text);
@@ -282,7 +283,7 @@ TEST_F(UpdateCheck, AnUnreadableManifestLeavesTheSlotAndSendsNothing) {
   EXPECT_EQ(announcements().size(), before);
   EXPECT_EQ(offered(*app_)->phase, Phase::ready);
   EXPECT_EQ(failures(), 2u);
-  auto lines = CapturedLog::installed().take();
+  auto lines = CapturedLog::installed().take(kLogTarget);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[0].starts_with("WARN update_check_failed error=update manifest: "));
   EXPECT_EQ(lines[1],

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "captured_log.hpp"
 #include "headless_application.hpp"
+#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/updates.hpp"
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace t = platform::updater::testing;
 namespace headless = platform::headless;
 using namespace std::chrono_literals;
-using test::CapturedLog;
+using log::testing::CapturedLog;
 
 constexpr const char* kStatus = R"({"action":"status"})";
 constexpr const char* kRetry = R"({"action":"retry"})";
@@ -64,7 +64,7 @@ orlume::testing::Process start_daemon(const fs::path& directory, const fs::path&
 class UpdateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    CapturedLog::installed().take();
+    CapturedLog::installed().take(kLogTarget);
     ASSERT_NE(server_.port(), 0);
     key_ = t::generate_key_pair(keys_.path(), "release");
     ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
@@ -183,7 +183,8 @@ TEST_F(UpdateCommand, RetryChecksAtOnceAndAnswersWhatItFound) {
   const auto ready = reply(kRetry);
   EXPECT_EQ(ready.rfind(R"(ok {"version":"1.0.15","highlights":[],"required":false,"phase":"ready",)", 0), 0u)
       << ready;
-  EXPECT_EQ(CapturedLog::installed().take(), std::vector<std::string>{"INFO update_ready version=1.0.15"});
+  EXPECT_EQ(CapturedLog::installed().take(kLogTarget),
+            std::vector<std::string>{"INFO update_ready version=1.0.15"});
 
   // Another check under way: the retry answers what the slot holds without asking again.
   const auto requests = server_.requests().size();
@@ -198,7 +199,7 @@ TEST_F(UpdateCommand, RetryChecksAtOnceAndAnswersWhatItFound) {
 
   t::write_file(server_root_.path() / "latest.json", "{");
   EXPECT_EQ(reply(kRetry), R"(err "unavailable")");
-  auto lines = CapturedLog::installed().take();
+  auto lines = CapturedLog::installed().take(kLogTarget);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("WARN update_check_failed error=update manifest: ")) << lines[0];
   std::lock_guard lock(updates_->schedule_mutex);
@@ -273,10 +274,10 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   start();
   const auto ready = ready_offer();
   runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
-  CapturedLog::installed().take();
+  CapturedLog::installed().take(kLogTarget);
 
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")");
-  EXPECT_EQ(CapturedLog::installed().take(),
+  EXPECT_EQ(CapturedLog::installed().take(kLogTarget),
             std::vector<std::string>{
                 "ERROR update_install_failed error=the running program is not inside an installed bundle"});
   EXPECT_FALSE(marker_exists());
@@ -296,10 +297,10 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
 TEST_F(UpdateCommand, RestartWithNoDaemonInstallsWithoutWaiting) {
   start();
   ready_offer();
-  CapturedLog::installed().take();
+  CapturedLog::installed().take(kLogTarget);
   ASSERT_FALSE(fs::exists(control_directory() / "control.sock"));
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")");
-  EXPECT_EQ(CapturedLog::installed().take(),
+  EXPECT_EQ(CapturedLog::installed().take(kLogTarget),
             std::vector<std::string>{
                 "ERROR update_install_failed error=the running program is not inside an installed bundle"})
       << "no daemon, no game: the install was tried";

@@ -1,6 +1,6 @@
 #include "orlume/native/shell/quit_commands.hpp"
 
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/links/delivery.hpp"

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "orlume/app_bundle/display_name.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/startup/startup.hpp"
 
 extern char** environ;

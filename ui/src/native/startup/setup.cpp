@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "orlume/context/product.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/startup/menus.hpp"
 #include "orlume/native/startup/startup.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "orlume/core/json/read_error.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {

@@ -1,7 +1,7 @@
 #include "orlume/native/telemetry/crash_commands.hpp"
 
 #include "orlume/context/authority.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
 

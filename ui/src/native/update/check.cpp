@@ -1,7 +1,7 @@
 // The update check: manifest, offer, download with progress, signature, outcome.
 
 #include "orlume/core/async/runtime.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/update/rules.hpp"
 #include "orlume/native/update/updates.hpp"

@@ -1,6 +1,6 @@
 #include "orlume/native/update/commands.hpp"
 
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/update/updates.hpp"
 
 namespace orlume::native::update {

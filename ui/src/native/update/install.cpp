@@ -6,7 +6,7 @@
 
 #include "orlume/app_bundle/bundle.hpp"
 #include "orlume/core/async/runtime.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/platform/updater/install.hpp"
 
 namespace orlume::native::update {

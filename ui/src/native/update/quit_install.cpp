@@ -1,7 +1,7 @@
 // The orderly quit's install of a downloaded self-update, after the daemon has stopped. Nothing
 // relaunches afterwards; the next start runs the installed version.
 
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"

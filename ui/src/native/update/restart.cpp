@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/update/commands.hpp"

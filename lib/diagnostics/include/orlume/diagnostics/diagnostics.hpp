@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "orlume/core/io_error.hpp"
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/diagnostics/sink.hpp"
 
 namespace orlume::diagnostics {

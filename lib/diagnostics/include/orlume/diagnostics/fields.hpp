@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 
 namespace orlume::diagnostics {
 

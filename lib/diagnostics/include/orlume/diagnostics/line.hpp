@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "orlume/core/log.hpp"
 #include "orlume/diagnostics/fields.hpp"
-#include "orlume/diagnostics/log.hpp"
 
 namespace orlume::diagnostics {
 

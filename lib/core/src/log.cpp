@@ -1,4 +1,4 @@
-#include "orlume/diagnostics/log.hpp"
+#include "orlume/core/log.hpp"
 
 #include <fmt/format.h>
 
