@@ -1,4 +1,4 @@
-# WHATWG URL parsing and serialisation, and form-urlencoded reading.
+# WHATWG URL parsing and serialisation, and form-urlencoded reading and writing.
 orlume_library(orlume_url
   SOURCES
     src/url/error.cpp
@@ -12,7 +12,6 @@ orlume_library(orlume_url
     src/url/parser_file.cpp
     src/url/parser_path.cpp
     src/url/path.cpp
-    src/url/percent_encoding.cpp
     src/url/scheme.cpp
     src/url/url.cpp
     src/url/utf8.cpp

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "orlume/core/hex.hpp"
+
 namespace orlume::crash {
 namespace {
 
@@ -35,9 +37,7 @@ std::string build_id_of(const dl_phdr_info& info) {
       const unsigned char* name = at + sizeof(ElfW(Nhdr));
       const unsigned char* desc = name + ((note->n_namesz + 3) & ~3U);
       if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::equal(name, name + 4, "GNU")) {
-        std::string id;
-        for (unsigned k = 0; k < note->n_descsz; ++k) id += fmt::format("{:02x}", desc[k]);
-        return id;
+        return hex::encode(std::string_view(reinterpret_cast<const char*>(desc), note->n_descsz));
       }
       at = desc + ((note->n_descsz + 3) & ~3U);
     }

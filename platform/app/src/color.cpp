@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "orlume/core/hex.hpp"
 #include "orlume/core/json/record.hpp"
 
 namespace orlume::platform {
@@ -10,13 +11,6 @@ namespace {
 
 constexpr std::string_view kLengthText =
     "Invalid hex color length, must be either 3, 6 or 8, for example: #fff, #ffffff, or #ffffffff";
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string_view trim(std::string_view text) {
   constexpr std::string_view blanks = " \t\n\r\f\v";
@@ -52,7 +46,7 @@ Result<Color, std::string> parse_hex_color(std::string_view text) {
   for (std::size_t i = 0; i * width < text.size(); ++i) {
     int value = 0;
     for (std::size_t j = 0; j < width; ++j) {
-      int digit = hex_digit(text[i * width + j]);
+      int digit = hex::digit_value(text[i * width + j]);
       if (digit < 0) return fail("invalid hex color digit `" + std::string(1, text[i * width + j]) + "`");
       value = value * 16 + digit;
     }

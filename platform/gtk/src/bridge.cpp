@@ -10,6 +10,7 @@
 
 #include "bridge_script.hpp"
 #include "impl.hpp"
+#include "orlume/core/hex.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/platform/invocation.hpp"
@@ -30,13 +31,7 @@ Result<std::string, Error> random_token() {
   if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
     return fail(Error{"no random bytes for the bridge token"});
   }
-  std::string token;
-  for (unsigned char byte : bytes) {
-    constexpr const char* digits = "0123456789abcdef";
-    token.push_back(digits[byte >> 4]);
-    token.push_back(digits[byte & 15]);
-  }
-  return token;
+  return hex::encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {

@@ -3,18 +3,12 @@
 #include <array>
 
 #include "orlume/context/content_security_policy.hpp"
+#include "orlume/core/percent_encoding.hpp"
 #include "orlume/core/utf8.hpp"
 
 namespace orlume::context {
 
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // "scheme://host/..." -> "scheme://host"; a text without "://" has no origin.
 std::string_view origin_of(std::string_view uri) {
@@ -26,29 +20,11 @@ std::string_view origin_of(std::string_view uri) {
 
 }  // namespace
 
-std::string percent_decode_lossy(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = hex_value(text[i + 1]);
-      const int low = hex_value(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-        continue;
-      }
-    }
-    bytes += text[i];
-  }
-  return lossy_utf8(bytes);
-}
-
 std::string request_key(std::string_view uri) {
   uri = uri.substr(0, uri.find_first_of("?#"));
   uri.remove_prefix(origin_of(uri).size());
   if (uri.ends_with('/')) uri.remove_suffix(1);
-  std::string path = percent_decode_lossy(uri);
+  std::string path = lossy_utf8(percent::decode(uri));
   if (path.empty()) return "index.html";
   if (path.front() == '/') path.erase(0, 1);
   return path;

@@ -77,7 +77,7 @@ TEST_F(AssetServerTest, CutsQueriesAndFragmentsAndDecodesPercentEscapes) {
   }
   EXPECT_EQ(get("/a%20b.json").body, "{}");
   EXPECT_EQ(get("/a%20b.json").content_type, "application/json");
-  EXPECT_EQ(percent_decode_lossy("%e2%9c%93%ff%zz%"), "\xe2\x9c\x93\xef\xbf\xbd%zz%");
+  EXPECT_EQ(request_key("/%e2%9c%93%ff%zz%"), "\xe2\x9c\x93\xef\xbf\xbd%zz%");
 }
 
 TEST_F(AssetServerTest, TypesFollowTheRequestedExtensionWhenNoSignatureIsKnown) {

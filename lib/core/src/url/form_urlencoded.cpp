@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "percent_encoding.hpp"
+#include "orlume/core/percent_encoding.hpp"
 #include "utf8.hpp"
 
 namespace orlume::url {
@@ -11,7 +11,7 @@ namespace {
 std::string decode_form_text(std::string_view text) {
   std::string spaced(text);
   std::ranges::replace(spaced, '+', ' ');
-  return detail::replace_invalid_utf8(detail::percent_decode(spaced));
+  return detail::replace_invalid_utf8(percent::decode(spaced));
 }
 
 }  // namespace
@@ -29,6 +29,32 @@ std::vector<FormPair> form_urlencoded_parse(std::string_view text) {
     pairs.push_back({decode_form_text(name), decode_form_text(value)});
   }
   return pairs;
+}
+
+std::string form_urlencode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char byte : text) {
+    if (byte == ' ') {
+      out += '+';
+    } else {
+      percent::encode_append(out, byte, percent::form_urlencoded_set);
+    }
+  }
+  return out;
+}
+
+std::string form_urlencoded_serialize(std::span<const FormPair> pairs) {
+  std::string out;
+  std::string_view separator;
+  for (const auto& pair : pairs) {
+    out += separator;
+    separator = "&";
+    out += form_urlencode(pair.name);
+    out += '=';
+    out += form_urlencode(pair.value);
+  }
+  return out;
 }
 
 }  // namespace orlume::url

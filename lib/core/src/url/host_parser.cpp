@@ -2,7 +2,7 @@
 
 #include "ipv4.hpp"
 #include "ipv6.hpp"
-#include "percent_encoding.hpp"
+#include "orlume/core/percent_encoding.hpp"
 
 namespace orlume::url::detail {
 namespace {
@@ -21,7 +21,7 @@ Result<Host, UrlError> parse_opaque_host(std::string_view input) {
     if (is_forbidden_host_code_point(c)) return fail(UrlError{UrlErrorKind::host_invalid_code_point});
   }
   Host host{HostKind::opaque, {}};
-  percent_encode_append(host.text, input, EncodeSet::c0_control);
+  percent::encode_append(host.text, input, percent::c0_control_set);
   if (host.text.empty()) host.kind = HostKind::empty;
   return host;
 }
@@ -60,7 +60,7 @@ Result<Host, UrlError> parse_host(std::string_view input, bool is_opaque) {
     return Host{HostKind::ipv6, serialize_ipv6(address)};
   }
   if (is_opaque) return parse_opaque_host(input);
-  auto domain = ORLUME_TRY(domain_to_ascii(percent_decode(input)));
+  auto domain = ORLUME_TRY(domain_to_ascii(percent::decode(input)));
   if (ends_in_number(domain)) {
     const auto address = ORLUME_TRY(parse_ipv4(domain));
     return Host{HostKind::ipv4, serialize_ipv4(address)};

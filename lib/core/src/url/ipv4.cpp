@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "percent_encoding.hpp"
+#include "orlume/core/hex.hpp"
 
 namespace orlume::url::detail {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::string_view> split_at_dots(std::string_view text) {
 }
 
 int digit_value(char c, int radix) {
-  const int value = radix == 16 ? hex_value(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+  const int value = radix == 16 ? hex::digit_value(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
   return value < radix ? value : -1;
 }
 

@@ -1,9 +1,11 @@
 #include "ipv6.hpp"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
-#include "percent_encoding.hpp"
+#include "orlume/core/hex.hpp"
 
 namespace orlume::url::detail {
 namespace {
@@ -53,8 +55,8 @@ class Ipv6Reader {
   bool read_piece() {
     unsigned value = 0;
     std::size_t length = 0;
-    while (length < 4 && c() != eof && is_hex_digit(static_cast<char>(c()))) {
-      value = value * 16 + hex_value(static_cast<char>(c()));
+    while (length < 4 && c() != eof && hex::is_digit(static_cast<char>(c()))) {
+      value = value * 16 + hex::digit_value(static_cast<char>(c()));
       ++pointer_;
       ++length;
     }
@@ -144,7 +146,6 @@ Result<Ipv6Address, UrlError> parse_ipv6(std::string_view text) {
 }
 
 std::string serialize_ipv6(const Ipv6Address& address) {
-  static constexpr char digits[] = "0123456789abcdef";
   const auto [run_start, run_length] = longest_zero_run(address);
   const bool compress = run_length >= 2;
   std::string out = "[";
@@ -154,11 +155,9 @@ std::string serialize_ipv6(const Ipv6Address& address) {
       index += run_length - 1;
       continue;
     }
-    std::string piece;
-    for (unsigned value = address[index]; piece.empty() || value != 0; value >>= 4) {
-      piece.insert(piece.begin(), digits[value & 0xF]);
-    }
-    out += piece;
+    std::array<char, 4> piece{};
+    const auto written = std::to_chars(piece.data(), piece.data() + piece.size(), address[index], 16);
+    out.append(piece.data(), written.ptr);
     if (index != 7) out += ':';
   }
   out += ']';

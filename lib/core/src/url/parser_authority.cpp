@@ -1,8 +1,8 @@
 // The states from the "//" after the scheme to the end of the port.
 
 #include "host_parser.hpp"
+#include "orlume/core/percent_encoding.hpp"
 #include "parser.hpp"
-#include "percent_encoding.hpp"
 #include "scheme.hpp"
 
 namespace orlume::url::detail {
@@ -32,7 +32,8 @@ void Parser::take_userinfo() {
       password_token_seen_ = true;
       continue;
     }
-    percent_encode_append(password_token_seen_ ? url_.password : url_.username, c, EncodeSet::userinfo);
+    auto& component = password_token_seen_ ? url_.password : url_.username;
+    percent::encode_append(component, c, percent::userinfo_set);
   }
   buffer_.clear();
 }

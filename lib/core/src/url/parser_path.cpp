@@ -1,8 +1,8 @@
 // The states from the start of the path to the end of the fragment.
 
+#include "orlume/core/percent_encoding.hpp"
 #include "parser.hpp"
 #include "path.hpp"
-#include "percent_encoding.hpp"
 
 namespace orlume::url::detail {
 
@@ -42,7 +42,7 @@ Parser::Step Parser::path(int c) {
     if (c == '?') start_query();
     if (c == '#') start_fragment();
   } else {
-    percent_encode_append(buffer_, static_cast<char>(c), EncodeSet::path);
+    percent::encode_append(buffer_, static_cast<char>(c), percent::path_set);
   }
   return {};
 }
@@ -53,7 +53,7 @@ Parser::Step Parser::opaque_path(int c) {
   } else if (c == '#') {
     start_fragment();
   } else if (c != eof) {
-    percent_encode_append(*url_.opaque_path, static_cast<char>(c), EncodeSet::c0_control);
+    percent::encode_append(*url_.opaque_path, static_cast<char>(c), percent::c0_control_set);
   }
   return {};
 }
@@ -63,14 +63,15 @@ Parser::Step Parser::query(int c) {
     buffer_ += static_cast<char>(c);
     return {};
   }
-  percent_encode_append(*url_.query, buffer_, is_special() ? EncodeSet::special_query : EncodeSet::query);
+  percent::encode_append(*url_.query, buffer_,
+                         is_special() ? percent::special_query_set : percent::query_set);
   buffer_.clear();
   if (c == '#') start_fragment();
   return {};
 }
 
 Parser::Step Parser::fragment(int c) {
-  if (c != eof) percent_encode_append(*url_.fragment, static_cast<char>(c), EncodeSet::fragment);
+  if (c != eof) percent::encode_append(*url_.fragment, static_cast<char>(c), percent::fragment_set);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "orlume/native/links/destination_query.hpp"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +11,6 @@ namespace orlume::native {
 namespace {
 
 constexpr std::size_t kMaxIdeaCharacters = 8000;
-
-bool stays_as_is(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-         c == '.' || c == '_';
-}
 
 // One decoded character and where its bytes are.
 struct Character {
@@ -63,25 +59,6 @@ bool is_refused_control(char32_t c) {
 
 }  // namespace
 
-std::string form_urlencode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const char byte : text) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (stays_as_is(c)) {
-      out += byte;
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> with_query_pair(std::string_view address, std::string_view name,
                                            std::string_view value) {
   auto parsed = url::Url::parse(address);
@@ -95,9 +72,7 @@ std::optional<std::string> with_query_pair(std::string_view address, std::string
   } else if (!query->empty()) {
     result += '&';
   }
-  result += form_urlencode(name);
-  result += '=';
-  result += form_urlencode(value);
+  result += url::form_urlencoded_serialize(std::array{url::FormPair{std::string(name), std::string(value)}});
   if (fragment) {
     result += '#';
     result += *fragment;

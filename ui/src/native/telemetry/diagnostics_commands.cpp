@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "orlume/core/async/runtime.hpp"
+#include "orlume/core/percent_encoding.hpp"
 #include "orlume/diagnostics/export.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
@@ -29,49 +30,9 @@ Result<std::filesystem::path, std::string> control_directory() {
   return std::move(*base);
 }
 
-bool is_unreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~' || c == '/';
-}
-
 // The opener takes addresses; a folder becomes a "file://" address with its bytes escaped.
 std::string file_address(const std::filesystem::path& folder) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string address = "file://";
-  for (unsigned char c : folder.native()) {
-    if (is_unreserved(c)) {
-      address += static_cast<char>(c);
-    } else {
-      address += '%';
-      address += kHex[c >> 4];
-      address += kHex[c & 0xF];
-    }
-  }
-  return address;
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    if (i + 2 >= text.size()) return std::nullopt;
-    const int high = hex_value(text[i + 1]);
-    const int low = hex_value(text[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    out += static_cast<char>(high * 16 + low);
-    i += 2;
-  }
-  return out;
+  return "file://" + percent::encode(folder.native(), percent::rfc3986_path_set);
 }
 
 // Shows the save dialog and waits for the player's answer: none when cancelled, an error when the
@@ -100,9 +61,9 @@ Result<std::optional<std::string>, std::string> ask_for_export_file(const platfo
 std::optional<std::string> local_file_path(const std::string& chosen) {
   constexpr std::string_view kFileScheme = "file://";
   if (chosen.starts_with(kFileScheme)) {
-    auto path = unescape(std::string_view(chosen).substr(kFileScheme.size()));
+    auto path = percent::decode_strict(std::string_view(chosen).substr(kFileScheme.size()));
     if (!path || !path->starts_with('/')) return std::nullopt;
-    return path;
+    return std::move(*path);
   }
   if (!chosen.starts_with('/')) return std::nullopt;
   return chosen;

@@ -14,11 +14,9 @@ namespace orlume::context {
 // piece of the requested path.
 [[nodiscard]] std::string content_type(std::string_view requested_path, std::string_view body);
 
-// "/a%20b/" -> "a b"; "" -> "index.html": the key without its leading "/".
+// "/a%20b/" -> "a b"; "" -> "index.html": the key without its leading "/", percent-decoded, with
+// invalid UTF-8 sequences as U+FFFD.
 [[nodiscard]] std::string request_key(std::string_view uri);
-
-// Percent-decodes; invalid UTF-8 sequences become U+FFFD.
-[[nodiscard]] std::string percent_decode_lossy(std::string_view text);
 
 class AssetServer final : public platform::AssetProvider {
  public:

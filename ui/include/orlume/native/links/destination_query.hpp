@@ -8,12 +8,8 @@
 
 namespace orlume::native {
 
-// application/x-www-form-urlencoded bytes: letters, digits, "*", "-", "." and "_" as they are,
-// a space as "+", every other byte as "%XX" (upper-case hex).
-[[nodiscard]] std::string form_urlencode(std::string_view text);
-
-// The address parsed as a URL with the pair name=value appended to its query (after any existing
-// pairs, before the fragment); none when the address is no URL.
+// The address parsed as a URL with the pair name=value, form-encoded, appended to its query (after
+// any existing pairs, before the fragment); none when the address is no URL.
 [[nodiscard]] std::optional<std::string> with_query_pair(std::string_view address, std::string_view name,
                                                          std::string_view value);
 
