@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "orlume/analytics/curl_transport.hpp"
+#include "orlume/core/http/client.hpp"
 #include "orlume/core/json/record.hpp"
 
 namespace orlume::analytics {
@@ -12,31 +12,37 @@ namespace {
 namespace asio = boost::asio;
 using namespace boost::asio::experimental::awaitable_operators;
 
-bool succeeded(const IoResult<long>& status) {
-  return status && *status >= 200 && *status <= 299;
-}
-
 // The sender's own state across batches.
 struct Poster {
   std::shared_ptr<Shared> shared;
   Delivery delivery;
-  CurlTransport transport;
+  http::Client client;
   std::string batch_url;
   std::uint32_t failures = 0;
 };
 
-async::awaitable<IoResult<long>> post_once(Poster& poster, const std::string& body) {
+// No redirect is followed and the response body is never kept.
+http::Request batch_request(const Poster& poster, std::string body) {
+  return {.method = http::Method::post,
+          .url = poster.batch_url,
+          .headers = {{"Content-Type", "application/json"}},
+          .body = std::move(body),
+          .timeout = poster.delivery.request_timeout};
+}
+
+async::awaitable<IoResult<http::Response>> post_once(Poster& poster, const http::Request& request) {
   co_return co_await poster.delivery.runtime->post_blocking(
-      [&poster, &body] { return poster.transport.post_json(poster.batch_url, body); });
+      [&poster, &request] { return http::successful(poster.client.send(request)); });
 }
 
 // Up to three attempts; the batch is dropped after the last failure or once it is no longer allowed.
 async::awaitable<void> send(Poster& poster, const Batch& batch) {
   auto body = batch_body(batch, poster.delivery.settings.project_key);
   if (!body) co_return;
+  const http::Request request = batch_request(poster, std::move(*body));
   for (unsigned attempt = 1; attempt <= ATTEMPTS_PER_BATCH; ++attempt) {
     if (!poster.shared->with([&](Analytics& state) { return state.allows(batch); })) co_return;
-    if (succeeded(co_await post_once(poster, *body))) {
+    if (co_await post_once(poster, request)) {
       poster.failures = 0;
       co_return;
     }
@@ -67,10 +73,10 @@ async::awaitable<void> SteadySleeper::sleep(std::chrono::milliseconds duration, 
 
 async::awaitable<void> deliver(std::shared_ptr<Shared> shared, Delivery delivery) {
   if (delivery.runtime == nullptr || !delivery.sleeper) co_return;
-  auto transport = CurlTransport::create(delivery.request_timeout);
-  if (!transport) co_return;
+  auto client = http::Client::create();
+  if (!client) co_return;
   const std::string batch_url = delivery.settings.host + "/batch/";
-  Poster poster{std::move(shared), std::move(delivery), std::move(*transport), batch_url};
+  Poster poster{std::move(shared), std::move(delivery), std::move(*client), batch_url};
   for (;;) {
     co_await idle(poster);
     while (auto batch = poster.shared->with([](Analytics& state) { return state.next_batch(); })) {

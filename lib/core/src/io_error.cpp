@@ -26,6 +26,7 @@ IoErrorKind kind_of_errno(int code) {
     case ENOSYS:
     case EOPNOTSUPP: return IoErrorKind::Unsupported;
     case ENOMEM: return IoErrorKind::OutOfMemory;
+    case EFBIG: return IoErrorKind::FileTooLarge;
     default: return IoErrorKind::Other;
   }
 }
@@ -62,6 +63,7 @@ std::string_view to_string(IoErrorKind kind) {
     case IoErrorKind::BrokenPipe: return "BrokenPipe";
     case IoErrorKind::Unsupported: return "Unsupported";
     case IoErrorKind::OutOfMemory: return "OutOfMemory";
+    case IoErrorKind::FileTooLarge: return "FileTooLarge";
     case IoErrorKind::Other: return "Other";
   }
   return "Other";

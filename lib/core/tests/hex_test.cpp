@@ -30,7 +30,8 @@ TEST(Hex, ReadsDigitsInEitherCaseAndNothingElse) {
   struct Case {
     char digit;
     int value;
-  } cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'A', 10}, {'f', 15}, {'F', 15}, {'g', -1}, {'/', -1}, {':', -1}};
+  } cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'A', 10}, {'f', 15},
+               {'F', 15}, {'g', -1}, {'/', -1}, {':', -1}};
   for (const auto& c : cases) EXPECT_EQ(digit_value(c.digit), c.value) << c.digit;
 }
 

@@ -15,7 +15,7 @@ TEST(IoError, MapsEachErrnoToItsKind) {
       {ENOENT, IoErrorKind::NotFound},          {EACCES, IoErrorKind::PermissionDenied},
       {ECONNREFUSED, IoErrorKind::ConnectionRefused}, {EPIPE, IoErrorKind::BrokenPipe},
       {ETIMEDOUT, IoErrorKind::TimedOut},       {EINVAL, IoErrorKind::InvalidInput},
-      {EIO, IoErrorKind::Other},
+      {EFBIG, IoErrorKind::FileTooLarge},       {EIO, IoErrorKind::Other},
   };
   for (const auto& c : cases) EXPECT_EQ(IoError::from_errno(c.code).kind, c.kind) << c.code;
 }

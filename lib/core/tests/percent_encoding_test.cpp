@@ -31,7 +31,8 @@ TEST(PercentEncodeSets, KeepExactlyTheBytesTheirRulesName) {
     EncodeSet set;
     std::string kept;
   } cases[] = {
-      {"RFC 3986 unreserved", rfc3986_set, "-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz~"},
+      {"RFC 3986 unreserved", rfc3986_set,
+       "-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz~"},
       {"RFC 3986 path", rfc3986_path_set,
        "-./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz~"},
       {"form", form_urlencoded_set, "*-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz"},

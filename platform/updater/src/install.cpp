@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "orlume/core/file_io.hpp"
+#include "orlume/core/log.hpp"
 
 extern char** environ;
 
@@ -21,11 +23,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kLogTarget = "orlume_platform::updater";
+
 Error install_error(std::string text) {
   return error(ErrorKind::Install, std::move(text));
 }
-Error errno_error(std::string what) {
-  return install_error(what + ": " + std::strerror(errno));
+Error install_error(std::string_view what, IoError io) {
+  return error(ErrorKind::Install, what, std::move(io));
+}
+// The failure the last system call left in errno.
+Error errno_error(std::string_view what) {
+  return install_error(what, IoError::from_errno(errno));
 }
 
 // A fresh folder beside the tree, on the same file system, so the final rename stays atomic.
@@ -34,14 +42,6 @@ UpdaterResult<fs::path> staging_folder(const fs::path& tree) {
   if (mkdtemp(pattern.data()) == nullptr)
     return fail(errno_error("cannot create a folder beside the install tree"));
   return fs::path(pattern);
-}
-
-UpdaterResult<void> write_file(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return fail(install_error("cannot write " + path.string()));
-  return {};
 }
 
 std::string read_file(const fs::path& path) {
@@ -64,7 +64,7 @@ UpdaterResult<void> unpack(const fs::path& archive, const fs::path& into, const 
   pid_t pid = 0;
   int spawned = posix_spawnp(&pid, "tar", &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return fail(install_error(std::string("cannot start tar: ") + std::strerror(spawned)));
+  if (spawned != 0) return fail(install_error("cannot start tar", IoError::from_errno(spawned)));
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return fail(errno_error("cannot wait for tar"));
@@ -97,10 +97,12 @@ UpdaterResult<void> swap_in(const fs::path& fresh, const fs::path& tree, const f
 UpdaterResult<void> install_via(const fs::path& staging, std::string_view package, const fs::path& tree) {
   const auto archive = staging / "package.tar.gz";
   const auto fresh = staging / "tree";
-  ORLUME_TRY(write_file(archive, package));
+  if (auto written = write_file(archive, package); !written)
+    return fail(install_error("cannot write " + archive.string(), std::move(written.error())));
   std::error_code failure;
   fs::create_directory(fresh, failure);
-  if (failure) return fail(install_error("cannot create " + fresh.string() + ": " + failure.message()));
+  if (failure)
+    return fail(install_error("cannot create " + fresh.string(), IoError::from_error_code(failure)));
   ORLUME_TRY(unpack(archive, fresh, staging / "tar.log"));
   if (fs::is_empty(fresh, failure)) return fail(install_error("the package holds no files"));
   // After an exchange the old tree sits at `fresh` and goes with the staging folder.
@@ -113,8 +115,11 @@ UpdaterResult<void> install(std::string_view package, const fs::path& tree) {
   if (tree.empty() || !tree.has_filename()) return fail(install_error("no install tree is named"));
   auto staging = ORLUME_TRY(staging_folder(tree));
   auto outcome = install_via(staging, package, tree);
-  std::error_code ignored;
-  fs::remove_all(staging, ignored);
+  std::error_code left;
+  fs::remove_all(staging, left);
+  // The install stands either way; what stays behind is a hidden folder beside the tree.
+  if (left)
+    log::warn(kLogTarget, "update_staging_left", {{"error", describe(IoError::from_error_code(left))}});
   return outcome;
 }
 

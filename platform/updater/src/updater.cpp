@@ -1,5 +1,6 @@
 #include "orlume/platform/updater/updater.hpp"
 
+#include "fetch.hpp"
 #include "orlume/platform/updater/manifest.hpp"
 #include "orlume/platform/updater/minisign.hpp"
 
@@ -17,11 +18,7 @@ Error signature_error(std::string text) {
 UpdaterResult<std::string> fetch_manifest(const Settings& settings) {
   std::optional<Error> last;
   for (const auto& endpoint : settings.endpoints) {
-    auto body = http::get({.url = endpoint,
-                           .headers = settings.headers,
-                           .accept = "application/json",
-                           .max_bytes = settings.max_manifest_bytes,
-                           .user_agent = settings.user_agent});
+    auto body = fetch(settings, {endpoint, "application/json", settings.max_manifest_bytes});
     if (body) return body;
     last = std::move(body.error());
   }
@@ -78,12 +75,8 @@ UpdaterResult<void> verify_package(const Update& update, std::string_view bytes)
 }
 
 UpdaterResult<std::string> Update::download(const http::ChunkHook& on_chunk) const {
-  auto bytes = ORLUME_TRY(http::get({.url = url,
-                                     .headers = settings.headers,
-                                     .accept = "application/octet-stream",
-                                     .max_bytes = settings.max_package_bytes,
-                                     .user_agent = settings.user_agent},
-                                    on_chunk));
+  auto bytes =
+      ORLUME_TRY(fetch(settings, {url, "application/octet-stream", settings.max_package_bytes}, on_chunk));
   ORLUME_TRY(verify_package(*this, bytes));
   return bytes;
 }

@@ -101,6 +101,18 @@ TEST(Relaunch, FailsWithAnErrorWhenTheProgramIsMissing) {
   auto outcome = relaunch("/nonexistent/program", {});
   ASSERT_FALSE(outcome);
   EXPECT_EQ(outcome.error().kind, ErrorKind::Install);
+  ASSERT_TRUE(outcome.error().io);
+  EXPECT_EQ(outcome.error().io->kind, IoErrorKind::NotFound);
+}
+
+TEST(Install, FailsWithTheSystemsAnswerWhenTheTreesFolderIsMissing) {
+  auto outcome = install("package", "/nonexistent/folder/tree");
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.error().kind, ErrorKind::Install);
+  ASSERT_TRUE(outcome.error().io);
+  EXPECT_EQ(outcome.error().io->kind, IoErrorKind::NotFound);
+  EXPECT_EQ(describe(outcome.error()),
+            "install: cannot create a folder beside the install tree: No such file or directory");
 }
 
 }  // namespace

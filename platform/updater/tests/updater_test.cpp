@@ -169,6 +169,50 @@ TEST_F(LoopbackRelease, AMissingManifestIsANetworkError) {
   auto update = check(settings());
   ASSERT_FALSE(update);
   EXPECT_EQ(describe(update.error()), "network: the server answered with HTTP status 404");
+  ASSERT_TRUE(update.error().io);
+  EXPECT_EQ(update.error().io->kind, IoErrorKind::NotFound);
+}
+
+TEST_F(LoopbackRelease, TransferFailuresKeepTheIoFailureBeneathThem) {
+  publish("1.0.15", "1.0.15");
+  t::TempFolder gone_folder;
+  std::string gone_endpoint;
+  {
+    t::LoopbackServer gone(gone_folder.path());
+    gone_endpoint = gone.url("/files/latest.json");
+  }
+  struct Case {
+    const char* why;
+    Settings settings;
+    ErrorKind kind;
+    IoErrorKind io;
+  } cases[] = {
+      {"nothing listens", {.public_key = key_.public_key, .endpoints = {gone_endpoint}}, ErrorKind::Network,
+       IoErrorKind::ConnectionRefused},
+      {"a manifest over its cap",
+       {.public_key = key_.public_key, .endpoints = {server_.url("/files/latest.json")}, .max_manifest_bytes = 10},
+       ErrorKind::TooLarge, IoErrorKind::FileTooLarge},
+  };
+  for (const auto& c : cases) {
+    auto update = check(c.settings);
+    ASSERT_FALSE(update) << c.why;
+    EXPECT_EQ(update.error().kind, c.kind) << c.why << ": " << describe(update.error());
+    ASSERT_TRUE(update.error().io) << c.why;
+    EXPECT_EQ(update.error().io->kind, c.io) << c.why;
+  }
+}
+
+TEST_F(LoopbackRelease, SendsTheDefaultAcceptOnlyWhenTheSettingsGiveNone) {
+  publish("1.0.15", "1.0.15");
+  auto own = settings();
+  own.headers = {{"accept", "text/plain"}};
+  own.user_agent = "test-agent/1";
+  ASSERT_TRUE(check(settings()));
+  ASSERT_TRUE(check(own));
+  auto lines = server_.requests();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("/files/latest.json\tapplication/json\t")) << lines[0];
+  EXPECT_EQ(lines[1], "/files/latest.json\ttext/plain\ttest-agent/1");
 }
 
 TEST(UpdaterSettings, FailClosedWithoutAKeyOrEndpointOrRunningVersion) {

@@ -30,6 +30,7 @@ enum class IoErrorKind {
   BrokenPipe,
   Unsupported,
   OutOfMemory,
+  FileTooLarge,
   Other,
 };
 

@@ -1,10 +1,13 @@
 #pragma once
-// The failure value of the update facility: what went wrong, in words fit for a log line.
+// The failure value of the update facility: what went wrong, in words fit for a log line, and the
+// I/O failure beneath it when there is one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "orlume/core/io_error.hpp"
 #include "orlume/core/result.hpp"
 
 namespace orlume::platform::updater {
@@ -21,6 +24,8 @@ enum class ErrorKind : std::uint8_t {
 struct Error {
   ErrorKind kind = ErrorKind::Network;
   std::string text;
+  // What the system or the server answered, for Network, TooLarge and most Install errors.
+  std::optional<IoError> io{};
 
   bool operator==(const Error&) const = default;
 };
@@ -35,5 +40,9 @@ using UpdaterResult = Result<T, Error>;
 [[nodiscard]] inline Error error(ErrorKind kind, std::string text) {
   return Error{kind, std::move(text)};
 }
+
+// An error caused by an I/O failure: the text is "<what>: <the failure's text>", or the failure's
+// text alone without `what`.
+[[nodiscard]] Error error(ErrorKind kind, std::string_view what, IoError io);
 
 }  // namespace orlume::platform::updater

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "orlume/core/http/client.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/platform/updater/error.hpp"
-#include "orlume/platform/updater/http.hpp"
 #include "orlume/platform/updater/version.hpp"
 
 namespace orlume::platform::updater {

@@ -1,0 +1,71 @@
+#pragma once
+// A real HTTP/1.1 server on 127.0.0.1 for tests, at a port the system picks: each connection carries
+// one request, recorded and answered as the test's route says. It stops with the object.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace orlume::http::testing {
+
+struct ReceivedRequest {
+  std::string method;
+  std::string target;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;
+};
+
+struct Reply {
+  int status = 200;
+  std::vector<std::pair<std::string, std::string>> headers{};
+  std::string body{};
+  // Without Content-Length the body ends when the connection closes.
+  bool announce_length = true;
+  // Holds the connection without a word until the server stops.
+  bool silent = false;
+};
+
+using Route = std::function<Reply(const ReceivedRequest&)>;
+
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(Route route);
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  // 0 when the server could not listen.
+  [[nodiscard]] std::uint16_t port() const { return port_; }
+  // "http://127.0.0.1:PORT" + path.
+  [[nodiscard]] std::string url(std::string_view path) const;
+  [[nodiscard]] std::vector<ReceivedRequest> requests();
+  // Waits until `count` requests have arrived; the limit guards against a hung test, it times nothing.
+  std::vector<ReceivedRequest> wait_for(std::size_t count);
+
+  // A loopback port that nothing listens on (it was free a moment ago).
+  [[nodiscard]] static std::uint16_t unused_port();
+
+ private:
+  void accept_connections();
+  void serve(int connection);
+
+  Route route_;
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<ReceivedRequest> received_;  // guarded by mutex_
+  std::vector<std::thread> connections_;   // guarded by mutex_
+  std::thread acceptor_;
+};
+
+}  // namespace orlume::http::testing
