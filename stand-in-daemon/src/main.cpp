@@ -14,11 +14,13 @@
 #include <span>
 
 #include "control_socket.hpp"
-#include "line_log.hpp"
+#include "log_target.hpp"
 #include "options.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/core/process.hpp"
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/endpoint/name.hpp"
+#include "request_log.hpp"
 #include "server.hpp"
 #include "stdin_watch.hpp"
 #include "table.hpp"
@@ -29,9 +31,8 @@ namespace {
 using namespace orlume;
 using namespace orlume::stand_in;
 
-int fail_start(std::string_view what, const IoError& error) {
-  std::fprintf(stderr, "orlume-desktop-daemon: %.*s: %s\n", static_cast<int>(what.size()), what.data(),
-               describe(error).c_str());
+int fail_start(std::string_view stage, const IoError& error) {
+  log::error(kLogTarget, "start_failed", {{"stage", stage}, {"error", describe(error)}});
   return 1;
 }
 
@@ -42,16 +43,14 @@ Identity identity(Scenario scenario) {
 }
 
 int run(const Options& options) {
+  // The daemon's events go to its "helper" files beside the application's, echoed to standard error;
+  // a log that cannot be installed never stops the daemon.
+  (void)diagnostics::init(options.data_dir, "helper");
   if (auto prepared = prepare_directory(options.data_dir); !prepared)
     return fail_start("data directory", prepared.error());
-  // The daemon's events go to its "helper" files beside the application's; a log that cannot be
-  // installed never stops the daemon.
-  (void)diagnostics::init(options.data_dir, "helper");
-  auto helper_log = open_helper_log(options.data_dir);
-  if (!helper_log) return fail_start("helper log", helper_log.error());
-  std::optional<LineLog> request_log;
+  std::optional<RequestLog> request_log;
   if (options.request_log) {
-    auto opened = LineLog::open(*options.request_log);
+    auto opened = RequestLog::open(*options.request_log);
     if (!opened) return fail_start("request log", opened.error());
     request_log.emplace(std::move(*opened));
   }
@@ -66,7 +65,7 @@ int run(const Options& options) {
     return fail_start("demo data", seeded.error());
   if (options.scenario != Scenario::IgnoreEof) watch_stdin([&io] { io.stop(); });
 
-  const Daemon daemon{options.scenario, world, *helper_log, request_log};
+  const Daemon daemon{options.scenario, world, request_log};
   std::optional<boost::asio::local::stream_protocol::acceptor> acceptor;
   if (options.scenario != Scenario::NeverBind) {
     auto listening = listen_privately(io, options.data_dir);
@@ -74,9 +73,9 @@ int run(const Options& options) {
     acceptor.emplace(std::move(*listening));
     boost::asio::co_spawn(io, serve(*acceptor, daemon), boost::asio::detached);
   }
-  helper_log->write(fmt::format("helper started pid={} data_dir={}", ::getpid(), options.data_dir.string()));
+  log::info(kLogTarget, "helper_started", {{"pid", ::getpid()}});
   io.run();
-  helper_log->write("helper stopping: standard input closed");
+  log::info(kLogTarget, "helper_stopping", {{"reason", "stdin_closed"}});
   if (acceptor) ::unlink(endpoint::socket_path(options.data_dir).c_str());
   return 0;
 }

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <variant>
 
+#include "log_target.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/write.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "replies.hpp"
 #include "route.hpp"
@@ -79,7 +81,7 @@ awaitable<void> session(Socket socket, const Daemon& daemon) {
   using namespace boost::asio::experimental::awaitable_operators;
   auto body = co_await protocol::read_frame(socket, protocol::IMAGE_UPLOAD_REQUEST_LIMIT);
   if (!body) {
-    daemon.helper_log.write("request unreadable: " + describe(body.error()));
+    log::warn(kLogTarget, "request_unreadable", {{"error", describe(body.error())}});
     co_return;
   }
   log_request(daemon, *body);
@@ -101,7 +103,7 @@ awaitable<void> serve(boost::asio::local::stream_protocol::acceptor& acceptor, c
     auto [code, socket] = co_await acceptor.async_accept(async::use_tuple);
     if (code == boost::asio::error::operation_aborted || !acceptor.is_open()) co_return;
     if (code) {
-      daemon.helper_log.write("accept failed: " + code.message());
+      log::warn(kLogTarget, "accept_failed", {{"error", code.message()}});
       continue;
     }
     boost::asio::co_spawn(acceptor.get_executor(), session(std::move(socket), daemon), boost::asio::detached);

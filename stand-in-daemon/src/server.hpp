@@ -6,7 +6,7 @@
 #include <boost/asio/local/stream_protocol.hpp>
 #include <optional>
 
-#include "line_log.hpp"
+#include "request_log.hpp"
 #include "scenario.hpp"
 #include "world.hpp"
 
@@ -15,8 +15,7 @@ namespace orlume::stand_in {
 struct Daemon {
   Scenario scenario = Scenario::Normal;
   World& world;
-  LineLog& helper_log;
-  std::optional<LineLog>& request_log;
+  std::optional<RequestLog>& request_log;
 };
 
 // Serves until the acceptor is closed or the io_context stops. `daemon` must outlive it.

@@ -89,7 +89,7 @@ class StandInDaemon : public ::testing::Test {
   // The daemon has set itself up (and listens, unless told never to): its log says it started.
   bool started() const {
     return eventually([this] {
-      return read_file(directory / "diagnostics" / "helper.log").find("helper started") != std::string::npos;
+      return read_file(directory / "diagnostics" / "helper.log").find("helper_started") != std::string::npos;
     });
   }
 

@@ -1,9 +1,9 @@
 #include "orlume/platform/reply.hpp"
 
-#include <cstdio>
-
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
+#include "orlume/core/log.hpp"
+#include "orlume/platform/error.hpp"
 
 namespace orlume::platform {
 
@@ -41,7 +41,7 @@ void Reply::answer(Answer answer) {
 
 void Reply::answer_dropped() {
   if (!sink_) return;
-  std::fprintf(stderr, "orlume platform: %s\n", kDroppedText.data());
+  log::error(kLogTarget, "reply_dropped", {{"reason", kDroppedText}});
   answer(Answer{false, json_string(kDroppedText)});
 }
 

@@ -2,7 +2,6 @@
 // without a nested loop, and the answer runs on an answer thread. A dialog that can never be shown
 // (the loop has ended) answers "dismissed".
 
-#include <cstdio>
 #include <optional>
 
 #include "answer_threads.hpp"
@@ -13,7 +12,6 @@ namespace orlume::platform::gtk {
 namespace {
 
 using Done = std::move_only_function<void(std::optional<std::string>)>;
-constexpr std::size_t kMaxButtons = 3;
 
 // Answers exactly once, off the asking thread; unanswered at its end, it answers "dismissed".
 class Answer {
@@ -125,10 +123,7 @@ class GtkDialogs final : public Dialogs {
 
   void message(MessageDialog dialog, Done done) override {
     auto answer = std::make_shared<Answer>(threads_, std::move(done));
-    if (dialog.buttons.empty() || dialog.buttons.size() > kMaxButtons) {
-      std::fprintf(stderr, "orlume platform: a message dialog takes one to three buttons\n");
-      return;  // `answer` ends here: "dismissed", on an answer thread
-    }
+    if (!message_dialog_allowed(dialog)) return;  // `answer` ends here: "dismissed", on an answer thread
     on_main([dialog = std::move(dialog), answer]() mutable { show_message(std::move(dialog), answer); });
   }
 

@@ -32,9 +32,7 @@ struct RecordingNotifier final : Notifier, Recorder {
 
 // The answer comes through the main-thread queue, never inside the caller's own call.
 struct RecordingDialogs final : Dialogs, Recorder {
-  void answer(entry::Dialog dialog, Done done) {
-    journal->add(std::move(dialog));
-    auto answer = shared->next_dialog_answer();
+  void deliver(Done done, std::optional<std::string> answer) {
     struct Deliver {
       Done done;
       std::optional<std::string> answer;
@@ -42,7 +40,13 @@ struct RecordingDialogs final : Dialogs, Recorder {
     };
     (void)shared->post(Deliver{std::move(done), std::move(answer)});
   }
+  void answer(entry::Dialog dialog, Done done) {
+    journal->add(std::move(dialog));
+    deliver(std::move(done), shared->next_dialog_answer());
+  }
   void message(MessageDialog dialog, Done done) override {
+    // Refused as the GTK backend refuses it: never shown, answered as dismissed.
+    if (!message_dialog_allowed(dialog)) return deliver(std::move(done), std::nullopt);
     answer(entry::Dialog{"message", dialog.title, dialog.message, dialog.buttons}, std::move(done));
   }
   void pick_folder(FolderDialog dialog, Done done) override {

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "orlume/core/testing/captured_log.hpp"
+#include "orlume/platform/error.hpp"
+
 namespace orlume::platform {
 namespace {
 
@@ -28,11 +31,15 @@ TEST(Reply, AnswersExactlyOnce) {
   EXPECT_EQ(answers.seen[0], (Answer{true, "1"}));
 }
 
-TEST(Reply, ADroppedHandleAnswersAnError) {
+TEST(Reply, ADroppedHandleAnswersAnErrorAndLogsIt) {
+  auto& log = log::testing::CapturedLog::installed();
+  log.take(kLogTarget);
   Answers answers;
   { Reply reply = answers.reply(); }
   ASSERT_EQ(answers.seen.size(), 1u);
   EXPECT_EQ(answers.seen[0], (Answer{false, R"("the command ended without an answer")"}));
+  EXPECT_EQ(log.take(kLogTarget),
+            std::vector<std::string>{"ERROR reply_dropped reason=the command ended without an answer"});
 }
 
 TEST(Reply, MovingHandsOverTheDutyToAnswer) {

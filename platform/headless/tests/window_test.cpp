@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "headless_app.hpp"
+#include "orlume/core/testing/captured_log.hpp"
 
 namespace orlume::platform {
 namespace {
@@ -152,6 +153,31 @@ TEST(Services, RecordWhatTheApplicationAsksAndAnswerScriptedDialogs) {
   EXPECT_EQ(fixture.journal->all<Notified>(), (std::vector<Notified>{{"Ready to play", "Game"}}));
   EXPECT_EQ(fixture.journal->all<Dialog>(),
             (std::vector<Dialog>{{"message", "Quit?", "Sure?", {"Quit", "Cancel"}}}));
+}
+
+TEST(Services, AMessageDialogWithoutOneToThreeButtonsIsDismissedUnshownAndLogged) {
+  test::HeadlessApp fixture(Builder{});
+  auto& log = log::testing::CapturedLog::installed();
+  log.take(kLogTarget);
+  for (std::vector<std::string> buttons : {std::vector<std::string>{}, {"1", "2", "3", "4"}}) {
+    fixture.backend->script_dialog_answer("1");
+    std::optional<std::string> chosen = "none yet";
+    bool answered = false;
+    const auto count = buttons.size();
+    fixture.app->dialogs().message({"Pick", "One", std::move(buttons)}, [&](std::optional<std::string> button) {
+      chosen = std::move(button);
+      answered = true;
+    });
+    EXPECT_FALSE(answered);  // never inside the caller's own call
+    fixture.backend->pump();
+    EXPECT_TRUE(answered) << count;
+    EXPECT_EQ(chosen, std::nullopt) << count;
+    EXPECT_EQ(log.take(kLogTarget),
+              std::vector<std::string>{"WARN message_dialog_refused reason=a message dialog takes one to three "
+                                       "buttons buttons=" +
+                                       std::to_string(count)});
+  }
+  EXPECT_TRUE(fixture.journal->all<headless::entry::Dialog>().empty());
 }
 
 }  // namespace

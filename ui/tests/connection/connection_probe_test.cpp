@@ -119,7 +119,7 @@ TEST(DesktopConnect, StartsTheDaemonWithOnlyItsDataDirAndForwardsTheFirstStates)
   EXPECT_NE(out.find("\nok null\n"), std::string::npos) << out;
   // The probe has ended: its end of the daemon's input closed, so the daemon stops.
   EXPECT_TRUE(gone_within(sandbox.daemon_pid(), 10s));
-  EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+  EXPECT_NE(sandbox.helper_log().find("helper_stopping reason=stdin_closed"), std::string::npos);
 }
 
 TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
@@ -147,7 +147,7 @@ TEST(DesktopConnect, GivesUpOnADaemonThatNeverListensAndClosesItsInput) {
             "err \"Orlume could not connect. Try again.\"\n");
   ASSERT_TRUE(sandbox.daemon_started());
   EXPECT_TRUE(gone_within(sandbox.daemon_pid(), 10s));
-  EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+  EXPECT_NE(sandbox.helper_log().find("helper_stopping reason=stdin_closed"), std::string::npos);
 }
 
 TEST(DesktopConnect, LeavesNoDaemonBehindWhenTheApplicationIsKilled) {
@@ -158,7 +158,7 @@ TEST(DesktopConnect, LeavesNoDaemonBehindWhenTheApplicationIsKilled) {
   probe.kill();
   probe.wait();
   EXPECT_TRUE(gone_within(daemon, 10s));
-  EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+  EXPECT_NE(sandbox.helper_log().find("helper_stopping reason=stdin_closed"), std::string::npos);
 }
 
 TEST(DesktopConnect, EndsWithExactlyOneDisconnectedWhenTheMainWatchSpeaksAgain) {
@@ -184,7 +184,7 @@ TEST(DesktopQuit, LeavesNoDaemonBehindWhileTheApplicationProcessStillRuns) {
   const pid_t daemon = sandbox.daemon_pid();
   EXPECT_TRUE(gone_within(daemon, 10s));
   EXPECT_TRUE(probe.running()) << "the daemon stopped only because the application process ended";
-  EXPECT_NE(sandbox.helper_log().find("helper stopping: standard input closed"), std::string::npos);
+  EXPECT_NE(sandbox.helper_log().find("helper_stopping reason=stdin_closed"), std::string::npos);
 }
 
 TEST(DesktopQuit, AnswersAfterTheConnectAndTheDaemonStops) {

@@ -2,6 +2,7 @@
 // The plugins as abstract services. Each backend supplies all of them; a backend that cannot do
 // one supplies an implementation that fails with a clear error.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ struct MessageDialog {
   std::string message;
   std::vector<std::string> buttons;  // in display order
 };
+inline constexpr std::size_t kMaxMessageButtons = 3;
+// Whether a backend may show the dialog: one to three buttons. A refusal is logged; the backend
+// answers it as dismissed.
+[[nodiscard]] bool message_dialog_allowed(const MessageDialog& dialog);
 struct FolderDialog {
   std::string title;
   std::optional<std::string> start;

@@ -1,5 +1,6 @@
 #pragma once
-// An append-only file of text lines: the helper log in the diagnostics folder and the request log.
+// The request log (--request-log): one JSON line per request received, appended for the tests to read.
+// It is a test interface, not logging: the daemon's own events go through the logging facade.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,10 +11,10 @@
 
 namespace orlume::stand_in {
 
-class LineLog {
+class RequestLog {
  public:
   // Opens (creating with mode 0600) the file for appending.
-  static IoResult<LineLog> open(const std::filesystem::path& file);
+  static IoResult<RequestLog> open(const std::filesystem::path& file);
 
   // Writes one line and flushes it, so a test reading the file sees it at once.
   void write(std::string_view line);
@@ -22,11 +23,8 @@ class LineLog {
   struct Close {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  explicit LineLog(std::FILE* file) : file_(file) {}
+  explicit RequestLog(std::FILE* file) : file_(file) {}
   std::unique_ptr<std::FILE, Close> file_;
 };
-
-// The daemon's own log: DIR/diagnostics/helper.log, the folder created 0700.
-IoResult<LineLog> open_helper_log(const std::filesystem::path& data_dir);
 
 }  // namespace orlume::stand_in

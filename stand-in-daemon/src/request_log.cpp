@@ -1,9 +1,8 @@
-#include "line_log.hpp"
+#include "request_log.hpp"
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +10,7 @@
 
 namespace orlume::stand_in {
 
-IoResult<LineLog> LineLog::open(const std::filesystem::path& file) {
+IoResult<RequestLog> RequestLog::open(const std::filesystem::path& file) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor < 0) return fail(IoError::from_errno(errno));
   std::FILE* stream = ::fdopen(descriptor, "a");
@@ -20,19 +19,13 @@ IoResult<LineLog> LineLog::open(const std::filesystem::path& file) {
     ::close(descriptor);
     return fail(IoError::from_errno(code));
   }
-  return LineLog(stream);
+  return RequestLog(stream);
 }
 
-void LineLog::write(std::string_view line) {
+void RequestLog::write(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), file_.get());
   std::fputc('\n', file_.get());
   std::fflush(file_.get());
-}
-
-IoResult<LineLog> open_helper_log(const std::filesystem::path& data_dir) {
-  const auto folder = data_dir / "diagnostics";
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(IoError::from_errno(errno));
-  return LineLog::open(folder / "helper.log");
 }
 
 }  // namespace orlume::stand_in
