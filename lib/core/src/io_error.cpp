@@ -42,6 +42,12 @@ IoError IoError::from_error_code(const std::error_code& code) {
   return IoError{IoErrorKind::Other, code.message()};
 }
 
+IoError with_context(IoError error, std::string_view what) {
+  const std::string cause = error.text.value_or(std::string(to_string(error.kind)));
+  error.text = std::string(what) + ": " + cause;
+  return error;
+}
+
 std::string_view to_string(IoErrorKind kind) {
   switch (kind) {
     case IoErrorKind::NotFound: return "NotFound";

@@ -26,6 +26,13 @@ TEST(IoError, DescribesKindAndText) {
   EXPECT_EQ(describe(IoError{IoErrorKind::TimedOut, std::nullopt}), "TimedOut");
 }
 
+TEST(IoError, PutsWhatWasBeingDoneBeforeTheTextAndKeepsTheKind) {
+  EXPECT_EQ(with_context(IoError::from_errno(ENOENT), "cannot create /x"),
+            io_error(IoErrorKind::NotFound, "cannot create /x: No such file or directory"));
+  EXPECT_EQ(with_context(IoError{IoErrorKind::TimedOut, std::nullopt}, "no answer"),
+            io_error(IoErrorKind::TimedOut, "no answer: TimedOut"));
+}
+
 Result<int, IoError> half(int n) {
   if (n % 2) return fail(io_error(IoErrorKind::InvalidInput, "odd"));
   return n / 2;

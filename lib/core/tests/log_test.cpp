@@ -90,8 +90,11 @@ TEST(LogFacade, NamesEachLevel) {
   struct Case {
     Level level;
     std::string_view name;
-  } cases[] = {{Level::Trace, "TRACE"}, {Level::Debug, "DEBUG"}, {Level::Info, "INFO"},
-               {Level::Warn, "WARN"},   {Level::Error, "ERROR"}};
+  } cases[] = {{Level::Trace, "TRACE"},
+               {Level::Debug, "DEBUG"},
+               {Level::Info, "INFO"},
+               {Level::Warn, "WARN"},
+               {Level::Error, "ERROR"}};
   for (const auto& c : cases) EXPECT_EQ(to_string(c.level), c.name);
 }
 

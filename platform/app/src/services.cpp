@@ -28,12 +28,15 @@ struct NoDialogs final : Dialogs {
   }
 };
 struct NoAutostart final : Autostart {
-  PlatformResult<void> enable() override { return fail(unavailable("start at login")); }
-  PlatformResult<void> disable() override { return fail(unavailable("start at login")); }
-  PlatformResult<bool> is_enabled() override { return fail(unavailable("start at login")); }
+  static IoError unsupported() {
+    return io_error(IoErrorKind::Unsupported, "start at login is not available");
+  }
+  IoResult<void> enable() override { return fail(unsupported()); }
+  IoResult<void> disable() override { return fail(unsupported()); }
+  IoResult<bool> is_enabled() override { return fail(unsupported()); }
 };
 struct NoSingleInstance final : SingleInstance {
-  PlatformResult<bool> claim(const LaunchRequest&, std::move_only_function<void(LaunchRequest)>) override {
+  IoResult<bool> claim(const LaunchRequest&, std::move_only_function<void(LaunchRequest)>) override {
     return true;
   }
 };

@@ -254,7 +254,7 @@ int run_instance(const std::vector<std::string>& args) {
     app.exit(0);
   });
   if (!claimed) {
-    std::fprintf(stderr, "orlume-gtk-smoke: %s\n", claimed.error().text.c_str());
+    std::fprintf(stderr, "orlume-gtk-smoke: %s\n", describe(claimed.error()).c_str());
     return 1;
   }
   if (!*claimed) {

@@ -82,7 +82,8 @@ TEST_F(AutostartFolder, AnEntryThatCannotBeWrittenIsAnErrorValue) {
   XdgAutostart autostart(root_ / "file" / "autostart" / "a.desktop", {"A", "/a", {}});
   auto enabled = autostart.enable();
   ASSERT_FALSE(enabled.has_value());
-  EXPECT_FALSE(enabled.error().text.empty());
+  EXPECT_EQ(enabled.error().kind, IoErrorKind::Other) << describe(enabled.error());
+  EXPECT_TRUE(enabled.error().text.has_value());
 }
 
 TEST_F(AutostartFolder, TheEntryLivesUnderTheConfigurationFolder) {

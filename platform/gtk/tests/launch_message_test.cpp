@@ -18,12 +18,12 @@ TEST(LaunchMessage, RequestsSurviveTheRoundTrip) {
   };
   for (const auto& request : requests) {
     auto frame = encode_launch(request);
-    ASSERT_TRUE(frame.has_value()) << frame.error();
+    ASSERT_TRUE(frame.has_value()) << describe(frame.error());
     auto size = launch_payload_size(frame->substr(0, kLaunchHeaderSize));
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(*size, frame->size() - kLaunchHeaderSize);
     auto decoded = decode_launch(payload_of(*frame));
-    ASSERT_TRUE(decoded.has_value()) << decoded.error();
+    ASSERT_TRUE(decoded.has_value()) << describe(decoded.error());
     EXPECT_EQ(decoded->args, request.args);
     EXPECT_EQ(decoded->cwd, request.cwd);
   }
@@ -60,7 +60,8 @@ TEST(LaunchMessage, MalformedPayloadsAndHeadersAreRefusedWithAReason) {
     auto decoded = decode_launch(c.payload);
     EXPECT_FALSE(decoded.has_value()) << c.reason;
     if (!decoded) {
-      EXPECT_FALSE(decoded.error().empty()) << c.reason;
+      EXPECT_EQ(decoded.error().kind, IoErrorKind::InvalidData) << c.reason;
+      EXPECT_TRUE(decoded.error().text.has_value()) << c.reason;
     }
   }
   EXPECT_FALSE(launch_payload_size("\x00\x01\x00").has_value()) << "a short header";

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/platform/gtk/launch_message.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
@@ -56,7 +57,7 @@ class RuntimeFolder : public ::testing::Test {
 
 TEST_F(RuntimeFolder, TheFolderIsCreatedPrivate) {
   auto folder = runtime_folder("games.orlume.test");
-  ASSERT_TRUE(folder.has_value()) << folder.error();
+  ASSERT_TRUE(folder.has_value()) << describe(folder.error());
   struct stat info {};
   ASSERT_EQ(stat(folder->c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -66,20 +67,23 @@ TEST_F(RuntimeFolder, AFolderOthersMayEnterOrThatIsNoFolderIsRefusedAndLeftAlone
   struct Case {
     std::string name;
     std::function<void(const std::filesystem::path&)> make;
+    IoErrorKind kind;
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {"open", [](const auto& p) { mkdir(p.c_str(), 0755); },
+      {"open", [](const auto& p) { mkdir(p.c_str(), 0755); }, IoErrorKind::PermissionDenied,
        "a folder open to others is not narrowed or used"},
-      {"file", [](const auto& p) { std::fclose(std::fopen(p.c_str(), "w")); }, "a file in its place"},
-      {"link", [this](const auto& p) { (void)symlink(root_.c_str(), p.c_str()); },
+      {"file", [](const auto& p) { std::fclose(std::fopen(p.c_str(), "w")); }, IoErrorKind::AlreadyExists,
+       "a file in its place"},
+      {"link", [this](const auto& p) { (void)symlink(root_.c_str(), p.c_str()); }, IoErrorKind::AlreadyExists,
        "a symbolic link in its place"},
   };
   for (const auto& c : cases) {
     const auto path = root_ / c.name;
     c.make(path);
     auto folder = runtime_folder(c.name);
-    EXPECT_FALSE(folder.has_value()) << c.reason;
+    ASSERT_FALSE(folder.has_value()) << c.reason;
+    EXPECT_EQ(folder.error().kind, c.kind) << c.reason << ": " << describe(folder.error());
     if (c.name == "open") {
       struct stat info {};
       stat(path.c_str(), &info);
@@ -94,12 +98,12 @@ TEST_F(RuntimeFolder, ASecondClaimHandsItsRequestToTheFirst) {
   std::optional<LaunchRequest> received;
   auto claimed =
       first.claim({{"/bin/first"}, "/"}, [&](LaunchRequest request) { received = std::move(request); });
-  ASSERT_TRUE(claimed.has_value()) << claimed.error().text;
+  ASSERT_TRUE(claimed.has_value()) << describe(claimed.error());
   EXPECT_TRUE(*claimed);
 
   SocketSingleInstance second("games.orlume.test", main.poster());
   auto handed = second.claim({{"/bin/second", "orlume-desktop://home"}, "/work dir"}, [](LaunchRequest) {});
-  ASSERT_TRUE(handed.has_value()) << handed.error().text;
+  ASSERT_TRUE(handed.has_value()) << describe(handed.error());
   EXPECT_FALSE(*handed) << "the second launch should end";
 
   ASSERT_TRUE(main.run_one(std::chrono::seconds(10)));
@@ -127,11 +131,13 @@ TEST_F(RuntimeFolder, AStaleSocketIsReplacedByTheNextFirstLaunch) {
 
   SocketSingleInstance next("games.orlume.test", main.poster());
   auto claimed = next.claim({{}, "/"}, [](LaunchRequest) {});
-  ASSERT_TRUE(claimed.has_value()) << claimed.error().text;
+  ASSERT_TRUE(claimed.has_value()) << describe(claimed.error());
   EXPECT_TRUE(*claimed);
 }
 
-TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedAndTheListenerGoesOn) {
+TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedWithALogLineAndTheListenerGoesOn) {
+  auto& log = log::testing::CapturedLog::installed();
+  log.take(kLogTarget);
   MainThread main;
   SocketSingleInstance first("games.orlume.test", main.poster());
   std::vector<std::vector<std::string>> launches;  // the arguments of each launch handed over
@@ -157,15 +163,22 @@ TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedAndTheListenerGoesO
   using namespace std::string_literals;
   struct Case {
     std::string bytes;
+    std::string logged;
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {"\xff\xff\xff\xff"s, "a header announcing 4 GiB is above the cap"},
-      {"\x00\x00\x00\x05hello"s, "a payload without the tag"},
-      {"\x00\x00"s, "half a header"},
-      {"\x00\x00\x00\x20orlume"s, "a payload cut short"},
+      {"\xff\xff\xff\xff"s, "InvalidData: the launch message is too large",
+       "a header announcing 4 GiB is above the cap"},
+      {"\x00\x00\x00\x05hello"s, "InvalidData: the launch message is not terminated",
+       "a payload without the tag"},
+      {"\x00\x00"s, "UnexpectedEof: the peer closed the connection", "half a header"},
+      {"\x00\x00\x00\x20orlume"s, "UnexpectedEof: the peer closed the connection", "a payload cut short"},
   };
-  for (const auto& c : cases) EXPECT_EQ(send_raw(c.bytes), "") << c.reason;
+  for (const auto& c : cases) {
+    EXPECT_EQ(send_raw(c.bytes), "") << c.reason;
+    EXPECT_EQ(log.take(kLogTarget), std::vector<std::string>{"WARN launch_message_dropped error=" + c.logged})
+        << c.reason;
+  }
 
   // The listener takes connections one at a time, so whatever the malformed messages posted
   // waits ahead of the well-formed launch: run everything up to it.

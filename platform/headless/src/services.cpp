@@ -60,20 +60,20 @@ struct RecordingDialogs final : Dialogs, Recorder {
 
 struct MemoryAutostart final : Autostart {
   std::atomic<bool> enabled{false};
-  PlatformResult<void> enable() override {
+  IoResult<void> enable() override {
     enabled = true;
     return {};
   }
-  PlatformResult<void> disable() override {
+  IoResult<void> disable() override {
     enabled = false;
     return {};
   }
-  PlatformResult<bool> is_enabled() override { return enabled.load(); }
+  IoResult<bool> is_enabled() override { return enabled.load(); }
 };
 
 // Headless runs are never single-instance: every process is the first.
 struct AlwaysFirst final : SingleInstance {
-  PlatformResult<bool> claim(const LaunchRequest&, std::move_only_function<void(LaunchRequest)>) override {
+  IoResult<bool> claim(const LaunchRequest&, std::move_only_function<void(LaunchRequest)>) override {
     return true;
   }
 };

@@ -164,18 +164,20 @@ TEST(Services, AMessageDialogWithoutOneToThreeButtonsIsDismissedUnshownAndLogged
     std::optional<std::string> chosen = "none yet";
     bool answered = false;
     const auto count = buttons.size();
-    fixture.app->dialogs().message({"Pick", "One", std::move(buttons)}, [&](std::optional<std::string> button) {
-      chosen = std::move(button);
-      answered = true;
-    });
+    fixture.app->dialogs().message({"Pick", "One", std::move(buttons)},
+                                   [&](std::optional<std::string> button) {
+                                     chosen = std::move(button);
+                                     answered = true;
+                                   });
     EXPECT_FALSE(answered);  // never inside the caller's own call
     fixture.backend->pump();
     EXPECT_TRUE(answered) << count;
     EXPECT_EQ(chosen, std::nullopt) << count;
-    EXPECT_EQ(log.take(kLogTarget),
-              std::vector<std::string>{"WARN message_dialog_refused reason=a message dialog takes one to three "
-                                       "buttons buttons=" +
-                                       std::to_string(count)});
+    EXPECT_EQ(
+        log.take(kLogTarget),
+        std::vector<std::string>{"WARN message_dialog_refused reason=a message dialog takes one to three "
+                                 "buttons buttons=" +
+                                 std::to_string(count)});
   }
   EXPECT_TRUE(fixture.journal->all<headless::entry::Dialog>().empty());
 }

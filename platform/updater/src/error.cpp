@@ -24,9 +24,8 @@ std::string describe(const Error& error) {
   return std::string(to_string(error.kind)) + ": " + error.text;
 }
 
-Error error(ErrorKind kind, std::string_view what, IoError io) {
-  std::string cause = io.text.value_or(std::string(orlume::to_string(io.kind)));
-  std::string text = what.empty() ? std::move(cause) : std::string(what) + ": " + cause;
+Error error(ErrorKind kind, IoError io) {
+  std::string text = io.text.value_or(std::string(orlume::to_string(io.kind)));
   return Error{kind, std::move(text), std::move(io)};
 }
 

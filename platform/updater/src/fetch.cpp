@@ -8,7 +8,8 @@ namespace {
 
 http::Headers headers_with_accept(const http::Headers& headers, std::string_view accept) {
   http::Headers all = headers;
-  if (std::ranges::none_of(headers, [](const auto& header) { return http::same_header_name(header.first, "accept"); })) {
+  if (std::ranges::none_of(
+          headers, [](const auto& header) { return http::same_header_name(header.first, "accept"); })) {
     all.emplace_back("Accept", std::string(accept));
   }
   return all;
@@ -16,7 +17,7 @@ http::Headers headers_with_accept(const http::Headers& headers, std::string_view
 
 Error transfer_error(IoError io) {
   const ErrorKind kind = io.kind == IoErrorKind::FileTooLarge ? ErrorKind::TooLarge : ErrorKind::Network;
-  return error(kind, {}, std::move(io));
+  return error(kind, std::move(io));
 }
 
 }  // namespace

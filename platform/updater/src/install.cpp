@@ -29,7 +29,7 @@ Error install_error(std::string text) {
   return error(ErrorKind::Install, std::move(text));
 }
 Error install_error(std::string_view what, IoError io) {
-  return error(ErrorKind::Install, what, std::move(io));
+  return error(ErrorKind::Install, with_context(std::move(io), what));
 }
 // The failure the last system call left in errno.
 Error errno_error(std::string_view what) {

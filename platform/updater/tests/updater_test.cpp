@@ -187,11 +187,16 @@ TEST_F(LoopbackRelease, TransferFailuresKeepTheIoFailureBeneathThem) {
     ErrorKind kind;
     IoErrorKind io;
   } cases[] = {
-      {"nothing listens", {.public_key = key_.public_key, .endpoints = {gone_endpoint}}, ErrorKind::Network,
+      {"nothing listens",
+       {.public_key = key_.public_key, .endpoints = {gone_endpoint}},
+       ErrorKind::Network,
        IoErrorKind::ConnectionRefused},
       {"a manifest over its cap",
-       {.public_key = key_.public_key, .endpoints = {server_.url("/files/latest.json")}, .max_manifest_bytes = 10},
-       ErrorKind::TooLarge, IoErrorKind::FileTooLarge},
+       {.public_key = key_.public_key,
+        .endpoints = {server_.url("/files/latest.json")},
+        .max_manifest_bytes = 10},
+       ErrorKind::TooLarge,
+       IoErrorKind::FileTooLarge},
   };
   for (const auto& c : cases) {
     auto update = check(c.settings);

@@ -136,8 +136,7 @@ TEST_F(HttpClient, GivesEveryStatusAsTheResponseAndKeepsOnlyTheBodiesOfTwoHundre
   } cases[] = {{200, std::string(kBody)}, {201, std::string(kBody)}, {302, ""}, {404, ""}, {500, ""}};
   for (const auto& c : cases) {
     std::size_t chunks = 0;
-    auto response =
-        get("/status/" + std::to_string(c.status), 1 << 20, [&](std::size_t, auto) { ++chunks; });
+    auto response = get("/status/" + std::to_string(c.status), 1 << 20, [&](std::size_t, auto) { ++chunks; });
     ASSERT_TRUE(response) << c.status << ": " << describe(response.error());
     EXPECT_EQ(response->status, c.status);
     EXPECT_EQ(response->body, c.body) << c.status;
@@ -187,11 +186,16 @@ TEST(HttpStatus, StandsForTheFailureOfItsClass) {
     long status;
     IoErrorKind kind;
   } cases[] = {
-      {400, IoErrorKind::InvalidInput}, {401, IoErrorKind::PermissionDenied},
-      {403, IoErrorKind::PermissionDenied}, {404, IoErrorKind::NotFound},
-      {408, IoErrorKind::TimedOut}, {410, IoErrorKind::NotFound},
-      {429, IoErrorKind::InvalidInput}, {500, IoErrorKind::Other},
-      {503, IoErrorKind::Other}, {504, IoErrorKind::TimedOut},
+      {400, IoErrorKind::InvalidInput},
+      {401, IoErrorKind::PermissionDenied},
+      {403, IoErrorKind::PermissionDenied},
+      {404, IoErrorKind::NotFound},
+      {408, IoErrorKind::TimedOut},
+      {410, IoErrorKind::NotFound},
+      {429, IoErrorKind::InvalidInput},
+      {500, IoErrorKind::Other},
+      {503, IoErrorKind::Other},
+      {504, IoErrorKind::TimedOut},
       {302, IoErrorKind::Other},
   };
   for (const auto& c : cases) {

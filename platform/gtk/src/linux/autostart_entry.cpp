@@ -1,10 +1,9 @@
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
+#include "orlume/core/file_io.hpp"
 #include "orlume/platform/gtk/autostart.hpp"
 
 namespace orlume::platform::gtk {
@@ -37,18 +36,9 @@ std::string escape_value(std::string_view text) {
   return out;
 }
 
-Error io_error(std::string_view what, const std::filesystem::path& file, int code) {
-  return Error{std::string(what) + " " + file.string() + ": " + std::strerror(code)};
-}
-
-PlatformResult<void> write_all(int fd, std::string_view text, const std::filesystem::path& file) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return fail(io_error("cannot write", file, errno));
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return {};
+// The failure errno holds after `what` was done to `file`.
+IoError errno_error(std::string_view what, const std::filesystem::path& file) {
+  return with_context(IoError::from_errno(errno), std::string(what) + " " + file.string());
 }
 
 }  // namespace
@@ -85,7 +75,7 @@ std::string autostart_entry_text(const AutostartEntry& entry) {
   return text;
 }
 
-Result<std::filesystem::path, std::string> autostart_entry_path(std::string_view application_id) {
+IoResult<std::filesystem::path> autostart_entry_path(std::string_view application_id) {
   std::filesystem::path config;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
@@ -94,7 +84,8 @@ Result<std::filesystem::path, std::string> autostart_entry_path(std::string_view
   } else if (home && *home == '/') {
     config = std::filesystem::path(home) / ".config";
   } else {
-    return fail(std::string("no configuration folder: neither XDG_CONFIG_HOME nor HOME is set"));
+    return fail(
+        io_error(IoErrorKind::NotFound, "no configuration folder: neither XDG_CONFIG_HOME nor HOME is set"));
   }
   return config / "autostart" / (std::string(application_id) + ".desktop");
 }
@@ -102,32 +93,33 @@ Result<std::filesystem::path, std::string> autostart_entry_path(std::string_view
 XdgAutostart::XdgAutostart(std::filesystem::path file, AutostartEntry entry)
     : file_(std::move(file)), entry_(std::move(entry)) {}
 
-PlatformResult<void> XdgAutostart::enable() {
+IoResult<void> XdgAutostart::enable() {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
-  if (error) return fail(Error{"cannot create " + file_.parent_path().string() + ": " + error.message()});
+  if (error)
+    return fail(
+        with_context(IoError::from_error_code(error), "cannot create " + file_.parent_path().string()));
   // Written beside and renamed over, so a reader never sees half an entry.
   const auto temporary = std::filesystem::path(file_.string() + ".tmp");
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(io_error("cannot create", temporary, errno));
-  auto written = write_all(fd, autostart_entry_text(entry_), temporary);
-  if (::close(fd) != 0 && written) written = fail(io_error("cannot write", temporary, errno));
+  IoResult<void> written = write_file(temporary, autostart_entry_text(entry_), 0644);
+  if (!written)
+    written = fail(with_context(std::move(written.error()), "cannot write " + temporary.string()));
   if (written && ::rename(temporary.c_str(), file_.c_str()) != 0)
-    written = fail(io_error("cannot rename", temporary, errno));
+    written = fail(errno_error("cannot rename", temporary));
   if (!written) ::unlink(temporary.c_str());
   return written;
 }
 
-PlatformResult<void> XdgAutostart::disable() {
-  if (::unlink(file_.c_str()) != 0 && errno != ENOENT) return fail(io_error("cannot remove", file_, errno));
+IoResult<void> XdgAutostart::disable() {
+  if (::unlink(file_.c_str()) != 0 && errno != ENOENT) return fail(errno_error("cannot remove", file_));
   return {};
 }
 
-PlatformResult<bool> XdgAutostart::is_enabled() {
+IoResult<bool> XdgAutostart::is_enabled() {
   std::error_code error;
   bool exists = std::filesystem::is_regular_file(file_, error);
   if (error && error != std::errc::no_such_file_or_directory) {
-    return fail(Error{"cannot read " + file_.string() + ": " + error.message()});
+    return fail(with_context(IoError::from_error_code(error), "cannot read " + file_.string()));
   }
   return exists;
 }

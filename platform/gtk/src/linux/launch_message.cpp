@@ -2,7 +2,18 @@
 
 namespace orlume::platform::gtk {
 
-Result<std::string, std::string> encode_launch(const LaunchRequest& request) {
+namespace {
+
+std::unexpected<IoError> refused(std::string text) {
+  return fail(io_error(IoErrorKind::InvalidInput, std::move(text)));
+}
+std::unexpected<IoError> invalid(std::string text) {
+  return fail(io_error(IoErrorKind::InvalidData, std::move(text)));
+}
+
+}  // namespace
+
+IoResult<std::string> encode_launch(const LaunchRequest& request) {
   std::string payload(kLaunchTag);
   payload.push_back('\0');
   auto add = [&](std::string_view text) -> bool {
@@ -11,11 +22,11 @@ Result<std::string, std::string> encode_launch(const LaunchRequest& request) {
     payload.push_back('\0');
     return true;
   };
-  if (!add(request.cwd)) return fail(std::string("the working directory holds a NUL byte"));
+  if (!add(request.cwd)) return refused("the working directory holds a NUL byte");
   for (const auto& arg : request.args) {
-    if (!add(arg)) return fail(std::string("an argument holds a NUL byte"));
+    if (!add(arg)) return refused("an argument holds a NUL byte");
   }
-  if (payload.size() > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
+  if (payload.size() > kMaxLaunchPayload) return refused("the launch message is too large");
   const auto size = static_cast<std::uint32_t>(payload.size());
   std::string frame;
   frame.reserve(kLaunchHeaderSize + payload.size());
@@ -24,26 +35,25 @@ Result<std::string, std::string> encode_launch(const LaunchRequest& request) {
   return frame;
 }
 
-Result<std::size_t, std::string> launch_payload_size(std::string_view header) {
-  if (header.size() != kLaunchHeaderSize) return fail(std::string("the frame header is incomplete"));
+IoResult<std::size_t> launch_payload_size(std::string_view header) {
+  if (header.size() != kLaunchHeaderSize) return invalid("the frame header is incomplete");
   std::size_t size = 0;
   for (unsigned char byte : header) size = (size << 8) | byte;
-  if (size > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
+  if (size > kMaxLaunchPayload) return invalid("the launch message is too large");
   return size;
 }
 
-Result<LaunchRequest, std::string> decode_launch(std::string_view payload) {
-  if (payload.size() > kMaxLaunchPayload) return fail(std::string("the launch message is too large"));
-  if (payload.empty() || payload.back() != '\0')
-    return fail(std::string("the launch message is not terminated"));
+IoResult<LaunchRequest> decode_launch(std::string_view payload) {
+  if (payload.size() > kMaxLaunchPayload) return invalid("the launch message is too large");
+  if (payload.empty() || payload.back() != '\0') return invalid("the launch message is not terminated");
   std::vector<std::string_view> parts;
   for (std::size_t start = 0; start < payload.size();) {
     auto end = payload.find('\0', start);
     parts.push_back(payload.substr(start, end - start));
     start = end + 1;
   }
-  if (parts.empty() || parts.front() != kLaunchTag) return fail(std::string("not a launch message"));
-  if (parts.size() < 2) return fail(std::string("the launch message lacks the working directory"));
+  if (parts.empty() || parts.front() != kLaunchTag) return invalid("not a launch message");
+  if (parts.size() < 2) return invalid("the launch message lacks the working directory");
   LaunchRequest request;
   request.cwd = std::string(parts[1]);
   for (std::size_t i = 2; i < parts.size(); ++i) request.args.emplace_back(parts[i]);

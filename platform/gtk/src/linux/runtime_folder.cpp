@@ -3,13 +3,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "orlume/platform/gtk/single_instance.hpp"
 
 namespace orlume::platform::gtk {
 
-Result<std::filesystem::path, std::string> runtime_folder(std::string_view name) {
+IoResult<std::filesystem::path> runtime_folder(std::string_view name) {
   std::filesystem::path folder;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && *runtime == '/') {
@@ -18,14 +17,17 @@ Result<std::filesystem::path, std::string> runtime_folder(std::string_view name)
     folder = std::filesystem::path("/tmp") / (std::string(name) + "-" + std::to_string(::getuid()));
   }
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return fail("cannot create " + folder.string() + ": " + std::strerror(errno));
+    return fail(with_context(IoError::from_errno(errno), "cannot create " + folder.string()));
   }
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0)
-    return fail("cannot inspect " + folder.string() + ": " + std::strerror(errno));
-  if (!S_ISDIR(info.st_mode)) return fail(folder.string() + " is not a folder");
-  if (info.st_uid != ::getuid()) return fail(folder.string() + " belongs to another user");
-  if ((info.st_mode & 0077) != 0) return fail(folder.string() + " is open to other users");
+    return fail(with_context(IoError::from_errno(errno), "cannot inspect " + folder.string()));
+  if (!S_ISDIR(info.st_mode))
+    return fail(io_error(IoErrorKind::AlreadyExists, folder.string() + " is not a folder"));
+  if (info.st_uid != ::getuid())
+    return fail(io_error(IoErrorKind::PermissionDenied, folder.string() + " belongs to another user"));
+  if ((info.st_mode & 0077) != 0)
+    return fail(io_error(IoErrorKind::PermissionDenied, folder.string() + " is open to other users"));
   return folder;
 }
 

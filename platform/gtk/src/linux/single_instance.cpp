@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "orlume/core/log.hpp"
 #include "orlume/platform/gtk/launch_message.hpp"
 
 namespace orlume::platform::gtk {
@@ -34,15 +35,17 @@ class Fd {
   int fd_;
 };
 
-std::string errno_text(std::string_view what) {
-  return std::string(what) + ": " + std::strerror(errno);
+// The failure errno holds after `what`.
+IoError errno_error(std::string_view what) {
+  return with_context(IoError::from_errno(errno), what);
 }
 
-Result<sockaddr_un, std::string> address_of(const std::filesystem::path& path) {
+IoResult<sockaddr_un> address_of(const std::filesystem::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::string& text = path.native();
-  if (text.size() >= sizeof(address.sun_path)) return fail("the socket path is too long: " + text);
+  if (text.size() >= sizeof(address.sun_path))
+    return fail(io_error(IoErrorKind::InvalidInput, "the socket path is too long: " + text));
   std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
   return address;
 }
@@ -53,60 +56,91 @@ void set_timeouts(int fd) {
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
 }
 
-bool write_all(int fd, std::string_view data) {
+// The peer's socket never raises SIGPIPE here, whatever the process's signal settings.
+IoResult<void> send_all(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t sent = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
+    if (sent < 0) return fail(errno_error("cannot send the launch message"));
+    if (sent == 0) return fail(io_error(IoErrorKind::WriteZero, "the peer took no bytes"));
     data.remove_prefix(static_cast<std::size_t>(sent));
   }
-  return true;
+  return {};
 }
 
-bool read_exact(int fd, char* data, std::size_t size) {
+IoResult<void> read_exact(int fd, char* data, std::size_t size) {
   while (size > 0) {
     ssize_t got = ::recv(fd, data, size, 0);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
+    if (got < 0) return fail(errno_error("cannot read from the peer"));
+    if (got == 0) return fail(io_error(IoErrorKind::UnexpectedEof, "the peer closed the connection"));
     data += got;
     size -= static_cast<std::size_t>(got);
   }
+  return {};
+}
+
+// Only a peer of our own user may hand over or take our arguments.
+IoResult<void> check_same_user(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+    return fail(errno_error("cannot learn who the peer is"));
+  if (peer.uid != ::getuid())
+    return fail(io_error(IoErrorKind::PermissionDenied, "the peer is another user"));
+  return {};
+}
+
+// None when nobody listens at the address.
+IoResult<std::optional<Fd>> connect_to(const sockaddr_un& address) {
+  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (fd.get() < 0) return fail(errno_error("cannot make a socket"));
+  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (errno == ENOENT || errno == ECONNREFUSED) return std::optional<Fd>();
+    return fail(errno_error("cannot connect to the running instance"));
+  }
+  return std::optional<Fd>(std::move(fd));
+}
+
+// Hands the request over to the running instance: true once it acknowledged, false when nobody
+// listens.
+IoResult<bool> hand_over(const sockaddr_un& address, const std::string& frame) {
+  auto connected = ORLUME_TRY(connect_to(address));
+  if (!connected) return false;
+  const int fd = connected->get();
+  ORLUME_TRY(check_same_user(fd));
+  set_timeouts(fd);
+  ORLUME_TRY(send_all(fd, frame));
+  char ack = 0;
+  ORLUME_TRY(read_exact(fd, &ack, 1));
+  if (ack != kAck)
+    return fail(io_error(IoErrorKind::InvalidData, "the running instance did not acknowledge"));
   return true;
 }
 
-bool same_user(int fd) {
-  ucred peer{};
-  socklen_t size = sizeof(peer);
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
-  return peer.uid == ::getuid();
-}
-
-enum class Handover { delivered, nobody_listens, failed };
-
-// Connects to a running instance and hands the request over.
-Handover hand_over(const sockaddr_un& address, const std::string& frame) {
+IoResult<Fd> listen_on(const sockaddr_un& address) {
   Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (fd.get() < 0) return Handover::failed;
-  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-    return errno == ENOENT || errno == ECONNREFUSED ? Handover::nobody_listens : Handover::failed;
-  }
-  // Only a listener of our own user gets our arguments.
-  if (!same_user(fd.get())) return Handover::failed;
-  set_timeouts(fd.get());
-  if (!write_all(fd.get(), frame)) return Handover::failed;
-  char ack = 0;
-  if (!read_exact(fd.get(), &ack, 1) || ack != kAck) return Handover::failed;
-  return Handover::delivered;
-}
-
-Result<Fd, std::string> listen_on(const sockaddr_un& address) {
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (fd.get() < 0) return fail(errno_text("cannot make a socket"));
+  if (fd.get() < 0) return fail(errno_error("cannot make a socket"));
   if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-    return fail(errno_text("cannot bind the single-instance socket"));
+    return fail(errno_error("cannot bind the single-instance socket"));
   }
-  if (::listen(fd.get(), 8) != 0) return fail(errno_text("cannot listen on the single-instance socket"));
+  if (::listen(fd.get(), 8) != 0) return fail(errno_error("cannot listen on the single-instance socket"));
   return fd;
+}
+
+// Reads one launch request from a later instance and acknowledges it.
+IoResult<LaunchRequest> receive_launch(int connection) {
+  ORLUME_TRY(check_same_user(connection));
+  set_timeouts(connection);
+  std::string header(kLaunchHeaderSize, '\0');
+  ORLUME_TRY(read_exact(connection, header.data(), header.size()));
+  std::string payload(ORLUME_TRY(launch_payload_size(header)), '\0');
+  ORLUME_TRY(read_exact(connection, payload.data(), payload.size()));
+  auto request = ORLUME_TRY(decode_launch(payload));
+  const char ack = kAck;
+  // The request stands even when the acknowledgement is lost: the later instance starts as well.
+  (void)send_all(connection, std::string_view(&ack, 1));
+  return request;
 }
 
 }  // namespace
@@ -122,38 +156,34 @@ std::optional<std::filesystem::path> SocketSingleInstance::socket_path() const {
   return socket_;
 }
 
-PlatformResult<bool> SocketSingleInstance::claim(const LaunchRequest& own,
-                                                 std::move_only_function<void(LaunchRequest)> second) {
-  if (server_.joinable()) return fail(Error{"this instance has claimed already"});
-  auto folder = runtime_folder(application_id_);
-  if (!folder) return fail(Error{folder.error()});
-  const auto path = *folder / "instance.sock";
-  auto address = address_of(path);
-  if (!address) return fail(Error{address.error()});
+IoResult<bool> SocketSingleInstance::claim(const LaunchRequest& own,
+                                           std::move_only_function<void(LaunchRequest)> second) {
+  if (server_.joinable())
+    return fail(io_error(IoErrorKind::AlreadyExists, "this instance has claimed already"));
+  const auto folder = ORLUME_TRY(runtime_folder(application_id_));
+  const auto path = folder / "instance.sock";
+  const auto address = ORLUME_TRY(address_of(path));
   socket_ = path;
-  auto frame = encode_launch(own);
-  if (!frame) return fail(Error{frame.error()});
+  const auto frame = ORLUME_TRY(encode_launch(own));
 
   // Launches at the same moment take turns, so a stale socket is replaced by exactly one of them.
-  const auto lock_path = *folder / "instance.lock";
+  const auto lock_path = folder / "instance.lock";
   Fd lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0)
-    return fail(Error{errno_text("cannot lock " + lock_path.string())});
+    return fail(errno_error("cannot lock " + lock_path.string()));
 
-  switch (hand_over(*address, *frame)) {
-    case Handover::delivered:
-      return false;
-    case Handover::failed:
-      return true;  // start normally, as a further instance
-    case Handover::nobody_listens:
-      break;
+  auto handed = hand_over(address, frame);
+  if (handed && *handed) return false;
+  if (!handed) {
+    // Start normally, as a further instance.
+    log::warn(kLogTarget, "launch_handover_failed", {{"error", describe(handed.error())}});
+    return true;
   }
   ::unlink(path.c_str());
-  auto listener = listen_on(*address);
-  if (!listener) return fail(Error{listener.error()});
-  if (::pipe2(wake_, O_CLOEXEC) != 0) return fail(Error{errno_text("cannot make a pipe")});
+  auto listener = ORLUME_TRY(listen_on(address));
+  if (::pipe2(wake_, O_CLOEXEC) != 0) return fail(errno_error("cannot make a pipe"));
   second_ = std::make_shared<std::move_only_function<void(LaunchRequest)>>(std::move(second));
-  listener_ = listener->release();
+  listener_ = listener.release();
   server_ = std::thread([this] { serve(listener_, wake_[0]); });
   return true;
 }
@@ -174,18 +204,11 @@ void SocketSingleInstance::serve(int listener, int wake) {
 }
 
 void SocketSingleInstance::handle(int connection) {
-  if (!same_user(connection)) return;
-  set_timeouts(connection);
-  std::string header(kLaunchHeaderSize, '\0');
-  if (!read_exact(connection, header.data(), header.size())) return;
-  auto size = launch_payload_size(header);
-  if (!size) return;
-  std::string payload(*size, '\0');
-  if (!read_exact(connection, payload.data(), payload.size())) return;
-  auto request = decode_launch(payload);
-  if (!request) return;
-  const char ack = kAck;
-  (void)write_all(connection, std::string_view(&ack, 1));
+  auto request = receive_launch(connection);
+  if (!request) {
+    log::warn(kLogTarget, "launch_message_dropped", {{"error", describe(request.error())}});
+    return;
+  }
   (void)post_([second = second_, request = std::move(*request)]() mutable { (*second)(std::move(request)); });
 }
 

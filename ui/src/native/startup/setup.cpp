@@ -26,7 +26,7 @@ void claim_single_instance(const platform::App& app, const LaunchArguments& args
   auto claimed =
       app.single_instance().claim(own, [app](platform::LaunchRequest launch) { second_launch(app, launch); });
   if (!claimed) {
-    log::warn(kStartupTarget, "single_instance_unavailable", {{"error", claimed.error().text}});
+    log::warn(kStartupTarget, "single_instance_unavailable", {{"error", describe(claimed.error())}});
     return;
   }
   if (*claimed) return;
@@ -39,7 +39,7 @@ void refresh_login_item(const platform::App& app) {
   auto enabled = app.autostart().is_enabled();
   if (!enabled || !*enabled) return;
   if (auto again = app.autostart().enable(); !again)
-    log::warn(kStartupTarget, "login_startup_refresh_failed", {{"error", again.error().text}});
+    log::warn(kStartupTarget, "login_startup_refresh_failed", {{"error", describe(again.error())}});
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ void append(std::string& out, unsigned char byte, Letters letters = Letters::low
 
 // The value of a digit in either case, -1 for any other character.
 [[nodiscard]] int digit_value(char c);
-[[nodiscard]] inline bool is_digit(char c) { return digit_value(c) >= 0; }
+[[nodiscard]] inline bool is_digit(char c) {
+  return digit_value(c) >= 0;
+}
 
 }  // namespace orlume::hex

@@ -46,6 +46,9 @@ struct IoError {
 };
 
 [[nodiscard]] inline IoError io_error(IoErrorKind kind, std::string text) { return IoError{kind, std::move(text)}; }
+// The same failure with what was being done before its text: "cannot create /x: No such file or
+// directory" (the kind's name stands in for a missing text).
+[[nodiscard]] IoError with_context(IoError error, std::string_view what);
 
 std::string_view to_string(IoErrorKind kind);
 // "kind: text", or the kind alone.

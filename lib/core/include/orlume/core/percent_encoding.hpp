@@ -31,8 +31,8 @@ class EncodeSet {
   static constexpr EncodeSet all_but_alphanumerics_and(std::string_view kept) {
     EncodeSet set;
     for (unsigned byte = 0; byte < 256; ++byte) {
-      const bool alphanumeric = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                                (byte >= '0' && byte <= '9');
+      const bool alphanumeric =
+          (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
       if (!alphanumeric && kept.find(static_cast<char>(byte)) == std::string_view::npos) {
         set.add(static_cast<unsigned char>(byte));
       }

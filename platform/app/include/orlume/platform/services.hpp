@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "orlume/core/io_error.hpp"
 #include "orlume/platform/error.hpp"
 
 namespace orlume::platform {
@@ -75,9 +76,9 @@ class Dialogs {
 class Autostart {
  public:
   virtual ~Autostart() = default;
-  virtual PlatformResult<void> enable() = 0;
-  virtual PlatformResult<void> disable() = 0;
-  virtual PlatformResult<bool> is_enabled() = 0;
+  virtual IoResult<void> enable() = 0;
+  virtual IoResult<void> disable() = 0;
+  virtual IoResult<bool> is_enabled() = 0;
 };
 
 struct LaunchRequest {
@@ -91,8 +92,8 @@ class SingleInstance {
   virtual ~SingleInstance() = default;
   // True when this process is the first instance; then `second` receives later launches on the
   // main thread. False when another instance took the arguments (this one should exit).
-  virtual PlatformResult<bool> claim(const LaunchRequest& own,
-                                     std::move_only_function<void(LaunchRequest)> second) = 0;
+  virtual IoResult<bool> claim(const LaunchRequest& own,
+                               std::move_only_function<void(LaunchRequest)> second) = 0;
 };
 
 struct MenuItem {

@@ -71,7 +71,9 @@ class Client {
   std::unique_ptr<Handle> handle_;
 };
 
-[[nodiscard]] inline bool is_success(long status) { return status >= 200 && status <= 299; }
+[[nodiscard]] inline bool is_success(long status) {
+  return status >= 200 && status <= 299;
+}
 
 // What a status outside 2xx stands for: NotFound (404, 410), PermissionDenied (401, 403),
 // TimedOut (408, 504), InvalidInput (other 4xx), Other (the rest), with the text

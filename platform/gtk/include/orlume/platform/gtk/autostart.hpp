@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orlume/core/result.hpp"
+#include "orlume/core/io_error.hpp"
 #include "orlume/platform/services.hpp"
 
 namespace orlume::platform::gtk {
@@ -22,15 +22,14 @@ struct AutostartEntry {
 // The whole entry file.
 [[nodiscard]] std::string autostart_entry_text(const AutostartEntry& entry);
 // Where the entry of `application_id` lives; fails without $XDG_CONFIG_HOME and $HOME.
-[[nodiscard]] Result<std::filesystem::path, std::string> autostart_entry_path(
-    std::string_view application_id);
+[[nodiscard]] IoResult<std::filesystem::path> autostart_entry_path(std::string_view application_id);
 
 class XdgAutostart final : public Autostart {
  public:
   XdgAutostart(std::filesystem::path file, AutostartEntry entry);
-  PlatformResult<void> enable() override;
-  PlatformResult<void> disable() override;
-  PlatformResult<bool> is_enabled() override;
+  IoResult<void> enable() override;
+  IoResult<void> disable() override;
+  IoResult<bool> is_enabled() override;
 
  private:
   std::filesystem::path file_;

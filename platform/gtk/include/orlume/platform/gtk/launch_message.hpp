@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "orlume/core/result.hpp"
+#include "orlume/core/io_error.hpp"
 #include "orlume/platform/services.hpp"
 
 namespace orlume::platform::gtk {
@@ -19,11 +19,11 @@ inline constexpr std::size_t kLaunchHeaderSize = 4;
 inline constexpr std::size_t kMaxLaunchPayload = 64 * 1024;
 inline constexpr std::string_view kLaunchTag = "orlume-launch-1";
 
-// The whole frame; fails when a text holds a NUL byte or the payload would pass the cap.
-[[nodiscard]] Result<std::string, std::string> encode_launch(const LaunchRequest& request);
-// The payload length a frame header announces; fails above the cap.
-[[nodiscard]] Result<std::size_t, std::string> launch_payload_size(std::string_view header);
-// The request in a payload (without the header).
-[[nodiscard]] Result<LaunchRequest, std::string> decode_launch(std::string_view payload);
+// The whole frame; fails (InvalidInput) when a text holds a NUL byte or the payload would pass the cap.
+[[nodiscard]] IoResult<std::string> encode_launch(const LaunchRequest& request);
+// The payload length a frame header announces; fails (InvalidData) above the cap.
+[[nodiscard]] IoResult<std::size_t> launch_payload_size(std::string_view header);
+// The request in a payload (without the header); fails (InvalidData) on anything else.
+[[nodiscard]] IoResult<LaunchRequest> decode_launch(std::string_view payload);
 
 }  // namespace orlume::platform::gtk

@@ -14,14 +14,14 @@
 #include <string_view>
 #include <thread>
 
-#include "orlume/core/result.hpp"
+#include "orlume/core/io_error.hpp"
 #include "orlume/platform/services.hpp"
 
 namespace orlume::platform::gtk {
 
 // $XDG_RUNTIME_DIR/<name>, else /tmp/<name>-<uid>: created 0700; an existing folder must be a
 // real folder of ours that nobody else may enter (it is never widened or taken over).
-[[nodiscard]] Result<std::filesystem::path, std::string> runtime_folder(std::string_view name);
+[[nodiscard]] IoResult<std::filesystem::path> runtime_folder(std::string_view name);
 
 class SocketSingleInstance final : public SingleInstance {
  public:
@@ -31,8 +31,8 @@ class SocketSingleInstance final : public SingleInstance {
   SocketSingleInstance(std::string application_id, Post post);
   ~SocketSingleInstance() override;
 
-  PlatformResult<bool> claim(const LaunchRequest& own,
-                             std::move_only_function<void(LaunchRequest)> second) override;
+  IoResult<bool> claim(const LaunchRequest& own,
+                       std::move_only_function<void(LaunchRequest)> second) override;
 
   // The socket, once claim() found or made it.
   [[nodiscard]] std::optional<std::filesystem::path> socket_path() const;

@@ -41,8 +41,7 @@ using UpdaterResult = Result<T, Error>;
   return Error{kind, std::move(text)};
 }
 
-// An error caused by an I/O failure: the text is "<what>: <the failure's text>", or the failure's
-// text alone without `what`.
-[[nodiscard]] Error error(ErrorKind kind, std::string_view what, IoError io);
+// An error caused by an I/O failure, in the failure's words.
+[[nodiscard]] Error error(ErrorKind kind, IoError io);
 
 }  // namespace orlume::platform::updater

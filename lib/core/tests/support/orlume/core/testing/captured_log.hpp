@@ -44,7 +44,8 @@ class CapturedLog final : public Subscriber {
   bool enabled(Level, std::string_view) const noexcept override { return true; }
   void event(const Event& event) noexcept override {
     std::string line = std::string(to_string(event.level)) + " " + std::string(event.message);
-    for (const auto& field : event.fields) line += " " + std::string(field.name) + "=" + value_text(field.value);
+    for (const auto& field : event.fields)
+      line += " " + std::string(field.name) + "=" + value_text(field.value);
     std::lock_guard lock(mutex_);
     lines_[std::string(event.target)].push_back(std::move(line));
   }
