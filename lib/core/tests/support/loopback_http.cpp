@@ -16,11 +16,15 @@ namespace {
 
 constexpr int kPollMs = 20;
 
+// Listens on `port` (0: one the system picks) and sets it to the port taken.
 int loopback_listener(std::uint16_t& port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int reuse = 1;
+  if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
   socklen_t size = sizeof(address);
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 16) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
@@ -48,6 +52,7 @@ std::optional<ReceivedRequest> complete_request(const std::string& buffer) {
   ReceivedRequest request;
   std::size_t line_end = buffer.find("\r\n");
   const std::string first = buffer.substr(0, line_end);
+  request.request_line = first;
   request.method = first.substr(0, first.find(' '));
   request.target = first.substr(first.find(' ') + 1, first.rfind(' ') - first.find(' ') - 1);
   while (line_end < head_end) {
@@ -83,8 +88,9 @@ void send_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Route route) : route_(std::move(route)) {
+LoopbackServer::LoopbackServer(Route route, std::uint16_t port) : route_(std::move(route)), port_(port) {
   listener_ = loopback_listener(port_);
+  if (listener_ < 0) port_ = 0;
   if (listener_ >= 0) acceptor_ = std::thread([this] { accept_connections(); });
 }
 
@@ -113,14 +119,14 @@ std::vector<ReceivedRequest> LoopbackServer::requests() {
   return received_;
 }
 
-std::vector<ReceivedRequest> LoopbackServer::wait_for(std::size_t count) {
+std::vector<ReceivedRequest> LoopbackServer::wait_for(std::size_t count, std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, std::chrono::seconds(20), [&] { return received_.size() >= count; });
+  changed_.wait_for(lock, limit, [&] { return received_.size() >= count; });
   return received_;
 }
 
 std::uint16_t LoopbackServer::unused_port() {
-  std::uint16_t port = 0;
+  std::uint16_t port = 0;  // any
   const int fd = loopback_listener(port);
   if (fd >= 0) ::close(fd);
   return port;

@@ -3,6 +3,7 @@
 // one request, recorded and answered as the test's route says. It stops with the object.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 namespace orlume::http::testing {
 
 struct ReceivedRequest {
+  std::string request_line;  // "POST /batch/ HTTP/1.1"
   std::string method;
   std::string target;
   std::map<std::string, std::string> headers;  // names in lower case
@@ -37,7 +39,8 @@ using Route = std::function<Reply(const ReceivedRequest&)>;
 
 class LoopbackServer {
  public:
-  explicit LoopbackServer(Route route);
+  // Listens on `port`, or on one the system picks when 0.
+  explicit LoopbackServer(Route route, std::uint16_t port = 0);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -47,8 +50,9 @@ class LoopbackServer {
   // "http://127.0.0.1:PORT" + path.
   [[nodiscard]] std::string url(std::string_view path) const;
   [[nodiscard]] std::vector<ReceivedRequest> requests();
-  // Waits until `count` requests have arrived; the limit guards against a hung test, it times nothing.
-  std::vector<ReceivedRequest> wait_for(std::size_t count);
+  // Waits until `count` requests have arrived or the limit has passed; what arrived.
+  std::vector<ReceivedRequest> wait_for(std::size_t count,
+                                        std::chrono::milliseconds limit = std::chrono::seconds(20));
 
   // A loopback port that nothing listens on (it was free a moment ago).
   [[nodiscard]] static std::uint16_t unused_port();
