@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "orlume/core/testing/loopback_http.hpp"
+#include "orlume/testing/loopback_http.hpp"
 
 namespace orlume::analytics::testing {
 
-using Received = http::testing::ReceivedRequest;
+using Received = orlume::testing::HttpRequest;
 
 class FakeBatchEndpoint {
  public:
@@ -39,10 +39,10 @@ class FakeBatchEndpoint {
   std::vector<Received> received() { return server_.requests(); }
 
   // A port that nothing listens on (it was free a moment ago).
-  static std::uint16_t unused_port() { return http::testing::LoopbackServer::unused_port(); }
+  static std::uint16_t unused_port() { return orlume::testing::LoopbackHttpServer::unused_port(); }
 
  private:
-  http::testing::Reply answer(const Received& request) {
+  orlume::testing::HttpReply answer(const Received& request) {
     int status = 200;
     std::function<void(const Received&)> hook;
     {
@@ -60,7 +60,7 @@ class FakeBatchEndpoint {
   std::mutex mutex_;
   std::deque<int> statuses_;                   // guarded by mutex_
   std::function<void(const Received&)> hook_;  // guarded by mutex_
-  http::testing::LoopbackServer server_;       // last: it stops before the members its route uses
+  orlume::testing::LoopbackHttpServer server_;  // last: it stops before the members its route uses
 };
 
 }  // namespace orlume::analytics::testing

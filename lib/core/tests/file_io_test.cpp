@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "orlume/core/process.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume {
 namespace {
@@ -17,26 +16,15 @@ namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlume-file-io-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path folder_;
+  orlume::testing::TempDir temp_;
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(FileIo, WritesTheWholeFileWithItsModeReplacingWhatWasThere) {
   const auto file = folder_ / "entry";
   ASSERT_TRUE(write_file(file, std::string(100'000, 'a'), 0644));
   ASSERT_TRUE(write_file(file, "short"));
-  EXPECT_EQ(read(file), "short");
+  EXPECT_EQ(orlume::testing::read_file(file), "short");
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u) << "an existing file keeps its mode";

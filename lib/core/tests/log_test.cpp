@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "orlume/core/testing/captured_log.hpp"
+#include "orlume/testing/captured_log.hpp"
 
 namespace orlume::log {
 namespace {
@@ -24,7 +24,7 @@ class OwnTargets final : public Subscriber {
     std::string line = std::string(to_string(event.level)) + " " + std::string(event.target) + " " +
                        std::string(event.message);
     for (const auto& field : event.fields) {
-      line += " " + std::string(field.name) + "=" + testing::value_text(field.value);
+      line += " " + std::string(field.name) + "=" + orlume::testing::log_value_text(field.value);
     }
     lines.push_back(std::move(line));
   }

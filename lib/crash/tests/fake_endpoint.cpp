@@ -14,7 +14,7 @@ std::string FakeEndpoint::dsn() const {
 }
 
 std::string unreachable_dsn() {
-  return dsn_for(http::testing::LoopbackServer::unused_port());
+  return dsn_for(orlume::testing::LoopbackHttpServer::unused_port());
 }
 
 }  // namespace orlume::crash::testing

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "orlume/core/testing/loopback_http.hpp"
+#include "orlume/testing/loopback_http.hpp"
 
 namespace orlume::crash::testing {
 
-using Request = http::testing::ReceivedRequest;
+using Request = orlume::testing::HttpRequest;
 
 class FakeEndpoint {
  public:
   explicit FakeEndpoint(int status = 200)
-      : server_([status](const Request&) { return http::testing::Reply{.status = status}; }) {}
+      : server_([status](const Request&) { return orlume::testing::HttpReply{.status = status}; }) {}
 
   std::uint16_t port() const { return server_.port(); }
   // "http://KEY@127.0.0.1:PORT/7"
@@ -28,7 +28,7 @@ class FakeEndpoint {
   std::vector<Request> requests() { return server_.requests(); }
 
  private:
-  http::testing::LoopbackServer server_;
+  orlume::testing::LoopbackHttpServer server_;
 };
 
 inline constexpr std::string_view kTestKey = "0123456789abcdef0123456789abcdef";

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/platform/gtk/launch_message.hpp"
+#include "orlume/testing/captured_log.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
@@ -136,7 +136,7 @@ TEST_F(RuntimeFolder, AStaleSocketIsReplacedByTheNextFirstLaunch) {
 }
 
 TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedWithALogLineAndTheListenerGoesOn) {
-  auto& log = log::testing::CapturedLog::installed();
+  auto& log = orlume::testing::CapturedLog::installed();
   log.take(kLogTarget);
   MainThread main;
   SocketSingleInstance first("games.orlume.test", main.poster());

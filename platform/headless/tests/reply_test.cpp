@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/platform/error.hpp"
+#include "orlume/testing/captured_log.hpp"
 
 namespace orlume::platform {
 namespace {
@@ -32,7 +32,7 @@ TEST(Reply, AnswersExactlyOnce) {
 }
 
 TEST(Reply, ADroppedHandleAnswersAnErrorAndLogsIt) {
-  auto& log = log::testing::CapturedLog::installed();
+  auto& log = orlume::testing::CapturedLog::installed();
   log.take(kLogTarget);
   Answers answers;
   { Reply reply = answers.reply(); }

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "headless_app.hpp"
-#include "orlume/core/testing/captured_log.hpp"
+#include "orlume/testing/captured_log.hpp"
 
 namespace orlume::platform {
 namespace {
@@ -157,7 +157,7 @@ TEST(Services, RecordWhatTheApplicationAsksAndAnswerScriptedDialogs) {
 
 TEST(Services, AMessageDialogWithoutOneToThreeButtonsIsDismissedUnshownAndLogged) {
   test::HeadlessApp fixture(Builder{});
-  auto& log = log::testing::CapturedLog::installed();
+  auto& log = orlume::testing::CapturedLog::installed();
   log.take(kLogTarget);
   for (std::vector<std::string> buttons : {std::vector<std::string>{}, {"1", "2", "3", "4"}}) {
     fixture.backend->script_dialog_answer("1");

@@ -9,12 +9,12 @@
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/log.hpp"
-#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/builder.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/install.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/captured_log.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::update {
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace t = platform::updater::testing;
 using namespace std::chrono_literals;
 
-using log::testing::CapturedLog;
+using orlume::testing::CapturedLog;
 
 // A monotonic clock that moves 300 ms at each reading, so that every chunk is announced.
 std::function<std::chrono::steady_clock::time_point()> hurried_clock() {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "headless_application.hpp"
-#include "orlume/core/testing/captured_log.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/captured_log.hpp"
 #include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace t = platform::updater::testing;
 namespace headless = platform::headless;
 using namespace std::chrono_literals;
-using log::testing::CapturedLog;
+using orlume::testing::CapturedLog;
 
 constexpr const char* kStatus = R"({"action":"status"})";
 constexpr const char* kRetry = R"({"action":"retry"})";

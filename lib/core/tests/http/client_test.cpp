@@ -7,14 +7,14 @@
 
 #include <charconv>
 
-#include "orlume/core/testing/loopback_http.hpp"
+#include "orlume/testing/loopback_http.hpp"
 
 namespace orlume::http {
 namespace {
 
-using testing::LoopbackServer;
-using testing::ReceivedRequest;
-using testing::Reply;
+using orlume::testing::HttpReply;
+using orlume::testing::HttpRequest;
+using orlume::testing::LoopbackHttpServer;
 
 constexpr std::string_view kBody = "0123456789";
 
@@ -37,7 +37,7 @@ class HttpClient : public ::testing::Test {
 
   // /bytes/N and /stream/N: N bytes, announced or not; /status/N: that status with a body;
   // /redirect: to /bytes/10 on plain HTTP; /silent: no answer; anything else echoes the body.
-  Reply route(const ReceivedRequest& request) {
+  HttpReply route(const HttpRequest& request) {
     const std::string_view target = request.target;
     if (target.starts_with("/bytes/")) return {.body = std::string(trailing_number(target), 'x')};
     if (target.starts_with("/stream/")) {
@@ -56,7 +56,7 @@ class HttpClient : public ::testing::Test {
     return client_->send({.url = server_.url(path), .max_body_bytes = max}, on_chunk);
   }
 
-  LoopbackServer server_{[this](const ReceivedRequest& request) { return route(request); }};
+  LoopbackHttpServer server_{[this](const HttpRequest& request) { return route(request); }};
   std::optional<Client> client_;
 };
 
@@ -164,7 +164,7 @@ TEST_F(HttpClient, TurnsTransferFailuresIntoIoErrorsAndGoesOnAfterThem) {
     IoErrorKind kind;
   } cases[] = {
       {"nothing listens",
-       {.url = "http://127.0.0.1:" + std::to_string(LoopbackServer::unused_port()) + "/x"},
+       {.url = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::unused_port()) + "/x"},
        IoErrorKind::ConnectionRefused},
       {"no answer within the time limit",
        {.url = server_.url("/silent"), .timeout = 200ms},

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace orlume::http::testing {
+namespace orlume::testing {
 
-struct ReceivedRequest {
+struct HttpRequest {
   std::string request_line;  // "POST /batch/ HTTP/1.1"
   std::string method;
   std::string target;
@@ -25,7 +25,7 @@ struct ReceivedRequest {
   std::string body;
 };
 
-struct Reply {
+struct HttpReply {
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers{};
   std::string body{};
@@ -35,24 +35,24 @@ struct Reply {
   bool silent = false;
 };
 
-using Route = std::function<Reply(const ReceivedRequest&)>;
+using HttpRoute = std::function<HttpReply(const HttpRequest&)>;
 
-class LoopbackServer {
+class LoopbackHttpServer {
  public:
   // Listens on `port`, or on one the system picks when 0.
-  explicit LoopbackServer(Route route, std::uint16_t port = 0);
-  ~LoopbackServer();
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
+  explicit LoopbackHttpServer(HttpRoute route, std::uint16_t port = 0);
+  ~LoopbackHttpServer();
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   // 0 when the server could not listen.
   [[nodiscard]] std::uint16_t port() const { return port_; }
   // "http://127.0.0.1:PORT" + path.
   [[nodiscard]] std::string url(std::string_view path) const;
-  [[nodiscard]] std::vector<ReceivedRequest> requests();
+  [[nodiscard]] std::vector<HttpRequest> requests();
   // Waits until `count` requests have arrived or the limit has passed; what arrived.
-  std::vector<ReceivedRequest> wait_for(std::size_t count,
-                                        std::chrono::milliseconds limit = std::chrono::seconds(20));
+  std::vector<HttpRequest> wait_for(std::size_t count,
+                                    std::chrono::milliseconds limit = std::chrono::seconds(20));
 
   // A loopback port that nothing listens on (it was free a moment ago).
   [[nodiscard]] static std::uint16_t unused_port();
@@ -61,15 +61,15 @@ class LoopbackServer {
   void accept_connections();
   void serve(int connection);
 
-  Route route_;
+  HttpRoute route_;
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<ReceivedRequest> received_;  // guarded by mutex_
-  std::vector<std::thread> connections_;   // guarded by mutex_
+  std::vector<HttpRequest> received_;     // guarded by mutex_
+  std::vector<std::thread> connections_;  // guarded by mutex_
   std::thread acceptor_;
 };
 
-}  // namespace orlume::http::testing
+}  // namespace orlume::testing

@@ -13,39 +13,39 @@
 
 #include "orlume/core/log.hpp"
 
-namespace orlume::log::testing {
+namespace orlume::testing {
 
 // A field value as the captured line shows it.
-inline std::string value_text(const Value& value) {
+inline std::string log_value_text(const log::Value& value) {
   switch (value.kind()) {
-    case Value::Kind::Text:
+    case log::Value::Kind::Text:
       return std::string(value.text());
-    case Value::Kind::Signed:
+    case log::Value::Kind::Signed:
       return std::to_string(value.signed_number());
-    case Value::Kind::Unsigned:
+    case log::Value::Kind::Unsigned:
       return std::to_string(value.unsigned_number());
-    case Value::Kind::Boolean:
+    case log::Value::Kind::Boolean:
       return value.boolean() ? "true" : "false";
-    case Value::Kind::Float:
+    case log::Value::Kind::Float:
       return fmt::format("{}", value.float_number());
   }
   return {};
 }
 
-class CapturedLog final : public Subscriber {
+class CapturedLog final : public log::Subscriber {
  public:
   static CapturedLog& installed() {
     static CapturedLog log;
-    static const bool once = install(log);
+    static const bool once = log::install(log);
     (void)once;
     return log;
   }
 
-  bool enabled(Level, std::string_view) const noexcept override { return true; }
-  void event(const Event& event) noexcept override {
-    std::string line = std::string(to_string(event.level)) + " " + std::string(event.message);
+  bool enabled(log::Level, std::string_view) const noexcept override { return true; }
+  void event(const log::Event& event) noexcept override {
+    std::string line = std::string(log::to_string(event.level)) + " " + std::string(event.message);
     for (const auto& field : event.fields)
-      line += " " + std::string(field.name) + "=" + value_text(field.value);
+      line += " " + std::string(field.name) + "=" + log_value_text(field.value);
     std::lock_guard lock(mutex_);
     lines_[std::string(event.target)].push_back(std::move(line));
   }
@@ -63,4 +63,4 @@ class CapturedLog final : public Subscriber {
   std::map<std::string, std::vector<std::string>> lines_;  // guarded by mutex_
 };
 
-}  // namespace orlume::log::testing
+}  // namespace orlume::testing

@@ -1,4 +1,4 @@
-#include "orlume/core/testing/loopback_http.hpp"
+#include "orlume/testing/loopback_http.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <optional>
 
-namespace orlume::http::testing {
+namespace orlume::testing {
 namespace {
 
 constexpr int kPollMs = 20;
@@ -46,10 +46,10 @@ std::string lower(std::string text) {
 }
 
 // The request at the front of `buffer` once all of it has arrived.
-std::optional<ReceivedRequest> complete_request(const std::string& buffer) {
+std::optional<HttpRequest> complete_request(const std::string& buffer) {
   const std::size_t head_end = buffer.find("\r\n\r\n");
   if (head_end == std::string::npos) return std::nullopt;
-  ReceivedRequest request;
+  HttpRequest request;
   std::size_t line_end = buffer.find("\r\n");
   const std::string first = buffer.substr(0, line_end);
   request.request_line = first;
@@ -71,7 +71,7 @@ std::optional<ReceivedRequest> complete_request(const std::string& buffer) {
   return request;
 }
 
-std::string reply_bytes(const Reply& reply) {
+std::string reply_bytes(const HttpReply& reply) {
   std::string bytes = "HTTP/1.1 " + std::to_string(reply.status) + " Loopback\r\nConnection: close\r\n";
   for (const auto& [name, value] : reply.headers) bytes += name + ": " + value + "\r\n";
   if (reply.announce_length) bytes += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
@@ -88,13 +88,14 @@ void send_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Route route, std::uint16_t port) : route_(std::move(route)), port_(port) {
+LoopbackHttpServer::LoopbackHttpServer(HttpRoute route, std::uint16_t port)
+    : route_(std::move(route)), port_(port) {
   listener_ = loopback_listener(port_);
   if (listener_ < 0) port_ = 0;
   if (listener_ >= 0) acceptor_ = std::thread([this] { accept_connections(); });
 }
 
-LoopbackServer::~LoopbackServer() {
+LoopbackHttpServer::~LoopbackHttpServer() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -110,29 +111,29 @@ LoopbackServer::~LoopbackServer() {
   if (listener_ >= 0) ::close(listener_);
 }
 
-std::string LoopbackServer::url(std::string_view path) const {
+std::string LoopbackHttpServer::url(std::string_view path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
-std::vector<ReceivedRequest> LoopbackServer::requests() {
+std::vector<HttpRequest> LoopbackHttpServer::requests() {
   std::lock_guard lock(mutex_);
   return received_;
 }
 
-std::vector<ReceivedRequest> LoopbackServer::wait_for(std::size_t count, std::chrono::milliseconds limit) {
+std::vector<HttpRequest> LoopbackHttpServer::wait_for(std::size_t count, std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
   changed_.wait_for(lock, limit, [&] { return received_.size() >= count; });
   return received_;
 }
 
-std::uint16_t LoopbackServer::unused_port() {
+std::uint16_t LoopbackHttpServer::unused_port() {
   std::uint16_t port = 0;  // any
   const int fd = loopback_listener(port);
   if (fd >= 0) ::close(fd);
   return port;
 }
 
-void LoopbackServer::accept_connections() {
+void LoopbackHttpServer::accept_connections() {
   while (!stopping_) {
     if (!readable(listener_)) continue;
     const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -142,9 +143,9 @@ void LoopbackServer::accept_connections() {
   }
 }
 
-void LoopbackServer::serve(int connection) {
+void LoopbackHttpServer::serve(int connection) {
   std::string buffer;
-  std::optional<ReceivedRequest> request;
+  std::optional<HttpRequest> request;
   char chunk[65536];
   while (!stopping_ && !(request = complete_request(buffer))) {
     if (!readable(connection)) continue;
@@ -153,7 +154,7 @@ void LoopbackServer::serve(int connection) {
     buffer.append(chunk, static_cast<std::size_t>(got));
   }
   if (request) {
-    const Reply reply = route_(*request);
+    const HttpReply reply = route_(*request);
     {
       std::lock_guard lock(mutex_);
       received_.push_back(std::move(*request));
@@ -169,4 +170,4 @@ void LoopbackServer::serve(int connection) {
   ::close(connection);
 }
 
-}  // namespace orlume::http::testing
+}  // namespace orlume::testing
