@@ -2,6 +2,7 @@
 // The updater's downloads on the kit's HTTP client: redirects only to https, the body under a cap,
 // and the settings' headers, with a default Accept when they hold none.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
