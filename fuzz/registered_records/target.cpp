@@ -1,0 +1,35 @@
+// Every record registered for `orlume-probe record`, read at its own boundary. The first byte picks
+// the record, the rest is the document. Property: a document the reader accepts writes back to a
+// text that reads again and writes back to the same text.
+
+#include <cstdint>
+#include <string>
+
+#include "property.hpp"
+#include "record_modules.hpp"
+
+namespace orlume::fuzz {
+namespace {
+
+const json::RecordTable& records() {
+  static const json::RecordTable table = probe::all_records();
+  return table;
+}
+
+}  // namespace
+}  // namespace orlume::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace orlume;
+  if (size == 0) return 0;
+  const auto names = fuzz::records().names();
+  if (names.empty()) return 0;
+  const json::RecordEntry* entry = fuzz::records().find(names[data[0] % names.size()]);
+  fuzz::require(entry != nullptr, "every listed name is found");
+  const auto first = entry->read_back(fuzz::as_text(data + 1, size - 1));
+  if (!first) return 0;
+  const auto second = entry->read_back(*first);
+  fuzz::require(second.has_value(), "a written record reads again", entry->name + ": " + *first);
+  fuzz::require(*second == *first, "a record writes back to the same text", entry->name + ": " + *first);
+  return 0;
+}
