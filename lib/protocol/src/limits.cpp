@@ -26,20 +26,18 @@ bool uploads_image(const command::IdeaBoard& board) {
 
 }  // namespace
 
-static_assert(std::variant_size_v<Command::variant> == COMMAND_KIND_COUNT);
-
-const CommandKindLimits& limits_of(const Command& command) {
-  return COMMAND_KIND_LIMITS[command.index()];
+const CommandKind& kind_of(const Command& command) {
+  return COMMAND_KINDS[command.index()];
 }
 
 std::size_t request_limit(const Command& command) {
   if (const auto* board = std::get_if<command::IdeaBoard>(&command); board && uploads_image(*board))
     return IMAGE_UPLOAD_REQUEST_LIMIT;
-  return limits_of(command).request_limit;
+  return kind_of(command).body_cap;
 }
 
 std::chrono::seconds deadline(const Command& command) {
-  return limits_of(command).deadline;
+  return kind_of(command).deadline;
 }
 
 }  // namespace orlume::protocol

@@ -1,4 +1,4 @@
-// The per-kind deadlines and request limits, checked as data against the grouping they follow.
+// The deadlines and body caps the kinds declare, checked against the grouping they follow.
 
 #include "orlume/protocol/limits.hpp"
 
@@ -39,17 +39,18 @@ std::size_t expected_limit(std::string_view kind) {
   return 4'096;
 }
 
-TEST(CommandLimits, TheTableFollowsTheCommandKindsInOrder) {
+TEST(CommandLimits, EveryKindIsNamedOnTheWireAsItDeclares) {
   const auto& names = json::description<Command>.names;
-  ASSERT_EQ(names.size(), COMMAND_KIND_LIMITS.size());
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(COMMAND_KIND_LIMITS[i].wire_name, names[i]) << i;
+  ASSERT_EQ(names.size(), 54u);
+  ASSERT_EQ(COMMAND_KINDS.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(COMMAND_KINDS[i].name, names[i]) << i;
 }
 
-TEST(CommandLimits, EveryKindHasItsDeadlineAndRequestLimit) {
-  for (const CommandKindLimits& row : COMMAND_KIND_LIMITS) {
-    SCOPED_TRACE(row.wire_name);
-    EXPECT_EQ(row.deadline, expected_deadline(row.wire_name));
-    EXPECT_EQ(row.request_limit, expected_limit(row.wire_name));
+TEST(CommandLimits, EveryKindHasItsDeadlineAndBodyCap) {
+  for (const CommandKind& kind : COMMAND_KINDS) {
+    SCOPED_TRACE(kind.name);
+    EXPECT_EQ(kind.deadline, expected_deadline(kind.name));
+    EXPECT_EQ(kind.body_cap, expected_limit(kind.name));
   }
 }
 
@@ -88,7 +89,7 @@ TEST(CommandLimits, CommandValuesPickTheRowOfTheirKind) {
   EXPECT_EQ(request_limit(command::Install{}), 4'096u);
   EXPECT_EQ(request_limit(command::AuthSignUp{}), 8'192u);
   EXPECT_EQ(request_limit(command::StoreEvents{}), 32'768u);
-  EXPECT_EQ(limits_of(command::GameCheckout{}).wire_name, "game_checkout");
+  EXPECT_EQ(kind_of(command::GameCheckout{}).name, "game_checkout");
 }
 
 }  // namespace

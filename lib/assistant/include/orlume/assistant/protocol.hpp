@@ -1,0 +1,86 @@
+#pragma once
+// The assistant: its actions and streamed turns.
+// The domain's command and reply kinds of the control protocol. Adding a kind: its struct, wire
+// declaration and description here, one line in src/protocol.cpp when it has members, and its
+// place in protocol::Command or protocol::Response; orlume/protocol/kind.hpp shows the shape, and
+// how a payload becomes a typed record. Payloads stay JSON values until this domain describes them.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "orlume/core/json/describe.hpp"
+#include "orlume/core/json/value.hpp"
+#include "orlume/protocol/kind.hpp"
+
+namespace orlume::assistant {
+
+namespace command {
+
+struct Assistant {
+  static constexpr protocol::CommandKind wire{
+      .name = "assistant", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<Assistant>) {
+  return json::record<Assistant>("Assistant", json::strict, json::member("player_id", &Assistant::player_id),
+                                 json::member("action", &Assistant::action));
+}
+
+struct AssistantTurn {
+  static constexpr protocol::CommandKind wire{
+      .name = "assistant_turn", .body_cap = 32'768, .deadline = std::chrono::seconds{2}};
+  std::string player_id;
+  json::Value turn;
+};
+
+constexpr auto describe(json::tag<AssistantTurn>) {
+  return json::record<AssistantTurn>("AssistantTurn", json::strict,
+                                     json::member("player_id", &AssistantTurn::player_id),
+                                     json::member("turn", &AssistantTurn::turn));
+}
+
+}  // namespace command
+
+namespace response {
+
+struct Assistant {
+  static constexpr protocol::ReplyKind wire{.name = "assistant"};
+  std::uint32_t version = 0;
+  json::Value reply;
+};
+
+constexpr auto describe(json::tag<Assistant>) {
+  return json::record<Assistant>("Assistant", json::strict, json::member("version", &Assistant::version),
+                                 json::member("reply", &Assistant::reply));
+}
+
+struct AssistantEvent {
+  static constexpr protocol::ReplyKind wire{.name = "assistant_event"};
+  std::uint32_t version = 0;
+  json::Value event;
+};
+
+constexpr auto describe(json::tag<AssistantEvent>) {
+  return json::record<AssistantEvent>("AssistantEvent", json::strict,
+                                      json::member("version", &AssistantEvent::version),
+                                      json::member("event", &AssistantEvent::event));
+}
+
+struct AssistantRejected {
+  static constexpr protocol::ReplyKind wire{.name = "assistant_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<AssistantRejected>) {
+  return json::record<AssistantRejected>("AssistantRejected", json::strict,
+                                         json::member("version", &AssistantRejected::version),
+                                         json::member("problem", &AssistantRejected::problem));
+}
+
+}  // namespace response
+
+}  // namespace orlume::assistant

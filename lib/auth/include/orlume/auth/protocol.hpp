@@ -1,0 +1,352 @@
+#pragma once
+// Accounts and sign-in: the account watch, sign-in, sign-up and password reset, sign-out, onboarding,
+// settings, referrals and the passport.
+// The domain's command and reply kinds of the control protocol. Adding a kind: its struct, wire
+// declaration and description here, one line in src/protocol.cpp when it has members, and its
+// place in protocol::Command or protocol::Response; orlume/protocol/kind.hpp shows the shape, and
+// how a payload becomes a typed record. Payloads stay JSON values until this domain describes them.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "orlume/core/json/describe.hpp"
+#include "orlume/core/json/value.hpp"
+#include "orlume/core/json_secret.hpp"
+#include "orlume/core/secret.hpp"
+#include "orlume/protocol/kind.hpp"
+
+namespace orlume::auth {
+
+namespace command {
+
+struct AccountWatch {
+  static constexpr protocol::CommandKind wire{
+      .name = "account_watch", .body_cap = 4'096, .deadline = std::chrono::seconds{2}};
+};
+
+struct AuthBegin {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_begin", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  json::Value provider;
+};
+
+constexpr auto describe(json::tag<AuthBegin>) {
+  return json::record<AuthBegin>("AuthBegin", json::strict, json::member("provider", &AuthBegin::provider));
+}
+
+struct AuthPasswordBegin {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_password_begin", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+};
+
+struct AuthPassword {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_password", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
+  std::string email;
+  Secret password;
+  Secret captcha_token;
+  json::Value attempt;
+};
+
+constexpr auto describe(json::tag<AuthPassword>) {
+  return json::record<AuthPassword>("AuthPassword", json::strict, json::member("email", &AuthPassword::email),
+                                    json::member("password", &AuthPassword::password),
+                                    json::member("captcha_token", &AuthPassword::captcha_token),
+                                    json::member("attempt", &AuthPassword::attempt));
+}
+
+struct AuthSignUp {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_sign_up", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
+  std::string email;
+  Secret password;
+  Secret captcha_token;
+  json::Value attempt;
+};
+
+constexpr auto describe(json::tag<AuthSignUp>) {
+  return json::record<AuthSignUp>("AuthSignUp", json::strict, json::member("email", &AuthSignUp::email),
+                                  json::member("password", &AuthSignUp::password),
+                                  json::member("captcha_token", &AuthSignUp::captcha_token),
+                                  json::member("attempt", &AuthSignUp::attempt));
+}
+
+struct AuthResetPassword {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_reset_password", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
+  std::string email;
+  Secret captcha_token;
+  json::Value attempt;
+};
+
+constexpr auto describe(json::tag<AuthResetPassword>) {
+  return json::record<AuthResetPassword>("AuthResetPassword", json::strict,
+                                         json::member("email", &AuthResetPassword::email),
+                                         json::member("captcha_token", &AuthResetPassword::captcha_token),
+                                         json::member("attempt", &AuthResetPassword::attempt));
+}
+
+struct AuthPasswordCancel {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_password_cancel", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  json::Value attempt;
+};
+
+constexpr auto describe(json::tag<AuthPasswordCancel>) {
+  return json::record<AuthPasswordCancel>("AuthPasswordCancel", json::strict,
+                                          json::member("attempt", &AuthPasswordCancel::attempt));
+}
+
+struct AuthCancel {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_cancel", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::optional<std::uint64_t> attempt{};
+};
+
+constexpr auto describe(json::tag<AuthCancel>) {
+  return json::record<AuthCancel>("AuthCancel", json::strict,
+                                  json::member("attempt", &AuthCancel::attempt, json::absent_as_null));
+}
+
+struct AuthLogout {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_logout", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+};
+
+struct AuthLogoutEverywhere {
+  static constexpr protocol::CommandKind wire{
+      .name = "auth_logout_everywhere", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+};
+
+struct Onboarding {
+  static constexpr protocol::CommandKind wire{
+      .name = "onboarding", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<Onboarding>) {
+  return json::record<Onboarding>("Onboarding", json::strict,
+                                  json::member("player_id", &Onboarding::player_id),
+                                  json::member("action", &Onboarding::action));
+}
+
+struct Settings {
+  static constexpr protocol::CommandKind wire{
+      .name = "settings", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<Settings>) {
+  return json::record<Settings>("Settings", json::strict, json::member("player_id", &Settings::player_id),
+                                json::member("action", &Settings::action));
+}
+
+struct Referrals {
+  static constexpr protocol::CommandKind wire{
+      .name = "referrals", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<Referrals>) {
+  return json::record<Referrals>("Referrals", json::strict, json::member("player_id", &Referrals::player_id),
+                                 json::member("action", &Referrals::action));
+}
+
+struct Passport {
+  static constexpr protocol::CommandKind wire{
+      .name = "passport", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  std::optional<std::string> cursor{};
+};
+
+constexpr auto describe(json::tag<Passport>) {
+  return json::record<Passport>("Passport", json::strict, json::member("player_id", &Passport::player_id),
+                                json::member("cursor", &Passport::cursor, json::absent_as_null));
+}
+
+struct PassportArtwork {
+  static constexpr protocol::CommandKind wire{
+      .name = "passport_artwork", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
+  std::string url;
+  std::string digest;
+};
+
+constexpr auto describe(json::tag<PassportArtwork>) {
+  return json::record<PassportArtwork>("PassportArtwork", json::strict,
+                                       json::member("url", &PassportArtwork::url),
+                                       json::member("digest", &PassportArtwork::digest));
+}
+
+}  // namespace command
+
+namespace response {
+
+struct Onboarding {
+  static constexpr protocol::ReplyKind wire{.name = "onboarding"};
+  std::uint32_t version = 0;
+  json::Value onboarding;
+};
+
+constexpr auto describe(json::tag<Onboarding>) {
+  return json::record<Onboarding>("Onboarding", json::strict, json::member("version", &Onboarding::version),
+                                  json::member("onboarding", &Onboarding::onboarding));
+}
+
+struct OnboardingRejected {
+  static constexpr protocol::ReplyKind wire{.name = "onboarding_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<OnboardingRejected>) {
+  return json::record<OnboardingRejected>("OnboardingRejected", json::strict,
+                                          json::member("version", &OnboardingRejected::version),
+                                          json::member("problem", &OnboardingRejected::problem));
+}
+
+struct Account {
+  static constexpr protocol::ReplyKind wire{.name = "account"};
+  std::uint32_t version = 0;
+  json::Value account;
+};
+
+constexpr auto describe(json::tag<Account>) {
+  return json::record<Account>("Account", json::strict, json::member("version", &Account::version),
+                               json::member("account", &Account::account));
+}
+
+struct AuthUrl {
+  static constexpr protocol::ReplyKind wire{.name = "auth_url"};
+  std::uint32_t version = 0;
+  std::uint64_t attempt = 0;
+  std::string url;
+};
+
+constexpr auto describe(json::tag<AuthUrl>) {
+  return json::record<AuthUrl>("AuthUrl", json::strict, json::member("version", &AuthUrl::version),
+                               json::member("attempt", &AuthUrl::attempt),
+                               json::member("url", &AuthUrl::url));
+}
+
+struct AuthPasswordReady {
+  static constexpr protocol::ReplyKind wire{.name = "auth_password_ready"};
+  std::uint32_t version = 0;
+  json::Value attempt;
+};
+
+constexpr auto describe(json::tag<AuthPasswordReady>) {
+  return json::record<AuthPasswordReady>("AuthPasswordReady", json::strict,
+                                         json::member("version", &AuthPasswordReady::version),
+                                         json::member("attempt", &AuthPasswordReady::attempt));
+}
+
+struct AuthRejected {
+  static constexpr protocol::ReplyKind wire{.name = "auth_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<AuthRejected>) {
+  return json::record<AuthRejected>("AuthRejected", json::strict,
+                                    json::member("version", &AuthRejected::version),
+                                    json::member("problem", &AuthRejected::problem));
+}
+
+struct AuthSignUp {
+  static constexpr protocol::ReplyKind wire{.name = "auth_sign_up"};
+  std::uint32_t version = 0;
+  json::Value outcome;
+};
+
+constexpr auto describe(json::tag<AuthSignUp>) {
+  return json::record<AuthSignUp>("AuthSignUp", json::strict, json::member("version", &AuthSignUp::version),
+                                  json::member("outcome", &AuthSignUp::outcome));
+}
+
+struct AuthResetSent {
+  static constexpr protocol::ReplyKind wire{.name = "auth_reset_sent"};
+  std::uint32_t version = 0;
+};
+
+constexpr auto describe(json::tag<AuthResetSent>) {
+  return json::record<AuthResetSent>("AuthResetSent", json::strict,
+                                     json::member("version", &AuthResetSent::version));
+}
+
+struct Settings {
+  static constexpr protocol::ReplyKind wire{.name = "settings"};
+  std::uint32_t version = 0;
+  json::Value reply;
+};
+
+constexpr auto describe(json::tag<Settings>) {
+  return json::record<Settings>("Settings", json::strict, json::member("version", &Settings::version),
+                                json::member("reply", &Settings::reply));
+}
+
+struct SettingsRejected {
+  static constexpr protocol::ReplyKind wire{.name = "settings_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<SettingsRejected>) {
+  return json::record<SettingsRejected>("SettingsRejected", json::strict,
+                                        json::member("version", &SettingsRejected::version),
+                                        json::member("problem", &SettingsRejected::problem));
+}
+
+struct Referrals {
+  static constexpr protocol::ReplyKind wire{.name = "referrals"};
+  std::uint32_t version = 0;
+  json::Value referrals;
+};
+
+constexpr auto describe(json::tag<Referrals>) {
+  return json::record<Referrals>("Referrals", json::strict, json::member("version", &Referrals::version),
+                                 json::member("referrals", &Referrals::referrals));
+}
+
+struct ReferralsRejected {
+  static constexpr protocol::ReplyKind wire{.name = "referrals_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<ReferralsRejected>) {
+  return json::record<ReferralsRejected>("ReferralsRejected", json::strict,
+                                         json::member("version", &ReferralsRejected::version),
+                                         json::member("problem", &ReferralsRejected::problem));
+}
+
+struct Passport {
+  static constexpr protocol::ReplyKind wire{.name = "passport"};
+  std::uint32_t version = 0;
+  json::Value passport;
+};
+
+constexpr auto describe(json::tag<Passport>) {
+  return json::record<Passport>("Passport", json::strict, json::member("version", &Passport::version),
+                                json::member("passport", &Passport::passport));
+}
+
+struct PassportRejected {
+  static constexpr protocol::ReplyKind wire{.name = "passport_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<PassportRejected>) {
+  return json::record<PassportRejected>("PassportRejected", json::strict,
+                                        json::member("version", &PassportRejected::version),
+                                        json::member("problem", &PassportRejected::problem));
+}
+
+}  // namespace response
+
+}  // namespace orlume::auth

@@ -1,0 +1,279 @@
+#pragma once
+// The catalogue, store front and game pages: catalogue pages and artwork, game details, comments
+// and updates, the game page's actions, saved games, the front page, store events and discovery.
+// The domain's command and reply kinds of the control protocol. Adding a kind: its struct, wire
+// declaration and description here, one line in src/protocol.cpp when it has members, and its
+// place in protocol::Command or protocol::Response; orlume/protocol/kind.hpp shows the shape, and
+// how a payload becomes a typed record. Payloads stay JSON values until this domain describes them.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orlume/core/json/describe.hpp"
+#include "orlume/core/json/value.hpp"
+#include "orlume/protocol/kind.hpp"
+
+namespace orlume::catalog {
+
+namespace command {
+
+struct Catalog {
+  static constexpr protocol::CommandKind wire{
+      .name = "catalog", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
+  std::optional<std::string> cursor{};
+  std::optional<json::Value> shelf{};
+};
+
+constexpr auto describe(json::tag<Catalog>) {
+  return json::record<Catalog>("Catalog", json::strict,
+                               json::member("cursor", &Catalog::cursor, json::absent_as_null),
+                               json::member("shelf", &Catalog::shelf, json::left_out_when_absent));
+}
+
+struct Artwork {
+  static constexpr protocol::CommandKind wire{
+      .name = "artwork", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
+  std::string path;
+};
+
+constexpr auto describe(json::tag<Artwork>) {
+  return json::record<Artwork>("Artwork", json::strict, json::member("path", &Artwork::path));
+}
+
+struct GameDetail {
+  static constexpr protocol::CommandKind wire{
+      .name = "game_detail", .body_cap = 4'096, .deadline = std::chrono::seconds{22}};
+  std::string game;
+  std::optional<std::string> player_id{};
+};
+
+constexpr auto describe(json::tag<GameDetail>) {
+  return json::record<GameDetail>(
+      "GameDetail", json::strict, json::member("game", &GameDetail::game),
+      json::member("player_id", &GameDetail::player_id, json::left_out_when_absent));
+}
+
+struct GameComments {
+  static constexpr protocol::CommandKind wire{
+      .name = "game_comments", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
+  std::string game;
+  json::Value query;
+  std::optional<std::string> player_id{};
+};
+
+constexpr auto describe(json::tag<GameComments>) {
+  return json::record<GameComments>(
+      "GameComments", json::strict, json::member("game", &GameComments::game),
+      json::member("query", &GameComments::query),
+      json::member("player_id", &GameComments::player_id, json::left_out_when_absent));
+}
+
+struct GameUpdates {
+  static constexpr protocol::CommandKind wire{
+      .name = "game_updates", .body_cap = 4'096, .deadline = std::chrono::seconds{22}};
+  std::string game;
+  std::optional<std::string> cursor{};
+  std::optional<std::string> player_id{};
+};
+
+constexpr auto describe(json::tag<GameUpdates>) {
+  return json::record<GameUpdates>(
+      "GameUpdates", json::strict, json::member("game", &GameUpdates::game),
+      json::member("cursor", &GameUpdates::cursor, json::absent_as_null),
+      json::member("player_id", &GameUpdates::player_id, json::left_out_when_absent));
+}
+
+struct GamePage {
+  static constexpr protocol::CommandKind wire{
+      .name = "game_page", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  std::string game_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<GamePage>) {
+  return json::record<GamePage>("GamePage", json::strict, json::member("player_id", &GamePage::player_id),
+                                json::member("game_id", &GamePage::game_id),
+                                json::member("action", &GamePage::action));
+}
+
+struct SavedGames {
+  static constexpr protocol::CommandKind wire{
+      .name = "saved_games", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+};
+
+constexpr auto describe(json::tag<SavedGames>) {
+  return json::record<SavedGames>("SavedGames", json::strict,
+                                  json::member("player_id", &SavedGames::player_id));
+}
+
+struct FrontPage {
+  static constexpr protocol::CommandKind wire{
+      .name = "front_page", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::optional<std::string> player_id{};
+};
+
+constexpr auto describe(json::tag<FrontPage>) {
+  return json::record<FrontPage>("FrontPage", json::strict,
+                                 json::member("player_id", &FrontPage::player_id, json::absent_as_null));
+}
+
+struct StoreEvents {
+  static constexpr protocol::CommandKind wire{
+      .name = "store_events", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
+  std::optional<std::string> player_id{};
+  std::vector<json::Value> events;
+};
+
+constexpr auto describe(json::tag<StoreEvents>) {
+  return json::record<StoreEvents>("StoreEvents", json::strict,
+                                   json::member("player_id", &StoreEvents::player_id, json::absent_as_null),
+                                   json::member("events", &StoreEvents::events));
+}
+
+struct Discovery {
+  static constexpr protocol::CommandKind wire{
+      .name = "discovery", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
+  std::string player_id;
+  json::Value action;
+};
+
+constexpr auto describe(json::tag<Discovery>) {
+  return json::record<Discovery>("Discovery", json::strict, json::member("player_id", &Discovery::player_id),
+                                 json::member("action", &Discovery::action));
+}
+
+}  // namespace command
+
+namespace response {
+
+struct Catalog {
+  static constexpr protocol::ReplyKind wire{.name = "catalog"};
+  std::uint32_t version = 0;
+  json::Value page;
+};
+
+constexpr auto describe(json::tag<Catalog>) {
+  return json::record<Catalog>("Catalog", json::strict, json::member("version", &Catalog::version),
+                               json::member("page", &Catalog::page));
+}
+
+struct Artwork {
+  static constexpr protocol::ReplyKind wire{.name = "artwork"};
+  std::uint32_t version = 0;
+  std::string data;
+};
+
+constexpr auto describe(json::tag<Artwork>) {
+  return json::record<Artwork>("Artwork", json::strict, json::member("version", &Artwork::version),
+                               json::member("data", &Artwork::data));
+}
+
+struct GameDetail {
+  static constexpr protocol::ReplyKind wire{.name = "game_detail"};
+  std::uint32_t version = 0;
+  json::Value detail;
+};
+
+constexpr auto describe(json::tag<GameDetail>) {
+  return json::record<GameDetail>("GameDetail", json::strict, json::member("version", &GameDetail::version),
+                                  json::member("detail", &GameDetail::detail));
+}
+
+struct GameComments {
+  static constexpr protocol::ReplyKind wire{.name = "game_comments"};
+  std::uint32_t version = 0;
+  json::Value comments;
+};
+
+constexpr auto describe(json::tag<GameComments>) {
+  return json::record<GameComments>("GameComments", json::strict,
+                                    json::member("version", &GameComments::version),
+                                    json::member("comments", &GameComments::comments));
+}
+
+struct GameUpdates {
+  static constexpr protocol::ReplyKind wire{.name = "game_updates"};
+  std::uint32_t version = 0;
+  json::Value updates;
+};
+
+constexpr auto describe(json::tag<GameUpdates>) {
+  return json::record<GameUpdates>("GameUpdates", json::strict,
+                                   json::member("version", &GameUpdates::version),
+                                   json::member("updates", &GameUpdates::updates));
+}
+
+struct GamePage {
+  static constexpr protocol::ReplyKind wire{.name = "game_page"};
+  std::uint32_t version = 0;
+  json::Value page;
+};
+
+constexpr auto describe(json::tag<GamePage>) {
+  return json::record<GamePage>("GamePage", json::strict, json::member("version", &GamePage::version),
+                                json::member("page", &GamePage::page));
+}
+
+struct GamePageRejected {
+  static constexpr protocol::ReplyKind wire{.name = "game_page_rejected"};
+  std::uint32_t version = 0;
+  json::Value problem;
+};
+
+constexpr auto describe(json::tag<GamePageRejected>) {
+  return json::record<GamePageRejected>("GamePageRejected", json::strict,
+                                        json::member("version", &GamePageRejected::version),
+                                        json::member("problem", &GamePageRejected::problem));
+}
+
+struct SavedGames {
+  static constexpr protocol::ReplyKind wire{.name = "saved_games"};
+  std::uint32_t version = 0;
+  json::Value saved;
+};
+
+constexpr auto describe(json::tag<SavedGames>) {
+  return json::record<SavedGames>("SavedGames", json::strict, json::member("version", &SavedGames::version),
+                                  json::member("saved", &SavedGames::saved));
+}
+
+struct FrontPage {
+  static constexpr protocol::ReplyKind wire{.name = "front_page"};
+  std::uint32_t version = 0;
+  json::Value page;
+};
+
+constexpr auto describe(json::tag<FrontPage>) {
+  return json::record<FrontPage>("FrontPage", json::strict, json::member("version", &FrontPage::version),
+                                 json::member("page", &FrontPage::page));
+}
+
+struct StoreEvents {
+  static constexpr protocol::ReplyKind wire{.name = "store_events"};
+  std::uint32_t version = 0;
+};
+
+constexpr auto describe(json::tag<StoreEvents>) {
+  return json::record<StoreEvents>("StoreEvents", json::strict,
+                                   json::member("version", &StoreEvents::version));
+}
+
+struct Discovery {
+  static constexpr protocol::ReplyKind wire{.name = "discovery"};
+  std::uint32_t version = 0;
+  json::Value discovery;
+};
+
+constexpr auto describe(json::tag<Discovery>) {
+  return json::record<Discovery>("Discovery", json::strict, json::member("version", &Discovery::version),
+                                 json::member("discovery", &Discovery::discovery));
+}
+
+}  // namespace response
+
+}  // namespace orlume::catalog
