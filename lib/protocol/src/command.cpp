@@ -11,6 +11,15 @@
 
 #include "orlume/core/json/record.hpp"
 
+namespace orlume::protocol {
+
+Command::Command() = default;
+Command::Command(Command&& other) noexcept = default;
+Command& Command::operator=(Command&& other) noexcept = default;
+Command::~Command() = default;
+
+}  // namespace orlume::protocol
+
 namespace orlume::json {
 namespace {
 

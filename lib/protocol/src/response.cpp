@@ -1,7 +1,6 @@
 // Replies are read and written through one row of functions per kind: the row calls the kind's
-// own reader and writer, compiled in its domain, so this file instantiates no record reader beyond
-// the protocol's own three kinds. The texts of every failure are those of the record kit's
-// internally tagged unions.
+// own reader and writer, compiled in its domain, so this file instantiates no record reader. The
+// texts of every failure are those of the record kit's internally tagged unions.
 
 #include "orlume/protocol/response.hpp"
 
@@ -11,15 +10,17 @@
 #include <string>
 #include <utility>
 
-#include "orlume/protocol/kind_codec.hpp"
+#include "orlume/core/json/record.hpp"
 
 namespace orlume {
-
-template struct protocol::KindCodec<protocol::response::Ready>;
-template struct protocol::KindCodec<protocol::response::Stopping>;
-template struct protocol::KindCodec<protocol::response::Rejected>;
-
 namespace protocol {
+
+Response::Response() = default;
+Response::Response(const Response& other) = default;
+Response::Response(Response&& other) noexcept = default;
+Response& Response::operator=(const Response& other) = default;
+Response& Response::operator=(Response&& other) noexcept = default;
+Response::~Response() = default;
 
 std::uint32_t version_of(const Response& response) {
   return std::visit([](const auto& kind) { return kind.version; }, response);

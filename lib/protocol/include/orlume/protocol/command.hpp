@@ -109,6 +109,12 @@ struct Command : std::variant<
     commerce::command::GameCheckout> {
   // clang-format on
   using variant::variant;
+  // Compiled once, in src/command.cpp: moving and destroying a union of 54 kinds costs every file
+  // that instantiates them seconds of compile time. (A command holds Secrets, so it is not copied.)
+  Command();
+  Command(Command&& other) noexcept;
+  Command& operator=(Command&& other) noexcept;
+  ~Command();
 
   using Mod = command::Mod;
   using Status = command::Status;

@@ -141,6 +141,14 @@ struct Response : std::variant<
     commerce::response::GameCheckoutRejected> {
   // clang-format on
   using variant::variant;
+  // Compiled once, in src/response.cpp: copying, moving and destroying a union of 59 kinds costs
+  // every file that instantiates them seconds of compile time.
+  Response();
+  Response(const Response& other);
+  Response(Response&& other) noexcept;
+  Response& operator=(const Response& other);
+  Response& operator=(Response&& other) noexcept;
+  ~Response();
 
   using Mod = response::Mod;
   using ModRejected = response::ModRejected;
