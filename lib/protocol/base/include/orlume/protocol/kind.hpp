@@ -88,14 +88,16 @@ concept DeclaredReplyKind = requires {
 template <typename K>
 concept KindWithMembers = json::Described<K> &&(DeclaredCommandKind<K> || DeclaredReplyKind<K>);
 
-namespace detail {
-
-constexpr bool is_wire_name(std::string_view name) {
-  if (name.empty()) return false;
+// A name as the protocol writes its names and problem codes: lowercase letters, digits and
+// underscores, starting with a letter ("install_rejected", "sign_in_required").
+constexpr bool is_snake_case(std::string_view name) {
+  if (name.empty() || name.front() < 'a' || name.front() > 'z') return false;
   for (const char c : name)
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
   return true;
 }
+
+namespace detail {
 
 template <typename Wire, std::size_t N>
 constexpr bool names_are_distinct(const std::array<Wire, N>& wires) {
@@ -165,7 +167,7 @@ constexpr auto reply_kinds_of() {
 template <typename Wire, std::size_t N>
 constexpr bool wire_names_are_sound(const std::array<Wire, N>& wires) {
   for (const Wire& wire : wires)
-    if (!detail::is_wire_name(wire.name)) return false;
+    if (!is_snake_case(wire.name)) return false;
   return detail::names_are_distinct(wires);
 }
 
