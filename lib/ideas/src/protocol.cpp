@@ -1,4 +1,5 @@
-// The readers and writers of the ideas kinds with members, compiled here once (orlume/protocol/kind.hpp).
+// The readers and writers of the domain's kinds with members, compiled here once for every program
+// (orlume/protocol/kind.hpp). Only this file includes their definitions.
 
 #include "orlume/ideas/protocol.hpp"
 

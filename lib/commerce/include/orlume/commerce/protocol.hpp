@@ -1,10 +1,12 @@
 #pragma once
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
-// The domain's command and reply kinds of the control protocol. Adding a kind: its struct, wire
-// declaration and description here, one line in src/protocol.cpp when it has members, and its
-// place in protocol::Command or protocol::Response; orlume/protocol/kind.hpp shows the shape, and
-// how a payload becomes a typed record. Payloads stay JSON values until this domain describes them.
+// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
+// describes its records.
+//
+// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
+// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
+// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
 
 #include <chrono>
 #include <cstdint>

@@ -14,9 +14,9 @@
 //                                  json::member("artwork", &Install::artwork, json::absent_as_null));
 //   }
 //
-// A reply kind declares `static constexpr protocol::ReplyKind wire{.name = "library"};` and carries
-// the protocol version first. A kind without members (`struct LibraryWatch { wire };`) needs no
-// description. Then:
+// A reply kind declares `static constexpr protocol::ReplyKind wire{.name = "library"};` and has the
+// protocol version as its first member. A command kind without members (LibraryWatch) declares only
+// its wire and needs no description. Then:
 //   - a kind with members gets one line in its domain's src/protocol.cpp,
 //       template struct protocol::KindCodec<library::command::Install>;
 //     which compiles its reader and writer there once: every other file sees only their declarations
@@ -33,7 +33,7 @@
 //   struct Rejected {
 //     static constexpr protocol::ReplyKind wire{.name = "rejected"};
 //     std::uint32_t version = 0;
-//     Problem code{};  // was a json::Value; now a closed set, refused when unknown
+//     Problem code{};  // a closed set: an unknown code fails the reply
 //   };
 //   constexpr auto describe(json::tag<Rejected>) {
 //     return json::record<Rejected>("Rejected", json::strict, json::member("version", &Rejected::version),
@@ -84,9 +84,17 @@ concept DeclaredReplyKind = requires {
   { K::wire } -> std::same_as<const ReplyKind&>;
 };
 
-// A kind whose reader and writer are compiled in its domain's source.
 template <typename K>
-concept KindWithMembers = json::Described<K> &&(DeclaredCommandKind<K> || DeclaredReplyKind<K>);
+concept DeclaredKind = DeclaredCommandKind<K> || DeclaredReplyKind<K>;
+
+// A kind whose reader and writer are compiled in its domain's source. (Its constraint includes
+// json::Described, so json::Codec's specialisation below is preferred to the record kit's own.)
+template <typename K>
+concept KindWithMembers = json::Described<K> && DeclaredKind<K>;
+
+// A reply always has members: at least the protocol version.
+template <typename K>
+concept DescribedReplyKind = DeclaredReplyKind<K> && json::Described<K>;
 
 // A name as the protocol writes its names and problem codes: lowercase letters, digits and
 // underscores, starting with a letter ("install_rejected", "sign_in_required").
@@ -136,7 +144,7 @@ constexpr bool all_command_kinds(std::variant<Kinds...>*) {
 
 template <typename... Kinds>
 constexpr bool all_reply_kinds(std::variant<Kinds...>*) {
-  return ((DeclaredReplyKind<Kinds> && json::Described<Kinds>)&&...);
+  return (DescribedReplyKind<Kinds> && ...);
 }
 
 }  // namespace detail
