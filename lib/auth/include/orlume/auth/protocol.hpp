@@ -1,12 +1,8 @@
 #pragma once
 // Accounts and sign-in: the account watch, sign-in, sign-up, password reset and sign-out,
 // onboarding, settings, referrals and the passport.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +14,7 @@
 #include "orlume/core/json_secret.hpp"
 #include "orlume/core/secret.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/problem_reply.hpp"
 
 namespace orlume::auth {
 
@@ -199,17 +196,7 @@ constexpr auto describe(json::tag<Onboarding>) {
                                   json::member("onboarding", &Onboarding::onboarding));
 }
 
-struct OnboardingRejected {
-  static constexpr protocol::ReplyKind wire{.name = "onboarding_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<OnboardingRejected>) {
-  return json::record<OnboardingRejected>("OnboardingRejected", json::strict,
-                                          json::member("version", &OnboardingRejected::version),
-                                          json::member("problem", &OnboardingRejected::problem));
-}
+using OnboardingRejected = protocol::ProblemReply<"onboarding_rejected", "OnboardingRejected">;
 
 struct Account {
   static constexpr protocol::ReplyKind wire{.name = "account"};
@@ -247,17 +234,7 @@ constexpr auto describe(json::tag<AuthPasswordReady>) {
                                          json::member("attempt", &AuthPasswordReady::attempt));
 }
 
-struct AuthRejected {
-  static constexpr protocol::ReplyKind wire{.name = "auth_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<AuthRejected>) {
-  return json::record<AuthRejected>("AuthRejected", json::strict,
-                                    json::member("version", &AuthRejected::version),
-                                    json::member("problem", &AuthRejected::problem));
-}
+using AuthRejected = protocol::ProblemReply<"auth_rejected", "AuthRejected">;
 
 struct AuthSignUp {
   static constexpr protocol::ReplyKind wire{.name = "auth_sign_up"};
@@ -291,17 +268,7 @@ constexpr auto describe(json::tag<Settings>) {
                                 json::member("reply", &Settings::reply));
 }
 
-struct SettingsRejected {
-  static constexpr protocol::ReplyKind wire{.name = "settings_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<SettingsRejected>) {
-  return json::record<SettingsRejected>("SettingsRejected", json::strict,
-                                        json::member("version", &SettingsRejected::version),
-                                        json::member("problem", &SettingsRejected::problem));
-}
+using SettingsRejected = protocol::ProblemReply<"settings_rejected", "SettingsRejected">;
 
 struct Referrals {
   static constexpr protocol::ReplyKind wire{.name = "referrals"};
@@ -314,17 +281,7 @@ constexpr auto describe(json::tag<Referrals>) {
                                  json::member("referrals", &Referrals::referrals));
 }
 
-struct ReferralsRejected {
-  static constexpr protocol::ReplyKind wire{.name = "referrals_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<ReferralsRejected>) {
-  return json::record<ReferralsRejected>("ReferralsRejected", json::strict,
-                                         json::member("version", &ReferralsRejected::version),
-                                         json::member("problem", &ReferralsRejected::problem));
-}
+using ReferralsRejected = protocol::ProblemReply<"referrals_rejected", "ReferralsRejected">;
 
 struct Passport {
   static constexpr protocol::ReplyKind wire{.name = "passport"};
@@ -337,17 +294,7 @@ constexpr auto describe(json::tag<Passport>) {
                                 json::member("passport", &Passport::passport));
 }
 
-struct PassportRejected {
-  static constexpr protocol::ReplyKind wire{.name = "passport_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<PassportRejected>) {
-  return json::record<PassportRejected>("PassportRejected", json::strict,
-                                        json::member("version", &PassportRejected::version),
-                                        json::member("problem", &PassportRejected::problem));
-}
+using PassportRejected = protocol::ProblemReply<"passport_rejected", "PassportRejected">;
 
 }  // namespace response
 

@@ -1,12 +1,8 @@
 #pragma once
 // The catalogue, store front and game pages: catalogue pages and artwork, game details, comments
 // and updates, the game page's actions, saved games, the front page, store events and discovery.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +13,7 @@
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/problem_reply.hpp"
 
 namespace orlume::catalog {
 
@@ -221,17 +218,7 @@ constexpr auto describe(json::tag<GamePage>) {
                                 json::member("page", &GamePage::page));
 }
 
-struct GamePageRejected {
-  static constexpr protocol::ReplyKind wire{.name = "game_page_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<GamePageRejected>) {
-  return json::record<GamePageRejected>("GamePageRejected", json::strict,
-                                        json::member("version", &GamePageRejected::version),
-                                        json::member("problem", &GamePageRejected::problem));
-}
+using GamePageRejected = protocol::ProblemReply<"game_page_rejected", "GamePageRejected">;
 
 struct SavedGames {
   static constexpr protocol::ReplyKind wire{.name = "saved_games"};

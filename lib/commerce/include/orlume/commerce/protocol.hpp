@@ -1,12 +1,8 @@
 #pragma once
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +12,7 @@
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/problem_reply.hpp"
 
 namespace orlume::commerce {
 
@@ -152,17 +149,7 @@ constexpr auto describe(json::tag<GamePurchase>) {
       json::member("account_revision", &GamePurchase::account_revision));
 }
 
-struct GamePurchaseRejected {
-  static constexpr protocol::ReplyKind wire{.name = "game_purchase_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<GamePurchaseRejected>) {
-  return json::record<GamePurchaseRejected>("GamePurchaseRejected", json::strict,
-                                            json::member("version", &GamePurchaseRejected::version),
-                                            json::member("problem", &GamePurchaseRejected::problem));
-}
+using GamePurchaseRejected = protocol::ProblemReply<"game_purchase_rejected", "GamePurchaseRejected">;
 
 struct ItemPurchase {
   static constexpr protocol::ReplyKind wire{.name = "item_purchase"};
@@ -176,17 +163,7 @@ constexpr auto describe(json::tag<ItemPurchase>) {
                                     json::member("snapshot", &ItemPurchase::snapshot));
 }
 
-struct ItemPurchaseRejected {
-  static constexpr protocol::ReplyKind wire{.name = "item_purchase_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<ItemPurchaseRejected>) {
-  return json::record<ItemPurchaseRejected>("ItemPurchaseRejected", json::strict,
-                                            json::member("version", &ItemPurchaseRejected::version),
-                                            json::member("problem", &ItemPurchaseRejected::problem));
-}
+using ItemPurchaseRejected = protocol::ProblemReply<"item_purchase_rejected", "ItemPurchaseRejected">;
 
 struct BundlePrice {
   static constexpr protocol::ReplyKind wire{.name = "bundle_price"};
@@ -226,17 +203,7 @@ constexpr auto describe(json::tag<Sparks>) {
                               json::member("account_revision", &Sparks::account_revision));
 }
 
-struct SparksRejected {
-  static constexpr protocol::ReplyKind wire{.name = "sparks_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<SparksRejected>) {
-  return json::record<SparksRejected>("SparksRejected", json::strict,
-                                      json::member("version", &SparksRejected::version),
-                                      json::member("problem", &SparksRejected::problem));
-}
+using SparksRejected = protocol::ProblemReply<"sparks_rejected", "SparksRejected">;
 
 struct StoreItems {
   static constexpr protocol::ReplyKind wire{.name = "store_items"};
@@ -260,17 +227,7 @@ constexpr auto describe(json::tag<Purchases>) {
                                  json::member("purchases", &Purchases::purchases));
 }
 
-struct PurchasesRejected {
-  static constexpr protocol::ReplyKind wire{.name = "purchases_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<PurchasesRejected>) {
-  return json::record<PurchasesRejected>("PurchasesRejected", json::strict,
-                                         json::member("version", &PurchasesRejected::version),
-                                         json::member("problem", &PurchasesRejected::problem));
-}
+using PurchasesRejected = protocol::ProblemReply<"purchases_rejected", "PurchasesRejected">;
 
 struct GameCheckout {
   static constexpr protocol::ReplyKind wire{.name = "game_checkout"};
@@ -284,17 +241,7 @@ constexpr auto describe(json::tag<GameCheckout>) {
                                     json::member("checkout", &GameCheckout::checkout));
 }
 
-struct GameCheckoutRejected {
-  static constexpr protocol::ReplyKind wire{.name = "game_checkout_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<GameCheckoutRejected>) {
-  return json::record<GameCheckoutRejected>("GameCheckoutRejected", json::strict,
-                                            json::member("version", &GameCheckoutRejected::version),
-                                            json::member("problem", &GameCheckoutRejected::problem));
-}
+using GameCheckoutRejected = protocol::ProblemReply<"game_checkout_rejected", "GameCheckoutRejected">;
 
 }  // namespace response
 

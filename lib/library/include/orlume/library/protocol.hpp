@@ -1,12 +1,8 @@
 #pragma once
 // The library: its watch and management, installs and downloads, private test versions and web
 // games.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +14,7 @@
 #include "orlume/core/json_secret.hpp"
 #include "orlume/core/secret.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/problem_reply.hpp"
 
 namespace orlume::library {
 
@@ -136,17 +133,7 @@ constexpr auto describe(json::tag<PrivateVersion>) {
                                       json::member("snapshot", &PrivateVersion::snapshot));
 }
 
-struct PrivateVersionRejected {
-  static constexpr protocol::ReplyKind wire{.name = "private_version_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<PrivateVersionRejected>) {
-  return json::record<PrivateVersionRejected>("PrivateVersionRejected", json::strict,
-                                              json::member("version", &PrivateVersionRejected::version),
-                                              json::member("problem", &PrivateVersionRejected::problem));
-}
+using PrivateVersionRejected = protocol::ProblemReply<"private_version_rejected", "PrivateVersionRejected">;
 
 struct Library {
   static constexpr protocol::ReplyKind wire{.name = "library"};
@@ -159,17 +146,7 @@ constexpr auto describe(json::tag<Library>) {
                                json::member("library", &Library::library));
 }
 
-struct InstallRejected {
-  static constexpr protocol::ReplyKind wire{.name = "install_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<InstallRejected>) {
-  return json::record<InstallRejected>("InstallRejected", json::strict,
-                                       json::member("version", &InstallRejected::version),
-                                       json::member("problem", &InstallRejected::problem));
-}
+using InstallRejected = protocol::ProblemReply<"install_rejected", "InstallRejected">;
 
 struct WebGame {
   static constexpr protocol::ReplyKind wire{.name = "web_game"};

@@ -1,11 +1,7 @@
 #pragma once
 // Mods and remixes.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>

@@ -1,11 +1,7 @@
 #pragma once
 // Social requests and the social watch.
-// The domain's kinds of the control protocol; their payloads stay JSON values until the domain
-// describes its records.
-//
-// Adding a kind: its struct, wire declaration and description here, a line in src/protocol.cpp when
-// it has members, and its place in protocol::Command or protocol::Response (lib/protocol).
-// orlume/protocol/kind.hpp shows the shape, and how a payload becomes a typed record.
+// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
+// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +10,7 @@
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/problem_reply.hpp"
 
 namespace orlume::social {
 
@@ -63,17 +60,7 @@ constexpr auto describe(json::tag<SocialReply>) {
                                    json::member("reply", &SocialReply::reply));
 }
 
-struct SocialRejected {
-  static constexpr protocol::ReplyKind wire{.name = "social_rejected"};
-  std::uint32_t version = 0;
-  json::Value problem;
-};
-
-constexpr auto describe(json::tag<SocialRejected>) {
-  return json::record<SocialRejected>("SocialRejected", json::strict,
-                                      json::member("version", &SocialRejected::version),
-                                      json::member("problem", &SocialRejected::problem));
-}
+using SocialRejected = protocol::ProblemReply<"social_rejected", "SocialRejected">;
 
 }  // namespace response
 
