@@ -15,8 +15,9 @@
 //   }
 //
 // A reply kind declares `static constexpr protocol::ReplyKind wire{.name = "library"};` and has the
-// protocol version as its first member. A command kind without members (LibraryWatch) declares only
-// its wire and needs no description. Then:
+// protocol version as its first member; a rejection kind is a protocol::ProblemReply
+// (problem_reply.hpp). A command kind without members (LibraryWatch) declares only its wire and
+// needs no description. Then:
 //   - a kind with members gets one line in its domain's src/protocol.cpp,
 //       template struct protocol::KindCodec<library::command::Install>;
 //     which compiles its reader and writer there once: every other file sees only their declarations
