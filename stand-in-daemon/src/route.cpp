@@ -45,7 +45,7 @@ async::awaitable<Reply> route(std::string_view request_body, World& world) {
   if (!request) co_return answer(rejected(protocol::Problem::invalid_request));
   if (request->version != protocol::VERSION)
     co_return answer(rejected(protocol::Problem::incompatible_version));
-  const Row* row = row_for(protocol::limits_of(request->command).wire_name);
+  const Row* row = row_for(protocol::kind_of(request->command).name);
   if (row == nullptr) co_return answer(rejected(protocol::Problem::invalid_request));
 
   auto turn = co_await world.enter();

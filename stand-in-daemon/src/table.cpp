@@ -28,8 +28,8 @@ const std::vector<Row>& table() {
 std::optional<std::string> table_fault() {
   const auto& rows = table();
   for (auto row = rows.begin(); row != rows.end(); ++row) {
-    if (std::ranges::find(protocol::COMMAND_KIND_LIMITS, row->kind,
-                          &protocol::CommandKindLimits::wire_name) == protocol::COMMAND_KIND_LIMITS.end())
+    if (std::ranges::find(protocol::COMMAND_KINDS, row->kind, &protocol::CommandKind::name) ==
+        protocol::COMMAND_KINDS.end())
       return "no command kind is named " + std::string(row->kind);
     if (std::find_if(rows.begin(), row, [&row](const Row& earlier) { return earlier.kind == row->kind; }) !=
         row)
