@@ -2,6 +2,7 @@
 
 #include "record_modules.hpp"
 
+#include "orlume/auth/records.hpp"
 #include "orlume/environment/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
@@ -13,6 +14,7 @@ json::RecordTable all_records() {
   protocol::register_records(table);
   environment::register_records(table);
   link::register_records(table);
+  auth::register_records(table);
   return table;
 }
 

@@ -29,6 +29,19 @@ std::vector<json::Value> payloads(std::initializer_list<std::string_view> texts)
   return values;
 }
 
+auth::CaptchaToken token(std::string text) {
+  auto made = auth::CaptchaToken::make(std::move(text));
+  if (!made) ADD_FAILURE() << "bad token in test";
+  return made ? std::move(*made) : auth::CaptchaToken{};
+}
+
+// An attempt id as the daemon may send it; always written lower-case.
+auth::PasswordAttemptId attempt(std::string_view text) {
+  auto id = auth::PasswordAttemptId::parse(text);
+  if (!id) ADD_FAILURE() << "bad attempt id in test: " << text;
+  return id.value_or(auth::PasswordAttemptId{});
+}
+
 std::string body_of(Command command) {
   std::string out;
   Result<void, json::WriteError> written = write_request_body(out, make_request(std::move(command)));
@@ -92,7 +105,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
                                                  .action = payload(R"({"kind":"refresh"})")}};
        },
        R"({"version":16,"command":{"private_download":{"player_id":"p-1","game_id":"g-1","release_id":"r-9","action":{"kind":"refresh"}}}})"},
-      {"auth_begin", [] { return Command{command::AuthBegin{.provider = payload(R"("google")")}}; },
+      {"auth_begin", [] { return Command{command::AuthBegin{.provider = auth::SignInProvider::google}}; },
        R"({"version":16,"command":{"auth_begin":{"provider":"google"}}})"},
       {"auth_password_begin", [] { return Command{command::AuthPasswordBegin{}}; },
        R"({"version":16,"command":"auth_password_begin"})"},
@@ -100,31 +113,31 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        [] {
          return Command{
              command::AuthPassword{.email = "ada@example.com",
-                                   .password = Secret("hunter2"),
-                                   .captcha_token = Secret("cap-tok"),
-                                   .attempt = payload(R"("0f8fad5b-d9cb-469f-a165-70867728950e")")}};
+                                   .password = auth::Password{Secret("hunter2")},
+                                   .captcha_token = token("cap-tok"),
+                                   .attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
        },
        R"({"version":16,"command":{"auth_password":{"email":"ada@example.com","password":"hunter2","captcha_token":"cap-tok","attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"}}})"},
       {"auth_sign_up",
        [] {
          return Command{command::AuthSignUp{.email = "ada@example.com",
-                                            .password = Secret("hunter2"),
-                                            .captcha_token = Secret("cap-tok"),
-                                            .attempt = payload(R"("0f8fad5b-d9cb-469f-a165-70867728950e")")}};
+                                            .password = auth::Password{Secret("hunter2")},
+                                            .captcha_token = token("cap-tok"),
+                                            .attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
        },
        R"({"version":16,"command":{"auth_sign_up":{"email":"ada@example.com","password":"hunter2","captcha_token":"cap-tok","attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"}}})"},
       {"auth_reset_password",
        [] {
          return Command{
              command::AuthResetPassword{.email = "ada@example.com",
-                                        .captcha_token = Secret("cap-tok"),
-                                        .attempt = payload(R"("0f8fad5b-d9cb-469f-a165-70867728950e")")}};
+                                        .captcha_token = token("cap-tok"),
+                                        .attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
        },
        R"({"version":16,"command":{"auth_reset_password":{"email":"ada@example.com","captcha_token":"cap-tok","attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"}}})"},
       {"auth_password_cancel",
        [] {
          return Command{
-             command::AuthPasswordCancel{.attempt = payload(R"("0f8fad5b-d9cb-469f-a165-70867728950e")")}};
+             command::AuthPasswordCancel{.attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
        },
        R"({"version":16,"command":{"auth_password_cancel":{"attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"}}})"},
       {"auth_cancel", [] { return Command{command::AuthCancel{.attempt = 7}}; },
@@ -135,9 +148,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":"auth_logout_everywhere"})"},
       {"onboarding",
        [] {
-         return Command{command::Onboarding{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Onboarding{.player_id = "p-1", .action = auth::onboarding::UpdateProfile{"Ada", 3}}};
        },
-       R"({"version":16,"command":{"onboarding":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"onboarding":{"player_id":"p-1","action":{"kind":"update_profile","displayName":"Ada","expectedVersion":3}}}})"},
       {"sparks",
        [] {
          return Command{command::Sparks{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};

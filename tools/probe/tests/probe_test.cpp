@@ -93,10 +93,67 @@ TEST(ProbeRecord, ReadsARecordAsTheSystemDoesAndWritesItBack) {
   EXPECT_TRUE(refused.out.starts_with("err unknown variant `nope`")) << refused.out;
 }
 
+// The account records as the page and the daemon see them, each read and written back by its own
+// reader and writer.
+TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
+  const std::string longest_token(2'048, 'x');
+  const std::string player = R"({"userId":"p-1","name":"Ada","handle":"ada"})";
+  struct Case {
+    const char* why;
+    std::string name;
+    std::string input;
+    std::string out;
+  } cases[] = {
+      {"an account without deleteAfter is written without it", "auth::Account",
+       R"({"revision":3,"status":"signed_in","player":)" + player + "}",
+       R"(ok {"revision":3,"status":"signed_in","player":)" + player + R"(,"problem":null})"},
+      {"a null deleteAfter is left out too", "auth::Account",
+       R"({"revision":3,"status":"signed_out","deleteAfter":null})",
+       R"(ok {"revision":3,"status":"signed_out","player":null,"problem":null})"},
+      {"a closed account keeps its deletion date; unknown members are dropped", "auth::Account",
+       R"({"email":"a@b.c","deleteAfter":"2027-01-31T00:00:00Z","problem":"account_closed","status":"error","revision":9})",
+       R"(ok {"revision":9,"status":"error","player":null,"problem":"account_closed","deleteAfter":"2027-01-31T00:00:00Z"})"},
+      {"the revision is required", "auth::Account", R"({"status":"signed_out"})", "err missing field `revision`"},
+      {"a negative revision is refused", "auth::Account", R"({"revision":-1,"status":"signed_out"})",
+       "err invalid value: integer `-1`, expected u64"},
+      {"a problem outside the 23 is refused", "auth::Account",
+       R"({"revision":1,"status":"error","problem":"gone"})", "err unknown variant `gone`"},
+      {"a member twice is refused", "auth::Account", R"({"revision":1,"revision":2,"status":"error"})",
+       "err duplicate field `revision`"},
+      {"the last problem code", "auth::Problem", R"("app_update_required")", R"(ok "app_update_required")"},
+      {"a sign-up outcome", "auth::SignUp", R"("signed_in")", R"(ok "signed_in")"},
+      {"a provider", "auth::SignInProvider", R"("apple")", R"(ok "apple")"},
+      {"any password", "auth::Password", R"("")", R"(ok "")"},
+      {"a token of 2,048 bytes", "auth::CaptchaToken", '"' + longest_token + '"', "ok \"" + longest_token + '"'},
+      {"a token of 2,049 bytes", "auth::CaptchaToken", "\"x" + longest_token + '"', "err captcha_failed"},
+      {"a token with a space", "auth::CaptchaToken", R"("a b")", "err captcha_failed"},
+      {"an empty token", "auth::CaptchaToken", R"("")", "err captcha_failed"},
+      {"an upper-case attempt id is written lower-case", "auth::PasswordAttemptId",
+       R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", R"(ok "0f8fad5b-d9cb-469f-a165-70867728950e")"},
+      {"an attempt id that is not a UUID", "auth::PasswordAttemptId", R"("attempt-1")",
+       R"(err invalid value: string "attempt-1", expected a UUID)"},
+      {"an onboarding snapshot without an age band", "auth::onboarding::Snapshot",
+       R"({"userId":"p-1","profile":{"displayName":"Ada","version":1,"needsProfileSetup":true,"x":1}})",
+       R"(ok {"userId":"p-1","profile":{"handle":null,"displayName":"Ada","version":1,"needsProfileSetup":true},"ageBand":null})"},
+      {"a snapshot's profile is required", "auth::onboarding::Snapshot", R"({"userId":"p-1","profile":null})",
+       "err invalid type: null"},
+  };
+  for (const auto& c : cases) {
+    auto run = probe({"record", c.name}, c.input);
+    EXPECT_EQ(run.status, 0) << c.why;
+    // An error is held to its start: the reader's list of what it expected follows.
+    if (c.out.starts_with("ok ")) {
+      EXPECT_EQ(run.out, c.out + "\n") << c.why;
+    } else {
+      EXPECT_TRUE(run.out.starts_with(c.out)) << c.why << "\n" << run.out;
+    }
+  }
+}
+
 TEST(ProbeRecord, ListsEveryRegisteredRecord) {
   auto run = probe({"record", "--list"});
   EXPECT_EQ(run.status, 0);
-  for (const char* name : {"link::Link", "link::Page", "protocol::Response"}) {
+  for (const char* name : {"link::Link", "link::Page", "protocol::Response", "auth::Account", "auth::CaptchaToken"}) {
     EXPECT_NE(run.out.find(std::string(name) + "\n"), std::string::npos) << name;
   }
 }

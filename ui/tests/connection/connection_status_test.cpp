@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "orlume/core/json/parse.hpp"
+#include "orlume/core/json/record.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/connection/status.hpp"
 
@@ -8,6 +9,7 @@ namespace orlume::native {
 namespace {
 
 json::Value parsed(std::string_view text) { return json::parse(text).value_or(json::Value::null()); }
+auth::Account account(std::string_view text) { return json::read_text<auth::Account>(text).value_or(auth::Account{}); }
 
 TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
   const environment::PasswordReset reset{environment::PasswordReset::Website{"https://orlume.example/auth/forgot-password"}};
@@ -16,10 +18,16 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
     std::string golden;
   } cases[] = {
       {connection::Connecting{}, R"({"state":"connecting"})"},
-      {connection::Connected{parsed(R"({"status":"signed_out","revision":3})"), parsed(R"({"games":[]})"), reset},
-       R"({"state":"connected","account":{"status":"signed_out","revision":3},"library":{"games":[]},)"
+      // The account is written by its own writer: every member in its order, "deleteAfter" only when
+      // present.
+      {connection::Connected{account(R"({"status":"signed_out","revision":3})"), parsed(R"({"games":[]})"), reset},
+       R"({"state":"connected","account":{"revision":3,"status":"signed_out","player":null,"problem":null},)"
+       R"("library":{"games":[]},)"
        R"("password_reset":{"kind":"website","url":"https://orlume.example/auth/forgot-password"}})"},
-      {connection::Account{parsed(R"({"status":"signed_in"})")}, R"({"state":"account","account":{"status":"signed_in"}})"},
+      {connection::Account{account(R"({"deleteAfter":"2027-01-01T00:00:00Z","status":"error","revision":9,)"
+                                   R"("problem":"account_closed","email":"a@b.c"})")},
+       R"({"state":"account","account":{"revision":9,"status":"error","player":null,"problem":"account_closed",)"
+       R"("deleteAfter":"2027-01-01T00:00:00Z"}})"},
       {connection::Library{parsed(R"({"revision":7})")}, R"({"state":"library","library":{"revision":7}})"},
       {connection::WebGames{parsed(R"({"playerId":null,"accountRevision":0,"games":[]})")},
        R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":0,"games":[]}})"},
@@ -39,9 +47,10 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
 
 TEST(ConnectionStatus, ConnectedCarriesTheProductionPasswordResetPage) {
   const environment::Environment production(environment::Environment::Production);
-  auto written = write_status(connection::Connected{json::Value::null(), json::Value::null(), production.password_reset()});
+  auto written = write_status(connection::Connected{auth::Account{}, json::Value::null(), production.password_reset()});
   ASSERT_TRUE(written.has_value());
-  EXPECT_EQ(*written, R"({"state":"connected","account":null,"library":null,"password_reset":)"
+  EXPECT_EQ(*written, R"({"state":"connected","account":{"revision":0,"status":"signed_out","player":null,)"
+                      R"("problem":null},"library":null,"password_reset":)"
                       R"({"kind":"website","url":"https://account.orlume.games/auth/forgot-password"}})");
 }
 

@@ -12,7 +12,7 @@ std::string account(std::string_view status, std::string_view user = "") {
   if (user.empty())
     return R"({"revision":1,"status":")" + std::string(status) + R"(","player":null,"problem":null})";
   return R"({"revision":2,"status":")" + std::string(status) + R"(","player":{"userId":")" +
-         std::string(user) + R"(","name":"Player"},"problem":null})";
+         std::string(user) + R"(","name":"Player","handle":"player"},"problem":null})";
 }
 
 std::string library(std::string_view status, bool installed) {

@@ -51,7 +51,7 @@ async::awaitable<Result<Watches, std::string>> open_state_watches(const std::fil
 }
 
 struct FirstStates {
-  const json::Value& account;
+  const orlume::auth::Account& account;
   const json::Value& library;
   const json::Value& social;
   const json::Value& checkout;
@@ -66,7 +66,7 @@ FirstStates first_states(const Watches& watches) {
 
 // What the pump starts from: the first account status, the social prompt id and navigation prompt.
 struct Remembered {
-  std::string account_status;
+  orlume::auth::Status account_status;
   std::optional<std::string> prompt_id;
   NavigationPrompts navigation;
 };
@@ -83,7 +83,7 @@ Remembered observe_first(const platform::App& app, const FirstStates& first) {
   around.web_games_account(app, first.account);
   around.purchases_update(app, first.checkout);
   Remembered remembered{
-      json::read<connection::AccountView>(first.account).value_or(connection::AccountView{}).status,
+      first.account.status,
       social.prompt_id(), NavigationPrompts{}};
   remembered.navigation.connected(social.navigation);
   return remembered;
@@ -136,7 +136,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
                               app,
                               on_status,
                               control,
-                              std::move(remembered.account_status),
+                              remembered.account_status,
                               std::move(remembered.prompt_id),
                               std::move(remembered.navigation)};
   async::spawn(co_await async::asio::this_coro::executor, connection::run_event_pump(std::move(start)),

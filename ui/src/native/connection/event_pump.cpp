@@ -85,10 +85,10 @@ class Forwarder {
     return send(Library{library});
   }
 
-  bool forward_account(const json::Value& account) {
+  bool forward_account(const orlume::auth::Account& account) {
     around_.web_games_account(start_.app, account);
-    const std::string status = json::read<AccountView>(account).value_or(AccountView{}).status;
-    const bool signed_in_now = start_.last_account_status == kSigningIn && status == kSignedIn;
+    const orlume::auth::Status status = account.status;
+    const bool signed_in_now = start_.last_account_status == orlume::auth::Status::signing_in && status == orlume::auth::Status::signed_in;
     around_.purchases_account(account);
     around_.checkout_account(start_.app, account);
     around_.analytics_account(start_.app, account);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "orlume/auth/account.hpp"
 #include "orlume/client/stream.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/native/connection/pump_handle.hpp"
@@ -24,7 +25,7 @@ struct PumpStart {
   platform::App app;
   platform::Channel channel;
   std::shared_ptr<PumpControl> control;
-  std::string last_account_status;
+  orlume::auth::Status last_account_status = orlume::auth::Status::signed_out;
   std::optional<std::string> last_prompt_id;
   NavigationPrompts navigation;
 };

@@ -10,12 +10,12 @@ Neighbours& neighbours(const platform::App& app) {
   return registered != nullptr ? *registered : nobody;
 }
 
-void Neighbours::analytics_connected(const platform::App& app, const json::Value& account,
+void Neighbours::analytics_connected(const platform::App& app, const orlume::auth::Account& account,
                                      const json::Value& library) {
   analytics::observe_connected(app, account, library);
 }
 
-void Neighbours::analytics_account(const platform::App& app, const json::Value& account) {
+void Neighbours::analytics_account(const platform::App& app, const orlume::auth::Account& account) {
   analytics::observe_account(app, account);
 }
 

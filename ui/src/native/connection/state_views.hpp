@@ -1,6 +1,7 @@
 #pragma once
-// The few members of the daemon's account and social states that the connection acts on. The
-// states themselves travel to the page whole; these views are read beside them, leniently.
+// The few members of the daemon's social state that the connection acts on (the account is read
+// whole, as auth::Account). The state itself travels to the page whole; these views are read beside
+// it, leniently.
 
 #include <optional>
 #include <string>
@@ -9,10 +10,6 @@
 #include "orlume/native/links/navigation.hpp"
 
 namespace orlume::native::connection {
-
-struct AccountView {
-  std::string status;  // "signing_in", "signed_in", "restoring", ...
-};
 
 struct PromptView {
   std::string request_id;
@@ -31,10 +28,6 @@ struct SocialView {
   }
 };
 
-constexpr auto describe(json::tag<AccountView>) {
-  return json::record<AccountView>("Account", json::lenient,
-                                   json::member("status", &AccountView::status, json::defaulted));
-}
 constexpr auto describe(json::tag<PromptView>) {
   return json::record<PromptView>("Prompt", json::lenient, json::member("requestId", &PromptView::request_id));
 }
@@ -44,8 +37,5 @@ constexpr auto describe(json::tag<SocialView>) {
                                   json::member("presentation", &SocialView::presentation, json::absent_as_null),
                                   json::member("navigation", &SocialView::navigation, json::absent_as_null));
 }
-
-inline constexpr std::string_view kSigningIn = "signing_in";
-inline constexpr std::string_view kSignedIn = "signed_in";
 
 }  // namespace orlume::native::connection

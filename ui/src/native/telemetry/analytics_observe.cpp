@@ -1,5 +1,5 @@
-// The connection's account and library hooks: the daemon's states, read for the members analytics
-// follows, handed to the state under its lock.
+// The connection's account and library hooks: the account as read, and the library state read for
+// the members analytics follows, handed to the state under its lock.
 
 #include <optional>
 
@@ -11,7 +11,6 @@ namespace orlume::native::analytics {
 
 namespace {
 
-using orlume::analytics::AccountState;
 using orlume::analytics::Analytics;
 using orlume::analytics::LibrarySnapshot;
 
@@ -24,18 +23,16 @@ std::optional<View> read_view(const json::Value& state) {
 
 }  // namespace
 
-void observe_connected(const platform::App& app, const json::Value& account, const json::Value& library) {
-  auto account_view = read_view<AccountState>(account);
+void observe_connected(const platform::App& app, const orlume::auth::Account& account, const json::Value& library) {
   auto library_view = read_view<LibrarySnapshot>(library);
   with(app, [&](Analytics& state) {
-    if (account_view) state.account(*account_view);
+    state.account(account);
     if (library_view) state.library(*library_view);
   });
 }
 
-void observe_account(const platform::App& app, const json::Value& account) {
-  if (auto view = read_view<AccountState>(account))
-    with(app, [&](Analytics& state) { state.account(*view); });
+void observe_account(const platform::App& app, const orlume::auth::Account& account) {
+  with(app, [&](Analytics& state) { state.account(account); });
 }
 
 void observe_library(const platform::App& app, const json::Value& library) {

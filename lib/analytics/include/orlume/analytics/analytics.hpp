@@ -23,6 +23,7 @@
 #include "orlume/analytics/event.hpp"
 #include "orlume/analytics/properties.hpp"
 #include "orlume/analytics/saved.hpp"
+#include "orlume/auth/onboarding.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/result.hpp"
 
@@ -36,7 +37,7 @@ inline constexpr std::uint32_t PER_DAY_CAP = 1000;
 inline constexpr std::int64_t DAY_SECONDS = 86400;
 
 // The age band of an account as onboarding reports it; only adults are counted.
-enum class AgeBand { child, teen, adult };
+using AgeBand = auth::onboarding::AgeBand;
 
 struct BuildInfo {
   std::string version;

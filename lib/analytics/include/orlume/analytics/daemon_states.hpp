@@ -1,37 +1,21 @@
 #pragma once
-// The members of the daemon's pushed account and library states that analytics follows. The
-// states travel to the page whole; these views are read beside them, leniently.
+// The daemon's pushed account, and the members of its library state that analytics follows. The
+// library state travels to the page whole; this view is read beside it, leniently.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "orlume/auth/account.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 
 namespace orlume::analytics {
 
-// The account states the daemon pushes, as far as analytics follows them.
-enum class AccountStatus {
-  signed_out,
-  restoring,
-  signing_in,
-  signed_in,
-  signing_out,
-  sign_out_failed,
-  error,
-  rate_limited
-};
-
-struct Player {
-  std::string user_id;
-};
-
-struct AccountState {
-  AccountStatus status = AccountStatus::signed_out;
-  std::optional<Player> player{};
-};
+// The account as the daemon pushes it; analytics follows its status and player.
+using AccountStatus = auth::Status;
+using AccountState = auth::Account;
 
 // A library item's download state; "queued" to "paused" are active.
 enum class LibraryStatus { not_installed, queued, downloading, verifying, paused, failed, complete };
@@ -58,26 +42,6 @@ struct LibraryItem {
 struct LibrarySnapshot {
   std::vector<LibraryItem> items;
 };
-
-constexpr auto describe(json::tag<AccountStatus>) {
-  using enum AccountStatus;
-  return json::enumeration<AccountStatus>(
-      "analytics::AccountStatus", json::lenient, json::named(signed_out, "signed_out"),
-      json::named(restoring, "restoring"), json::named(signing_in, "signing_in"),
-      json::named(signed_in, "signed_in"), json::named(signing_out, "signing_out"),
-      json::named(sign_out_failed, "sign_out_failed"), json::named(error, "error"),
-      json::named(rate_limited, "rate_limited"));
-}
-
-constexpr auto describe(json::tag<Player>) {
-  return json::record<Player>("analytics::Player", json::lenient, json::member("userId", &Player::user_id));
-}
-
-constexpr auto describe(json::tag<AccountState>) {
-  return json::record<AccountState>("analytics::AccountState", json::lenient,
-                                    json::member("status", &AccountState::status),
-                                    json::member("player", &AccountState::player, json::absent_as_null));
-}
 
 constexpr auto describe(json::tag<LibraryStatus>) {
   using enum LibraryStatus;

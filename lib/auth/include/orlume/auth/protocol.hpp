@@ -1,18 +1,21 @@
 #pragma once
 // Accounts and sign-in: the account watch, sign-in, sign-up, password reset and sign-out,
 // onboarding, settings, referrals and the passport.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, carrying the account records (account.hpp, sign_in.hpp,
+// onboarding.hpp); settings, referrals and the passport keep JSON values until they are described.
+// Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "orlume/auth/account.hpp"
+#include "orlume/auth/onboarding.hpp"
+#include "orlume/auth/problem.hpp"
+#include "orlume/auth/sign_in.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
-#include "orlume/core/json_secret.hpp"
-#include "orlume/core/secret.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -28,7 +31,7 @@ struct AccountWatch {
 struct AuthBegin {
   static constexpr protocol::CommandKind wire{
       .name = "auth_begin", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
-  json::Value provider;
+  SignInProvider provider = SignInProvider::apple;
 };
 
 constexpr auto describe(json::tag<AuthBegin>) {
@@ -44,9 +47,9 @@ struct AuthPassword {
   static constexpr protocol::CommandKind wire{
       .name = "auth_password", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
   std::string email;
-  Secret password;
-  Secret captcha_token;
-  json::Value attempt;
+  Password password;
+  CaptchaToken captcha_token;
+  PasswordAttemptId attempt;
 };
 
 constexpr auto describe(json::tag<AuthPassword>) {
@@ -60,9 +63,9 @@ struct AuthSignUp {
   static constexpr protocol::CommandKind wire{
       .name = "auth_sign_up", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
   std::string email;
-  Secret password;
-  Secret captcha_token;
-  json::Value attempt;
+  Password password;
+  CaptchaToken captcha_token;
+  PasswordAttemptId attempt;
 };
 
 constexpr auto describe(json::tag<AuthSignUp>) {
@@ -76,8 +79,8 @@ struct AuthResetPassword {
   static constexpr protocol::CommandKind wire{
       .name = "auth_reset_password", .body_cap = 8'192, .deadline = std::chrono::seconds{60}};
   std::string email;
-  Secret captcha_token;
-  json::Value attempt;
+  CaptchaToken captcha_token;
+  PasswordAttemptId attempt;
 };
 
 constexpr auto describe(json::tag<AuthResetPassword>) {
@@ -90,7 +93,7 @@ constexpr auto describe(json::tag<AuthResetPassword>) {
 struct AuthPasswordCancel {
   static constexpr protocol::CommandKind wire{
       .name = "auth_password_cancel", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
-  json::Value attempt;
+  PasswordAttemptId attempt;
 };
 
 constexpr auto describe(json::tag<AuthPasswordCancel>) {
@@ -123,7 +126,7 @@ struct Onboarding {
   static constexpr protocol::CommandKind wire{
       .name = "onboarding", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  onboarding::Action action;
 };
 
 constexpr auto describe(json::tag<Onboarding>) {
@@ -188,7 +191,7 @@ namespace response {
 struct Onboarding {
   static constexpr protocol::ReplyKind wire{.name = "onboarding"};
   std::uint32_t version = 0;
-  json::Value onboarding;
+  onboarding::Snapshot onboarding;
 };
 
 constexpr auto describe(json::tag<Onboarding>) {
@@ -196,12 +199,12 @@ constexpr auto describe(json::tag<Onboarding>) {
                                   json::member("onboarding", &Onboarding::onboarding));
 }
 
-using OnboardingRejected = protocol::ProblemReply<"onboarding_rejected", "OnboardingRejected">;
+using OnboardingRejected = protocol::ProblemReply<"onboarding_rejected", "OnboardingRejected", onboarding::Problem>;
 
 struct Account {
   static constexpr protocol::ReplyKind wire{.name = "account"};
   std::uint32_t version = 0;
-  json::Value account;
+  auth::Account account;
 };
 
 constexpr auto describe(json::tag<Account>) {
@@ -225,7 +228,7 @@ constexpr auto describe(json::tag<AuthUrl>) {
 struct AuthPasswordReady {
   static constexpr protocol::ReplyKind wire{.name = "auth_password_ready"};
   std::uint32_t version = 0;
-  json::Value attempt;
+  PasswordAttemptId attempt;
 };
 
 constexpr auto describe(json::tag<AuthPasswordReady>) {
@@ -234,12 +237,12 @@ constexpr auto describe(json::tag<AuthPasswordReady>) {
                                          json::member("attempt", &AuthPasswordReady::attempt));
 }
 
-using AuthRejected = protocol::ProblemReply<"auth_rejected", "AuthRejected">;
+using AuthRejected = protocol::ProblemReply<"auth_rejected", "AuthRejected", Problem>;
 
 struct AuthSignUp {
   static constexpr protocol::ReplyKind wire{.name = "auth_sign_up"};
   std::uint32_t version = 0;
-  json::Value outcome;
+  SignUp outcome = SignUp::confirm_email;
 };
 
 constexpr auto describe(json::tag<AuthSignUp>) {

@@ -5,6 +5,7 @@
 // one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
 // Analytics is there already: its calls are not virtual.
 
+#include "orlume/auth/account.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/platform/app.hpp"
@@ -21,19 +22,19 @@ class Neighbours {
   virtual void web_games_disconnect(const platform::App&) {}
   // Keeps the channel and publishes the current web-game state on it.
   virtual void web_games_observe(const platform::App&, const platform::Channel&) {}
-  virtual void web_games_account(const platform::App&, const json::Value& /*account*/) {}
+  virtual void web_games_account(const platform::App&, const orlume::auth::Account& /*account*/) {}
 
   // --- payment view: nothing until the embedded payment view exists ---
   // Ends the payment view's session without an outcome.
   virtual async::awaitable<void> checkout_invalidate(platform::App) { co_return; }
   // Removes the session when the account no longer matches it.
-  virtual void checkout_account(const platform::App&, const json::Value& /*account*/) {}
+  virtual void checkout_account(const platform::App&, const orlume::auth::Account& /*account*/) {}
   // The orderly quit's close with no session id.
   virtual async::awaitable<void> checkout_close(platform::App) { co_return; }
 
   // --- in-game purchases: nothing until the purchase surfaces exist ---
   virtual void purchases_disconnect() {}
-  virtual void purchases_account(const json::Value& /*account*/) {}
+  virtual void purchases_account(const orlume::auth::Account& /*account*/) {}
   virtual void purchases_update(const platform::App&, const json::Value& /*checkout*/) {}
 
   // --- notifications: nothing until the ready-to-play and inbox alerts exist ---
@@ -43,8 +44,8 @@ class Neighbours {
   // --- analytics: the account and library hooks, each under the analytics lock; nothing when
   // analytics is not set up ---
   // The first connected state: the account hook, then the library hook, under one lock.
-  void analytics_connected(const platform::App& app, const json::Value& account, const json::Value& library);
-  void analytics_account(const platform::App& app, const json::Value& account);
+  void analytics_connected(const platform::App& app, const orlume::auth::Account& account, const json::Value& library);
+  void analytics_account(const platform::App& app, const orlume::auth::Account& account);
   void analytics_library(const platform::App& app, const json::Value& library);
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // native::Connection: every message of the page's status channel onStatus, tagged by "state"
-// (written first). The daemon's records ride along whole, written by their own writers.
+// (written first). The daemon's records ride along, written by their own writers; the account as
+// orlume::auth::Account, the other states whole until their domains describe them.
 
 #include <string>
 #include <variant>
 
+#include "orlume/auth/account.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
@@ -18,12 +20,12 @@ namespace connection {
 struct Connecting {};
 // All five subscriptions are open.
 struct Connected {
-  json::Value account;
+  orlume::auth::Account account;
   json::Value library;
   environment::PasswordReset password_reset;
 };
 struct Account {
-  json::Value account;
+  orlume::auth::Account account;
 };
 struct Library {
   json::Value library;

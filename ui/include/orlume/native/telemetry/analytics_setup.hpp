@@ -16,6 +16,7 @@
 
 #include "orlume/analytics/sender.hpp"
 #include "orlume/analytics/shared.hpp"
+#include "orlume/auth/account.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/platform/app.hpp"
 
@@ -63,8 +64,8 @@ void with(const platform::App& app, Hook&& hook) {
 
 // The daemon's states as the connection forwards them: the first account and library states
 // together, then each pushed one. A state analytics cannot read is passed over.
-void observe_connected(const platform::App& app, const json::Value& account, const json::Value& library);
-void observe_account(const platform::App& app, const json::Value& account);
+void observe_connected(const platform::App& app, const orlume::auth::Account& account, const json::Value& library);
+void observe_account(const platform::App& app, const orlume::auth::Account& account);
 void observe_library(const platform::App& app, const json::Value& library);
 
 // What the self-update calls when a downloaded update is ready to install.
