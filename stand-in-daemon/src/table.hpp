@@ -30,6 +30,13 @@ class Visit {
   [[nodiscard]] const protocol::Response* state() const { return world_.state(domain_); }
   // Replaces the domain's state and pushes it on its watches.
   void change(protocol::Response next) { world_.change(domain_, std::move(next)); }
+  // Changes the state `after` from now unless it changes in between.
+  void change_later(protocol::Response next, std::chrono::milliseconds after) {
+    world_.change_later(domain_, std::move(next), after);
+  }
+  // What the domain keeps beside its state, by key.
+  [[nodiscard]] const protocol::Response* kept(std::string_view key) const { return world_.kept(domain_, key); }
+  void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }
   // Answers `first` and keeps the connection open as a watch of the domain.
   [[nodiscard]] Reply follow(protocol::Response first) { return {std::move(first), world_.follow(domain_)}; }
   // Other domains, and who the daemon is.

@@ -50,6 +50,18 @@ async::awaitable<void> World::play_script(World& world, std::string domain,
   }
 }
 
+async::awaitable<void> World::play_later(World& world, std::string domain, protocol::Response next,
+                                         std::chrono::milliseconds after, std::uint64_t changes) {
+  async::asio::steady_timer timer(co_await async::asio::this_coro::executor);
+  timer.expires_after(after);
+  auto [code] = co_await timer.async_wait(async::use_tuple);
+  if (code) co_return;
+  auto turn = co_await world.enter();
+  const Domain* found = world.find(domain);
+  if (found == nullptr || found->changes != changes) co_return;
+  turn.change(domain, std::move(next));
+}
+
 const protocol::Response* World::Turn::state(std::string_view domain) const {
   const Domain* found = world_->find(domain);
   return found != nullptr && found->state ? &*found->state : nullptr;
@@ -59,6 +71,7 @@ void World::Turn::change(std::string_view domain, protocol::Response next) {
   Domain* found = world_->find(domain);
   if (found == nullptr) return;
   found->state = next;
+  ++found->changes;
   std::erase_if(found->watches, [&next](const std::weak_ptr<Pushes>& watch) {
     const auto pushes = watch.lock();
     if (!pushes) return true;
@@ -80,6 +93,27 @@ std::shared_ptr<Pushes> World::Turn::follow(std::string_view domain) {
                  "demo script " + std::string(domain));
   }
   return pushes;
+}
+
+void World::Turn::change_later(std::string_view domain, protocol::Response next,
+                               std::chrono::milliseconds after) {
+  const Domain* found = world_->find(domain);
+  if (found == nullptr) return;
+  async::spawn(world_->executor_, play_later(*world_, std::string(domain), std::move(next), after, found->changes),
+               "later change " + std::string(domain));
+}
+
+const protocol::Response* World::Turn::kept(std::string_view domain, std::string_view key) const {
+  const Domain* found = world_->find(domain);
+  if (found == nullptr) return nullptr;
+  const auto value = found->kept.find(key);
+  return value == found->kept.end() ? nullptr : &value->second;
+}
+
+void World::Turn::keep(std::string_view domain, std::string_view key, protocol::Response value) {
+  Domain* found = world_->find(domain);
+  if (found == nullptr) return;
+  found->kept.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool World::Turn::play_next(std::string_view domain) {

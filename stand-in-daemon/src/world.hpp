@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -61,11 +62,15 @@ class World {
     std::chrono::milliseconds script_interval{0};
     bool script_started = false;
     std::vector<std::weak_ptr<Pushes>> watches;
+    std::uint64_t changes = 0;  // how many times the state has changed
+    std::map<std::string, protocol::Response, std::less<>> kept;
   };
 
   Domain* find(std::string_view name);
   static async::awaitable<void> play_script(World& world, std::string domain,
                                             std::chrono::milliseconds interval);
+  static async::awaitable<void> play_later(World& world, std::string domain, protocol::Response next,
+                                           std::chrono::milliseconds after, std::uint64_t changes);
 
   async::asio::any_io_executor executor_;
   Identity self_;
@@ -88,6 +93,12 @@ class World::Turn {
   std::shared_ptr<Pushes> follow(std::string_view domain);
   // Applies the domain's next scripted state; false once the script has ended.
   bool play_next(std::string_view domain);
+  // Changes the domain's state `after` from now, unless it has changed in between (a sign-in that
+  // completes a moment after it began, unless it was cancelled).
+  void change_later(std::string_view domain, protocol::Response next, std::chrono::milliseconds after);
+  // What the domain keeps beside its state, by key (for example each account's onboarding).
+  [[nodiscard]] const protocol::Response* kept(std::string_view domain, std::string_view key) const;
+  void keep(std::string_view domain, std::string_view key, protocol::Response value);
 
  private:
   World* world_;

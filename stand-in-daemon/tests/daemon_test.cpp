@@ -14,6 +14,7 @@
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/deadline.hpp"
 #include "orlume/core/json/record.hpp"
+#include "orlume/environment/environment.hpp"
 #include "orlume/protocol/command.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/programs.hpp"
@@ -38,6 +39,9 @@ const std::string SOCIAL =
 const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
+const std::string ONBOARDING =
+    R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
+    R"("displayName":"Player One","version":1,"needsProfileSetup":true},"ageBand":null}})";
 
 std::string library(int revision) {
   return R"({"state":"library","version":16,"library":{"revision":)" + std::to_string(revision) +
@@ -81,6 +85,7 @@ class StandInDaemon : public ::testing::Test {
     write_feed(folder / "library.json", libraries, interval_ms);
     write_feed(folder / "social.json", {SOCIAL});
     write_feed(folder / "game_checkout.json", {CHECKOUT});
+    write_feed(folder / "onboarding.json", {ONBOARDING});
     auto all = arguments();
     all.insert(all.end(), {"--demo-data", folder.string()});
     return all;
@@ -240,6 +245,82 @@ TEST_F(StandInDaemon, SigningOutPushesTheSignedOutAccountOnItsWatchesAndRefusesT
             R"({"state":"game_checkout_rejected","version":16,"problem":"sign_in_required"})");
   EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")),
             R"({"state":"install_rejected","version":16,"problem":"sign_in_required"})");
+}
+
+// The browser part of a provider sign-in is played by the daemon: signing in, then signed in as the
+// last player signed in here.
+TEST_F(StandInDaemon, AProviderSignInCompletesAMomentAfterItBeginsAsTheLastPlayerSignedIn) {
+  auto daemon = stand_in_daemon(with_demo_data({library(1)}));
+  ASSERT_TRUE(started());
+  auto watch = subscribe(protocol::command::AccountWatch{});
+  ASSERT_TRUE(watch.has_value()) << describe(watch.error());
+  EXPECT_EQ(text_of(request(R"("auth_logout_everywhere")")), SIGNED_OUT);
+  EXPECT_EQ(text_of(next_push(*watch)), SIGNED_OUT);
+
+  const std::string signing_in =
+      R"({"state":"account","version":16,"account":{"revision":3,"status":"signing_in","player":null,"problem":null}})";
+  const std::string url = std::string(environment::Environment(environment::Environment::Production).authorization_origin());
+  EXPECT_EQ(text_of(request(R"({"auth_begin":{"provider":"apple"}})")),
+            R"({"state":"auth_url","version":16,"attempt":3,"url":")" + url +
+                R"(/auth/v1/authorize?provider=apple&attempt=3"})");
+  EXPECT_EQ(text_of(next_push(*watch)), signing_in);
+  EXPECT_EQ(text_of(next_push(*watch)),
+            R"({"state":"account","version":16,"account":{"revision":4,"status":"signed_in",)"
+            R"("player":{"userId":"player-1","name":"Player One","handle":"one"},"problem":null}})");
+
+  EXPECT_EQ(text_of(request(R"({"auth_cancel":{"attempt":null}})")),
+            R"({"state":"account","version":16,"account":{"revision":4,"status":"signed_in",)"
+            R"("player":{"userId":"player-1","name":"Player One","handle":"one"},"problem":null}})")
+      << "a cancel with nothing pending changes nothing";
+}
+
+TEST_F(StandInDaemon, KeepsEachAccountsOnboardingAndRefusesWhatItCannotChange) {
+  struct Case {
+    const char* why;
+    std::string action;
+    std::string reply;  // the onboarding member, or a rejected problem
+  };
+  const auto snapshot = [](std::string profile, std::string band) {
+    return R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":)" + profile +
+           R"(,"ageBand":)" + band + "}}";
+  };
+  const auto refused = [](std::string problem) {
+    return R"({"state":"onboarding_rejected","version":16,"problem":")" + problem + R"("})";
+  };
+  const std::string fresh = R"({"handle":null,"displayName":"Player One","version":1,"needsProfileSetup":true})";
+  const std::string set_up = R"({"handle":"ada","displayName":"Ada","version":2,"needsProfileSetup":false})";
+  const Case cases[] = {
+      {"the demo data's state is read", R"({"kind":"read"})", snapshot(fresh, "null")},
+      {"a birthday gives the age band", R"({"kind":"save_birthday","birthday":"1990-04-01"})",
+       snapshot(fresh, R"("adult")")},
+      {"a birthday is saved once", R"({"kind":"save_birthday","birthday":"2020-04-01"})",
+       refused("age_declaration_locked")},
+      {"an old version conflicts",
+       R"({"kind":"setup_profile","handle":"ada","displayName":"Ada","expectedVersion":0})",
+       refused("version_conflict")},
+      {"someone else's handle is taken",
+       R"({"kind":"setup_profile","handle":"demo","displayName":"Ada","expectedVersion":1})",
+       refused("handle_taken")},
+      {"the profile is set up",
+       R"({"kind":"setup_profile","handle":"ada","displayName":"Ada","expectedVersion":1})",
+       snapshot(set_up, R"("adult")")},
+      {"the handle is permanent",
+       R"({"kind":"setup_profile","handle":"bea","displayName":"Bea","expectedVersion":2})",
+       refused("handle_locked")},
+      {"the display name changes",
+       R"({"kind":"update_profile","displayName":"Ada L.","expectedVersion":2})",
+       snapshot(R"({"handle":"ada","displayName":"Ada L.","version":3,"needsProfileSetup":false})",
+                R"("adult")")},
+  };
+  auto daemon = stand_in_daemon(with_demo_data({library(1)}));
+  ASSERT_TRUE(started());
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":)" + c.action + "}}")), c.reply)
+        << c.why;
+  }
+  EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-2","action":{"kind":"read"}}})")),
+            refused("sign_in_required"))
+      << "only the signed-in account's";
 }
 
 TEST_F(StandInDaemon, PlaysTheLaterStatesOfADomainOnceItsFirstWatchOpensAndServesTheCurrentOneAfter) {

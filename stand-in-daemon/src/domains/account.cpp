@@ -1,35 +1,105 @@
-// The account: its watch, and signing out (the account becomes signed out, pushed on its watches).
+// The account: its watch, a provider sign-in that completes a moment after it begins, cancelling
+// it, and signing out here or everywhere. Every change is pushed on the account watches.
 
 #include "account.hpp"
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 
+#include "../replies.hpp"
 #include "domains.hpp"
 #include "orlume/auth/account.hpp"
+#include "orlume/environment/environment.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
 
 constexpr std::string_view DATA = "account.json";
+// The player who signs in with a provider: the last one signed in here, from the demo data on.
+constexpr std::string_view LAST_SIGNED_IN = "last_signed_in";
+constexpr auto SIGN_IN_TAKES = std::chrono::milliseconds{300};
 
 const auth::Account* account_of(const protocol::Response* state) {
   const auto* account = state != nullptr ? std::get_if<protocol::response::Account>(state) : nullptr;
   return account != nullptr ? &account->account : nullptr;
 }
 
+protocol::Response account_reply(auth::Account account) {
+  return protocol::response::Account{protocol::VERSION, std::move(account)};
+}
+
+protocol::Response auth_rejected(auth::Problem problem) {
+  return protocol::response::AuthRejected{protocol::VERSION, problem};
+}
+
+// The account after the current one: the next revision, this status, and no player yet.
+auth::Account next_of(const auth::Account* current, auth::Status status) {
+  return auth::Account{.revision = current != nullptr ? current->revision + 1 : 1, .status = status};
+}
+
+// The signed-in account is kept before it is left, so that a later sign-in finds its player.
+void remember_player(Visit& visit) {
+  const auth::Account* current = account_of(visit.state());
+  if (current != nullptr && auth::signed_in_player(*current)) visit.keep(LAST_SIGNED_IN, *visit.state());
+}
+
+const auth::Player* last_player(const Visit& visit) {
+  const auth::Account* last = account_of(visit.kept(LAST_SIGNED_IN));
+  return last != nullptr && last->player ? &*last->player : nullptr;
+}
+
+std::string authorization_url(auth::SignInProvider provider, std::uint64_t attempt) {
+  const environment::Environment production(environment::Environment::Production);
+  const std::string_view name = provider == auth::SignInProvider::apple ? "apple" : "google";
+  return std::string(production.authorization_origin()) + "/auth/v1/authorize?provider=" + std::string(name) +
+         "&attempt=" + std::to_string(attempt);
+}
+
 Reply sign_out(const protocol::Command&, Visit& visit) {
   const auth::Account* current = account_of(visit.state());
-  if (current && current->status == auth::Status::signed_out) return answer(*visit.state());
-  const protocol::Response next = protocol::response::Account{
-      protocol::VERSION, auth::Account{.revision = current ? current->revision + 1 : 1}};
+  if (current != nullptr && current->status == auth::Status::signed_out) return answer(*visit.state());
+  remember_player(visit);
+  const protocol::Response next = account_reply(next_of(current, auth::Status::signed_out));
+  visit.change(next);
+  return answer(next);
+}
+
+// The browser part of the sign-in is played by the world: the account becomes signed in a moment
+// later, unless it changes before (a cancel, a sign-out).
+Reply begin_sign_in(const protocol::Command& command, Visit& visit) {
+  const auto* begin = std::get_if<protocol::command::AuthBegin>(&command);
+  const auth::Account* current = account_of(visit.state());
+  if (begin == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  if (current != nullptr && current->status == auth::Status::signing_in) return answer(auth_rejected(auth::Problem::busy));
+  remember_player(visit);
+  const auth::Player* player = last_player(visit);
+  if (player == nullptr) return answer(auth_rejected(auth::Problem::service_error));
+  auth::Account signing_in = next_of(current, auth::Status::signing_in);
+  auth::Account signed_in = next_of(&signing_in, auth::Status::signed_in);
+  signed_in.player = *player;
+  const std::uint64_t attempt = signing_in.revision;
+  visit.change(account_reply(std::move(signing_in)));
+  visit.change_later(account_reply(std::move(signed_in)), SIGN_IN_TAKES);
+  return answer(protocol::response::AuthUrl{protocol::VERSION, attempt, authorization_url(begin->provider, attempt)});
+}
+
+// Calls off a pending provider sign-in, whichever attempt is named; otherwise changes nothing.
+Reply cancel_sign_in(const protocol::Command&, Visit& visit) {
+  const auth::Account* current = account_of(visit.state());
+  if (current == nullptr || current->status != auth::Status::signing_in) return answer_state(visit);
+  const protocol::Response next = account_reply(next_of(current, auth::Status::signed_out));
   visit.change(next);
   return answer(next);
 }
 
 constexpr Row ROWS[] = {
     {.kind = "account_watch", .handle = &follow_state, .data_file = DATA},
+    {.kind = "auth_begin", .handle = &begin_sign_in, .data_file = DATA},
+    {.kind = "auth_cancel", .handle = &cancel_sign_in, .data_file = DATA},
     {.kind = "auth_logout", .handle = &sign_out, .data_file = DATA},
+    {.kind = "auth_logout_everywhere", .handle = &sign_out, .data_file = DATA},
 };
 
 }  // namespace
@@ -38,6 +108,12 @@ std::optional<std::string> signed_in_player(World::Turn& world) {
   const auth::Account* account = account_of(world.state(DATA));
   if (account == nullptr) return std::nullopt;
   return auth::signed_in_player(*account);
+}
+
+std::optional<auth::Player> signed_in_account_player(World::Turn& world) {
+  const auth::Account* account = account_of(world.state(DATA));
+  if (account == nullptr || !auth::signed_in_player(*account)) return std::nullopt;
+  return account->player;
 }
 
 std::span<const Row> account() {

@@ -11,10 +11,11 @@ namespace orlume::stand_in::domains {
 
 std::span<const Row> daemon();
 std::span<const Row> account();
+std::span<const Row> onboarding_rows();
 std::span<const Row> library();
 std::span<const Row> social();
 std::span<const Row> game_checkout();
 
-inline constexpr std::array ALL = {&daemon, &account, &library, &social, &game_checkout};
+inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout};
 
 }  // namespace orlume::stand_in::domains

@@ -105,6 +105,9 @@ class AnalyticsApplication {
     write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
     write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
     write_feed(demo / "social.json", "social", "social", {R"({"revision":1})"}, feeds.interval_ms);
+    write_feed(demo / "onboarding.json", "onboarding", "onboarding",
+               {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
+               feeds.interval_ms);
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                feeds.interval_ms);
     daemon_ = orlume::testing::stand_in_daemon(
