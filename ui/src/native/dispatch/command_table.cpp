@@ -1,6 +1,7 @@
 // The application's commands, one row each. A command is listed only once its body exists; until
 // then a command the capabilities grant waits in the list of commands not yet built.
 
+#include "orlume/native/auth/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/links/commands.hpp"
@@ -38,25 +39,31 @@ constexpr Command kCommands[] = {
     task_command<&desktop_export_diagnostics, AppHandle>("desktop_export_diagnostics"),
     sync_command<&desktop_open_diagnostics, AppHandle>("desktop_open_diagnostics"),
     task_command<&update::desktop_update, AppHandle, Page<"action", update::Action>>("desktop_update"),
+    task_command<&auth::desktop_sign_in, AppHandle, Page<"provider", orlume::auth::SignInProvider>>(
+        "desktop_sign_in"),
+    task_command<&auth::desktop_cancel_sign_in>("desktop_cancel_sign_in"),
+    task_command<&auth::desktop_sign_out, AppHandle>("desktop_sign_out"),
+    task_command<&auth::desktop_sign_out_everywhere, AppHandle>("desktop_sign_out_everywhere"),
+    task_command<&auth::desktop_onboarding, AppHandle, Page<"playerId", string>,
+                 Page<"action", orlume::auth::onboarding::Action>>("desktop_onboarding"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_artwork", "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn",
-    "desktop_bundle_price", "desktop_cancel_sign_in", "desktop_catalog", "desktop_checkout_browser",
-    "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state", "desktop_discovery",
-    "desktop_download", "desktop_front_page", "desktop_game_checkout", "desktop_game_comments",
-    "desktop_game_detail", "desktop_game_page", "desktop_game_purchase", "desktop_game_updates",
-    "desktop_idea", "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
-    "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_onboarding",
-    "desktop_owned_items", "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in",
-    "desktop_play_web_game", "desktop_preferences", "desktop_private_close", "desktop_private_download",
-    "desktop_private_install", "desktop_private_join", "desktop_purchase_message", "desktop_purchases",
-    "desktop_referrals", "desktop_remix", "desktop_reset_password", "desktop_saved_games", "desktop_settings",
-    "desktop_sign_in", "desktop_sign_out", "desktop_sign_out_everywhere", "desktop_sign_up", "desktop_social",
-    "desktop_sparks", "desktop_stop_web_game", "desktop_store_events", "desktop_store_items",
-    "desktop_web_game_window",
+    "desktop_bundle_price", "desktop_catalog", "desktop_checkout_browser", "desktop_checkout_close",
+    "desktop_checkout_mount", "desktop_checkout_state", "desktop_discovery", "desktop_download",
+    "desktop_front_page", "desktop_game_checkout", "desktop_game_comments", "desktop_game_detail",
+    "desktop_game_page", "desktop_game_purchase", "desktop_game_updates", "desktop_idea",
+    "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
+    "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
+    "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in", "desktop_play_web_game",
+    "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
+    "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
+    "desktop_remix", "desktop_reset_password", "desktop_saved_games", "desktop_settings", "desktop_sign_up",
+    "desktop_social", "desktop_sparks", "desktop_stop_web_game", "desktop_store_events",
+    "desktop_store_items", "desktop_web_game_window",
 };
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Accounts and sign-in: the page's commands. The daemon owns the session and decides every outcome;
+// these bodies forward one request each (two for a sign-in whose address cannot be opened) and do
+// the local work around it. The page learns the new account from the pushed account snapshots.
+
+#include "orlume/auth/onboarding.hpp"
+#include "orlume/auth/sign_in.hpp"
+#include "orlume/core/async/asio.hpp"
+#include "orlume/core/result.hpp"
+#include "orlume/native/daemon/request.hpp"
+#include "orlume/platform/app.hpp"
+
+namespace orlume::native::auth {
+
+using daemon::PageError;
+
+// Starts a provider sign-in and opens its authorization address in the player's browser.
+async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, orlume::auth::SignInProvider provider);
+// Calls off a pending sign-in at the daemon.
+async::awaitable<Result<void, PageError>> desktop_cancel_sign_in();
+// Resets the web games and the payment session, then asks the daemon to sign out.
+async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app);
+// Asks the daemon first; resets the web games and the payment session only when it signed out.
+async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app);
+// One onboarding request for the player; the daemon's snapshot, also handed to analytics.
+async::awaitable<Result<orlume::auth::onboarding::Snapshot, PageError>> desktop_onboarding(
+    platform::App app, std::string player_id, orlume::auth::onboarding::Action action);
+
+}  // namespace orlume::native::auth

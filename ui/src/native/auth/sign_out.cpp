@@ -1,0 +1,32 @@
+// Signing out here clears the local per-player state first, whatever the daemon then answers;
+// signing out everywhere clears it only once the daemon has signed out.
+
+#include "account_command.hpp"
+#include "orlume/native/auth/commands.hpp"
+#include "orlume/native/connection/neighbours.hpp"
+
+namespace orlume::native::auth {
+
+namespace {
+
+async::awaitable<void> forget_player(platform::App app) {
+  auto& around = neighbours(app);
+  around.web_games_disconnect(app);
+  co_await around.checkout_invalidate(app);
+}
+
+}  // namespace
+
+async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app) {
+  co_await forget_player(app);
+  co_return co_await account_command(protocol::command::AuthLogout{});
+}
+
+async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app) {
+  auto signed_out = co_await account_command(protocol::command::AuthLogoutEverywhere{});
+  if (!signed_out) co_return signed_out;
+  co_await forget_player(app);
+  co_return signed_out;
+}
+
+}  // namespace orlume::native::auth
