@@ -21,9 +21,12 @@ import { isMacPlatform } from "../shell/window-frame";
 import { useActionRunner } from "../state/action-runner";
 import { useSubscription } from "../state/subscription";
 import { recordScreen } from "../telemetry/record";
+import { APP_SURFACES } from "../views/registry";
 import { captureActionFailure } from "./crash-reporting";
 
 export const START_FAILED_TEXT = "Could not connect to Orlume Games. Try reconnecting below.";
+
+const AccountNotices = APP_SURFACES.accountGate?.Notices;
 
 const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = { friends: "friends", profile: "friends", chat: "messages" };
 
@@ -164,6 +167,7 @@ export function App({ client }: { client: CachedClient }) {
               runner={actions}
               errorNotice={errorNotice}
               onDismissError={() => setErrorNotice(null)}
+              notices={AccountNotices ? <AccountNotices /> : null}
               framePlatform={frame.frame.platform}
               captionButtons={captionButtons}
             />

@@ -1,7 +1,6 @@
 // The account: sign-in and sign-out, onboarding, settings, referrals and the passport.
 
-import type { ReplyOf } from "../native/commands";
-import type { Json } from "../native/records";
+import type { Json, OnboardingAction, OnboardingSnapshot, SignInProvider, SignUpOutcome } from "../native/records";
 import type { ClientCore } from "./core";
 import { fixedFailure, stringForm } from "./failures";
 import { GUARDS, SIGN_IN_REQUIRED } from "./guards";
@@ -12,15 +11,19 @@ const asSignInError = (error: unknown): never => {
   throw signInError(stringForm(error));
 };
 
-export function accountOperations({ call, forPlayer }: ClientCore) {
+function member(reply: unknown, key: string): unknown {
+  return reply !== null && typeof reply === "object" ? (reply as Record<string, unknown>)[key] : undefined;
+}
+
+export function accountOperations({ call, forPlayer, protocolFault }: ClientCore) {
   return {
-    signIn(provider: string): Promise<null> {
+    signIn(provider: SignInProvider): Promise<null> {
       return call("desktop_sign_in", { provider }).catch(fixedFailure("desktop_sign_in", OPERATION_TEXTS.signIn));
     },
     signInWithPassword(email: string, password: string): Promise<null> {
       return call("desktop_password_sign_in", { email, password }).catch(asSignInError);
     },
-    signUp(email: string, password: string): Promise<ReplyOf<"desktop_sign_up">> {
+    signUp(email: string, password: string): Promise<SignUpOutcome> {
       return call("desktop_sign_up", { email, password }).catch(asSignInError);
     },
     resetPassword(email: string): Promise<null> {
@@ -39,10 +42,14 @@ export function accountOperations({ call, forPlayer }: ClientCore) {
         fixedFailure("desktop_sign_out_everywhere", OPERATION_TEXTS.signOutEverywhere),
       );
     },
-    async onboarding(player: string, action: Json): Promise<Json> {
-      const reply = await call("desktop_onboarding", { playerId: player, action });
-      if ((reply as { userId?: unknown } | null)?.userId !== player) throw SIGN_IN_REQUIRED;
-      return reply;
+    /** The snapshot of `player` after `action`; a snapshot of another player is refused as "sign_in_required". */
+    async onboarding(player: string, action: OnboardingAction): Promise<OnboardingSnapshot> {
+      const reply: unknown = await call("desktop_onboarding", { playerId: player, action });
+      if (member(reply, "userId") !== player) throw SIGN_IN_REQUIRED;
+      const profile = member(reply, "profile");
+      // The profile is required: a snapshot without one is a protocol fault, not a player to onboard.
+      if (profile === null || typeof profile !== "object") return protocolFault("desktop_onboarding");
+      return reply as OnboardingSnapshot;
     },
     settings(player: string, action: Json) {
       return forPlayer("desktop_settings", GUARDS.account, { playerId: player, action });

@@ -5,9 +5,14 @@ import type { Channel } from "./bridge";
 import type {
   CheckoutView,
   Connection,
+  DesktopPreferences,
   GameCheckoutSnapshot,
   Json,
   Link,
+  OnboardingAction,
+  OnboardingSnapshot,
+  SignInProvider,
+  SignUpOutcome,
   UpdateAvailable,
 } from "./records";
 
@@ -29,14 +34,14 @@ export interface Commands {
   desktop_referrals: [PlayerId & Action, Json];
   desktop_passport: [PlayerId & { cursor: string | null }, Json];
   desktop_passport_artwork: [{ url: string; digest: string }, string];
-  desktop_sign_in: [{ provider: string }, null];
+  desktop_sign_in: [{ provider: SignInProvider }, null];
   desktop_password_sign_in: [{ email: string; password: string }, null];
-  desktop_sign_up: [{ email: string; password: string }, "confirm_email" | "signed_in"];
+  desktop_sign_up: [{ email: string; password: string }, SignUpOutcome];
   desktop_reset_password: [{ email: string }, null];
   desktop_cancel_sign_in: [{}, null];
   desktop_sign_out: [{}, null];
   desktop_sign_out_everywhere: [{}, null];
-  desktop_onboarding: [PlayerId & Action, Json];
+  desktop_onboarding: [PlayerId & { action: OnboardingAction }, OnboardingSnapshot];
   desktop_catalog: [{ cursor?: string; shelf?: string }, Json];
   desktop_artwork: [{ path: string }, string];
   desktop_game_detail: [{ game: string; playerId: string | null }, Json];
@@ -56,7 +61,7 @@ export interface Commands {
   desktop_private_install: [PlayerId & { requestId: number }, null];
   desktop_private_close: [{ requestId: number }, null];
   desktop_private_join: [PlayerId & { requestId: number }, Json];
-  desktop_preferences: [{ changes: Json }, { openAtLogin: boolean; notifications: boolean }];
+  desktop_preferences: [{ changes: Json }, DesktopPreferences];
   desktop_move_library: [{}, null];
   desktop_manage_library: [Action, null];
   desktop_stop_web_game: [PlayerId & { gameId: string; windowId: string }, null];

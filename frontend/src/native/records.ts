@@ -19,12 +19,84 @@ export interface Player {
   handle: string | null;
 }
 
+/** The sign-in and account problem codes: what the password commands fail with and the account carries. */
+export type SignInProblem =
+  | "unavailable"
+  | "invalid_response"
+  | "session_expired"
+  | "secure_storage"
+  | "keychain_locked"
+  | "cancelled"
+  | "timed_out"
+  | "identity_changed"
+  | "busy"
+  | "remote_sign_out"
+  | "remote_sign_out_everywhere"
+  | "account_closed"
+  | "account_deleted"
+  | "invalid_credentials"
+  | "email_not_confirmed"
+  | "weak_password"
+  | "invalid_email"
+  | "rate_limited"
+  | "email_taken"
+  | "captcha_failed"
+  | "email_sign_up_unavailable"
+  | "service_error"
+  | "app_update_required";
+
 export interface Account {
   revision: number;
   status: AccountStatus;
   player: Player | null;
-  problem: string | null;
+  problem: SignInProblem | null;
   deleteAfter?: string;
+}
+
+export type SignInProvider = "apple" | "google";
+
+/** The reply of `desktop_sign_up`. */
+export type SignUpOutcome = "confirm_email" | "signed_in";
+
+export type AgeBand = "child" | "teen" | "adult";
+
+export interface OnboardingProfile {
+  handle: string | null;
+  displayName: string;
+  version: number;
+  needsProfileSetup: boolean;
+}
+
+/** The reply of `desktop_onboarding`: one player's onboarding state. */
+export interface OnboardingSnapshot {
+  userId: string;
+  profile: OnboardingProfile;
+  ageBand: AgeBand | null;
+}
+
+/** The `action` of `desktop_onboarding`, tagged by "kind". */
+export type OnboardingAction =
+  | { kind: "read" }
+  | { kind: "save_birthday"; birthday: string }
+  | { kind: "setup_profile"; handle: string; displayName: string; expectedVersion: number }
+  | { kind: "update_profile"; displayName: string; expectedVersion: number };
+
+export type OnboardingProblem =
+  | "sign_in_required"
+  | "unavailable"
+  | "invalid_response"
+  | "invalid_request"
+  | "handle_taken"
+  | "handle_locked"
+  | "version_conflict"
+  | "age_declaration_locked"
+  | "forbidden"
+  | "busy";
+
+/** The reply of `desktop_preferences`. */
+export interface DesktopPreferences {
+  openAtLogin: boolean;
+  notifications: boolean;
 }
 
 export type Target = "macos-arm64" | "macos-amd64" | "windows-amd64";

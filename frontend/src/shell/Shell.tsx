@@ -25,10 +25,16 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
   const View = PAGE_VIEWS[route.page];
   const SignInDialog = APP_SURFACES.signInDialog;
   const PaletteTrigger = APP_SURFACES.paletteTrigger;
+  const AccountGate = APP_SURFACES.accountGate;
   const captionButtons = <CaptionButtons frame={frame} state={frameState} />;
   const signInOpen = services.signInRequest !== null && snapshot.account.player === null;
+  const page = (
+    <RecoveryBoundary level="page" resetKey={route}>
+      {View ? <View route={route} /> : null}
+    </RecoveryBoundary>
+  );
 
-  return (
+  const shell = (
     <div class="shell" data-connection={snapshot.connection}>
       <a class="skip-link" href="#main-content">
         Skip to content
@@ -55,10 +61,13 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         <SignInDialog title={services.signInRequest.title} close={services.closeSignIn} />
       ) : null}
       <main id="main-content" class="content" tabIndex={-1} data-page={route.page} data-game={route.game ?? undefined}>
-        <RecoveryBoundary level="page" resetKey={route}>
-          {View ? <View route={route} /> : null}
-        </RecoveryBoundary>
+        {AccountGate ? (
+          <AccountGate.Pages chrome={{ platform: frame.platform, captionButtons }}>{page}</AccountGate.Pages>
+        ) : (
+          page
+        )}
       </main>
     </div>
   );
+  return AccountGate ? <AccountGate.Provider>{shell}</AccountGate.Provider> : shell;
 }

@@ -2,8 +2,11 @@
 // (src/views/<area>/) and registers here; a page without a view has no entry in the header or the
 // menus, so the shell never offers a page it cannot show.
 
-import type { ComponentType } from "preact";
+import type { ComponentChildren, ComponentType } from "preact";
 import type { PageName, Route } from "../shell/route";
+import type { FramePlatform } from "../shell/window-frame";
+import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
+import { ShellSignInDialog } from "./account/SignInDialog";
 
 export interface ViewProps {
   readonly route: Route;
@@ -21,7 +24,27 @@ export interface SignInDialogProps {
   close(): void;
 }
 
+/** What a full-window screen needs of the window frame: its platform and the caption buttons. */
+export interface WindowChrome {
+  readonly platform: FramePlatform;
+  readonly captionButtons: ComponentChildren;
+}
+
+/** The gate every signed-in account passes before the pages show (onboarding), with its notices. */
+export interface AccountGateSurface {
+  /** Wraps the whole shell, so that the pages and the notices area share the gate's state. */
+  Provider: ComponentType<{ children: ComponentChildren }>;
+  /** Wraps the pages: shows them, or a full-window screen in their place. */
+  Pages: ComponentType<{ chrome: WindowChrome; children: ComponentChildren }>;
+  /** Drawn first in the notices area. */
+  Notices: ComponentType;
+}
+
 export const APP_SURFACES: {
   signInDialog?: ComponentType<SignInDialogProps>;
   paletteTrigger?: ComponentType;
-} = {};
+  accountGate?: AccountGateSurface;
+} = {
+  signInDialog: ShellSignInDialog,
+  accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
+};

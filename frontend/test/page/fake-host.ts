@@ -10,6 +10,8 @@ interface Scenario {
   connect: unknown[];
   /** When set, desktop_connect fails with this error value instead. */
   connectRejection?: unknown;
+  /** Also holds the commands granted but not built yet, for pages written ahead of their native side. */
+  withCommandsNotYetBuilt?: boolean;
 }
 
 interface Installed {
@@ -24,10 +26,13 @@ const scope = window as unknown as {
 };
 const scenario = scope.__fakeScenario;
 
-const native = new FakeNative({
-  channel: (id, message) => scope.__ORLUME__?.receive("c", id, JSON.stringify(message)),
-  event: (name, payload) => scope.__ORLUME__?.receive("e", name, JSON.stringify(payload)),
-});
+const native = new FakeNative(
+  {
+    channel: (id, message) => scope.__ORLUME__?.receive("c", id, JSON.stringify(message)),
+    event: (name, payload) => scope.__ORLUME__?.receive("e", name, JSON.stringify(payload)),
+  },
+  { withCommandsNotYetBuilt: scenario.withCommandsNotYetBuilt === true },
+);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

@@ -135,9 +135,10 @@ export function servePages() {
 
 /**
  * Opens `path` in a new tab with the fake native side and the backend's bridge script installed,
- * collecting policy violations, console errors and uncaught page errors.
+ * collecting policy violations, console errors and uncaught page errors. `withCommandsNotYetBuilt`
+ * gives the fake the commands the program does not hold yet, for pages written ahead of them.
  */
-export async function openPage(context, url, { connect = [], connectRejection } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -150,7 +151,7 @@ export async function openPage(context, url, { connect = [], connectRejection } 
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

@@ -1,0 +1,42 @@
+// The full-window frame of the screens that stand in for the pages (onboarding, the notification
+// offer): a top bar with the wordmark, the screen's own buttons and, on the Windows frame, the caption
+// buttons, over one centred card. The bar is the window's drag region; Escape does not close it.
+
+import "./account.css";
+import type { ComponentChildren } from "preact";
+import { OrlumeMark } from "../../design/marks";
+import type { WindowChrome } from "../registry";
+import { useModal } from "./use-modal";
+
+interface Props {
+  chrome: WindowChrome;
+  titleId: string;
+  /** Icon buttons at the bar's end. */
+  actions?: ComponentChildren;
+  children: ComponentChildren;
+}
+
+export function GateFrame({ chrome, titleId, actions, children }: Props) {
+  const modal = useModal();
+  return (
+    <dialog
+      ref={modal.ref}
+      class="gate-screen"
+      aria-labelledby={titleId}
+      onCancel={modal.onCancel}
+      onClose={modal.onClose}
+    >
+      <div class="gate-bar" data-frame={chrome.platform} data-drag-region="deep">
+        <span class="gate-wordmark">
+          <OrlumeMark />
+          <span>Orlume Games</span>
+        </span>
+        <div class="gate-actions">{actions}</div>
+        {chrome.platform === "windows" ? chrome.captionButtons : null}
+      </div>
+      <div class="gate-body">
+        <section class="gate-card">{children}</section>
+      </div>
+    </dialog>
+  );
+}
