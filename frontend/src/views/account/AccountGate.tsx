@@ -31,10 +31,18 @@ function useGateContext(): GateContext {
   return context;
 }
 
-/** The gate's state, read afresh on every draw so that a new gate never shows its predecessor's. */
+/**
+ * The gate's state, read afresh on every draw so that a new gate never shows its predecessor's; a
+ * change between the draw and the subscription draws again at once.
+ */
 function useGateState(gate: OnboardingGate | null): GateState {
   const [, redraw] = useReducer((count: number) => count + 1, 0);
-  useEffect(() => gate?.state.subscribe(() => redraw(undefined)), [gate]);
+  useEffect(() => {
+    if (!gate) return;
+    const stop = gate.state.subscribe(() => redraw(undefined));
+    redraw(undefined);
+    return stop;
+  }, [gate]);
   return gate?.state.get() ?? INITIAL_GATE_STATE;
 }
 
