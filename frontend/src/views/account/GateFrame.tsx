@@ -4,6 +4,7 @@
 
 import "./account.css";
 import type { ComponentChildren } from "preact";
+import { useLayoutEffect, useRef } from "preact/hooks";
 import { OrlumeMark } from "../../design/marks";
 import type { WindowChrome } from "../registry";
 import { useModal } from "./use-modal";
@@ -18,6 +19,9 @@ interface Props {
 
 export function GateFrame({ chrome, titleId, actions, children }: Props) {
   const modal = useModal();
+  const card = useRef<HTMLElement>(null);
+  // The card, not the first control of the bar, takes the focus; a form inside may move it on.
+  useLayoutEffect(() => card.current?.focus({ preventScroll: true }), []);
   return (
     <dialog
       ref={modal.ref}
@@ -35,7 +39,9 @@ export function GateFrame({ chrome, titleId, actions, children }: Props) {
         {chrome.platform === "windows" ? chrome.captionButtons : null}
       </div>
       <div class="gate-body">
-        <section class="gate-card">{children}</section>
+        <section ref={card} class="gate-card" tabIndex={-1}>
+          {children}
+        </section>
       </div>
     </dialog>
   );
