@@ -38,7 +38,7 @@ export function UpdateBlocker({ client, surface, framePlatform, captionButtons }
   return (
     <dialog
       ref={dialog}
-      class="update-blocker"
+      class="window-cover update-blocker"
       role="alertdialog"
       aria-modal="true"
       aria-labelledby="update-blocker-title"

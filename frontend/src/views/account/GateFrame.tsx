@@ -23,13 +23,7 @@ export function GateFrame({ chrome, titleId, actions, children }: Props) {
   // The card, not the first control of the bar, takes the focus; a form inside may move it on.
   useLayoutEffect(() => card.current?.focus({ preventScroll: true }), []);
   return (
-    <dialog
-      ref={modal.ref}
-      class="gate-screen"
-      aria-labelledby={titleId}
-      onCancel={modal.onCancel}
-      onClose={modal.onClose}
-    >
+    <dialog {...modal} class="window-cover gate-screen" aria-labelledby={titleId}>
       <div class="gate-bar" data-frame={chrome.platform} data-drag-region="deep">
         <span class="gate-wordmark">
           <OrlumeMark />

@@ -26,30 +26,15 @@ export function OnboardingScreen({ gate, state, chrome }: Props) {
   const title =
     step === "birthday" ? ONBOARDING_TEXTS.birthdayTitle : step === "profile" ? ONBOARDING_TEXTS.profileTitle : ONBOARDING_TEXTS.waitingTitle;
 
-  const actions = (
-    <>
-      <button
-        type="button"
-        class="icon-button"
-        aria-label={ONBOARDING_TEXTS.refresh}
-        title={ONBOARDING_TEXTS.refresh}
-        disabled={running}
-        onClick={() => gate?.read()}
-      >
-        <RotateCw size={17} aria-hidden="true" />
-      </button>
-      <button
-        type="button"
-        class="icon-button"
-        aria-label={ONBOARDING_TEXTS.signOut}
-        title={ONBOARDING_TEXTS.signOut}
-        disabled={running}
-        onClick={() => gate?.signOut()}
-      >
-        <LogOut size={17} aria-hidden="true" />
-      </button>
-    </>
-  );
+  const buttons = [
+    { label: ONBOARDING_TEXTS.refresh, Icon: RotateCw, press: () => gate?.read() },
+    { label: ONBOARDING_TEXTS.signOut, Icon: LogOut, press: () => gate?.signOut() },
+  ];
+  const actions = buttons.map(({ label, Icon, press }) => (
+    <button type="button" key={label} class="icon-button" aria-label={label} title={label} disabled={running} onClick={press}>
+      <Icon size={17} aria-hidden="true" />
+    </button>
+  ));
 
   return (
     <GateFrame chrome={chrome} titleId={TITLE_ID} actions={actions}>

@@ -137,13 +137,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
   const line = errorLine({ actionError: error, account, connected });
 
   return (
-    <dialog
-      ref={modal.ref}
-      class="dialog sign-in-dialog"
-      aria-labelledby={TITLE_ID}
-      onCancel={modal.onCancel}
-      onClose={modal.onClose}
-    >
+    <dialog {...modal} class="dialog sign-in-dialog" aria-labelledby={TITLE_ID}>
       <h2 id={TITLE_ID}>{dialogTitle(mode, title)}</h2>
       {body === "rate_limited" ? (
         <div class="account-panel" role="status">

@@ -4,11 +4,14 @@
 import type { RefObject } from "preact";
 import { useLayoutEffect, useRef } from "preact/hooks";
 
-export function useModal(onEscape?: () => void): {
+/** The props of the <dialog> element. */
+export interface ModalProps {
   ref: RefObject<HTMLDialogElement>;
   onCancel: (event: Event) => void;
   onClose: () => void;
-} {
+}
+
+export function useModal(onEscape?: () => void): ModalProps {
   const ref = useRef<HTMLDialogElement>(null);
   const mounted = useRef(false);
   useLayoutEffect(() => {
