@@ -235,8 +235,9 @@ describe("the main page shell", () => {
     await page.close();
   });
 
-  it("shows the account menu and runs the sign-out as a shell action, with its refusal (today) in the error notice", async () => {
+  it("shows the account menu and runs the sign-out as a shell action, with its failure in the error notice", async () => {
     const { page, calls } = await open();
+    await page.evaluate(() => window.__fake.reject("desktop_sign_out", "unavailable"));
     const button = page.getByRole("button", { name: `Account menu for ${PLAYER.name}` });
     await button.click();
     const menu = page.getByRole("menu", { name: "Account" });
@@ -248,7 +249,7 @@ describe("the main page shell", () => {
     await button.click();
     await page.getByRole("menuitem", { name: "Sign out" }).click();
     await page.getByText("Sign-out could not finish. Please try again.").waitFor();
-    assert.deepEqual(commandCalls(await calls(), "desktop_sign_out").map((call) => call.refusal), [notFound("desktop_sign_out")]);
+    assert.equal(commandCalls(await calls(), "desktop_sign_out").length, 1);
     await page.close();
   });
 
