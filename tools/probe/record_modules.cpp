@@ -3,6 +3,7 @@
 #include "record_modules.hpp"
 
 #include "orlume/auth/records.hpp"
+#include "orlume/catalog/records.hpp"
 #include "orlume/environment/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
@@ -15,6 +16,7 @@ json::RecordTable all_records() {
   environment::register_records(table);
   link::register_records(table);
   auth::register_records(table);
+  catalog::register_records(table);
   return table;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "orlume/core/json/parse.hpp"
+#include "orlume/core/json/record.hpp"
 #include "orlume/protocol/request.hpp"
 
 namespace orlume::protocol {
@@ -23,10 +24,14 @@ json::Value payload(std::string_view text) {
   return std::move(*value);
 }
 
-std::vector<json::Value> payloads(std::initializer_list<std::string_view> texts) {
-  std::vector<json::Value> values;
-  for (std::string_view text : texts) values.push_back(payload(text));
-  return values;
+// A comments query as the page sends it.
+catalog::CommentsQuery query(std::string_view text) {
+  auto read = json::read_text<catalog::CommentsQuery>(text);
+  if (!read) {
+    ADD_FAILURE() << "bad query in test: " << text;
+    return {};
+  }
+  return std::move(*read);
 }
 
 auth::CaptchaToken token(std::string text) {
@@ -173,8 +178,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"bundle_price":{"player_id":"p-1","game_id":"g-1","key":"bundle-a"}}})"},
       {"owned_items", [] { return Command{command::OwnedItems{.player_id = "p-1", .game_id = "g-1"}}; },
        R"({"version":16,"command":{"owned_items":{"player_id":"p-1","game_id":"g-1"}}})"},
-      {"catalog", [] { return Command{command::Catalog{.cursor = "c-2", .shelf = payload(R"("new")")}}; },
-       R"({"version":16,"command":{"catalog":{"cursor":"c-2","shelf":"new"}}})"},
+      {"catalog",
+       [] { return Command{command::Catalog{.cursor = "c-2", .shelf = catalog::Shelf::discounted}}; },
+       R"({"version":16,"command":{"catalog":{"cursor":"c-2","shelf":"discounted"}}})"},
       {"artwork", [] { return Command{command::Artwork{.path = "covers/a.webp"}}; },
        R"({"version":16,"command":{"artwork":{"path":"covers/a.webp"}}})"},
       {"game_detail", [] { return Command{command::GameDetail{.game = "g-7", .player_id = "p-1"}}; },
@@ -184,9 +190,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"game_comments",
        [] {
          return Command{
-             command::GameComments{.game = "g-7", .query = payload(R"({"sort":"top"})"), .player_id = "p-1"}};
+             command::GameComments{.game = "g-7", .query = query(R"(["top"])"), .player_id = "p-1"}};
        },
-       R"({"version":16,"command":{"game_comments":{"game":"g-7","query":{"sort":"top"},"player_id":"p-1"}}})"},
+       R"({"version":16,"command":{"game_comments":{"game":"g-7","query":{"sort":"top","cursor":null,"parent":null},"player_id":"p-1"}}})"},
       {"game_updates",
        [] { return Command{command::GameUpdates{.game = "g-7", .cursor = "c-2", .player_id = "p-1"}}; },
        R"({"version":16,"command":{"game_updates":{"game":"g-7","cursor":"c-2","player_id":"p-1"}}})"},
@@ -200,9 +206,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"game_page",
        [] {
          return Command{command::GamePage{
-             .player_id = "p-1", .game_id = "g-1", .action = payload(R"({"kind":"refresh"})")}};
+             .player_id = "p-1", .game_id = "g-1", .action = auth::game_page::Like{.liked = true}}};
        },
-       R"({"version":16,"command":{"game_page":{"player_id":"p-1","game_id":"g-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"game_page":{"player_id":"p-1","game_id":"g-1","action":{"kind":"like","liked":true}}}})"},
       {"idea",
        [] {
          return Command{
@@ -225,15 +231,17 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"front_page":{"player_id":"p-1"}}})"},
       {"store_events",
        [] {
+         using namespace auth::store_events;
          return Command{command::StoreEvents{
-             .player_id = "p-1", .events = payloads({R"({"type":"view"})", R"({"type":"click"})"})}};
+             .player_id = "p-1",
+             .events = {
+                 {.action = Action::view, .game_id = "g-1", .surface = Surface::browse},
+                 {.action = Action::open, .game_id = "g-2", .surface = Surface::front_page, .row = "r-1"}}}};
        },
-       R"({"version":16,"command":{"store_events":{"player_id":"p-1","events":[{"type":"view"},{"type":"click"}]}}})"},
+       R"({"version":16,"command":{"store_events":{"player_id":"p-1","events":[{"action":"view","gameId":"g-1","surface":"browse"},{"action":"open","gameId":"g-2","surface":"front_page","row":"r-1"}]}}})"},
       {"discovery",
-       [] {
-         return Command{command::Discovery{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
-       },
-       R"({"version":16,"command":{"discovery":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       [] { return Command{command::Discovery{.player_id = "p-1", .action = auth::game_page::Start{}}}; },
+       R"({"version":16,"command":{"discovery":{"player_id":"p-1","action":{"kind":"start"}}}})"},
       {"referrals",
        [] {
          return Command{command::Referrals{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
@@ -290,8 +298,9 @@ TEST(RequestBody, AbsentMembersAreWrittenAsNullOrLeftOutMemberByMember) {
   expect_bodies({
       {"catalog with neither cursor nor shelf", [] { return Command{command::Catalog{}}; },
        R"({"version":16,"command":{"catalog":{"cursor":null}}})"},
-      {"catalog with only a shelf", [] { return Command{command::Catalog{.shelf = payload(R"("new")")}}; },
-       R"({"version":16,"command":{"catalog":{"cursor":null,"shelf":"new"}}})"},
+      {"catalog with only a shelf",
+       [] { return Command{command::Catalog{.shelf = catalog::Shelf::under_ten}}; },
+       R"({"version":16,"command":{"catalog":{"cursor":null,"shelf":"under_ten"}}})"},
       {"store_items with none of its members", [] { return Command{command::StoreItems{}}; },
        R"({"version":16,"command":{"store_items":{"cursor":null}}})"},
       {"store_items with a player but no game",
@@ -300,8 +309,8 @@ TEST(RequestBody, AbsentMembersAreWrittenAsNullOrLeftOutMemberByMember) {
       {"game_detail without a player", [] { return Command{command::GameDetail{.game = "g-7"}}; },
        R"({"version":16,"command":{"game_detail":{"game":"g-7"}}})"},
       {"game_comments without a player",
-       [] { return Command{command::GameComments{.game = "g-7", .query = payload("{}")}}; },
-       R"({"version":16,"command":{"game_comments":{"game":"g-7","query":{}}}})"},
+       [] { return Command{command::GameComments{.game = "g-7", .query = query(R"({"sort":"new"})")}}; },
+       R"({"version":16,"command":{"game_comments":{"game":"g-7","query":{"sort":"new","cursor":null,"parent":null}}}})"},
       {"game_updates without a player or cursor", [] { return Command{command::GameUpdates{.game = "g-7"}}; },
        R"({"version":16,"command":{"game_updates":{"game":"g-7","cursor":null}}})"},
       {"front_page without a player", [] { return Command{command::FrontPage{}}; },

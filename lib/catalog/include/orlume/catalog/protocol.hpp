@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue, store front and game pages: catalogue pages and artwork, game details, comments
 // and updates, the game page's actions, saved games, the front page, store events and discovery.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, their payloads typed with the domain's records.
+// Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "orlume/catalog/comments.hpp"
+#include "orlume/catalog/detail.hpp"
+#include "orlume/catalog/front_page.hpp"
+#include "orlume/catalog/game_page.hpp"
+#include "orlume/catalog/page.hpp"
+#include "orlume/catalog/store_events.hpp"
+#include "orlume/catalog/updates.hpp"
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -23,7 +29,7 @@ struct Catalog {
   static constexpr protocol::CommandKind wire{
       .name = "catalog", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
   std::optional<std::string> cursor{};
-  std::optional<json::Value> shelf{};
+  std::optional<Shelf> shelf{};
 };
 
 constexpr auto describe(json::tag<Catalog>) {
@@ -59,7 +65,7 @@ struct GameComments {
   static constexpr protocol::CommandKind wire{
       .name = "game_comments", .body_cap = 4'096, .deadline = std::chrono::seconds{12}};
   std::string game;
-  json::Value query;
+  CommentsQuery query;
   std::optional<std::string> player_id{};
 };
 
@@ -90,7 +96,7 @@ struct GamePage {
       .name = "game_page", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
   std::string game_id;
-  json::Value action;
+  auth::game_page::Action action;
 };
 
 constexpr auto describe(json::tag<GamePage>) {
@@ -125,7 +131,7 @@ struct StoreEvents {
   static constexpr protocol::CommandKind wire{
       .name = "store_events", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
   std::optional<std::string> player_id{};
-  std::vector<json::Value> events;
+  std::vector<auth::store_events::Event> events;
 };
 
 constexpr auto describe(json::tag<StoreEvents>) {
@@ -138,7 +144,7 @@ struct Discovery {
   static constexpr protocol::CommandKind wire{
       .name = "discovery", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::game_page::DiscoveryAction action;
 };
 
 constexpr auto describe(json::tag<Discovery>) {
@@ -153,7 +159,7 @@ namespace response {
 struct Catalog {
   static constexpr protocol::ReplyKind wire{.name = "catalog"};
   std::uint32_t version = 0;
-  json::Value page;
+  Page page;
 };
 
 constexpr auto describe(json::tag<Catalog>) {
@@ -175,7 +181,7 @@ constexpr auto describe(json::tag<Artwork>) {
 struct GameDetail {
   static constexpr protocol::ReplyKind wire{.name = "game_detail"};
   std::uint32_t version = 0;
-  json::Value detail;
+  Detail detail;
 };
 
 constexpr auto describe(json::tag<GameDetail>) {
@@ -186,7 +192,7 @@ constexpr auto describe(json::tag<GameDetail>) {
 struct GameComments {
   static constexpr protocol::ReplyKind wire{.name = "game_comments"};
   std::uint32_t version = 0;
-  json::Value comments;
+  Comments comments;
 };
 
 constexpr auto describe(json::tag<GameComments>) {
@@ -198,7 +204,7 @@ constexpr auto describe(json::tag<GameComments>) {
 struct GameUpdates {
   static constexpr protocol::ReplyKind wire{.name = "game_updates"};
   std::uint32_t version = 0;
-  json::Value updates;
+  UpdateHistory updates;
 };
 
 constexpr auto describe(json::tag<GameUpdates>) {
@@ -210,7 +216,7 @@ constexpr auto describe(json::tag<GameUpdates>) {
 struct GamePage {
   static constexpr protocol::ReplyKind wire{.name = "game_page"};
   std::uint32_t version = 0;
-  json::Value page;
+  auth::game_page::Snapshot page;
 };
 
 constexpr auto describe(json::tag<GamePage>) {
@@ -218,12 +224,13 @@ constexpr auto describe(json::tag<GamePage>) {
                                 json::member("page", &GamePage::page));
 }
 
-using GamePageRejected = protocol::ProblemReply<"game_page_rejected", "GamePageRejected">;
+using GamePageRejected =
+    protocol::ProblemReply<"game_page_rejected", "GamePageRejected", auth::game_page::Problem>;
 
 struct SavedGames {
   static constexpr protocol::ReplyKind wire{.name = "saved_games"};
   std::uint32_t version = 0;
-  json::Value saved;
+  auth::game_page::SavedGames saved;
 };
 
 constexpr auto describe(json::tag<SavedGames>) {
@@ -234,7 +241,7 @@ constexpr auto describe(json::tag<SavedGames>) {
 struct FrontPage {
   static constexpr protocol::ReplyKind wire{.name = "front_page"};
   std::uint32_t version = 0;
-  json::Value page;
+  auth::front_page::FrontPage page;
 };
 
 constexpr auto describe(json::tag<FrontPage>) {
@@ -255,7 +262,7 @@ constexpr auto describe(json::tag<StoreEvents>) {
 struct Discovery {
   static constexpr protocol::ReplyKind wire{.name = "discovery"};
   std::uint32_t version = 0;
-  json::Value discovery;
+  auth::game_page::Discovery discovery;
 };
 
 constexpr auto describe(json::tag<Discovery>) {
