@@ -38,6 +38,7 @@ const std::string SOCIAL =
     R"({"state":"social","version":16,"social":{"revision":1,"availability":"available","playerId":"player-1"}})";
 const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
+const std::string CATALOG = R"({"state":"catalog","version":16,"page":{"items":[],"nextCursor":null}})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
 const std::string ONBOARDING =
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
@@ -86,6 +87,7 @@ class StandInDaemon : public ::testing::Test {
     write_feed(folder / "social.json", {SOCIAL});
     write_feed(folder / "game_checkout.json", {CHECKOUT});
     write_feed(folder / "onboarding.json", {ONBOARDING});
+    write_feed(folder / "catalog.json", {CATALOG});
     auto all = arguments();
     all.insert(all.end(), {"--demo-data", folder.string()});
     return all;

@@ -15,7 +15,8 @@ std::span<const Row> onboarding_rows();
 std::span<const Row> library();
 std::span<const Row> social();
 std::span<const Row> game_checkout();
+std::span<const Row> catalog();
 
-inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout};
+inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout, &catalog};
 
 }  // namespace orlume::stand_in::domains

@@ -110,6 +110,7 @@ class AnalyticsApplication {
                feeds.interval_ms);
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                feeds.interval_ms);
+    write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, feeds.interval_ms);
     daemon_ = orlume::testing::stand_in_daemon(
         {"--data-dir", control_directory().string(), "--demo-data", demo.string()},
         {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
