@@ -2,6 +2,7 @@
 // then a command the capabilities grant waits in the list of commands not yet built.
 
 #include "orlume/native/auth/commands.hpp"
+#include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/links/commands.hpp"
@@ -46,24 +47,39 @@ constexpr Command kCommands[] = {
     task_command<&auth::desktop_sign_out_everywhere, AppHandle>("desktop_sign_out_everywhere"),
     task_command<&auth::desktop_onboarding, AppHandle, Page<"playerId", string>,
                  Page<"action", orlume::auth::onboarding::Action>>("desktop_onboarding"),
+    task_command<&catalog::desktop_catalog, Page<"cursor", optional<string>>,
+                 Page<"shelf", optional<orlume::catalog::Shelf>>>("desktop_catalog"),
+    task_command<&catalog::desktop_artwork, State<Desktop>, Page<"path", string>>("desktop_artwork"),
+    task_command<&catalog::desktop_game_detail, Page<"game", string>, Page<"playerId", optional<string>>>(
+        "desktop_game_detail"),
+    task_command<&catalog::desktop_game_comments, Page<"game", string>,
+                 Page<"query", orlume::catalog::CommentsQuery>, Page<"playerId", optional<string>>>(
+        "desktop_game_comments"),
+    task_command<&catalog::desktop_game_updates, Page<"game", string>, Page<"cursor", optional<string>>,
+                 Page<"playerId", optional<string>>>("desktop_game_updates"),
+    task_command<&catalog::desktop_game_page, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"action", auth::game_page::Action>>("desktop_game_page"),
+    task_command<&catalog::desktop_saved_games, Page<"playerId", string>>("desktop_saved_games"),
+    task_command<&catalog::desktop_discovery, Page<"playerId", string>,
+                 Page<"action", auth::game_page::DiscoveryAction>>("desktop_discovery"),
+    task_command<&catalog::desktop_front_page, Page<"playerId", optional<string>>>("desktop_front_page"),
+    task_command<&catalog::desktop_store_events, Page<"playerId", optional<string>>,
+                 Page<"events", std::vector<auth::store_events::Event>>>("desktop_store_events"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
-    "desktop_artwork", "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn",
-    "desktop_bundle_price", "desktop_catalog", "desktop_checkout_browser", "desktop_checkout_close",
-    "desktop_checkout_mount", "desktop_checkout_state", "desktop_discovery", "desktop_download",
-    "desktop_front_page", "desktop_game_checkout", "desktop_game_comments", "desktop_game_detail",
-    "desktop_game_page", "desktop_game_purchase", "desktop_game_updates", "desktop_idea",
+    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
+    "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
+    "desktop_download", "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
     "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
     "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in", "desktop_play_web_game",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_remix", "desktop_reset_password", "desktop_saved_games", "desktop_settings", "desktop_sign_up",
-    "desktop_social", "desktop_sparks", "desktop_stop_web_game", "desktop_store_events",
-    "desktop_store_items", "desktop_web_game_window",
+    "desktop_remix", "desktop_reset_password", "desktop_settings", "desktop_sign_up", "desktop_social",
+    "desktop_sparks", "desktop_stop_web_game", "desktop_store_items", "desktop_web_game_window",
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "orlume/core/async/mutex.hpp"
+#include "orlume/core/async/semaphore.hpp"
 #include "orlume/link/link.hpp"
 #include "orlume/native/connection/helper.hpp"
 #include "orlume/native/connection/pump_handle.hpp"
@@ -62,6 +63,8 @@ struct Desktop {
   // Held by an orderly quit across its payment, update and daemon steps, so that a second quit
   // waits instead of exiting in the middle of an installation.
   async::AsyncMutex quit_steps;
+  // Artwork requests of every kind with the daemon at once; never closed.
+  async::Semaphore artwork_permits{4};
 };
 
 }  // namespace orlume::native

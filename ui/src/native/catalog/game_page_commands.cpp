@@ -1,0 +1,67 @@
+// The game-page family: a game page's save, like and comment state, saved games, the discovery
+// queue, the front page and store events. Each fails with a game-page problem code.
+
+#include "orlume/catalog/protocol.hpp"
+#include "orlume/native/catalog/commands.hpp"
+#include "orlume/protocol/command.hpp"
+
+namespace orlume::native::catalog {
+
+namespace {
+
+namespace kinds = orlume::catalog;
+using Rejected = kinds::response::GamePageRejected;
+
+constexpr daemon::Family<kinds::response::GamePage, Rejected> GAME_PAGE{};
+constexpr daemon::Family<kinds::response::SavedGames, Rejected> SAVED_GAMES{};
+constexpr daemon::Family<kinds::response::Discovery, Rejected> DISCOVERY{};
+constexpr daemon::Family<kinds::response::FrontPage, Rejected> FRONT_PAGE{};
+constexpr daemon::Family<kinds::response::StoreEvents, Rejected> STORE_EVENTS{};
+
+}  // namespace
+
+async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(std::string player_id,
+                                                                           std::string game_id,
+                                                                           game_page::Action action) {
+  auto asking = daemon::request(GAME_PAGE, kinds::command::GamePage{.player_id = std::move(player_id),
+                                                                    .game_id = std::move(game_id),
+                                                                    .action = std::move(action)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->page);
+}
+
+async::awaitable<Result<game_page::SavedGames, PageError>> desktop_saved_games(std::string player_id) {
+  auto asking = daemon::request(SAVED_GAMES, kinds::command::SavedGames{.player_id = std::move(player_id)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->saved);
+}
+
+async::awaitable<Result<game_page::Discovery, PageError>> desktop_discovery(
+    std::string player_id, game_page::DiscoveryAction action) {
+  auto asking = daemon::request(
+      DISCOVERY, kinds::command::Discovery{.player_id = std::move(player_id), .action = std::move(action)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->discovery);
+}
+
+async::awaitable<Result<auth::front_page::FrontPage, PageError>> desktop_front_page(
+    std::optional<std::string> player_id) {
+  auto asking = daemon::request(FRONT_PAGE, kinds::command::FrontPage{.player_id = std::move(player_id)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->page);
+}
+
+async::awaitable<Result<void, PageError>> desktop_store_events(
+    std::optional<std::string> player_id, std::vector<auth::store_events::Event> events) {
+  auto asking = daemon::request(STORE_EVENTS, kinds::command::StoreEvents{.player_id = std::move(player_id),
+                                                                          .events = std::move(events)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return Result<void, PageError>{};
+}
+
+}  // namespace orlume::native::catalog
