@@ -1,7 +1,8 @@
 // The game-page family: a game page's save, like and comment state, saved games, the discovery
-// queue, the front page and store events. Each fails with a game-page problem code.
+// queue, the front page, store events and remix grants. Each fails with a game-page problem code.
 
 #include "orlume/catalog/protocol.hpp"
+#include "orlume/mods/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
 
@@ -17,6 +18,7 @@ constexpr daemon::Family<kinds::response::SavedGames, Rejected> SAVED_GAMES{};
 constexpr daemon::Family<kinds::response::Discovery, Rejected> DISCOVERY{};
 constexpr daemon::Family<kinds::response::FrontPage, Rejected> FRONT_PAGE{};
 constexpr daemon::Family<kinds::response::StoreEvents, Rejected> STORE_EVENTS{};
+constexpr daemon::Family<mods::response::Remix, Rejected> REMIX{};
 
 }  // namespace
 
@@ -62,6 +64,14 @@ async::awaitable<Result<void, PageError>> desktop_store_events(
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
   co_return Result<void, PageError>{};
+}
+
+async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id) {
+  auto asking = daemon::request(
+      REMIX, mods::command::Remix{.player_id = std::move(player_id), .game_id = std::move(game_id)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->grant);
 }
 
 }  // namespace orlume::native::catalog

@@ -65,6 +65,7 @@ constexpr Command kCommands[] = {
     task_command<&catalog::desktop_front_page, Page<"playerId", optional<string>>>("desktop_front_page"),
     task_command<&catalog::desktop_store_events, Page<"playerId", optional<string>>,
                  Page<"events", std::vector<auth::store_events::Event>>>("desktop_store_events"),
+    task_command<&catalog::desktop_remix, Page<"playerId", string>, Page<"gameId", string>>("desktop_remix"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -78,8 +79,8 @@ constexpr std::string_view kNotYetBuilt[] = {
     "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in", "desktop_play_web_game",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_remix", "desktop_reset_password", "desktop_settings", "desktop_sign_up", "desktop_social",
-    "desktop_sparks", "desktop_stop_web_game", "desktop_store_items", "desktop_web_game_window",
+    "desktop_reset_password", "desktop_settings", "desktop_sign_up", "desktop_social", "desktop_sparks",
+    "desktop_stop_web_game", "desktop_store_items", "desktop_web_game_window",
 };
 
 }  // namespace

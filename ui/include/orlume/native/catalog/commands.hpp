@@ -14,6 +14,7 @@
 #include "orlume/catalog/store_events.hpp"
 #include "orlume/catalog/updates.hpp"
 #include "orlume/core/async/asio.hpp"
+#include "orlume/core/json/value.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/native/daemon/request.hpp"
 #include "orlume/native/shell/desktop.hpp"
@@ -53,5 +54,7 @@ async::awaitable<Result<auth::front_page::FrontPage, PageError>> desktop_front_p
     std::optional<std::string> player_id);
 async::awaitable<Result<void, PageError>> desktop_store_events(std::optional<std::string> player_id,
                                                                std::vector<auth::store_events::Event> events);
+// The grant is the daemon's, passed on unread.
+async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id);
 
 }  // namespace orlume::native::catalog
