@@ -1,10 +1,10 @@
 #include "artwork_image.hpp"
 
-#include <cctype>
 #include <cstdint>
 #include <string_view>
 
 #include "catalog_store.hpp"
+#include "orlume/core/percent_encoding.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -14,23 +14,8 @@ std::string colour(const std::string& path, std::string_view salt) {
   return "hsl(" + std::to_string(hue) + ",55%," + std::to_string(30 + stable_number(path + "l", 30)) + "%)";
 }
 
-// Letters, digits and a few marks stay; every other byte is escaped, so the URL needs no base64.
-std::string percent_encoded(std::string_view text) {
-  static constexpr std::string_view SAFE = "-_.~ =:/(),%";
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) != 0 || SAFE.find(c) != std::string_view::npos) {
-      out += c == ' ' ? std::string("%20") : c == '%' ? std::string("%25") : std::string(1, c);
-    } else {
-      out += '%';
-      out += HEX[byte >> 4];
-      out += HEX[byte & 0xF];
-    }
-  }
-  return out;
-}
+// Escapes what a data: URL of an image may not hold as it is, so it needs no base64.
+constexpr percent::EncodeSet IMAGE_URL_SET = percent::EncodeSet::all_but_alphanumerics_and("-_.~=:/(),");
 
 }  // namespace
 
@@ -46,7 +31,7 @@ std::string artwork_image(const std::string& path) {
                           "'><rect width='100%' height='100%' fill='" + colour(path, "a") +
                           "'/><circle cx='" + cx + "' cy='" + cy + "' r='" + std::to_string(height / 3) +
                           "' fill='" + colour(path, "b") + "'/></svg>";
-  return "data:image/svg+xml," + percent_encoded(svg);
+  return "data:image/svg+xml," + percent::encode(svg, IMAGE_URL_SET);
 }
 
 }  // namespace orlume::stand_in::domains
