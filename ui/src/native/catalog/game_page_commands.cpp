@@ -49,7 +49,7 @@ async::awaitable<Result<game_page::Discovery, PageError>> desktop_discovery(
   co_return std::move(reply->discovery);
 }
 
-async::awaitable<Result<auth::front_page::FrontPage, PageError>> desktop_front_page(
+async::awaitable<Result<orlume::auth::front_page::FrontPage, PageError>> desktop_front_page(
     std::optional<std::string> player_id) {
   auto asking = daemon::request(FRONT_PAGE, kinds::command::FrontPage{.player_id = std::move(player_id)});
   auto reply = co_await std::move(asking);
@@ -58,7 +58,7 @@ async::awaitable<Result<auth::front_page::FrontPage, PageError>> desktop_front_p
 }
 
 async::awaitable<Result<void, PageError>> desktop_store_events(
-    std::optional<std::string> player_id, std::vector<auth::store_events::Event> events) {
+    std::optional<std::string> player_id, std::vector<orlume::auth::store_events::Event> events) {
   auto asking = daemon::request(STORE_EVENTS, kinds::command::StoreEvents{.player_id = std::move(player_id),
                                                                           .events = std::move(events)});
   auto reply = co_await std::move(asking);

@@ -58,13 +58,13 @@ constexpr Command kCommands[] = {
     task_command<&catalog::desktop_game_updates, Page<"game", string>, Page<"cursor", optional<string>>,
                  Page<"playerId", optional<string>>>("desktop_game_updates"),
     task_command<&catalog::desktop_game_page, Page<"playerId", string>, Page<"gameId", string>,
-                 Page<"action", auth::game_page::Action>>("desktop_game_page"),
+                 Page<"action", orlume::auth::game_page::Action>>("desktop_game_page"),
     task_command<&catalog::desktop_saved_games, Page<"playerId", string>>("desktop_saved_games"),
     task_command<&catalog::desktop_discovery, Page<"playerId", string>,
-                 Page<"action", auth::game_page::DiscoveryAction>>("desktop_discovery"),
+                 Page<"action", orlume::auth::game_page::DiscoveryAction>>("desktop_discovery"),
     task_command<&catalog::desktop_front_page, Page<"playerId", optional<string>>>("desktop_front_page"),
     task_command<&catalog::desktop_store_events, Page<"playerId", optional<string>>,
-                 Page<"events", std::vector<auth::store_events::Event>>>("desktop_store_events"),
+                 Page<"events", std::vector<orlume::auth::store_events::Event>>>("desktop_store_events"),
     task_command<&catalog::desktop_remix, Page<"playerId", string>, Page<"gameId", string>>("desktop_remix"),
 };
 

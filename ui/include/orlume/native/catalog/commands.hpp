@@ -50,10 +50,10 @@ async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(std::
 async::awaitable<Result<game_page::SavedGames, PageError>> desktop_saved_games(std::string player_id);
 async::awaitable<Result<game_page::Discovery, PageError>> desktop_discovery(
     std::string player_id, game_page::DiscoveryAction action);
-async::awaitable<Result<auth::front_page::FrontPage, PageError>> desktop_front_page(
+async::awaitable<Result<orlume::auth::front_page::FrontPage, PageError>> desktop_front_page(
     std::optional<std::string> player_id);
-async::awaitable<Result<void, PageError>> desktop_store_events(std::optional<std::string> player_id,
-                                                               std::vector<auth::store_events::Event> events);
+async::awaitable<Result<void, PageError>> desktop_store_events(
+    std::optional<std::string> player_id, std::vector<orlume::auth::store_events::Event> events);
 // The grant is the daemon's, passed on unread.
 async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id);
 
