@@ -10,14 +10,14 @@ import { withResponseCache, withStoreEvents } from "./client/layers";
 import "./design/index.css";
 import { createWebkitBridge } from "./native/webkit-bridge";
 import { acceptLink } from "./shell/link-check";
+import { createPageRecorder } from "./shell/store-events";
 import { setAnalyticsSink } from "./telemetry/record";
 
 const client = createDesktopClient(createWebkitBridge(), { acceptLink });
 setUpCrashReporting(client);
 setAnalyticsSink(client);
 
-const recorder = { record: () => undefined };
-const decorated = withResponseCache(withStoreEvents(client, recorder));
+const decorated = withResponseCache(withStoreEvents(client, createPageRecorder(client)));
 
 const root = document.getElementById("root");
 if (root) {

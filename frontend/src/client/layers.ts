@@ -4,12 +4,16 @@
 import type { Json } from "../native/records";
 import type { DesktopClient, GameAction, GameActionDetails } from "./desktop-client";
 import { createResponseCache, type ResponseCache } from "./response-cache";
+import type { StoreEventRecorder } from "./store-event-recorder";
 
 export type StoreEventAction = "play" | "download" | "save";
 
-export interface StoreEventRecorder {
+/** What the layer itself records; views reach the whole recorder as the client's `recorder`. */
+export interface StoreEventRecording {
   record(action: StoreEventAction, gameId: string): void;
 }
+
+export type RecordedClient<R extends StoreEventRecording = StoreEventRecorder> = DesktopClient & { readonly recorder: R };
 
 function kindOf(action: Json): unknown {
   return action !== null && typeof action === "object" && !Array.isArray(action) ? action.kind : undefined;
@@ -19,8 +23,9 @@ function member(value: unknown, key: string): unknown {
   return value !== null && typeof value === "object" ? (value as Record<string, unknown>)[key] : undefined;
 }
 
-export function withStoreEvents<C extends DesktopClient>(client: C, recorder: StoreEventRecorder): C {
-  const layer = Object.create(client) as C;
+export function withStoreEvents<C extends DesktopClient, R extends StoreEventRecording>(client: C, recorder: R): C & { readonly recorder: R } {
+  const layer = Object.create(client) as C & { readonly recorder: R };
+  Object.defineProperty(layer, "recorder", { value: recorder });
   layer.gameAction = async (gameId: string, action: GameAction, details?: GameActionDetails) => {
     if (action === "play") recorder.record("play", gameId);
     const reply = await client.gameAction(gameId, action, details);
@@ -35,7 +40,7 @@ export function withStoreEvents<C extends DesktopClient>(client: C, recorder: St
   return layer;
 }
 
-export type CachedClient<C extends DesktopClient = DesktopClient> = C & { readonly cache: ResponseCache };
+export type CachedClient<C extends DesktopClient = RecordedClient> = C & { readonly cache: ResponseCache };
 
 const text = (value: unknown) => (value == null ? "" : String(value));
 

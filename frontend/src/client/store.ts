@@ -3,6 +3,7 @@
 
 import type { ArgsOf } from "../native/commands";
 import type { Json } from "../native/records";
+import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, Shelf, StoreEvent } from "../native/store-records";
 import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
 import { fixedFailure } from "./failures";
@@ -13,7 +14,7 @@ export function storeOperations({ session, call, forPlayer }: ClientCore) {
   /** The player id sent along a read, only while it is the signed-in player. */
   const asSignedIn = (player: string | null) => signedInMatch(session.snapshot, player);
   return {
-    catalog(cursor?: string | null, shelf?: string | null): Promise<Json> {
+    catalog(cursor?: string | null, shelf?: Shelf | null): Promise<CatalogPage> {
       const args: ArgsOf<"desktop_catalog"> = {};
       if (cursor != null) args.cursor = cursor;
       if (shelf != null) args.shelf = shelf;
@@ -43,14 +44,14 @@ export function storeOperations({ session, call, forPlayer }: ClientCore) {
     savedGames(player: string) {
       return forPlayer("desktop_saved_games", GUARDS.account, { playerId: player });
     },
-    discovery(player: string, action: Json) {
+    discovery(player: string, action: DiscoveryAction): Promise<Discovery> {
       return forPlayer("desktop_discovery", GUARDS.discovery, { playerId: player, action });
     },
-    frontPage(player: string | null): Promise<Json> {
+    frontPage(player: string | null): Promise<FrontPage> {
       const rule = player === null ? GUARDS.frontPageSignedOut : GUARDS.frontPageSignedIn;
       return guarded(session, rule, player, () => call("desktop_front_page", { playerId: player }));
     },
-    storeEvents(player: string | null, events: Json[]): Promise<null> {
+    storeEvents(player: string | null, events: StoreEvent[]): Promise<null> {
       return call("desktop_store_events", { playerId: player, events });
     },
   };

@@ -15,6 +15,7 @@ import type {
   SignUpOutcome,
   UpdateAvailable,
 } from "./records";
+import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, GameMarks, Shelf, StoreEvent } from "./store-records";
 
 type PlayerId = { playerId: string };
 type Action = { action: Json };
@@ -42,18 +43,18 @@ export interface Commands {
   desktop_sign_out: [{}, null];
   desktop_sign_out_everywhere: [{}, null];
   desktop_onboarding: [PlayerId & { action: OnboardingAction }, OnboardingSnapshot];
-  desktop_catalog: [{ cursor?: string; shelf?: string }, Json];
+  desktop_catalog: [{ cursor?: string; shelf?: Shelf }, CatalogPage];
   desktop_artwork: [{ path: string }, string];
   desktop_game_detail: [{ game: string; playerId: string | null }, Json];
   desktop_remix: [PlayerId & { gameId: string }, Json];
   desktop_game_comments: [{ game: string; query: Json; playerId: string | null }, Json];
   desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, Json];
   desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, Json];
-  desktop_game_page: [PlayerId & { gameId: string } & Action, Json];
+  desktop_game_page: [PlayerId & { gameId: string } & Action, GameMarks];
   desktop_saved_games: [PlayerId, Json];
-  desktop_front_page: [{ playerId: string | null }, Json];
-  desktop_store_events: [{ playerId: string | null; events: Json[] }, null];
-  desktop_discovery: [PlayerId & Action, Json];
+  desktop_front_page: [{ playerId: string | null }, FrontPage];
+  desktop_store_events: [{ playerId: string | null; events: StoreEvent[] }, null];
+  desktop_discovery: [PlayerId & { action: DiscoveryAction }, Discovery];
   desktop_install: [{ gameId: string; title: string; artwork: string | null }, null];
   desktop_mod: [Action, Json];
   desktop_download: [{ gameId: string; action: string }, null];

@@ -1,22 +1,27 @@
-// Holds a JSON value against a type as src/native/records.ts declares it, read from the file itself:
+// Holds a JSON value against a type as src/native/records.ts (or a domain's `*-records.ts` beside it)
+// declares it, read from the files themselves:
 // members missing or not declared, values of another type or outside a union of literals. The page's
 // status fixtures come from the daemon, so a member the daemon renames fails a page test here.
 
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import ts from "typescript";
 
-const RECORDS = join(import.meta.dirname, "..", "..", "src", "native", "records.ts");
+const NATIVE = join(import.meta.dirname, "..", "..", "src", "native");
+const RECORD_FILES = readdirSync(NATIVE).filter((name) => name === "records.ts" || name.endsWith("-records.ts"));
 
 type Declared = ts.InterfaceDeclaration | ts.TypeNode;
 type Members = ts.NodeArray<ts.TypeElement>;
 
 function declarations(): Map<string, Declared> {
-  const source = ts.createSourceFile(RECORDS, readFileSync(RECORDS, "utf8"), ts.ScriptTarget.ES2022, true);
   const found = new Map<string, Declared>();
-  for (const statement of source.statements) {
-    if (ts.isInterfaceDeclaration(statement)) found.set(statement.name.text, statement);
-    else if (ts.isTypeAliasDeclaration(statement)) found.set(statement.name.text, statement.type);
+  for (const file of RECORD_FILES) {
+    const path = join(NATIVE, file);
+    const source = ts.createSourceFile(path, readFileSync(path, "utf8"), ts.ScriptTarget.ES2022, true);
+    for (const statement of source.statements) {
+      if (ts.isInterfaceDeclaration(statement)) found.set(statement.name.text, statement);
+      else if (ts.isTypeAliasDeclaration(statement)) found.set(statement.name.text, statement.type);
+    }
   }
   return found;
 }

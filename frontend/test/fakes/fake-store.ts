@@ -1,0 +1,85 @@
+// The store's native commands scripted over the fixture catalogue (test/fixtures/store/): catalogue pages
+// by cursor and shelf, artwork as small generated images, the front page, discovery and the player's
+// marks. Only a fake that holds the commands not built yet can take these scripts.
+
+import catalogFixture from "../fixtures/store/catalog.json";
+import frontPageFixture from "../fixtures/store/front-page.json";
+import type { CatalogPage, FrontPage, Game, GameMarks } from "../../src/native/store-records";
+import { Rejection, type FakeNative } from "./fake-native";
+
+export const CATALOG: readonly Game[] = catalogFixture.games as Game[];
+export const FRONT_PAGE: FrontPage = frontPageFixture as FrontPage;
+export const CATALOG_FAILED = "Could not load Orlume's games. Try again.";
+
+export interface StoreWorld {
+  /** Games per catalogue page. */
+  pageSize?: number;
+  /** "served" answers the fixture, "empty" a front page whose rows are empty, "failed" rejects. */
+  frontPage?: "served" | "empty" | "failed";
+  /** Every catalogue read without a shelf fails. */
+  catalogFails?: boolean;
+  /** The shelf reads that fail. */
+  failingShelves?: string[];
+  /** The game ids of the daemon's discovery queue; none answers without a queue id. */
+  discoveryQueue?: string[] | null;
+}
+
+const SHELVES: Readonly<Record<string, (game: Game) => boolean>> = {
+  in_development: (game) => game.inDevelopment === true,
+  discounted: (game) => (game.price?.discountPercent ?? 0) > 0,
+  under_ten: (game) => game.price != null && game.price.baseMinor > 0 && game.price.finalMinor < 1000,
+};
+
+/** One page of `games`: cursors are "page-N". */
+export function pageOf(games: readonly Game[], cursor: unknown, size: number): CatalogPage {
+  const index = typeof cursor === "string" ? Number(cursor.replace("page-", "")) : 0;
+  const items = games.slice(index * size, (index + 1) * size);
+  const more = (index + 1) * size < games.length;
+  return { items: [...items], nextCursor: more ? `page-${index + 1}` : null };
+}
+
+/** A small image whose colour follows from the path, so each artwork looks different. */
+export function artworkSource(path: string): string {
+  let hash = 0;
+  for (const char of path) hash = (hash * 31 + char.charCodeAt(0)) >>> 0;
+  const hue = hash % 360;
+  const svg =
+    `<svg xmlns="http://www.w3.org/2000/svg" width="320" height="200" viewBox="0 0 320 200">` +
+    `<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="hsl(${hue},62%,58%)"/>` +
+    `<stop offset="1" stop-color="hsl(${(hue + 48) % 360},58%,30%)"/></linearGradient></defs>` +
+    `<rect width="320" height="200" fill="url(#g)"/><circle cx="${60 + (hash % 200)}" cy="${40 + (hash % 110)}" r="46" fill="hsla(${(hue + 180) % 360},70%,80%,0.45)"/></svg>`;
+  return `data:image/svg+xml;base64,${btoa(svg)}`;
+}
+
+export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): void {
+  const size = world.pageSize ?? 10;
+  native.script("desktop_catalog", (args) => {
+    const shelf = typeof args.shelf === "string" ? args.shelf : null;
+    if (shelf === null && world.catalogFails) return new Rejection(CATALOG_FAILED);
+    if (shelf !== null && world.failingShelves?.includes(shelf)) return new Rejection(CATALOG_FAILED);
+    const games = shelf === null ? CATALOG : CATALOG.filter(SHELVES[shelf] ?? (() => false));
+    return pageOf(games, args.cursor, size);
+  });
+  native.script("desktop_artwork", (args) => artworkSource(String(args.path)));
+  native.script("desktop_front_page", () => {
+    if (world.frontPage === "failed") return new Rejection("unavailable");
+    if (world.frontPage === "empty") return { ...FRONT_PAGE, rows: FRONT_PAGE.rows.map((row) => ({ ...row, items: [] })) };
+    return FRONT_PAGE;
+  });
+  native.reply("desktop_store_events", null);
+  native.script("desktop_discovery", (args) => ({
+    playerId: args.playerId,
+    queueId: world.discoveryQueue ? "dq_demo" : null,
+    gameIds: world.discoveryQueue ?? [],
+  }));
+  const saved = new Set<string>();
+  native.script("desktop_game_page", (args): GameMarks => {
+    const gameId = String(args.gameId);
+    const action = args.action as { kind: string; saved?: boolean };
+    if (action.kind === "save") {
+      if (action.saved) saved.add(gameId);
+      else saved.delete(gameId);
+    }
+    return { playerId: String(args.playerId), gameId, saved: saved.has(gameId), liked: false, likes: 0 };
+  });
+}
