@@ -7,12 +7,20 @@ import type { PageName, Route } from "../shell/route";
 import type { FramePlatform } from "../shell/window-frame";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
+import { GamesPage, HomePage } from "./store/StoreView";
+import { UpcomingPage } from "./store/upcoming/UpcomingPage";
 
 export interface ViewProps {
   readonly route: Route;
 }
 
-export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {};
+export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
+  home: HomePage,
+  discover: GamesPage,
+  queue: DiscoveryQueuePage,
+  upcoming: UpcomingPage,
+};
 
 export function hasView(page: PageName): boolean {
   return PAGE_VIEWS[page] !== undefined;

@@ -3,6 +3,7 @@
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
 import { FakeNative } from "../fakes/fake-native";
+import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
 
 interface Scenario {
   token: string;
@@ -10,8 +11,10 @@ interface Scenario {
   connect: unknown[];
   /** When set, desktop_connect fails with this error value instead. */
   connectRejection?: unknown;
-  /** Also holds the commands granted but not built yet, for pages written ahead of their native side. */
+  /** Also holds the commands granted but not built yet (pages written ahead of their native side). */
   withCommandsNotYetBuilt?: boolean;
+  /** The store's commands answered over the fixture catalogue; needs the commands not built yet. */
+  store?: StoreWorld;
 }
 
 interface Installed {
@@ -33,6 +36,7 @@ const native = new FakeNative(
   },
   { withCommandsNotYetBuilt: scenario.withCommandsNotYetBuilt === true },
 );
+if (scenario.store) installStoreWorld(native, scenario.store);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

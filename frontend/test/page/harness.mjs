@@ -136,9 +136,10 @@ export function servePages() {
 /**
  * Opens `path` in a new tab with the fake native side and the backend's bridge script installed,
  * collecting policy violations, console errors and uncaught page errors. `withCommandsNotYetBuilt`
- * gives the fake the commands the program does not hold yet, for pages written ahead of them.
+ * lets the fake hold the commands the program has no row for yet; `store` then scripts the store's
+ * commands over the fixture catalogue (test/fakes/fake-store.ts).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -151,7 +152,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

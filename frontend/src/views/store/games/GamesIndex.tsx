@@ -1,0 +1,185 @@
+// "All games": the whole catalogue with a search, a sort and tag, platform and price filters. Further
+// pages load on demand, and at once while a search is set, so a search walks the whole catalogue.
+
+import { Search, X } from "lucide-preact";
+import type { ComponentChildren } from "preact";
+import { useEffect, useMemo, useState } from "preact/hooks";
+import type { Route } from "../../../shell/route";
+import { GameCard } from "../kit/GameCard";
+import { GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import type { useStoreState } from "../use-store-state";
+import {
+  countText,
+  indexOpenContext,
+  isSearching,
+  listedGames,
+  noMatchTexts,
+  offeredPlatforms,
+  offeredPrices,
+  shownGames,
+  tagChipLabel,
+  type IndexFilters,
+  type Sort,
+} from "./listing";
+import { useInDevelopment } from "./use-in-development";
+
+type StoreState = ReturnType<typeof useStoreState>;
+
+export function GamesIndex({ store, route }: { store: StoreState; route: Route }) {
+  const { services, catalogue, list } = store;
+  const { connected, recorder, shell } = services;
+  const [filters, setFilters] = useState<IndexFilters>({
+    search: route.query,
+    sort: "new",
+    platform: route.platform,
+    price: route.filter,
+    tag: route.tag,
+  });
+  const change = (next: Partial<IndexFilters>) => setFilters((now) => ({ ...now, ...next }));
+  const searching = isSearching(filters);
+  const inDevelopment = useInDevelopment(services, searching);
+  const listed = useMemo(() => listedGames(catalogue.items, [], inDevelopment, filters.search), [catalogue.items, inDevelopment, filters.search]);
+  const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
+
+  // A search reads the next page as soon as the last one arrived.
+  useEffect(() => {
+    if (searching && catalogue.nextCursor !== null && !catalogue.loading && catalogue.error === null && connected) {
+      list.load(catalogue.nextCursor);
+    }
+  }, [searching, catalogue.nextCursor, catalogue.loading, catalogue.error, connected]);
+
+  const open = (index: number) => {
+    const game = shown[index];
+    if (!game) return;
+    recorder.open(game.id, indexOpenContext(filters, index));
+    shell.navigate("discover", {
+      tag: route.tag,
+      query: route.query,
+      platform: route.platform,
+      filter: route.filter,
+      game: game.id,
+      ...(searching ? { via: "search" } : {}),
+    });
+  };
+  const clearAll = () => setFilters((now) => ({ ...now, search: "", platform: "", price: "", tag: "" }));
+  const count = countText(shown.length, catalogue.nextCursor !== null);
+  const platforms = offeredPlatforms(listed);
+  const prices = offeredPrices(listed);
+
+  return (
+    <div class="games-index">
+      <header class="index-header">
+        <h1 class="page-title">All games</h1>
+        {count ? <p class="index-count">{count}</p> : null}
+      </header>
+      <div class="index-toolbar">
+        <label class="search-field">
+          <Search size={16} aria-hidden="true" />
+          <span class="visually-hidden">Search games</span>
+          <input type="search" placeholder="Search games" value={filters.search} onInput={(event) => change({ search: event.currentTarget.value })} />
+        </label>
+        <label class="sort-field">
+          <span>Sort by</span>
+          <select value={filters.sort} onChange={(event) => change({ sort: event.currentTarget.value as Sort })}>
+            <option value="new">Newest</option>
+            <option value="name">Name</option>
+          </select>
+        </label>
+      </div>
+      <div class="index-filters">
+        {filters.tag ? <TagChip tag={filters.tag} onRemove={() => change({ tag: "" })} /> : null}
+        {platforms.length > 0 ? (
+          <div class="chip-row" role="group" aria-label="Platform">
+            <FilterChip label="All platforms" pressed={filters.platform === ""} onPress={() => change({ platform: "" })} />
+            {platforms.map((choice) => (
+              <FilterChip key={choice.id} label={choice.label} pressed={filters.platform === choice.id} onPress={() => change({ platform: choice.id })} />
+            ))}
+          </div>
+        ) : null}
+        {prices.length > 0 ? (
+          <div class="chip-row" role="group" aria-label="Price">
+            <FilterChip label="Any price" pressed={filters.price === ""} onPress={() => change({ price: "" })} />
+            {prices.map((choice) => (
+              <FilterChip key={choice.id} label={choice.label} pressed={filters.price === choice.id} onPress={() => change({ price: choice.id })} />
+            ))}
+          </div>
+        ) : null}
+      </div>
+      {catalogue.error ? (
+        <div class="notice notice-error" role="alert">
+          <p>
+            <strong>Games can’t load right now</strong> The catalog didn’t respond. Try again in a moment.
+          </p>
+          <LinkButton onClick={() => list.load(catalogue.nextCursor)} disabled={catalogue.loading || !connected}>
+            Try again
+          </LinkButton>
+        </div>
+      ) : null}
+      <IndexBody store={store} listedCount={listed.length} shownCount={shown.length} filters={filters} onClear={clearAll}>
+        <div class="game-grid">
+          {shown.map((game, index) => (
+            <GameCard key={game.id} game={game} onOpen={() => open(index)} />
+          ))}
+        </div>
+      </IndexBody>
+      {catalogue.nextCursor !== null && listed.length > 0 ? (
+        <div class="load-more">
+          <button type="button" class="button" disabled={catalogue.loading || !connected} onClick={() => list.load(catalogue.nextCursor)}>
+            {catalogue.loading ? "Loading more…" : "Load more games"}
+          </button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
+interface BodyProps {
+  store: StoreState;
+  listedCount: number;
+  shownCount: number;
+  filters: IndexFilters;
+  onClear(): void;
+  children: ComponentChildren;
+}
+
+function IndexBody({ store, listedCount, shownCount, filters, onClear, children }: BodyProps) {
+  const { catalogue, services } = store;
+  if (listedCount === 0) {
+    if (catalogue.loading) return <GamesSkeleton />;
+    return services.connected ? (
+      <StoreState title="No games yet" body="New games appear here as soon as they’re published." />
+    ) : (
+      <StoreState title="Games can’t load right now" body="Reconnect to Orlume to load the latest catalog." />
+    );
+  }
+  if (shownCount === 0) {
+    const texts = noMatchTexts(filters);
+    return (
+      <StoreState title={texts.title} body={texts.body}>
+        <LinkButton onClick={onClear}>See all games</LinkButton>
+      </StoreState>
+    );
+  }
+  return <>{children}</>;
+}
+
+function FilterChip({ label, pressed, onPress }: { label: string; pressed: boolean; onPress(): void }) {
+  return (
+    <button type="button" class="filter-chip" aria-pressed={pressed} onClick={onPress}>
+      {label}
+    </button>
+  );
+}
+
+function TagChip({ tag, onRemove }: { tag: string; onRemove(): void }) {
+  const { label, remove } = tagChipLabel(tag);
+  return (
+    <span class="tag-filter">
+      {label}
+      <button type="button" class="icon-button" aria-label={remove} onClick={onRemove}>
+        <X size={14} aria-hidden="true" />
+      </button>
+    </span>
+  );
+}
+

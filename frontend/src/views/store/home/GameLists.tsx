@@ -1,0 +1,118 @@
+// "Game lists": a tab strip over the front page's list rows, specials and free games. The panel lists
+// the tab's games as rows beside a preview of the hovered or focused one.
+
+import { useState } from "preact/hooks";
+import type { Game } from "../../../native/store-records";
+import { ArtSlot, PathImage } from "../kit/ArtSlot";
+import { tagLabel } from "../kit/game-rules";
+import { PriceBlock } from "../kit/PriceBlock";
+import { useStoreServices } from "../kit/store-services";
+import { availabilityText, releaseDateText } from "../kit/texts";
+import type { GameTab } from "./home-layout";
+import type { HomeWiring } from "./home-wiring";
+
+interface Props {
+  tabs: readonly GameTab[];
+  wiring: HomeWiring;
+  onBrowse?: (filter: string) => void;
+}
+
+export function GameLists({ tabs, wiring, onBrowse }: Props) {
+  const [selected, setSelected] = useState(0);
+  const tab = tabs[selected] ?? tabs[0];
+  const [previewed, setPreviewed] = useState<Game | null>(null);
+  if (!tab) return null;
+  const preview = previewed && tab.games.some((slot) => slot.game.id === previewed.id) ? previewed : (tab.games[0]?.game ?? null);
+  const list = `shelf:${tab.id}`;
+
+  return (
+    <section class="store-section game-lists" aria-label="Game lists">
+      <div class="tab-strip" role="tablist" aria-label="Game lists">
+        {tabs.map((candidate, index) => (
+          <button
+            type="button"
+            role="tab"
+            key={candidate.id}
+            id={`game-list-tab-${candidate.id}`}
+            aria-selected={candidate === tab}
+            aria-controls="game-list-panel"
+            class="tab"
+            onClick={() => setSelected(index)}
+          >
+            {candidate.label}
+          </button>
+        ))}
+      </div>
+      <div class="game-lists-body" role="tabpanel" id="game-list-panel" aria-labelledby={`game-list-tab-${tab.id}`}>
+        <ol class="game-list-rows">
+          {tab.games.map((slot, index) => (
+            <li key={slot.game.id}>
+              <ListRow
+                game={slot.game}
+                watch={wiring.watch(slot)}
+                onPreview={() => setPreviewed(slot.game)}
+                onOpen={() => wiring.open(list, tab.games, index)}
+              />
+            </li>
+          ))}
+        </ol>
+        {preview ? <Preview game={preview} /> : null}
+      </div>
+      {tab.filter !== null && onBrowse ? (
+        <button type="button" class="text-link see-more" onClick={() => onBrowse(tab.filter ?? "")}>
+          See more: {tab.label}
+        </button>
+      ) : null}
+    </section>
+  );
+}
+
+interface RowProps {
+  game: Game;
+  watch: ((element: Element | null) => void) | undefined;
+  onPreview(): void;
+  onOpen(): void;
+}
+
+function ListRow({ game, watch, onPreview, onOpen }: RowProps) {
+  const { device } = useStoreServices();
+  const released = releaseDateText(game.releaseDate ?? game.publishedAt);
+  const note = availabilityText(game, device);
+  return (
+    <button type="button" class="list-row" aria-label={`View ${game.title}`} ref={watch} onMouseEnter={onPreview} onFocus={onPreview} onClick={onOpen}>
+      <ArtSlot game={game} slot="wide" class="list-row-art" />
+      <span class="list-row-text">
+        <span class="list-row-title">{game.title}</span>
+        <span class="chips">
+          {game.tags.slice(0, 4).map((tag) => (
+            <span class="chip" key={tag}>
+              {tagLabel(tag)}
+            </span>
+          ))}
+        </span>
+        {released ? <span class="list-row-note">Released {released}</span> : null}
+        {note ? <span class="list-row-note">{note}</span> : null}
+      </span>
+      <PriceBlock game={game} class="list-row-price" />
+    </button>
+  );
+}
+
+function Preview({ game }: { game: Game }) {
+  const shots = (game.screenshots ?? []).slice(0, 4);
+  return (
+    <aside class="list-preview" aria-label={`${game.title} preview`}>
+      <h3>{game.title}</h3>
+      <span class="chips">
+        {game.tags.slice(0, 6).map((tag) => (
+          <span class="chip" key={tag}>
+            {tagLabel(tag)}
+          </span>
+        ))}
+      </span>
+      <span class="list-preview-shots">
+        {shots.length > 0 ? shots.map((path) => <PathImage key={path} path={path} />) : <ArtSlot game={game} slot="any" />}
+      </span>
+    </aside>
+  );
+}
