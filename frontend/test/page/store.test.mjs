@@ -1,0 +1,312 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+
+/** The connected statuses, with the library's target set (the demo data has none). */
+function connectedOn(target) {
+  return ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
+    const status = statusFixture(state);
+    if (state === "connected") status.library.target = target;
+    return status;
+  });
+}
+
+const cardTitles = (page, selector) => page.locator(`${selector} .game-card-title`).allTextContents();
+const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name), command);
+const storeEvents = async (page) => (await callsOf(page, "desktop_store_events")).flatMap((call) => call.args.events);
+
+async function waitForCalls(page, command, count) {
+  await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+}
+
+async function waitForEvent(page, action) {
+  await page.waitForFunction((wanted) => window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === wanted)), action);
+}
+
+describe("the store pages", () => {
+  const pages = servePages();
+  const open = async (store, { target = "macos-arm64", at } = {}) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn(target), withCommandsNotYetBuilt: true, store });
+    if (at) {
+      await opened.page.clock.setFixedTime(new Date(at));
+      await opened.page.reload();
+    }
+    return opened;
+  };
+
+  it("lays out home from the front page, and reports a game opened from a front-page row with its served id, row and position", async () => {
+    const { page, problems } = await open({ frontPage: "served" });
+    const hero = page.getByRole("region", { name: "Explore Orlume games" });
+    await hero.getByRole("button", { name: "Explore Lantern Keeper" }).waitFor();
+    assert.deepEqual(
+      (await callsOf(page, "desktop_front_page")).map((call) => call.args),
+      [{ playerId: PLAYER.userId }],
+    );
+    assert.deepEqual(await cardTitles(page, "[aria-label='Continue playing']"), ["Lantern Keeper", "Ember Trail"]);
+    assert.deepEqual(await cardTitles(page, "[aria-label='Horror games']"), ["Hollow Bell", "Crypt of Murmurs", "Lost Signal", "Ghost Lines"]);
+    await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
+    await page.getByRole("tablist", { name: "Game lists" }).getByRole("tab", { name: "Trending" }).waitFor();
+    await page.getByRole("region", { name: "Under $10" }).waitFor();
+    const order = await page.locator(".store-home > section").evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
+    assert.deepEqual(order.slice(0, 8), [
+      "Explore Orlume games",
+      "Continue playing",
+      "Featured and recommended",
+      "Discounts and events",
+      "Explore your discovery queue",
+      "Horror games",
+      "Puzzle games",
+      "Game lists",
+    ]);
+    await page.locator("[aria-label='Horror games']").getByRole("button", { name: "View Lost Signal" }).click();
+    await page.getByRole("heading", { name: "Lost Signal", level: 1 }).waitFor();
+    await waitForEvent(page, "open");
+    const events = await storeEvents(page);
+    assert.deepEqual(
+      events.find((event) => event.action === "open"),
+      { action: "open", gameId: "game-signal", surface: "front_page", servedId: "fps_demo_1", row: "horror", position: 2 },
+    );
+    await waitForEvent(page, "view");
+    assert.ok((await storeEvents(page)).some((event) => event.action === "view" && event.gameId === "game-signal" && event.row === "horror"));
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("builds home from the catalogue when the front page fails or has only empty rows, games playable here first", async () => {
+    for (const frontPage of ["failed", "empty"]) {
+      const { page, problems } = await open({ frontPage });
+      const hero = page.getByRole("region", { name: "Explore Orlume games" });
+      await hero.getByRole("button", { name: "Explore Lantern Keeper" }).waitFor();
+      const shown = await hero.getByRole("button", { name: /^Show / }).evaluateAll((buttons) => buttons.map((button) => button.getAttribute("aria-label")));
+      assert.deepEqual(shown, ["Show Lantern Keeper", "Show Orbit Drift", "Show Hollow Bell", "Show Neon Apex", "Show Hearth & Harvest"]);
+      await page.getByRole("region", { name: "New on Orlume" }).waitFor();
+      assert.equal(await page.getByRole("region", { name: "Continue playing" }).count(), 0);
+      assert.equal(await page.getByRole("tablist", { name: "Game lists" }).count(), 0);
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    }
+  });
+
+  it("says the games couldn’t load when neither the front page nor the catalogue answers, and tries again", async () => {
+    const { page } = await open({ frontPage: "failed", catalogFails: true });
+    const alert = page.getByRole("alert");
+    await alert.waitFor();
+    assert.match(await alert.textContent(), /The games couldn’t load\. Try browsing the catalog again in a moment\./);
+    const before = (await callsOf(page, "desktop_catalog")).length;
+    await alert.getByRole("button", { name: "Try again" }).click();
+    await waitForCalls(page, "desktop_catalog", before + 1);
+    await page.close();
+  });
+
+  it("reaches Home, Games and Upcoming from the header", async () => {
+    const { page } = await open({ frontPage: "served" });
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await page.getByRole("heading", { name: "All games" }).waitFor();
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
+    await page.getByRole("heading", { name: "Upcoming", level: 1 }).waitFor();
+    await page.getByRole("button", { name: "Orlume Games home" }).click();
+    await page.getByRole("region", { name: "Explore Orlume games" }).waitFor();
+    await page.close();
+  });
+});
+
+describe("the games index", () => {
+  const pages = servePages();
+  const openIndex = async (store = { frontPage: "served" }) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store,
+    });
+    await opened.page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await opened.page.locator(".game-grid").waitFor();
+    return opened;
+  };
+  const grid = (page) => cardTitles(page, ".game-grid");
+  const count = (page) => page.locator(".index-count").textContent();
+
+  it("loads further pages on demand and names how many games are loaded", async () => {
+    const { page } = await openIndex();
+    assert.equal(await count(page), "10 games loaded");
+    await page.getByRole("button", { name: "Load more games" }).click();
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "20 games loaded");
+    assert.deepEqual(
+      (await callsOf(page, "desktop_catalog")).filter((call) => !call.args.shelf).map((call) => call.args.cursor ?? null),
+      [null, "page-1"],
+    );
+    await page.close();
+  });
+
+  it("finds a game on the catalogue's last page and a game in development by searching, without Load more", async () => {
+    const { page } = await openIndex();
+    const search = page.getByRole("searchbox", { name: "Search games" });
+    await search.fill("frontier");
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
+    assert.deepEqual(await grid(page), ["Final Frontier"]);
+    await search.fill("golem");
+    await page.waitForFunction(() => document.querySelector(".game-grid .game-card-title")?.textContent === "Proto Golem");
+    assert.ok((await callsOf(page, "desktop_catalog")).some((call) => call.args.shelf === "in_development"));
+    await page.locator(".game-grid").getByRole("button", { name: "View Proto Golem" }).click();
+    await waitForEvent(page, "open");
+    assert.deepEqual(
+      (await storeEvents(page)).find((event) => event.action === "open"),
+      { action: "open", gameId: "game-proto", surface: "search", position: 0 },
+    );
+    await page.close();
+  });
+
+  it("sorts by name and filters by platform and price, offering only chips some game matches", async () => {
+    const { page } = await openIndex();
+    await page.getByRole("button", { name: "Load more games" }).click();
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "20 games loaded");
+    await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
+    assert.deepEqual((await grid(page)).slice(0, 3), ["Crypt of Murmurs", "Deep Delve", "Ember Trail"]);
+    const prices = page.getByRole("group", { name: "Price" });
+    assert.deepEqual(await prices.getByRole("button").allTextContents(), ["Any price", "Specials", "Free to play", "Under $10", "Under $5"]);
+    await prices.getByRole("button", { name: "Under $5" }).click();
+    assert.deepEqual(await grid(page), ["Fox Fable", "Hearth & Harvest", "Lost Signal", "Tower of Nine"]);
+    await page.getByRole("group", { name: "Platform" }).getByRole("button", { name: "iPhone and iPad" }).click();
+    assert.deepEqual(await grid(page), ["Fox Fable"]);
+    await page.getByRole("searchbox", { name: "Search games" }).fill("no such game");
+    await page.getByRole("heading", { name: "No games match that search" }).waitFor();
+    await page.getByRole("button", { name: "See all games" }).click();
+    await page.locator(".game-grid").waitFor();
+    // The search read the catalogue to its end; clearing it shows every released and coming game.
+    assert.equal((await grid(page)).length, 31);
+    assert.equal(await count(page), "31 games");
+    await page.close();
+  });
+
+  it("opens with a tag from home and removes it with its chip", async () => {
+    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served" },
+    });
+    await page.locator("[aria-label='Horror games']").getByRole("button", { name: "See more" }).click();
+    await page.getByRole("button", { name: "Remove Horror filter" }).waitFor();
+    assert.deepEqual(await grid(page), ["Hollow Bell", "Crypt of Murmurs"]);
+    await page.getByRole("button", { name: "Remove Horror filter" }).click();
+    assert.equal((await grid(page)).length, 10);
+    await page.close();
+  });
+});
+
+describe("the discovery queue", () => {
+  const pages = servePages();
+
+  it("shows the daemon's queue of known games and sends each kind of feedback only as often as its rule allows", async () => {
+    const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served", discoveryQueue: ["game-orbit", "game-unknown", "game-lantern"] },
+    });
+    await page.getByRole("button", { name: "Start your queue" }).click();
+    const position = page.locator(".queue-position");
+    await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
+    assert.equal(await position.textContent(), "1 of 2");
+    await page.getByRole("button", { name: "Not interested" }).click();
+    await page.getByRole("heading", { name: "Lantern Keeper" }).waitFor();
+    await page.getByRole("button", { name: "Back to the previous game" }).click();
+    await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
+    await page.getByRole("button", { name: "Next in queue" }).click();
+    await page.getByRole("button", { name: "Finish queue" }).click();
+    await page.getByRole("heading", { name: "You’ve seen your whole queue" }).waitFor();
+    await page.getByRole("button", { name: "Start over" }).click();
+    await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
+    await page.getByRole("button", { name: "View game" }).click();
+    await page.getByRole("heading", { name: "Orbit Drift", level: 1 }).waitFor();
+    const sent = (await callsOf(page, "desktop_discovery")).map((call) =>
+      call.args.action.kind === "start" ? "start" : `${call.args.action.action}:${call.args.action.gameId}`,
+    );
+    assert.deepEqual(sent, [
+      "start",
+      "impression:game-orbit",
+      "not_interested:game-orbit",
+      "impression:game-lantern",
+      "skip:game-lantern",
+      "open:game-orbit",
+    ]);
+    assert.ok((await callsOf(page, "desktop_discovery")).every((call) => call.args.playerId === PLAYER.userId));
+    await waitForEvent(page, "view");
+    assert.deepEqual(
+      (await storeEvents(page)).find((event) => event.action === "view"),
+      { action: "view", gameId: "game-orbit", surface: "discovery", list: "dq_demo", position: 0 },
+    );
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shows the catalogue's candidates and sends no feedback without a queue from the daemon", async () => {
+    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("windows-amd64"),
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served", discoveryQueue: null },
+    });
+    await page.getByRole("button", { name: "Start your queue" }).click();
+    await page.getByRole("heading", { name: "Lantern Keeper" }).waitFor();
+    assert.equal(await page.locator(".queue-position").textContent(), "1 of 10");
+    assert.equal(await page.getByRole("button", { name: "Not interested" }).count(), 0);
+    await page.getByRole("button", { name: "Next in queue" }).click();
+    await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
+    assert.deepEqual((await callsOf(page, "desktop_discovery")).map((call) => call.args.action.kind), ["start"]);
+    await page.close();
+  });
+});
+
+describe("the upcoming page", () => {
+  const pages = servePages();
+  const openAt = async (at, store = { frontPage: "served" }) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store });
+    await opened.page.clock.setFixedTime(new Date(at));
+    await opened.page.reload();
+    return opened;
+  };
+
+  it("lists the open jam first, the games in development, then coming soon, and opens a jam's page and its website destinations", async () => {
+    const { page, problems } = await openAt("2026-10-20T12:00:00Z");
+    await page.getByRole("region", { name: "Orlume Games Jam: Out of Control" }).getByRole("button", { name: "See the jam" }).click();
+    await page.getByRole("heading", { name: "Orlume Games Jam: Out of Control", level: 1 }).waitFor();
+    assert.match(await page.locator(".jam-status").textContent(), /^Entries close Sunday 12 pm PT \(/);
+    await page.getByRole("button", { name: /^Play entries and submit/ }).click();
+    await page.getByRole("button", { name: /^Game jam rules/ }).click();
+    await waitForCalls(page, "desktop_open_website", 2);
+    assert.deepEqual((await callsOf(page, "desktop_open_website")).map((call) => call.args.destination), [{ jam: { slug: "out-of-control" } }, "jam_rules"]);
+    await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "Game jams" }).click();
+    await page.locator(".jam-card").first().waitFor();
+    const cards = await page.locator(".jam-card").evaluateAll((buttons) =>
+      buttons.map((button) => [button.querySelector(".pill").textContent, button.querySelector(".jam-card-title").textContent]),
+    );
+    assert.deepEqual(cards, [
+      ["Join the live jam", "Orlume Games Jam: Out of Control"],
+      ["Starting soon", "Orlume Games Jam: Party Tricks"],
+      ["Jam completed", "Orlume Games Jam: Light"],
+      ["Jam completed", "Orlume Games Jam: New Beginnings"],
+    ]);
+    assert.match(await page.locator(".jam-card-text").first().textContent(), / · Ends in 5 days$/);
+    await page.locator("[aria-labelledby='upcoming-development'] .game-grid").waitFor();
+    assert.deepEqual(await cardTitles(page, "[aria-labelledby='upcoming-development']"), [
+      "Proto Golem",
+      "Sketchbook Skies",
+      "Loom of Days",
+      "Comet Tail",
+      "Frostbound",
+      "Reef Keeper",
+    ]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shows no jam band once every jam has ended, and says the games couldn’t load when both listings fail", async () => {
+    const { page } = await openAt("2026-12-16T12:00:00Z", { frontPage: "served", catalogFails: true, failingShelves: ["in_development"] });
+    await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
+    assert.equal(await page.locator(".jam-band").count(), 0);
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
+    await page.getByRole("heading", { name: "These games couldn’t load." }).waitFor();
+    assert.deepEqual(
+      await page.locator(".jam-card .pill").allTextContents(),
+      ["Jam completed", "Jam completed", "Jam completed", "Jam completed"],
+    );
+    await page.close();
+  });
+});
