@@ -5,12 +5,12 @@
 import type { DesktopClient } from "../client/desktop-client";
 import { createStoreEventRecorder, type StoreEventRecorder } from "../client/store-event-recorder";
 
-export function createPageRecorder(client: DesktopClient): StoreEventRecorder {
+export function createPageRecorder(client: DesktopClient, page: EventTarget = window): StoreEventRecorder {
   const recorder = createStoreEventRecorder({
     reader: () => client.session.snapshot.player,
     send: (reader, events) => client.storeEvents(reader, events),
   });
-  window.addEventListener("pagehide", () => recorder.flush());
+  page.addEventListener("pagehide", () => recorder.flush());
   let library = client.session.snapshot.library;
   client.subscribe((snapshot) => {
     if (snapshot.library === library) return;

@@ -31,7 +31,7 @@ function prefetcher(services: StoreServices) {
 
 export function useStoreState(view: StoreViewName) {
   const services = useStoreServices();
-  const { client, connected, player, snapshot, shell } = services;
+  const { client, connected, player, shell } = services;
   const prefetch = prefetcher(services);
   const [reloads, setReloads] = useState(0);
 
@@ -48,7 +48,7 @@ export function useStoreState(view: StoreViewName) {
   useEffect(() => {
     if (connected) list.start();
     else list.clear();
-  }, [list, connected, snapshot.account.revision]);
+  }, [list, connected]);
 
   const frontPage = useFrontPage(services, view === "home", reloads, prefetch);
   const shelves = useDealShelves(services, view === "home", prefetch);
