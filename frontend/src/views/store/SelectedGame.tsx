@@ -7,9 +7,9 @@ import type { Game } from "../../native/store-records";
 import { addRecentGame } from "../../shell/recent-games";
 import { ArtSlot } from "./kit/ArtSlot";
 import { stageText } from "./kit/GameCard";
-import { tagLabel } from "./kit/game-rules";
 import { PriceBlock } from "./kit/PriceBlock";
 import { SaveButton } from "./kit/SaveButton";
+import { TagChips } from "./kit/TagChips";
 import { useStoreServices } from "./kit/store-services";
 import { LinkButton, StoreState } from "./kit/StoreStates";
 import { availabilityText, releaseDateText } from "./kit/texts";
@@ -63,13 +63,7 @@ export function SelectedGame({ game, gameId, onClose }: Props) {
       <section class="selected-game-about" aria-label="About this game">
         <h2>About this game</h2>
         <p class="creator-text">{game.description}</p>
-        <div class="chips">
-          {game.tags.map((tag) => (
-            <span class="chip" key={tag}>
-              {tagLabel(tag)}
-            </span>
-          ))}
-        </div>
+        <TagChips tags={game.tags} />
         {released ? <p class="selected-game-note">{game.upcoming ? `Coming ${released}` : `Released ${released}`}</p> : null}
       </section>
     </article>

@@ -6,7 +6,7 @@ import type { ComponentChildren } from "preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
 import type { Route } from "../../../shell/route";
 import { GameCard } from "../kit/GameCard";
-import { GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
 import type { useStoreState } from "../use-store-state";
 import {
   countText,
@@ -18,6 +18,7 @@ import {
   offeredPrices,
   shownGames,
   tagChipLabel,
+  type FilterChoice,
   type IndexFilters,
   type Sort,
 } from "./listing";
@@ -88,32 +89,16 @@ export function GamesIndex({ store, route }: { store: StoreState; route: Route }
       </div>
       <div class="index-filters">
         {filters.tag ? <TagChip tag={filters.tag} onRemove={() => change({ tag: "" })} /> : null}
-        {platforms.length > 0 ? (
-          <div class="chip-row" role="group" aria-label="Platform">
-            <FilterChip label="All platforms" pressed={filters.platform === ""} onPress={() => change({ platform: "" })} />
-            {platforms.map((choice) => (
-              <FilterChip key={choice.id} label={choice.label} pressed={filters.platform === choice.id} onPress={() => change({ platform: choice.id })} />
-            ))}
-          </div>
-        ) : null}
-        {prices.length > 0 ? (
-          <div class="chip-row" role="group" aria-label="Price">
-            <FilterChip label="Any price" pressed={filters.price === ""} onPress={() => change({ price: "" })} />
-            {prices.map((choice) => (
-              <FilterChip key={choice.id} label={choice.label} pressed={filters.price === choice.id} onPress={() => change({ price: choice.id })} />
-            ))}
-          </div>
-        ) : null}
+        <ChipRow label="Platform" all="All platforms" choices={platforms} chosen={filters.platform} onChoose={(platform) => change({ platform })} />
+        <ChipRow label="Price" all="Any price" choices={prices} chosen={filters.price} onChoose={(price) => change({ price })} />
       </div>
       {catalogue.error ? (
-        <div class="notice notice-error" role="alert">
-          <p>
-            <strong>Games can’t load right now</strong> The catalog didn’t respond. Try again in a moment.
-          </p>
-          <LinkButton onClick={() => list.load(catalogue.nextCursor)} disabled={catalogue.loading || !connected}>
-            Try again
-          </LinkButton>
-        </div>
+        <CatalogueAlert
+          title="Games can’t load right now"
+          body="The catalog didn’t respond. Try again in a moment."
+          disabled={catalogue.loading || !connected}
+          onRetry={() => list.load(catalogue.nextCursor)}
+        />
       ) : null}
       <IndexBody store={store} listedCount={listed.length} shownCount={shown.length} filters={filters} onClear={clearAll}>
         <div class="game-grid">
@@ -163,11 +148,25 @@ function IndexBody({ store, listedCount, shownCount, filters, onClear, children 
   return <>{children}</>;
 }
 
-function FilterChip({ label, pressed, onPress }: { label: string; pressed: boolean; onPress(): void }) {
+interface ChipRowProps {
+  label: string;
+  all: string;
+  choices: readonly FilterChoice[];
+  chosen: string;
+  onChoose(id: string): void;
+}
+
+/** "All" and each choice some listed game matches; nothing when none does. */
+function ChipRow({ label, all, choices, chosen, onChoose }: ChipRowProps) {
+  if (choices.length === 0) return null;
   return (
-    <button type="button" class="filter-chip" aria-pressed={pressed} onClick={onPress}>
-      {label}
-    </button>
+    <div class="chip-row" role="group" aria-label={label}>
+      {[{ id: "", label: all }, ...choices].map((choice) => (
+        <button type="button" key={choice.id} class="filter-chip" aria-pressed={chosen === choice.id} onClick={() => onChoose(choice.id)}>
+          {choice.label}
+        </button>
+      ))}
+    </div>
   );
 }
 

@@ -19,7 +19,7 @@ export function CategoryTiles({ categories, onBrowse }: { categories: readonly C
       <SectionHeading title="Browse by category" />
       <div class="tile-grid">
         {categories.map((category) => (
-          <button type="button" class="category-tile" key={category.tag} onClick={() => onBrowse({ tag: category.tag })}>
+          <button type="button" class="card-button category-tile" key={category.tag} onClick={() => onBrowse({ tag: category.tag })}>
             <span class="category-art" data-count={category.art.length} aria-hidden="true">
               {category.art.map((path) => (
                 <PathImage key={path} path={path} />
@@ -37,10 +37,10 @@ export function UnderTen({ games, wiring, onBrowse }: { games: readonly Slot[]; 
   if (games.length === 0) return null;
   const pills = (
     <span class="pill-links">
-      <button type="button" class="pill" onClick={() => onBrowse({ filter: "under-10" })}>
+      <button type="button" class="filter-chip" onClick={() => onBrowse({ filter: "under-10" })}>
         Under $10
       </button>
-      <button type="button" class="pill" onClick={() => onBrowse({ filter: "under-5" })}>
+      <button type="button" class="filter-chip" onClick={() => onBrowse({ filter: "under-5" })}>
         Under $5
       </button>
     </span>
@@ -56,7 +56,7 @@ export function PlatformTiles({ listed, onBrowse }: { listed: readonly Slot[]; o
       <SectionHeading title="Browse by platform" />
       <div class="tile-grid platform-grid">
         {tiles.map((tile) => (
-          <button type="button" class="platform-tile" key={tile.id} onClick={() => onBrowse({ platform: tile.id })}>
+          <button type="button" class="card-button platform-tile" key={tile.id} onClick={() => onBrowse({ platform: tile.id })}>
             <span class="platform-label">{tile.label}</span>
             <span class="platform-count">{gamesCount(tile.count)}</span>
           </button>

@@ -4,8 +4,8 @@
 import { ChevronLeft, ChevronRight } from "lucide-preact";
 import { useMemo, useState } from "preact/hooks";
 import { ArtSlot, PathImage } from "../kit/ArtSlot";
-import { tagLabel } from "../kit/game-rules";
 import { PriceBlock } from "../kit/PriceBlock";
+import { TagChips } from "../kit/TagChips";
 import { SectionHeading } from "../kit/CarouselRow";
 import { createWheelGesture, ringDistance } from "./carousel-rules";
 import type { Badge, Slot } from "./home-layout";
@@ -97,7 +97,7 @@ function Capsule({ slot, badge, place, watch, onChoose }: CapsuleProps) {
   return (
     <button
       type="button"
-      class="capsule"
+      class="card-button capsule"
       data-place={place}
       aria-label={place === "active" ? `Featured: ${game.title}` : game.title}
       onClick={onChoose}
@@ -108,13 +108,7 @@ function Capsule({ slot, badge, place, watch, onChoose }: CapsuleProps) {
       </span>
       <span class="capsule-body">
         <span class="capsule-title">{game.title}</span>
-        <span class="chips">
-          {game.tags.slice(0, 4).map((tag) => (
-            <span class="chip" key={tag}>
-              {tagLabel(tag)}
-            </span>
-          ))}
-        </span>
+        <TagChips tags={game.tags} limit={4} />
         {thumbnails.length > 1 ? (
           <span class="capsule-thumbs" onMouseLeave={() => setPreview(null)}>
             {thumbnails.map((path) => (

@@ -4,8 +4,8 @@
 import { useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
 import { ArtSlot, PathImage } from "../kit/ArtSlot";
-import { tagLabel } from "../kit/game-rules";
 import { PriceBlock } from "../kit/PriceBlock";
+import { TagChips } from "../kit/TagChips";
 import { useStoreServices } from "../kit/store-services";
 import { availabilityText, releaseDateText } from "../kit/texts";
 import type { GameTab } from "./home-layout";
@@ -36,7 +36,7 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
             id={`game-list-tab-${candidate.id}`}
             aria-selected={candidate === tab}
             aria-controls="game-list-panel"
-            class="tab"
+            class="nav-link tab"
             onClick={() => setSelected(index)}
           >
             {candidate.label}
@@ -79,17 +79,11 @@ function ListRow({ game, watch, onPreview, onOpen }: RowProps) {
   const released = releaseDateText(game.releaseDate ?? game.publishedAt);
   const note = availabilityText(game, device);
   return (
-    <button type="button" class="list-row" aria-label={`View ${game.title}`} ref={watch} onMouseEnter={onPreview} onFocus={onPreview} onClick={onOpen}>
+    <button type="button" class="plain-button list-row" aria-label={`View ${game.title}`} ref={watch} onMouseEnter={onPreview} onFocus={onPreview} onClick={onOpen}>
       <ArtSlot game={game} slot="wide" class="list-row-art" />
       <span class="list-row-text">
         <span class="list-row-title">{game.title}</span>
-        <span class="chips">
-          {game.tags.slice(0, 4).map((tag) => (
-            <span class="chip" key={tag}>
-              {tagLabel(tag)}
-            </span>
-          ))}
-        </span>
+        <TagChips tags={game.tags} limit={4} />
         {released ? <span class="list-row-note">Released {released}</span> : null}
         {note ? <span class="list-row-note">{note}</span> : null}
       </span>
@@ -103,13 +97,7 @@ function Preview({ game }: { game: Game }) {
   return (
     <aside class="list-preview" aria-label={`${game.title} preview`}>
       <h3>{game.title}</h3>
-      <span class="chips">
-        {game.tags.slice(0, 6).map((tag) => (
-          <span class="chip" key={tag}>
-            {tagLabel(tag)}
-          </span>
-        ))}
-      </span>
+      <TagChips tags={game.tags} limit={6} />
       <span class="list-preview-shots">
         {shots.length > 0 ? shots.map((path) => <PathImage key={path} path={path} />) : <ArtSlot game={game} slot="any" />}
       </span>

@@ -5,7 +5,7 @@ import { useMemo } from "preact/hooks";
 import type { RouteParams } from "../../../shell/route";
 import { hasView } from "../../registry";
 import { useImpressions } from "../kit/impressions";
-import { GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
 import { DiscoveryBand } from "../queue/DiscoveryBand";
 import { JamBand } from "../upcoming/JamBand";
 import type { useStoreState } from "../use-store-state";
@@ -56,14 +56,12 @@ export function HomeView({ store }: { store: StoreState }) {
     <div class="store-home">
       {settled && layout.heroes.length > 0 ? <DiscoveryHero heroes={layout.heroes} wiring={wiring} /> : null}
       {!page && catalogue.error ? (
-        <div class="notice notice-error" role="alert">
-          <p>
-            <strong>The games couldn’t load.</strong> Try browsing the catalog again in a moment.
-          </p>
-          <LinkButton onClick={() => list.load(catalogue.nextCursor)} disabled={catalogue.loading || !connected}>
-            Try again
-          </LinkButton>
-        </div>
+        <CatalogueAlert
+          title="The games couldn’t load."
+          body="Try browsing the catalog again in a moment."
+          disabled={catalogue.loading || !connected}
+          onRetry={() => list.load(catalogue.nextCursor)}
+        />
       ) : null}
       {settled ? <SlotRow title="Continue playing" list="shelf:continue" slots={layout.continuePlaying} wiring={wiring} action={libraryLink} /> : null}
       <StateLine store={store} layout={layout} settled={settled} frontPageAbsent={!page} onBrowse={() => onBrowse()} />

@@ -39,3 +39,17 @@ export function LinkButton({ onClick, disabled, children }: { onClick(): void; d
     </button>
   );
 }
+
+/** A failed catalogue read, with "Try again" while a load can start. */
+export function CatalogueAlert({ title, body, disabled, onRetry }: { title: string; body: string; disabled: boolean; onRetry(): void }) {
+  return (
+    <div class="notice notice-error" role="alert">
+      <p>
+        <strong>{title}</strong> {body}
+      </p>
+      <LinkButton onClick={onRetry} disabled={disabled}>
+        Try again
+      </LinkButton>
+    </div>
+  );
+}

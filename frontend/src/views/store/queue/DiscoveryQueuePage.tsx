@@ -8,8 +8,8 @@ import { storeContext } from "../../../client/store-event-recorder";
 import type { DiscoveryFeedback, Game } from "../../../native/store-records";
 import { hasView } from "../../registry";
 import { ArtSlot } from "../kit/ArtSlot";
-import { tagLabel } from "../kit/game-rules";
 import { SaveButton } from "../kit/SaveButton";
+import { TagChips } from "../kit/TagChips";
 import { useStoreServices } from "../kit/store-services";
 import { StoreState } from "../kit/StoreStates";
 import {
@@ -131,13 +131,7 @@ export function DiscoveryQueuePage() {
         <div class="queue-copy">
           <h2>{shown.title}</h2>
           <p>{shown.subtitle}</p>
-          <div class="chips">
-            {shown.tags.slice(0, 5).map((tag) => (
-              <span class="chip" key={tag}>
-                {tagLabel(tag)}
-              </span>
-            ))}
-          </div>
+          <TagChips tags={shown.tags} limit={5} />
           <div class="queue-actions">
             <button type="button" class="button" onClick={openGame}>
               View game

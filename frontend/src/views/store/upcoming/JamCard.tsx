@@ -10,7 +10,7 @@ export function StatePill({ jam, now }: { jam: Jam; now: number }) {
 
 export function JamCard({ jam, now, onOpen }: { jam: Jam; now: number; onOpen(): void }) {
   return (
-    <button type="button" class="jam-card" onClick={onOpen}>
+    <button type="button" class="card-button jam-card" onClick={onOpen}>
       <span class="jam-card-art">
         <JamImage path={jam.cardUrl} alt={`Theme: ${jam.theme}`} />
       </span>

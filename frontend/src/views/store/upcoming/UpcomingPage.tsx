@@ -51,10 +51,10 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
         <h1 class="page-title">Upcoming</h1>
         <p class="lead">The game jams you can play and enter, and the games being made on Orlume.</p>
         <nav class="segmented" aria-label="Upcoming">
-          <button type="button" aria-pressed={tab === "jams"} onClick={() => choose("jams")}>
+          <button type="button" class="nav-link" aria-pressed={tab === "jams"} onClick={() => choose("jams")}>
             Game jams
           </button>
-          <button type="button" aria-pressed={tab === "development"} onClick={() => choose("development")}>
+          <button type="button" class="nav-link" aria-pressed={tab === "development"} onClick={() => choose("development")}>
             In development
           </button>
         </nav>
