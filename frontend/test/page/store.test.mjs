@@ -60,6 +60,9 @@ describe("the store pages", () => {
     ]);
     await page.locator("[aria-label='Horror games']").getByRole("button", { name: "View Lost Signal" }).click();
     await page.getByRole("heading", { name: "Lost Signal", level: 1 }).waitFor();
+    // Creator text is shown as text: markup in it stays visible characters.
+    assert.match(await page.locator(".creator-text").textContent(), /<b>Creator text<\/b> is shown as text/);
+    assert.equal(await page.locator(".creator-text b").count(), 0);
     await waitForEvent(page, "open");
     const events = await storeEvents(page);
     assert.deepEqual(

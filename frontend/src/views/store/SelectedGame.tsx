@@ -17,13 +17,16 @@ import { availabilityText, releaseDateText } from "./kit/texts";
 interface Props {
   game: Game | null;
   gameId: string;
+  /** Reached by a link from outside the store (its events then say "direct"). */
+  direct: boolean;
   onClose(): void;
 }
 
-export function SelectedGame({ game, gameId, onClose }: Props) {
+export function SelectedGame({ game, gameId, direct, onClose }: Props) {
   const { recorder, device } = useStoreServices();
   useEffect(() => {
     if (!game) return;
+    if (direct) recorder.arriveDirectly(game.id);
     recorder.view(game.id);
     addRecentGame(game.id, game.title);
   }, [recorder, game?.id]);

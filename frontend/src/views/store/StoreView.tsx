@@ -23,7 +23,7 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
     ];
     const game = known.find((candidate) => candidate.id === route.game || candidate.slug === route.game) ?? null;
     const close = () => shell.navigate(route.page, { tag: route.tag, query: route.query, platform: route.platform, filter: route.filter });
-    return <SelectedGame game={game} gameId={route.game} onClose={close} />;
+    return <SelectedGame game={game} gameId={route.game} direct={route.via === "link"} onClose={close} />;
   }
   return view === "home" ? <HomeView store={store} /> : <GamesIndex store={store} route={route} />;
 }
