@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { FrontPage, FrontPageRow, Game } from "../../src/native/store-records";
 import { computeHomeLayout, type HomeInputs, type Slot } from "../../src/views/store/home/home-layout";
+import { homeWiring } from "../../src/views/store/home/home-wiring";
+import type { StoreServices } from "../../src/views/store/kit/store-services";
 import { CATALOG, FRONT_PAGE } from "../fakes/fake-store";
 import { game, usd, withArt } from "./store-support";
 
@@ -146,5 +148,36 @@ describe("tag blocks, categories and shelves", () => {
     expect(result.categories).toEqual([]);
     const more = layout({ catalogue: [...tagged("a", "horror", 2), ...tagged("b", "mystery", 2), ...tagged("c", "puzzle", 1), ...tagged("d", "racing", 1)] });
     expect(more.categories.map((category) => category.label)).toEqual(["Horror", "Puzzle", "Racing", "Mystery"]);
+  });
+});
+
+describe("a home section's wiring", () => {
+  function wired() {
+    const calls: string[] = [];
+    const recorder = {
+      openFrontPage: (row: string, id: string) => calls.push(`front ${row} ${id}`),
+      open: (id: string, context: object) => calls.push(`open ${id} ${JSON.stringify(context)}`),
+    };
+    const services = { recorder } as unknown as StoreServices;
+    const watch = (row: string, id: string) => () => calls.push(`seen ${row} ${id}`);
+    const wiring = homeWiring(services, watch, "continue", (id) => calls.push(`select ${id}`));
+    return { calls, wiring };
+  }
+  const slots: Slot[] = [
+    { game: mac("a"), row: "popular" },
+    { game: mac("b"), row: null },
+    { game: mac("c"), row: "continue" },
+  ];
+
+  it("opens a front-page slot as a front-page open and any other with the section's list and index", () => {
+    const { calls, wiring } = wired();
+    wiring.open("shelf:games", slots, 0);
+    wiring.open("shelf:games", slots, 1);
+    expect(calls).toEqual(["front popular a", "select a", 'open b {"surface":"browse","list":"shelf:games","position":1}', "select b"]);
+  });
+
+  it("watches impressions only of front-page rows other than continue playing", () => {
+    const { wiring } = wired();
+    expect(slots.map((slot) => wiring.watch(slot) !== undefined)).toEqual([true, false, false]);
   });
 });
