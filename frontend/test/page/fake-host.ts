@@ -36,7 +36,9 @@ const native = new FakeNative(
   },
   { withCommandsNotYetBuilt: scenario.withCommandsNotYetBuilt === true },
 );
-if (scenario.store) installStoreWorld(native, scenario.store);
+// The store's commands answer over the fixture catalogue unless a test scripts them otherwise, as the
+// program answers them from the daemon.
+installStoreWorld(native, scenario.store ?? {});
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

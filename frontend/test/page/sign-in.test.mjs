@@ -46,12 +46,12 @@ describe("signing in, signing up and onboarding", () => {
     });
     await opened.page.evaluate(() => localStorage.clear());
     await opened.page.reload();
-    await opened.page.getByRole("button", { name: "Sign in", exact: true }).waitFor();
+    await opened.page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
     return opened;
   }
 
   async function openDialog(page) {
-    await page.getByRole("button", { name: "Sign in", exact: true }).click();
+    await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Sign in" });
     await dialog.waitFor();
     return dialog;
@@ -293,7 +293,7 @@ describe("signing in, signing up and onboarding", () => {
       connect: signedOutStatuses(),
       withCommandsNotYetBuilt: true,
     });
-    await later.page.getByRole("button", { name: "Sign in", exact: true }).waitFor();
+    await later.page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
     await signIn(later.page);
     await later.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     await waitForCall(later.page, "desktop_onboarding");

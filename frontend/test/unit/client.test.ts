@@ -42,21 +42,18 @@ describe("unexpected failures are reported once per command and code", () => {
     await client.artwork("a").catch(() => undefined);
     expect(reports).toEqual([]);
   });
-  it("reports the program's refusal of a command it does not hold yet, once, under the operation's own text", async () => {
+  it("reports the program's refusal of a command it does not hold yet, once per command", async () => {
     const { client, native, reports } = makeClient();
-    await expect(client.catalog()).rejects.toThrow(OPERATION_TEXTS.catalog);
-    await expect(client.artwork("a.png")).rejects.toThrow(GENERIC);
-    await expect(client.artwork("b.png")).rejects.toThrow(GENERIC);
+    await expect(client.storeItems(null, null, null)).rejects.toThrow(GENERIC);
+    await expect(client.storeItems("next", null, null)).rejects.toThrow(GENERIC);
     expect(native.calls.map((call) => call.refusal)).toEqual([
-      "Command desktop_catalog not found",
-      "Command desktop_artwork not found",
-      "Command desktop_artwork not found",
+      "Command desktop_store_items not found",
+      "Command desktop_store_items not found",
     ]);
     expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([
-      ["desktop_catalog", "command_refused", "Command desktop_catalog not found"],
-      ["desktop_artwork", "command_refused", "Command desktop_artwork not found"],
+      ["desktop_store_items", "command_refused", "Command desktop_store_items not found"],
     ]);
-    expect(() => native.reply("desktop_catalog", {})).toThrow('The program does not hold desktop_catalog; it answers "Command desktop_catalog not found".');
+    expect(() => native.reply("desktop_store_items", {})).toThrow('The program does not hold desktop_store_items; it answers "Command desktop_store_items not found".');
   });
   it("never reports a failing crash report", async () => {
     const { client, native, reports } = makeClient();
