@@ -28,3 +28,25 @@ function(orlume_test target)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)
+
+# orlume_programs_target(<name>)
+# A target that builds every program (each executable outside the tests folder: the application,
+# the daemon, the probe, the benchmarks and the helpers beside them) and the libraries they need, but
+# no test program. Call it once every folder has been added.
+function(orlume_programs_target name)
+  add_custom_target(${name})
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+      if(type STREQUAL "EXECUTABLE" AND NOT output STREQUAL "${CMAKE_BINARY_DIR}/tests")
+        add_dependencies(${name} ${target})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

@@ -10,7 +10,7 @@ namespace orlume::analytics {
 
 namespace {
 
-json::Value text(std::string value) {
+json::Value string_value(std::string value) {
   return json::Value::string(std::move(value));
 }
 
@@ -34,13 +34,13 @@ std::string code(const json::Value& problem) {
 Properties exit_properties(const Crash& crash) {
   if (crash.signal) {
     const std::string signal = std::to_string(*crash.signal);
-    return {{"status", text("signal_" + signal)}, {"signal", text(signal)}};
+    return {{"status", string_value("signal_" + signal)}, {"signal", string_value(signal)}};
   }
   if (crash.code) {
     const std::string code = code_text(*crash.code);
-    return {{"status", text("exit_code_" + lower(code))}, {"code", text(code)}};
+    return {{"status", string_value("exit_code_" + lower(code))}, {"code", string_value(code)}};
   }
-  return {{"status", text("unknown")}};
+  return {{"status", string_value("unknown")}};
 }
 
 std::string_view played_for(std::int64_t seconds) {

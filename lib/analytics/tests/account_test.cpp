@@ -5,13 +5,8 @@
 namespace orlume::analytics {
 namespace {
 
+using testing::names;
 using testing::open_state;
-
-std::vector<std::string> names(const Analytics& state) {
-  std::vector<std::string> out;
-  for (const auto& event : state.queue) out.push_back(event.event);
-  return out;
-}
 
 using NamesAndMethods = std::vector<std::pair<std::string, std::string>>;
 

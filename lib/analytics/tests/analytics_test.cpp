@@ -14,15 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ManualClock;
+using testing::names;
 using testing::open_state;
 using testing::props;
 using testing::sign_in_adult;
-
-std::vector<std::string> names(const Analytics& state) {
-  std::vector<std::string> out;
-  for (const auto& event : state.queue) out.push_back(event.event);
-  return out;
-}
 
 const Properties kScreenLibrary = props(R"({"$screen_name":"library"})");
 const Properties kChat = props(R"({"kind":"direct"})");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "orlume/analytics/analytics.hpp"
 #include "orlume/core/json/parse.hpp"
@@ -39,6 +40,13 @@ inline void sign_in_adult(Analytics& state, std::string_view user = "user_1") {
 inline Properties props(std::string_view text) {
   auto value = json::parse(text);
   return value ? properties_of(*value) : Properties{};
+}
+
+// The names of the queued events, oldest first.
+inline std::vector<std::string> names(const Analytics& state) {
+  std::vector<std::string> out;
+  for (const auto& event : state.queue) out.push_back(event.event);
+  return out;
 }
 
 inline std::string read_file(const std::filesystem::path& path) {

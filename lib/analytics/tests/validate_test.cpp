@@ -4,14 +4,12 @@
 
 #include "orlume/analytics/validate.hpp"
 #include "orlume/core/json/parse.hpp"
+#include "support.hpp"
 
 namespace orlume::analytics {
 namespace {
 
-Properties props(std::string_view json_text) {
-  auto value = json::parse(json_text);
-  return value ? properties_of(*value) : Properties{};
-}
+using testing::props;
 
 std::string letters(std::size_t count) {
   return std::string(count, 'a');

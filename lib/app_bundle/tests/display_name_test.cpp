@@ -14,8 +14,8 @@
 namespace orlume::app_bundle {
 namespace {
 
-constexpr environment::Environment production = environment::Environment::Production;
-constexpr environment::Environment staging = environment::Environment::Staging;
+constexpr environment::Environment kProduction = environment::Environment::Production;
+constexpr environment::Environment kStaging = environment::Environment::Staging;
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ class Applications : public ::testing::Test {
 TEST_F(Applications, RenamesABundleUnderTheDataNameToTheDisplayName) {
   const fs::path executable = install("Orlume.app");
 
-  const auto moved = adopt_display_name(executable, production);
+  const auto moved = adopt_display_name(executable, kProduction);
 
   ASSERT_TRUE(moved.has_value());
   ASSERT_TRUE(moved->has_value());
@@ -51,8 +51,8 @@ TEST_F(Applications, RenamesTheStagingBundleAndLeavesTheProductionNameAloneInSta
   const fs::path staging_executable = install("Orlume Staging.app");
   const fs::path production_executable = install("Orlume.app");
 
-  const auto moved = adopt_display_name(staging_executable, staging);
-  const auto untouched = adopt_display_name(production_executable, staging);
+  const auto moved = adopt_display_name(staging_executable, kStaging);
+  const auto untouched = adopt_display_name(production_executable, kStaging);
 
   ASSERT_TRUE(moved.has_value() && moved->has_value());
   EXPECT_EQ(**moved, root_ / "Orlume Games Staging.app" / "Contents" / "MacOS" / "Orlume");
@@ -82,7 +82,7 @@ TEST_F(Applications, LeavesEverythingAloneWhenTheDisplayNameIsTaken) {
       return {};
     };
 
-    const auto moved = adopt_display_name(executable, production, counting);
+    const auto moved = adopt_display_name(executable, kProduction, counting);
 
     ASSERT_TRUE(moved.has_value()) << occupant.what;
     EXPECT_FALSE(moved->has_value()) << occupant.what;
@@ -97,7 +97,7 @@ TEST_F(Applications, AnswersNothingForBundlesThatAreNotDue) {
                                "Other.app"};
   for (const char* name : names) {
     const fs::path executable = install(name);
-    const auto moved = adopt_display_name(executable, production, [](const fs::path&, const fs::path&) {
+    const auto moved = adopt_display_name(executable, kProduction, [](const fs::path&, const fs::path&) {
       ADD_FAILURE() << "no rename was due";
       return IoResult<void>{};
     });
@@ -111,7 +111,7 @@ TEST_F(Applications, AnswersNothingOutsideABundle) {
   const fs::path bin = root_ / "bin";
   fs::create_directories(bin);
 
-  const auto moved = adopt_display_name(bin / "Orlume", production);
+  const auto moved = adopt_display_name(bin / "Orlume", kProduction);
 
   ASSERT_TRUE(moved.has_value());
   EXPECT_FALSE(moved->has_value());
@@ -125,7 +125,7 @@ TEST_F(Applications, HandsTheRenameTheBundleAndItsSibling) {
     return {};
   };
 
-  const auto moved = adopt_display_name(executable, production, recording);
+  const auto moved = adopt_display_name(executable, kProduction, recording);
 
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].first, root_ / "Orlume.app");
@@ -139,7 +139,7 @@ TEST_F(Applications, AnswersTheRenameErrorUnchangedAndKeepsTheBundleName) {
   const IoError refused{IoErrorKind::PermissionDenied, "Permission denied"};
 
   const auto moved =
-      adopt_display_name(executable, production,
+      adopt_display_name(executable, kProduction,
                          [&](const fs::path&, const fs::path&) -> IoResult<void> { return fail(refused); });
 
   ASSERT_FALSE(moved.has_value());
@@ -160,7 +160,7 @@ TEST_F(Applications, TheRealRenameReportsTheSystemError) {
 int rename_kind_without_privileges(const fs::path& owned_tree, const fs::path& executable) {
   constexpr uid_t nobody = 65534;
   if (::geteuid() != 0) {
-    const auto moved = adopt_display_name(executable, production);
+    const auto moved = adopt_display_name(executable, kProduction);
     return moved ? -1 : static_cast<int>(moved.error().kind);
   }
   for (const auto& entry : fs::recursive_directory_iterator(owned_tree))
@@ -169,7 +169,7 @@ int rename_kind_without_privileges(const fs::path& owned_tree, const fs::path& e
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(255);
-    const auto moved = adopt_display_name(executable, production);
+    const auto moved = adopt_display_name(executable, kProduction);
     ::_exit(moved ? 254 : static_cast<int>(moved.error().kind));
   }
   int status = 0;

@@ -10,7 +10,7 @@
 namespace orlume::crash {
 namespace {
 
-double unix_seconds_now() {
+double seconds_since_epoch() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
@@ -19,7 +19,7 @@ double unix_seconds_now() {
 http::Request envelope_request(const Dsn& dsn) {
   return {.method = http::Method::post,
           .url = dsn.envelope_url(),
-          .headers = {{"X-Sentry-Auth", dsn.auth_header(unix_seconds_now(), kClientName)},
+          .headers = {{"X-Sentry-Auth", dsn.auth_header(seconds_since_epoch(), kClientName)},
                       {"Content-Type", "application/x-sentry-envelope"}},
           .timeout = std::chrono::duration_cast<std::chrono::milliseconds>(kRequestLimit)};
 }

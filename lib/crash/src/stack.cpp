@@ -18,7 +18,7 @@
 namespace orlume::crash {
 namespace {
 
-constexpr int kMaxFrames = 128;
+constexpr int kMaxStackFrames = 128;
 
 std::string program_path() {
   std::array<char, 4096> buffer{};
@@ -127,8 +127,8 @@ Frame address_frame(std::uintptr_t address, bool resolve_symbol) {
 }
 
 Stacktrace current_stacktrace(int skip) {
-  std::array<void*, kMaxFrames> addresses{};
-  const int count = backtrace(addresses.data(), kMaxFrames);
+  std::array<void*, kMaxStackFrames> addresses{};
+  const int count = backtrace(addresses.data(), kMaxStackFrames);
   Stacktrace trace;
   for (int i = count - 1; i >= skip + 1; --i)  // +1: this function's own frame
     trace.frames.push_back(address_frame(reinterpret_cast<std::uintptr_t>(addresses[i]), true));

@@ -8,7 +8,6 @@
 namespace orlume::platform {
 namespace {
 
-using headless::entry::Answer;
 
 // Allows "echo" and "unknown" to web view "main" on the local page; "echo" answers the caller.
 Builder echo_app(std::vector<Caller>* seen) {
@@ -37,7 +36,7 @@ TEST(Dispatch, RefusesCommandsThePermissionCheckDoesNotGrant) {
   struct Case {
     const char* webview;
     const char* command;
-    Answer answer;
+    headless::entry::Answer answer;
   } cases[] = {
       {"main", "echo", {"main", 0, true, R"("echoed")"}},
       {"main",

@@ -11,7 +11,7 @@ namespace orlume::context {
 namespace {
 
 const std::string kMain(product::kMainPageUrl);
-const std::string kCheckout = std::string(product::kAssetOrigin) + "/checkout.html";
+const std::string kCheckoutUrl = std::string(product::kAssetOrigin) + "/checkout.html";
 const std::string kGame = "https://jam." + std::string(product::kWebGameDomain) + "/g/42/";
 
 const Authority& authority() {
@@ -100,12 +100,12 @@ TEST(Authority, ChecksLabelAndPageOfTheMoment) {
       {"web-game-3", "https://elsewhere.example/g/1", "desktop_web_game_window", false},
       {"web-game-3", kMain, "desktop_web_game_window", false},  // no local origin
       {"web-game-3", kGame, "plugin:event|listen", false},
-      {"purchase-", kCheckout, "desktop_purchase_message", true},
-      {"purchase-7", kCheckout, "desktop_purchase_message", true},
-      {"purchase-7", kCheckout, "plugin:event|listen", true},
-      {"purchase-7", kCheckout, "desktop_connect", false},
-      {"purchase-7", kCheckout, "plugin:app|version", false},
-      {"purchase-7", kCheckout, "plugin:window|close", false},
+      {"purchase-", kCheckoutUrl, "desktop_purchase_message", true},
+      {"purchase-7", kCheckoutUrl, "desktop_purchase_message", true},
+      {"purchase-7", kCheckoutUrl, "plugin:event|listen", true},
+      {"purchase-7", kCheckoutUrl, "desktop_connect", false},
+      {"purchase-7", kCheckoutUrl, "plugin:app|version", false},
+      {"purchase-7", kCheckoutUrl, "plugin:window|close", false},
       {"sparks-checkout", "https://pay.example/checkout", "desktop_catalog", false},
       {"sparks-checkout", kMain, "desktop_catalog", false},  // another label in "main"
       {"native-auth-challenge-1", kMain, "plugin:event|listen", false},

@@ -8,7 +8,7 @@
 namespace orlume::native {
 namespace {
 
-std::string website() {
+std::string production_website() {
   return std::string(environment::Environment(environment::Environment::Production).website_origin());
 }
 
@@ -19,8 +19,8 @@ TEST(GameLink, AnswersTheWebsitePageOrRefusesTheSlug) {
     bool ok;
     std::string json;
   } cases[] = {
-      {R"({"game":"abc:def"})", true, "\"" + website() + "/games/abc%3Adef\""},
-      {R"({"game":"space-race_2.0"})", true, "\"" + website() + "/games/space-race_2.0\""},
+      {R"({"game":"abc:def"})", true, "\"" + production_website() + "/games/abc%3Adef\""},
+      {R"({"game":"space-race_2.0"})", true, "\"" + production_website() + "/games/space-race_2.0\""},
       {R"({"game":"-x"})", false, "\"This game page isn\u2019t available\""},
       {R"({"game":""})", false, "\"This game page isn\u2019t available\""},
       {R"({"game":"a b"})", false, "\"This game page isn\u2019t available\""},
