@@ -3,6 +3,7 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
+#include "texts.hpp"
 
 namespace orlume::native::catalog {
 
@@ -10,7 +11,6 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-constexpr std::string_view NO_DIRECTORY = "Application directory unavailable";
 
 constexpr daemon::Family<kinds::response::Catalog> CATALOG{
     .otherwise = "Could not load Orlume's games. Try again.", .without_directory = NO_DIRECTORY};

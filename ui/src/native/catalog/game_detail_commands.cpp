@@ -3,6 +3,7 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
+#include "texts.hpp"
 
 namespace orlume::native::catalog {
 
@@ -10,7 +11,6 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-constexpr std::string_view NO_DIRECTORY = "Application directory unavailable";
 
 constexpr daemon::Family<kinds::response::GameDetail> DETAIL{
     .otherwise = "This game\u2019s page couldn\u2019t load.", .without_directory = NO_DIRECTORY};
