@@ -145,7 +145,7 @@ class DocumentBuilder {
 
    private:
     void grow() {
-      const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
+      const std::size_t capacity = capacity_ == 0 ? 16 : capacity_ * 2;
       auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
       for (std::size_t i = 0; i < size_; ++i) hand_over(*new (fresh + i) Value(), data_[i]);
       ::operator delete(data_);
