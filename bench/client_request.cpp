@@ -7,6 +7,7 @@
 //     each step the client must take is printed beside it.
 //  2. 1,000 requests started at once, each on its own connection: all must be answered.
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -32,6 +34,7 @@
 #include "orlume/endpoint/validate.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/testing/temp_dir.hpp"
+#include "time_limit.hpp"
 
 namespace {
 
@@ -147,15 +150,21 @@ double step_microseconds(int calls, Step&& step) {
   return rounds.of(0).median / calls * 1e6;
 }
 
+// Context switches of the whole process (both threads) so far.
+long context_switches() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
 // What client::request must do beside the bare exchange, each step on its own.
 void print_required_steps(const std::filesystem::path& directory, const std::string& socket_path,
                           double raw_microseconds) {
   constexpr int CALLS = 2000;
   const auto print = [&](const char* step, double microseconds) {
-    std::printf("    %-44s %6.2f us (%4.1f%% of the bare exchange)\n", step, microseconds,
+    std::printf("    %-46s %6.2f us (%4.1f%% of the raw exchange)\n", step, microseconds,
                 microseconds / raw_microseconds * 100);
   };
-  std::printf("  required steps, each on its own:\n");
   print("directory check (lstat)", step_microseconds(CALLS, [&] { (void)endpoint::validate_directory(directory); }));
   print("socket file check (lstat)", step_microseconds(CALLS, [&] { (void)client::check_socket_file(socket_path); }));
   boost::asio::io_context io;
@@ -163,12 +172,17 @@ void print_required_steps(const std::filesystem::path& directory, const std::str
   boost::system::error_code ignored;
   stream.connect(stream_protocol::endpoint(socket_path), ignored);
   print("peer credentials (SO_PEERCRED)", step_microseconds(CALLS, [&] { (void)client::check_peer_owner(stream); }));
+  print("time limit (kept by the shared watch)", step_microseconds(CALLS, [&] {
+          client::detail::TimeLimit limit(stream.get_executor(), std::chrono::seconds(2));
+          limit.watch(stream);
+          limit.connected();
+        }));
   const protocol::Request request = protocol::make_request(protocol::command::Status{});
-  print("request body (JSON) and frame length check", step_microseconds(CALLS, [&] {
+  print("request body (JSON) and its length check", step_microseconds(CALLS, [&] {
           auto body = protocol::BodyWriter<protocol::Request>::write(request);
           (void)protocol::check_body_length(body->size(), protocol::request_limit(request.command));
         }));
-  print("reply frame length, body read, version check", step_microseconds(CALLS, [&] {
+  print("reply length check, reply (JSON), version check", step_microseconds(CALLS, [&] {
           (void)protocol::check_frame_length(static_cast<std::uint32_t>(REPLY_BODY.size()),
                                              protocol::MAX_RESPONSE_FRAME);
           auto reply = protocol::read_response_body(REPLY_BODY);
@@ -176,43 +190,56 @@ void print_required_steps(const std::filesystem::path& directory, const std::str
         }));
 }
 
-// The round trip ratio; returns whether every request was answered.
+// One way of making the exchange, measured round by round: its seconds, context switches and
+// answers.
+struct Exchange {
+  std::function<int()> run;  // PER_ROUND exchanges; returns how many were answered
+  long switches = 0;
+  int answered = 0;
+
+  double measure() {
+    const long before = context_switches();
+    const auto start = Clock::now();
+    answered += run();
+    const double seconds = seconds_since(start);
+    switches += context_switches() - before;
+    return seconds;
+  }
+};
+
+// The round trip ratio; returns whether every exchange was answered.
 bool compare_round_trips(boost::asio::io_context& io, const std::filesystem::path& directory,
                          const std::string& socket_path, bool always_steps) {
   constexpr double GOAL = 1.3;
   constexpr int PER_ROUND = 1000;
+  constexpr int WARM_UP = 2;
   constexpr int ROUNDS = 11;
-  int answered = 0;
-  int raw_ok = 0;
-  int bare_ok = 0;
+  Exchange client{[&] { return run_requests(io, directory, PER_ROUND); }};
+  Exchange raw{[&] {
+    int ok = 0;
+    for (int i = 0; i < PER_ROUND; ++i) ok += raw_exchange(socket_path) ? 1 : 0;
+    return ok;
+  }};
+  Exchange bare{[&] { return run_bare_async(io, socket_path, PER_ROUND); }};
   const bench::Rounds rounds = bench::alternating_rounds(
-      2, ROUNDS,
-      {[&] {
-         const auto start = Clock::now();
-         answered += run_requests(io, directory, PER_ROUND);
-         return seconds_since(start);
-       },
-       [&] {
-         return bench::seconds_for(PER_ROUND, [&] { raw_ok += raw_exchange(socket_path) ? 1 : 0; });
-       },
-       [&] {
-         const auto start = Clock::now();
-         bare_ok += run_bare_async(io, socket_path, PER_ROUND);
-         return seconds_since(start);
-       }});
-  const int expected = PER_ROUND * (ROUNDS + 2);
+      WARM_UP, ROUNDS, {[&] { return client.measure(); }, [&] { return raw.measure(); }, [&] { return bare.measure(); }});
+  const int expected = PER_ROUND * (WARM_UP + ROUNDS);
+  const auto microseconds = [&](std::size_t m) { return rounds.of(m).median / PER_ROUND * 1e6; };
+  const auto switches = [&](const Exchange& e) { return static_cast<double>(e.switches) / expected; };
   const bench::Spread ratio = rounds.ratio(0, 1);
-  const double raw_microseconds = rounds.of(1).median / PER_ROUND * 1e6;
   std::printf("status round trip: client::request %.1f us, raw blocking socket %.1f us; answered %d/%d and %d/%d\n",
-              rounds.of(0).median / PER_ROUND * 1e6, raw_microseconds, answered, expected, raw_ok, expected);
+              microseconds(0), microseconds(1), client.answered, expected, raw.answered, expected);
   std::printf("  ratio client / raw: %s (goal <= %.1f) %s\n", bench::describe(ratio, ROUNDS).c_str(), GOAL,
               bench::verdict(ratio, GOAL));
   if (always_steps || ratio.median > GOAL) {
-    std::printf("  the bare exchange through Asio (no checks, no time limit, no JSON): %.1f us, ratio to raw %s\n",
-                rounds.of(2).median / PER_ROUND * 1e6, bench::describe(rounds.ratio(2, 1), ROUNDS).c_str());
-    print_required_steps(directory, socket_path, raw_microseconds);
+    std::printf("  the same exchange through Asio alone (no checks, time limit or JSON): %.1f us, ratio to raw %s\n",
+                microseconds(2), bench::describe(rounds.ratio(2, 1), ROUNDS).c_str());
+    std::printf("  context switches per round trip, both threads: client %.1f, raw %.1f, Asio alone %.1f\n",
+                switches(client), switches(raw), switches(bare));
+    std::printf("  the steps the client adds, each on its own:\n");
+    print_required_steps(directory, socket_path, microseconds(1));
   }
-  return answered == expected && raw_ok == expected && bare_ok == expected;
+  return client.answered == expected && raw.answered == expected && bare.answered == expected;
 }
 
 }  // namespace
