@@ -119,8 +119,9 @@ class DocumentBuilder {
   }
 
  private:
-  // Measured on reply-shaped documents: their values take about three times their text.
-  static constexpr std::size_t arena_bytes_per_text_byte = 4;
+  // Measured on reply-shaped documents: their arrays, objects and number texts take about 4.4
+  // times their text. A large block is mapped lazily: pages never written cost nothing.
+  static constexpr std::size_t arena_bytes_per_text_byte = 5;
 
   static void hand_over(Value& to, Value& from) noexcept { to.take_over(from); }
 
