@@ -28,9 +28,10 @@ class LimitWatch : public boost::asio::execution_context::service {
     if (first_ != nullptr) first_->previous_ = &limit;
     first_ = &limit;
     limit.listed_ = true;
+    if (stopped_) return;
     if (!timer_) timer_.emplace(executor);
     // Operations started one after another have ever later limits: the timer stays as it is.
-    if (!stopped_ && (!woken_at_ || limit.deadline() < *woken_at_)) wake_at(limit.deadline());
+    if (!woken_at_ || limit.deadline() < *woken_at_) wake_at(limit.deadline());
   }
 
   void remove(TimeLimit& limit) {
@@ -54,10 +55,12 @@ class LimitWatch : public boost::asio::execution_context::service {
   }
 
  private:
+  // The context is ending: the timer goes now, while the timer service it belongs to is still
+  // there (services are deleted newest first, and that one came after this).
   void shutdown() override {
     const std::lock_guard lock(mutex_);
     stopped_ = true;
-    if (timer_) timer_->cancel();
+    timer_.reset();
   }
 
   // Under the mutex.
