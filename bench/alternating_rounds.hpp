@@ -47,7 +47,8 @@ struct Rounds {
 };
 
 // Runs `warm_up` unmeasured rounds, then `count` measured ones; a measure returns its seconds.
-inline Rounds alternating_rounds(int warm_up, int count, const std::vector<std::function<double()>>& measures) {
+inline Rounds alternating_rounds(int warm_up, int count,
+                                 const std::vector<std::function<double()>>& measures) {
   Rounds rounds{std::vector<std::vector<double>>(measures.size())};
   for (int round = -warm_up; round < count; ++round) {
     const std::size_t turn = static_cast<std::size_t>(round + warm_up);
@@ -63,7 +64,8 @@ inline Rounds alternating_rounds(int warm_up, int count, const std::vector<std::
 // "1.23 (min 1.10, max 1.41 over 11 rounds)"
 inline std::string describe(const Spread& s, std::size_t rounds) {
   char text[96];
-  std::snprintf(text, sizeof text, "%.2f (min %.2f, max %.2f over %zu rounds)", s.median, s.min, s.max, rounds);
+  std::snprintf(text, sizeof text, "%.2f (min %.2f, max %.2f over %zu rounds)", s.median, s.min, s.max,
+                rounds);
   return text;
 }
 

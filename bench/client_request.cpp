@@ -90,9 +90,11 @@ awaitable<void> bare_async_exchanges(std::string socket_path, int count, int& an
   static const std::string request = frame(REQUEST_BODY);
   for (int i = 0; i < count; ++i) {
     stream_protocol::socket socket(co_await boost::asio::this_coro::executor);
-    auto [connected] = co_await socket.async_connect(stream_protocol::endpoint(socket_path), async::use_tuple);
+    auto [connected] =
+        co_await socket.async_connect(stream_protocol::endpoint(socket_path), async::use_tuple);
     if (connected) continue;
-    auto [written, n] = co_await boost::asio::async_write(socket, boost::asio::buffer(request), async::use_tuple);
+    auto [written, n] =
+        co_await boost::asio::async_write(socket, boost::asio::buffer(request), async::use_tuple);
     if (written) continue;
     auto body = co_await protocol::read_frame(socket, 64 * 1024);
     if (body) ++answered;
@@ -119,34 +121,37 @@ double seconds_since(Clock::time_point start) {
 }
 
 // Runs `io` until `done()`, as the application's runtime would: other work may stay pending (the
-// client's time limit watch keeps a timer until the last limit it saw).
+// client's time limit watch keeps its timer until the last limit it saw).
 template <typename Done>
 void run_until(boost::asio::io_context& io, Done&& done) {
   io.restart();
   while (!done()) io.run_one();
 }
 
+void run_to_end(boost::asio::io_context& io, awaitable<void> task) {
+  bool done = false;
+  boost::asio::co_spawn(io, std::move(task), [&](std::exception_ptr) { done = true; });
+  run_until(io, [&] { return done; });
+}
+
 // Runs `count` sequential requests on `io`; returns how many were answered.
 int run_requests(boost::asio::io_context& io, const std::filesystem::path& directory, int count) {
   int answered = 0;
-  bool done = false;
-  boost::asio::co_spawn(io, sequential_requests(directory, count, answered), [&](std::exception_ptr) { done = true; });
-  run_until(io, [&] { return done; });
+  run_to_end(io, sequential_requests(directory, count, answered));
   return answered;
 }
 
 int run_bare_async(boost::asio::io_context& io, const std::string& socket_path, int count) {
   int answered = 0;
-  bool done = false;
-  boost::asio::co_spawn(io, bare_async_exchanges(socket_path, count, answered), [&](std::exception_ptr) { done = true; });
-  run_until(io, [&] { return done; });
+  run_to_end(io, bare_async_exchanges(socket_path, count, answered));
   return answered;
 }
 
 // Microseconds per call of `step`, the median of alternating rounds.
 template <typename Step>
 double step_microseconds(int calls, Step&& step) {
-  const bench::Rounds rounds = bench::alternating_rounds(1, 5, {[&] { return bench::seconds_for(calls, step); }});
+  const bench::Rounds rounds =
+      bench::alternating_rounds(1, 5, {[&] { return bench::seconds_for(calls, step); }});
   return rounds.of(0).median / calls * 1e6;
 }
 
@@ -165,13 +170,16 @@ void print_required_steps(const std::filesystem::path& directory, const std::str
     std::printf("    %-46s %6.2f us (%4.1f%% of the raw exchange)\n", step, microseconds,
                 microseconds / raw_microseconds * 100);
   };
-  print("directory check (lstat)", step_microseconds(CALLS, [&] { (void)endpoint::validate_directory(directory); }));
-  print("socket file check (lstat)", step_microseconds(CALLS, [&] { (void)client::check_socket_file(socket_path); }));
+  print("directory check (lstat)",
+        step_microseconds(CALLS, [&] { (void)endpoint::validate_directory(directory); }));
+  print("socket file check (lstat)",
+        step_microseconds(CALLS, [&] { (void)client::check_socket_file(socket_path); }));
   boost::asio::io_context io;
   client::Stream stream(io);
   boost::system::error_code ignored;
   stream.connect(stream_protocol::endpoint(socket_path), ignored);
-  print("peer credentials (SO_PEERCRED)", step_microseconds(CALLS, [&] { (void)client::check_peer_owner(stream); }));
+  print("peer credentials (SO_PEERCRED)",
+        step_microseconds(CALLS, [&] { (void)client::check_peer_owner(stream); }));
   print("time limit (kept by the shared watch)", step_microseconds(CALLS, [&] {
           client::detail::TimeLimit limit(stream.get_executor(), std::chrono::seconds(2));
           limit.watch(stream);
@@ -222,18 +230,21 @@ bool compare_round_trips(boost::asio::io_context& io, const std::filesystem::pat
   }};
   Exchange bare{[&] { return run_bare_async(io, socket_path, PER_ROUND); }};
   const bench::Rounds rounds = bench::alternating_rounds(
-      WARM_UP, ROUNDS, {[&] { return client.measure(); }, [&] { return raw.measure(); }, [&] { return bare.measure(); }});
+      WARM_UP, ROUNDS,
+      {[&] { return client.measure(); }, [&] { return raw.measure(); }, [&] { return bare.measure(); }});
   const int expected = PER_ROUND * (WARM_UP + ROUNDS);
   const auto microseconds = [&](std::size_t m) { return rounds.of(m).median / PER_ROUND * 1e6; };
   const auto switches = [&](const Exchange& e) { return static_cast<double>(e.switches) / expected; };
   const bench::Spread ratio = rounds.ratio(0, 1);
-  std::printf("status round trip: client::request %.1f us, raw blocking socket %.1f us; answered %d/%d and %d/%d\n",
-              microseconds(0), microseconds(1), client.answered, expected, raw.answered, expected);
+  std::printf(
+      "status round trip: client::request %.1f us, raw blocking socket %.1f us; answered %d/%d and %d/%d\n",
+      microseconds(0), microseconds(1), client.answered, expected, raw.answered, expected);
   std::printf("  ratio client / raw: %s (goal <= %.1f) %s\n", bench::describe(ratio, ROUNDS).c_str(), GOAL,
               bench::verdict(ratio, GOAL));
   if (always_steps || ratio.median > GOAL) {
-    std::printf("  the same exchange through Asio alone (no checks, time limit or JSON): %.1f us, ratio to raw %s\n",
-                microseconds(2), bench::describe(rounds.ratio(2, 1), ROUNDS).c_str());
+    std::printf(
+        "  the same exchange through Asio alone (no checks, time limit or JSON): %.1f us, ratio to raw %s\n",
+        microseconds(2), bench::describe(rounds.ratio(2, 1), ROUNDS).c_str());
     std::printf("  context switches per round trip, both threads: client %.1f, raw %.1f, Asio alone %.1f\n",
                 switches(client), switches(raw), switches(bare));
     std::printf("  the steps the client adds, each on its own:\n");

@@ -34,13 +34,16 @@ IoResult<void> open_stream(Stream& stream) {
 // request follows without a turn of the event loop in between, before the daemon has woken to
 // look for it. would_block when its queue is full.
 Result<void, boost::system::error_code> connect_at_once(Stream& stream, const Address& address) {
-  if (::connect(stream.native_handle(), address.data(), static_cast<socklen_t>(address.size())) == 0) return {};
+  if (::connect(stream.native_handle(), address.data(), static_cast<socklen_t>(address.size())) == 0)
+    return {};
   const int error = errno;
-  if (error == EAGAIN || error == EINPROGRESS) return fail(boost::system::error_code(boost::asio::error::would_block));
+  if (error == EAGAIN || error == EINPROGRESS)
+    return fail(boost::system::error_code(boost::asio::error::would_block));
   return fail(boost::system::error_code(error, boost::system::system_category()));
 }
 
-awaitable<IoResult<Stream>> connect_only(Stream& stream, detail::TimeLimit& limit, std::filesystem::path directory) {
+awaitable<IoResult<Stream>> connect_only(Stream& stream, detail::TimeLimit& limit,
+                                         std::filesystem::path directory) {
   auto connecting = connect_stream(stream, limit, directory);
   auto connected = co_await std::move(connecting);
   if (!connected) co_return fail(std::move(connected).error());
@@ -62,13 +65,15 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
 awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limit,
                                          const std::filesystem::path& directory) {
   if (auto valid = endpoint::validate_directory(directory); !valid) co_return fail(std::move(valid).error());
-  if (auto file = check_socket_file(endpoint::socket_path(directory)); !file) co_return fail(std::move(file).error());
+  if (auto file = check_socket_file(endpoint::socket_path(directory)); !file)
+    co_return fail(std::move(file).error());
   auto address = endpoint::name(directory);
   if (!address) co_return fail(std::move(address).error());
   if (auto opened = open_stream(stream); !opened) co_return opened;
   limit.watch(stream);
   if (auto at_once = connect_at_once(stream, *address); !at_once) {
-    if (at_once.error() != boost::asio::error::would_block) co_return fail(async::to_io_error(at_once.error()));
+    if (at_once.error() != boost::asio::error::would_block)
+      co_return fail(async::to_io_error(at_once.error()));
     auto [code] = co_await stream.async_connect(*address, async::use_tuple);
     if (code) co_return fail(async::to_io_error(code));
   }

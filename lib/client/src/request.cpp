@@ -20,7 +20,8 @@ awaitable<IoResult<protocol::Response>> exchange(Stream& stream, detail::TimeLim
                                                  std::filesystem::path directory, protocol::Command command) {
   const auto frame = RequestFrame::encode(protocol::make_request(std::move(command)));
   auto connecting = connect_stream(stream, limit, directory);
-  if (auto connected = co_await std::move(connecting); !connected) co_return fail(std::move(connected).error());
+  if (auto connected = co_await std::move(connecting); !connected)
+    co_return fail(std::move(connected).error());
   if (!frame) co_return fail(frame.error());
   auto writing = write_frame(stream, *frame);
   if (auto written = co_await std::move(writing); !written) co_return fail(std::move(written).error());

@@ -13,7 +13,8 @@ namespace {
 using boost::asio::awaitable;
 
 awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
-                                            const std::filesystem::path& directory, protocol::Command command) {
+                                            const std::filesystem::path& directory,
+                                            protocol::Command command) {
   const auto frame = RequestFrame::encode(protocol::make_request(std::move(command)));
   auto connecting = connect_stream(stream, limit, directory);
   if (auto connected = co_await std::move(connecting); !connected) co_return connected;

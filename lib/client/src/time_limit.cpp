@@ -97,7 +97,8 @@ class LimitWatch : public boost::asio::execution_context::service {
 };
 
 TimeLimit::TimeLimit(const boost::asio::any_io_executor& executor, Clock::duration limit)
-    : watch_(&boost::asio::use_service<LimitWatch>(boost::asio::query(executor, boost::asio::execution::context))),
+    : watch_(&boost::asio::use_service<LimitWatch>(
+          boost::asio::query(executor, boost::asio::execution::context))),
       connect_by_(Clock::now() + CONNECT_LIMIT),
       finish_by_(connect_by_ - CONNECT_LIMIT + limit) {  // both from one reading of the clock
   watch_->add(*this, executor);

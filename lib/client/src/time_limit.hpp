@@ -52,7 +52,9 @@ class TimeLimit {
   friend class LimitWatch;
 
   // Guarded by the watch's mutex.
-  Clock::time_point deadline() const noexcept { return is_connected_ ? finish_by_ : std::min(connect_by_, finish_by_); }
+  Clock::time_point deadline() const noexcept {
+    return is_connected_ ? finish_by_ : std::min(connect_by_, finish_by_);
+  }
 
   LimitWatch* watch_;
   const Clock::time_point connect_by_;
@@ -69,10 +71,11 @@ class TimeLimit {
 // `limit`. The operation opens and connects the stream; whatever it returns (a reply, the open
 // stream) is the result, unless a limit passed.
 template <typename T, typename... Args>
-boost::asio::awaitable<IoResult<T>> within(
-    TimeLimit::Clock::duration limit,
-    boost::asio::awaitable<IoResult<T>> (*operation)(Stream&, TimeLimit&, Args...),
-    std::type_identity_t<Args>... args) {
+using Operation = boost::asio::awaitable<IoResult<T>> (*)(Stream&, TimeLimit&, Args...);
+
+template <typename T, typename... Args>
+boost::asio::awaitable<IoResult<T>> within(TimeLimit::Clock::duration limit, Operation<T, Args...> operation,
+                                           std::type_identity_t<Args>... args) {
   Stream stream(co_await boost::asio::this_coro::executor);
   TimeLimit time_limit(stream.get_executor(), limit);
   auto running = operation(stream, time_limit, std::move(args)...);

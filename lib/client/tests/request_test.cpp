@@ -115,7 +115,8 @@ boost::asio::awaitable<std::pair<IoResult<protocol::Response>, IoResult<protocol
 // artwork request's has not, and the one timer that watches both must tell them apart.
 TEST_F(Request, ALimitPassingEndsOnlyItsOwnRequestAmongOthersInFlight) {
   testing::Peer peer(io, directory);
-  peer.serve({testing::replying(artwork_reply("late"), 2500ms), testing::replying(artwork_reply("late"), 2500ms)});
+  peer.serve(
+      {testing::replying(artwork_reply("late"), 2500ms), testing::replying(artwork_reply("late"), 2500ms)});
   auto [status, artwork] = orlume::testing::run(io, short_and_long(directory));
   ASSERT_FALSE(status.has_value());
   EXPECT_EQ(status.error(), (IoError{IoErrorKind::TimedOut, std::nullopt}));

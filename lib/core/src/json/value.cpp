@@ -64,34 +64,9 @@ Value::Value(const Value& other) {
   kind_ = other.kind_;
 }
 
-// A number's text in a document is copied out; arrays and objects copy themselves out when they
-// lie inside a document (elements.hpp).
 Value::Value(Value&& other) noexcept {
-  switch (other.kind_) {
-    case Kind::null:
-      break;
-    case Kind::boolean:
-      boolean_ = other.boolean_;
-      break;
-    case Kind::number:
-      if (other.number_in_document_) {
-        new (&text_) std::string(other.document_text_);
-      } else {
-        new (&text_) std::string(std::move(other.text_));
-      }
-      break;
-    case Kind::string:
-      new (&text_) std::string(std::move(other.text_));
-      break;
-    case Kind::array:
-      new (&array_) Array(std::move(other.array_));
-      break;
-    case Kind::object:
-      new (&object_) Object(std::move(other.object_));
-      break;
-  }
-  kind_ = other.kind_;
-  other.reset();
+  take_over(other);
+  leave_document();
 }
 
 Value& Value::operator=(const Value& other) {
@@ -136,6 +111,20 @@ void Value::take_over(Value& other) noexcept {
   kind_ = other.kind_;
   number_in_document_ = other.number_in_document_;
   other.reset();
+}
+
+// A number's text in a document is copied out; arrays and objects copy themselves out when they
+// lie inside a document (elements.hpp).
+void Value::leave_document() noexcept {
+  if (kind_ == Kind::number && number_in_document_) {
+    const std::string_view text = document_text_;
+    new (&text_) std::string(text);
+    number_in_document_ = false;
+  } else if (kind_ == Kind::array) {
+    array_.leave_document();
+  } else if (kind_ == Kind::object) {
+    object_.leave_document();
+  }
 }
 
 void Value::reset() noexcept {

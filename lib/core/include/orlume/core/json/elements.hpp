@@ -146,9 +146,9 @@ class Elements {
   }
 
   static T* allocate(std::size_t count) {
-    return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{alignof(T)}));
+    return static_cast<T*>(::operator new (count * sizeof(T), std::align_val_t{alignof(T)}));
   }
-  static void deallocate(T* items) noexcept { ::operator delete(items, std::align_val_t{alignof(T)}); }
+  static void deallocate(T* items) noexcept { ::operator delete (items, std::align_val_t{alignof(T)}); }
 
   // Moves the items into `fresh` (whose item at size_ may already be made), then lets go of the
   // old place. Items moved out of a document copy themselves out of it, so the arena can go.
@@ -185,15 +185,18 @@ class Elements {
   }
 
   void take(Elements& other) noexcept {
-    if (!other.in_document() || other.arena_ != nullptr) {
-      steal(other);
+    steal(other);
+    leave_document();
+  }
+
+  // Items that lie in a document held elsewhere are copied out, leaving the document's
+  // sequence empty; the outermost sequence keeps its arena.
+  void leave_document() noexcept {
+    if (!in_document() || arena_ != nullptr) return;
+    if (size_ == 0) {
+      data_ = nullptr;
       return;
     }
-    // Part of a document held elsewhere: copied out, leaving an empty sequence in the document.
-    T* items = std::exchange(other.data_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-    if (size_ == 0) return;
-    data_ = items;
     move_to_buffer(size_);
   }
 

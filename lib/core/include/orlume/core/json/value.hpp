@@ -90,11 +90,13 @@ class Value {
   // Takes over `other`'s content as it is, document storage included, and leaves it null: how the
   // builder hands a finished value to its array or object.
   void take_over(Value& other) noexcept;
+  // What still lies inside a document, other than its outermost value, is copied out of it.
+  void leave_document() noexcept;
   void reset() noexcept;
 
   union {
     bool boolean_;
-    std::string text_;                 // a string, or a number's own text
+    std::string text_;                // a string, or a number's own text
     std::string_view document_text_;  // a number's text in its document's arena
     Array array_;
     Object object_;
