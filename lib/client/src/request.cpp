@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "connect_stream.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/protocol/limits.hpp"
 #include "time_limit.hpp"
@@ -18,13 +17,8 @@ using boost::asio::awaitable;
 // alike, so a second frame from the daemon is never read.
 awaitable<IoResult<protocol::Response>> exchange(Stream& stream, detail::TimeLimit& limit,
                                                  std::filesystem::path directory, protocol::Command command) {
-  const auto frame = RequestFrame::encode(protocol::make_request(std::move(command)));
-  auto connecting = connect_stream(stream, limit, directory);
-  if (auto connected = co_await std::move(connecting); !connected)
-    co_return fail(std::move(connected).error());
-  if (!frame) co_return fail(frame.error());
-  auto writing = write_frame(stream, *frame);
-  if (auto written = co_await std::move(writing); !written) co_return fail(std::move(written).error());
+  auto sending = connect_and_write(stream, limit, directory, std::move(command));
+  if (auto sent = co_await std::move(sending); !sent) co_return fail(std::move(sent).error());
   co_return co_await read_response(stream);
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "connect_stream.hpp"
 #include "orlume/client/request.hpp"
 #include "time_limit.hpp"
 #include "write_request.hpp"
@@ -11,16 +10,6 @@ namespace orlume::client {
 namespace {
 
 using boost::asio::awaitable;
-
-awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
-                                            const std::filesystem::path& directory,
-                                            protocol::Command command) {
-  const auto frame = RequestFrame::encode(protocol::make_request(std::move(command)));
-  auto connecting = connect_stream(stream, limit, directory);
-  if (auto connected = co_await std::move(connecting); !connected) co_return connected;
-  if (!frame) co_return fail(frame.error());
-  co_return co_await write_frame(stream, *frame);
-}
 
 awaitable<IoResult<Stream>> connect_and_send(Stream& stream, detail::TimeLimit& limit,
                                              std::filesystem::path directory, protocol::Command command) {

@@ -4,6 +4,7 @@
 #include <boost/asio/write.hpp>
 #include <utility>
 
+#include "connect_stream.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/async/errors.hpp"
 
@@ -25,6 +26,16 @@ boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, const Request
   auto [code, written] = co_await boost::asio::async_write(stream, parts, async::use_tuple);
   if (code) co_return fail(async::to_io_error(code));
   co_return IoResult<void>{};
+}
+
+boost::asio::awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
+                                                         const std::filesystem::path& directory,
+                                                         protocol::Command command) {
+  const auto frame = RequestFrame::encode(protocol::make_request(std::move(command)));
+  auto connecting = connect_stream(stream, limit, directory);
+  if (auto connected = co_await std::move(connecting); !connected) co_return connected;
+  if (!frame) co_return fail(frame.error());
+  co_return co_await write_frame(stream, *frame);
 }
 
 }  // namespace orlume::client

@@ -4,12 +4,14 @@
 // wait again while the client is still writing it.
 
 #include <boost/asio/awaitable.hpp>
+#include <filesystem>
 #include <string>
 
 #include "orlume/client/stream.hpp"
 #include "orlume/core/io_error.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/protocol/request.hpp"
+#include "time_limit.hpp"
 
 namespace orlume::client {
 
@@ -37,5 +39,11 @@ class RequestFrame {
 
 // Hands the frame's length and body to the socket in one write.
 boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, const RequestFrame& frame);
+
+// Encodes the command's request, then connect_stream(), then write_frame(). A request that cannot
+// be sent fails once connected, so the daemon sees a connection closed with nothing on it.
+boost::asio::awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
+                                                         const std::filesystem::path& directory,
+                                                         protocol::Command command);
 
 }  // namespace orlume::client
