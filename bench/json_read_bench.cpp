@@ -1,16 +1,18 @@
-// Reading a reply-shaped document through the record kit (parse into json::Value, then one
-// record description) against boost::json::parse of the same bytes, measured in one run.
-// Prints the ratio kit / Boost.JSON; the goal is at most 2.
+// Reading reply-shaped documents through the record kit (parse into json::Value, then one record
+// description) against boost::json::parse of the same bytes, measured in one run: a 6 MiB reply,
+// a 500 KB library and a 64 KB one, generated here. For each, the two are measured in alternating
+// rounds (alternating_rounds.hpp); the ratio kit / Boost.JSON is the median of the rounds' ratios,
+// printed with its spread. Goal: at most 1.5 for every document.
 
 #include <algorithm>
 #include <boost/json/parse.hpp>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.hpp"
 #include "orlume/core/json/record.hpp"
 
 namespace bench {
@@ -96,44 +98,68 @@ std::string make_document(std::size_t target_bytes) {
   return text;
 }
 
-template <typename F>
-double best_seconds(int rounds, F&& run) {
-  double best = 1e9;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+// Enough runs per round that a round of the smallest document still takes milliseconds.
+int runs_per_round(std::size_t document_bytes) {
+  constexpr std::size_t bytes_per_round = 8 * 1024 * 1024;
+  return static_cast<int>(std::max<std::size_t>(1, bytes_per_round / document_bytes));
+}
+
+struct Document {
+  const char* name;
+  std::string text;
+};
+
+// Returns whether the document read alike through both.
+bool compare(const Document& document) {
+  constexpr double goal = 1.5;
+  constexpr int rounds = 11;
+  const int runs = runs_per_round(document.text.size());
+  std::size_t games = 0;
+  bool kit_ok = true;
+  std::size_t boost_members = 0;
+  const Rounds measured = alternating_rounds(
+      2, rounds,
+      {[&] {
+         return seconds_for(runs, [&] {
+           auto library = orlume::json::read_text<Library>(document.text);
+           kit_ok = kit_ok && library.has_value();
+           games = library ? library->games.size() : 0;
+         });
+       },
+       [&] {
+         return seconds_for(runs, [&] {
+           boost::json::value value = boost::json::parse(document.text);
+           boost_members = value.as_object().size();
+         });
+       },
+       [&] {
+         return seconds_for(runs, [&] { kit_ok = kit_ok && orlume::json::parse(document.text).has_value(); });
+       }});
+  if (!kit_ok || boost_members != 3) {
+    std::printf("%s: the document did not read\n", document.name);
+    return false;
   }
-  return best;
+  const Spread kit = measured.ratio(0, 1);
+  std::printf("%s: %.1f KiB, %zu games, %d runs per round\n", document.name,
+              static_cast<double>(document.text.size()) / 1024, games, runs);
+  std::printf("  kit parse + read %.3f ms, parse into json::Value %.3f ms, boost::json::parse %.3f ms\n",
+              measured.of(0).median / runs * 1e3, measured.of(2).median / runs * 1e3,
+              measured.of(1).median / runs * 1e3);
+  std::printf("  ratio kit / boost: %s (goal <= %.1f) %s\n", describe(kit, rounds).c_str(), goal,
+              verdict(kit, goal));
+  std::printf("  ratio parse only / boost: %s\n", describe(measured.ratio(2, 1), rounds).c_str());
+  return true;
 }
 
 }  // namespace bench
 
 int main() {
-  const std::string document = bench::make_document(6 * 1024 * 1024);
-  std::size_t games = 0;
-  bool kit_ok = true;
-  const double kit = bench::best_seconds(15, [&] {
-    auto library = orlume::json::read_text<bench::Library>(document);
-    kit_ok = kit_ok && library.has_value();
-    if (library) games = library->games.size();
-  });
-  const double parse_only =
-      bench::best_seconds(15, [&] { kit_ok = kit_ok && orlume::json::parse(document).has_value(); });
-  std::size_t boost_members = 0;
-  const double boost = bench::best_seconds(15, [&] {
-    boost::json::value value = boost::json::parse(document);
-    boost_members = value.as_object().size();
-  });
-  if (!kit_ok || boost_members != 3) {
-    std::printf("bench_json: the document did not read\n");
-    return 1;
-  }
-  std::printf("document: %.1f MiB, %zu games\n", static_cast<double>(document.size()) / (1024 * 1024), games);
-  std::printf("kit parse + read: %.2f ms\n", kit * 1e3);
-  std::printf("  of which parse into json::Value: %.2f ms\n", parse_only * 1e3);
-  std::printf("boost::json::parse: %.2f ms\n", boost * 1e3);
-  std::printf("ratio kit / boost: %.2f (goal <= 2)\n", kit / boost);
-  return 0;
+  const bench::Document documents[] = {
+      {"6 MiB reply", bench::make_document(6 * 1024 * 1024)},
+      {"500 KB library", bench::make_document(500 * 1000)},
+      {"64 KB library", bench::make_document(64 * 1000)},
+  };
+  bool ok = true;
+  for (const bench::Document& document : documents) ok = bench::compare(document) && ok;
+  return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 orlume_library(orlume_json
   SOURCES
     src/json/value.cpp
+    src/json/document_arena.cpp
     src/json/parse.cpp
     src/json/write.cpp
     src/json/number.cpp
@@ -13,6 +14,7 @@ orlume_library(orlume_json
 orlume_test(orlume_json_tests
   SOURCES
     tests/json/parse_test.cpp
+    tests/json/ownership_test.cpp
     tests/json/write_test.cpp
     tests/json/leaf_test.cpp
     tests/json/record_test.cpp

@@ -1,5 +1,6 @@
 #include "orlume/client/connect.hpp"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,20 +8,45 @@
 #include <cerrno>
 #include <string>
 
-#include "orlume/core/async/deadline.hpp"
+#include "connect_stream.hpp"
+#include "orlume/core/async/asio.hpp"
 #include "orlume/core/async/errors.hpp"
 #include "orlume/endpoint/name.hpp"
 #include "orlume/endpoint/validate.hpp"
+#include "time_limit.hpp"
 
 namespace orlume::client {
 namespace {
 
 using boost::asio::awaitable;
+using Address = boost::asio::local::stream_protocol::endpoint;
 
-awaitable<IoResult<Stream>> connect_socket(boost::asio::local::stream_protocol::endpoint address) {
-  Stream stream(co_await boost::asio::this_coro::executor);
-  auto [code] = co_await stream.async_connect(address, async::use_tuple);
-  if (code) co_return fail(async::to_io_error(code));
+IoResult<void> open_stream(Stream& stream) {
+  boost::system::error_code code;
+  stream.open(boost::asio::local::stream_protocol(), code);
+  // The mode every asynchronous operation would set; set here for the connection below.
+  if (!code) stream.native_non_blocking(true, code);
+  if (code) return fail(async::to_io_error(code));
+  return {};
+}
+
+// A daemon that is accepting takes the connection at once, as it nearly always does: then the
+// request follows without a turn of the event loop in between, before the daemon has woken to
+// look for it. would_block when its queue is full.
+Result<void, boost::system::error_code> connect_at_once(Stream& stream, const Address& address) {
+  if (::connect(stream.native_handle(), address.data(), static_cast<socklen_t>(address.size())) == 0)
+    return {};
+  const int error = errno;
+  if (error == EAGAIN || error == EINPROGRESS)
+    return fail(boost::system::error_code(boost::asio::error::would_block));
+  return fail(boost::system::error_code(error, boost::system::system_category()));
+}
+
+awaitable<IoResult<Stream>> connect_only(Stream& stream, detail::TimeLimit& limit,
+                                         std::filesystem::path directory) {
+  auto connecting = connect_stream(stream, limit, directory);
+  auto connected = co_await std::move(connecting);
+  if (!connected) co_return fail(std::move(connected).error());
   co_return std::move(stream);
 }
 
@@ -36,18 +62,27 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
   return {};
 }
 
-awaitable<IoResult<Stream>> connect(std::filesystem::path directory) {
+awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limit,
+                                         const std::filesystem::path& directory) {
   if (auto valid = endpoint::validate_directory(directory); !valid) co_return fail(std::move(valid).error());
   if (auto file = check_socket_file(endpoint::socket_path(directory)); !file)
     co_return fail(std::move(file).error());
   auto address = endpoint::name(directory);
   if (!address) co_return fail(std::move(address).error());
+  if (auto opened = open_stream(stream); !opened) co_return opened;
+  limit.watch(stream);
+  if (auto at_once = connect_at_once(stream, *address); !at_once) {
+    if (at_once.error() != boost::asio::error::would_block)
+      co_return fail(async::to_io_error(at_once.error()));
+    auto [code] = co_await stream.async_connect(*address, async::use_tuple);
+    if (code) co_return fail(async::to_io_error(code));
+  }
+  limit.connected();
+  co_return check_peer_owner(stream);
+}
 
-  auto bounded = async::with_deadline(connect_socket(*address), CONNECT_LIMIT);
-  auto stream = co_await std::move(bounded);
-  if (!stream) co_return stream;
-  if (auto owner = check_peer_owner(*stream); !owner) co_return fail(std::move(owner).error());
-  co_return stream;
+awaitable<IoResult<Stream>> connect(std::filesystem::path directory) {
+  co_return co_await detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
 }
 
 }  // namespace orlume::client

@@ -3,27 +3,23 @@
 #include <string>
 #include <utility>
 
-#include "orlume/client/connect.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/protocol/limits.hpp"
 #include "time_limit.hpp"
+#include "write_request.hpp"
 
 namespace orlume::client {
 namespace {
 
 using boost::asio::awaitable;
 
-// Connect, write, read; the stream is closed when this frame ends, on success or failure alike,
-// so a second frame from the daemon is never read.
-awaitable<IoResult<protocol::Response>> exchange(std::filesystem::path directory, protocol::Command command) {
-  auto connecting = connect(std::move(directory));
-  auto stream = co_await std::move(connecting);
-  if (!stream) co_return fail(std::move(stream).error());
-  // A named request: GCC 12 mishandles temporaries that live across a co_await.
-  const protocol::Request request = protocol::make_request(std::move(command));
-  auto written = co_await protocol::write_request(*stream, request);
-  if (!written) co_return fail(std::move(written).error());
-  co_return co_await read_response(*stream);
+// Connect, write, read; the stream is closed by within() once this ends, on success or failure
+// alike, so a second frame from the daemon is never read.
+awaitable<IoResult<protocol::Response>> exchange(Stream& stream, detail::TimeLimit& limit,
+                                                 std::filesystem::path directory, protocol::Command command) {
+  auto sending = connect_and_write(stream, limit, directory, std::move(command));
+  if (auto sent = co_await std::move(sending); !sent) co_return fail(std::move(sent).error());
+  co_return co_await read_response(stream);
 }
 
 }  // namespace
@@ -44,8 +40,7 @@ awaitable<IoResult<protocol::Response>> read_response(Stream& stream) {
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command) {
   const auto limit = client::deadline(command);
-  auto operation = exchange(std::move(directory), std::move(command));
-  co_return co_await detail::within(limit, std::move(operation));
+  co_return co_await detail::within(limit, &exchange, std::move(directory), std::move(command));
 }
 
 }  // namespace orlume::client

@@ -102,6 +102,28 @@ TEST_F(Request, ConcurrentRequestsEachGetTheirOwnReplyWhateverTheOrder) {
   EXPECT_EQ(data(two), slow_connected_first ? "second" : "first");
 }
 
+boost::asio::awaitable<std::pair<IoResult<protocol::Response>, IoResult<protocol::Response>>> short_and_long(
+    std::filesystem::path directory) {
+  using namespace boost::asio::experimental::awaitable_operators;
+  auto short_request = request(directory, protocol::command::Status{});           // 2 s
+  auto long_request = request(directory, protocol::command::Artwork{"patient"});  // 12 s
+  auto [short_reply, long_reply] = co_await (std::move(short_request) && std::move(long_request));
+  co_return std::pair{std::move(short_reply), std::move(long_reply)};
+}
+
+// Both connections are answered after 2.5 s: the status request's limit has passed by then, the
+// artwork request's has not, and the one timer that watches both must tell them apart.
+TEST_F(Request, ALimitPassingEndsOnlyItsOwnRequestAmongOthersInFlight) {
+  testing::Peer peer(io, directory);
+  peer.serve(
+      {testing::replying(artwork_reply("late"), 2500ms), testing::replying(artwork_reply("late"), 2500ms)});
+  auto [status, artwork] = orlume::testing::run(io, short_and_long(directory));
+  ASSERT_FALSE(status.has_value());
+  EXPECT_EQ(status.error(), (IoError{IoErrorKind::TimedOut, std::nullopt}));
+  ASSERT_TRUE(artwork.has_value()) << describe(artwork.error());
+  EXPECT_EQ(std::get<protocol::response::Artwork>(*artwork).data, "late");
+}
+
 TEST(Deadline, FollowsTheKindOfTheCommand) {
   struct Case {
     protocol::Command command;

@@ -34,7 +34,7 @@ void remove_device_name(std::optional<Contexts>& contexts) {
   if (!contexts) return;
   for (json::Member& context : contexts->entries) {
     if (!is_device_context(context) || !context.value.is_object()) continue;
-    std::erase_if(context.value.as_object(), [](const json::Member& m) { return m.key == "name"; });
+    json::erase_if(context.value.as_object(), [](const json::Member& m) { return m.key == "name"; });
   }
 }
 

@@ -7,10 +7,6 @@
 namespace orlume::json {
 namespace {
 
-bool is_integer_text(std::string_view text) {
-  return text.find_first_of(".eE") == std::string_view::npos;
-}
-
 double to_double(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -25,20 +21,25 @@ double to_double(std::string_view text) {
 
 NumberReading read_number(std::string_view text) {
   NumberReading reading;
-  // "-0" is negative zero, a floating point value.
-  if (is_integer_text(text) && text != "-0") {
+  // An integer is read whole; a fraction or exponent stops the reading short. "-0" is negative
+  // zero, a floating point value.
+  if (text != "-0") {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     if (text.front() == '-') {
-      const auto [end, ec] = std::from_chars(first, last, reading.signed_value);
+      std::int64_t value = 0;
+      const auto [end, ec] = std::from_chars(first, last, value);
       if (ec == std::errc() && end == last) {
         reading.form = NumberReading::Form::negative_integer;
+        reading.signed_value = value;
         return reading;
       }
     } else {
-      const auto [end, ec] = std::from_chars(first, last, reading.unsigned_value);
+      std::uint64_t value = 0;
+      const auto [end, ec] = std::from_chars(first, last, value);
       if (ec == std::errc() && end == last) {
         reading.form = NumberReading::Form::unsigned_integer;
+        reading.unsigned_value = value;
         return reading;
       }
     }

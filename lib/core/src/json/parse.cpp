@@ -5,106 +5,13 @@
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "document_builder.hpp"
 
 namespace orlume::json {
 namespace {
 
 using boost::json::error_code;
-using boost::json::string_view;
-
-// Builds the value bottom-up: finished values wait on a stack until their array or object ends,
-// keys on a second stack beside them.
-class ValueBuilder {
- public:
-  static constexpr std::size_t max_array_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_object_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_string_size = static_cast<std::size_t>(-1);
-  static constexpr std::size_t max_key_size = static_cast<std::size_t>(-1);
-
-  bool on_document_begin(error_code&) { return true; }
-  bool on_document_end(error_code&) { return true; }
-  bool on_array_begin(error_code&) { return true; }
-  bool on_object_begin(error_code&) { return true; }
-
-  bool on_array_end(std::size_t n, error_code&) {
-    Array items;
-    items.reserve(n);
-    const auto first = values_.end() - static_cast<std::ptrdiff_t>(n);
-    for (auto it = first; it != values_.end(); ++it) items.push_back(std::move(*it));
-    values_.erase(first, values_.end());
-    values_.push_back(Value::array(std::move(items)));
-    return true;
-  }
-
-  bool on_object_end(std::size_t n, error_code&) {
-    Object members;
-    members.reserve(n);
-    const auto first_value = values_.end() - static_cast<std::ptrdiff_t>(n);
-    const auto first_key = keys_.end() - static_cast<std::ptrdiff_t>(n);
-    for (std::size_t i = 0; i < n; ++i)
-      members.push_back(Member{std::move(first_key[static_cast<std::ptrdiff_t>(i)]),
-                               std::move(first_value[static_cast<std::ptrdiff_t>(i)])});
-    values_.erase(first_value, values_.end());
-    keys_.erase(first_key, keys_.end());
-    values_.push_back(Value::object(std::move(members)));
-    return true;
-  }
-
-  bool on_string_part(string_view s, std::size_t, error_code&) {
-    part_.append(s.data(), s.size());
-    return true;
-  }
-  bool on_string(string_view s, std::size_t, error_code&) {
-    values_.push_back(Value::string(take_part(s)));
-    return true;
-  }
-  bool on_key_part(string_view s, std::size_t, error_code&) {
-    part_.append(s.data(), s.size());
-    return true;
-  }
-  bool on_key(string_view s, std::size_t, error_code&) {
-    keys_.push_back(take_part(s));
-    return true;
-  }
-
-  bool on_number_part(string_view s, error_code&) {
-    part_.append(s.data(), s.size());
-    return true;
-  }
-  bool on_int64(std::int64_t, string_view s, error_code&) { return on_number(s); }
-  bool on_uint64(std::uint64_t, string_view s, error_code&) { return on_number(s); }
-  bool on_double(double, string_view s, error_code&) { return on_number(s); }
-
-  bool on_bool(bool b, error_code&) {
-    values_.push_back(Value::boolean(b));
-    return true;
-  }
-  bool on_null(error_code&) {
-    values_.emplace_back();
-    return true;
-  }
-  bool on_comment_part(string_view, error_code&) { return true; }
-  bool on_comment(string_view, error_code&) { return true; }
-
-  Value take_result() { return std::move(values_.back()); }
-
- private:
-  bool on_number(string_view s) {
-    values_.push_back(Value::number(take_part(s)));
-    return true;
-  }
-
-  std::string take_part(string_view last) {
-    if (part_.empty()) return std::string(last.data(), last.size());
-    part_.append(last.data(), last.size());
-    return std::exchange(part_, std::string());
-  }
-
-  std::vector<Value> values_;
-  std::vector<std::string> keys_;
-  std::string part_;
-};
 
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -148,7 +55,7 @@ Result<Value, ParseError> parse(std::string_view text, ParseOptions options) {
   parser_options.allow_comments = false;
   parser_options.allow_trailing_commas = false;
   parser_options.allow_invalid_utf8 = false;
-  boost::json::basic_parser<ValueBuilder> parser(parser_options);
+  boost::json::basic_parser<detail::DocumentBuilder> parser(parser_options, text.size());
 
   error_code ec;
   const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);

@@ -1,16 +1,182 @@
 #include "orlume/core/json/value.hpp"
 
+#include <memory>
+#include <new>
+#include <variant>
+
 namespace orlume::json {
+
+Value Value::boolean(bool b) noexcept {
+  Value value;
+  value.kind_ = Kind::boolean;
+  value.boolean_ = b;
+  return value;
+}
+
+Value Value::number(std::string text) {
+  Value value;
+  new (&value.text_) std::string(std::move(text));
+  value.kind_ = Kind::number;
+  return value;
+}
+
+Value Value::string(std::string s) {
+  Value value;
+  new (&value.text_) std::string(std::move(s));
+  value.kind_ = Kind::string;
+  return value;
+}
+
+Value Value::array(Array items) {
+  Value value;
+  new (&value.array_) Array(std::move(items));
+  value.kind_ = Kind::array;
+  return value;
+}
+
+Value Value::object(Object members) {
+  Value value;
+  new (&value.object_) Object(std::move(members));
+  value.kind_ = Kind::object;
+  return value;
+}
+
+Value::Value(const Value& other) {
+  switch (other.kind_) {
+    case Kind::null:
+      break;
+    case Kind::boolean:
+      boolean_ = other.boolean_;
+      break;
+    case Kind::number:
+      new (&text_) std::string(other.number_text());
+      break;
+    case Kind::string:
+      new (&text_) std::string(other.text_);
+      break;
+    case Kind::array:
+      new (&array_) Array(other.array_);
+      break;
+    case Kind::object:
+      new (&object_) Object(other.object_);
+      break;
+  }
+  kind_ = other.kind_;
+}
+
+Value::Value(Value&& other) noexcept {
+  take_over(other);
+  leave_document();
+}
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) *this = Value(other);
+  return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+  if (this == &other) return *this;
+  Value taken(std::move(other));
+  reset();
+  take_over(taken);
+  return *this;
+}
+
+void Value::take_over(Value& other) noexcept {
+  switch (other.kind_) {
+    case Kind::null:
+      break;
+    case Kind::boolean:
+      boolean_ = other.boolean_;
+      break;
+    case Kind::number:
+      if (other.number_in_document_) {
+        document_text_ = other.document_text_;
+      } else {
+        new (&text_) std::string(std::move(other.text_));
+      }
+      break;
+    case Kind::string:
+      new (&text_) std::string(std::move(other.text_));
+      break;
+    case Kind::array:
+      new (&array_) Array();
+      array_.steal(other.array_);
+      break;
+    case Kind::object:
+      new (&object_) Object();
+      object_.steal(other.object_);
+      break;
+  }
+  kind_ = other.kind_;
+  number_in_document_ = other.number_in_document_;
+  other.reset();
+}
+
+// A number's text in a document is copied out; arrays and objects copy themselves out when they
+// lie inside a document (elements.hpp).
+void Value::leave_document() noexcept {
+  if (kind_ == Kind::number && number_in_document_) {
+    const std::string_view text = document_text_;
+    new (&text_) std::string(text);
+    number_in_document_ = false;
+  } else if (kind_ == Kind::array) {
+    array_.leave_document();
+  } else if (kind_ == Kind::object) {
+    object_.leave_document();
+  }
+}
+
+void Value::reset() noexcept {
+  switch (kind_) {
+    case Kind::null:
+    case Kind::boolean:
+      break;
+    case Kind::number:
+      if (!number_in_document_) std::destroy_at(&text_);
+      break;
+    case Kind::string:
+      std::destroy_at(&text_);
+      break;
+    case Kind::array:
+      std::destroy_at(&array_);
+      break;
+    case Kind::object:
+      std::destroy_at(&object_);
+      break;
+  }
+  kind_ = Kind::null;
+  number_in_document_ = false;
+}
+
+void Value::wrong_kind() {
+  throw std::bad_variant_access();
+}
 
 const Value* Value::find(std::string_view key) const {
   if (!is_object()) return nullptr;
-  for (const Member& member : as_object())
+  for (const Member& member : object_)
     if (member.key == key) return &member.value;
   return nullptr;
 }
 
 bool operator==(const Value& a, const Value& b) {
-  return a.data_ == b.data_;
+  if (a.kind_ != b.kind_) return false;
+  switch (a.kind_) {
+    case Kind::null:
+      return true;
+    case Kind::boolean:
+      return a.boolean_ == b.boolean_;
+    case Kind::number:
+      return a.number_text() == b.number_text();
+    case Kind::string:
+      return a.text_ == b.text_;
+    case Kind::array:
+      return a.array_ == b.array_;
+    case Kind::object:
+      return a.object_ == b.object_;
+  }
+  return false;
 }
 
 }  // namespace orlume::json

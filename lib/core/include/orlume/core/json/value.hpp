@@ -1,14 +1,19 @@
 #pragma once
 // The kit's JSON value: object members stay in arrival order with duplicates, and every number
 // keeps its exact text, so readers can give precise errors and nothing is lost on the way through.
+//
+// A parsed document keeps its arrays, objects and number texts in one arena held by its outermost
+// value (see elements.hpp for the rules); strings and keys are std::strings. Copies are deep and
+// stand alone; a value moved out of a document takes its own copy along, so every value may
+// outlive the text it was read from and the document it came from.
 
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
-#include <vector>
+
+#include "orlume/core/json/elements.hpp"
 
 namespace orlume::json {
 
@@ -17,41 +22,52 @@ enum class Kind : std::uint8_t { null, boolean, number, string, array, object };
 struct Member;
 class Value;
 
-using Array = std::vector<Value>;
-using Object = std::vector<Member>;
+using Array = Elements<Value>;
+using Object = Elements<Member>;
 
 class Value {
  public:
-  Value() noexcept = default;
+  Value() noexcept {}
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  // `other` may lie inside this value: it is taken out first.
+  Value& operator=(Value&& other) noexcept;
+  ~Value() {
+    if (kind_ > Kind::boolean) reset();
+  }
 
-  // The factories are defined below Member: clang needs it complete to destroy a Value.
-  static Value null() noexcept;
+  static Value null() noexcept { return Value(); }
   static Value boolean(bool b) noexcept;
   // `text` must be a JSON number; it is kept as it is.
   static Value number(std::string text);
   template <std::integral I>
-  requires(!std::same_as<I, bool>) static Value integer(I i);
+  requires(!std::same_as<I, bool>) static Value integer(I i) { return number(std::to_string(i)); }
   static Value string(std::string s);
   static Value array(Array items);
   static Value object(Object members);
 
-  Kind kind() const noexcept { return static_cast<Kind>(data_.index()); }
-  bool is_null() const noexcept { return kind() == Kind::null; }
-  bool is_bool() const noexcept { return kind() == Kind::boolean; }
-  bool is_number() const noexcept { return kind() == Kind::number; }
-  bool is_string() const noexcept { return kind() == Kind::string; }
-  bool is_array() const noexcept { return kind() == Kind::array; }
-  bool is_object() const noexcept { return kind() == Kind::object; }
+  Kind kind() const noexcept { return kind_; }
+  bool is_null() const noexcept { return kind_ == Kind::null; }
+  bool is_bool() const noexcept { return kind_ == Kind::boolean; }
+  bool is_number() const noexcept { return kind_ == Kind::number; }
+  bool is_string() const noexcept { return kind_ == Kind::string; }
+  bool is_array() const noexcept { return kind_ == Kind::array; }
+  bool is_object() const noexcept { return kind_ == Kind::object; }
 
-  // Accessors for the kind the caller has checked; calling one for another kind is a bug.
-  bool as_bool() const { return std::get<1>(data_); }
-  std::string_view number_text() const { return std::get<2>(data_).text; }
-  const std::string& as_string() const { return std::get<3>(data_); }
-  std::string& as_string() { return std::get<3>(data_); }
-  const Array& as_array() const { return std::get<4>(data_); }
-  Array& as_array() { return std::get<4>(data_); }
-  const Object& as_object() const { return std::get<5>(data_); }
-  Object& as_object() { return std::get<5>(data_); }
+  // Accessors for the kind the caller has checked; calling one for another kind is a bug
+  // (std::bad_variant_access).
+  bool as_bool() const { return expect(Kind::boolean).boolean_; }
+  std::string_view number_text() const {
+    const Value& number = expect(Kind::number);
+    return number.number_in_document_ ? number.document_text_ : std::string_view(number.text_);
+  }
+  const std::string& as_string() const { return expect(Kind::string).text_; }
+  std::string& as_string() { return expect(Kind::string).text_; }
+  const Array& as_array() const { return expect(Kind::array).array_; }
+  Array& as_array() { return expect(Kind::array).array_; }
+  const Object& as_object() const { return expect(Kind::object).object_; }
+  Object& as_object() { return expect(Kind::object).object_; }
 
   // The first member with this key, or nullptr (also when this is not an object).
   const Value* find(std::string_view key) const;
@@ -59,15 +75,34 @@ class Value {
   friend bool operator==(const Value&, const Value&);
 
  private:
-  struct NumberText {
-    std::string text;
-    bool operator==(const NumberText&) const = default;
+  friend class detail::DocumentBuilder;
+
+  const Value& expect(Kind kind) const {
+    if (kind_ != kind) wrong_kind();
+    return *this;
+  }
+  Value& expect(Kind kind) {
+    if (kind_ != kind) wrong_kind();
+    return *this;
+  }
+  [[noreturn]] static void wrong_kind();
+
+  // Takes over `other`'s content as it is, document storage included, and leaves it null: how the
+  // builder hands a finished value to its array or object.
+  void take_over(Value& other) noexcept;
+  // What still lies inside a document, other than its outermost value, is copied out of it.
+  void leave_document() noexcept;
+  void reset() noexcept;
+
+  union {
+    bool boolean_;
+    std::string text_;                // a string, or a number's own text
+    std::string_view document_text_;  // a number's text in its document's arena
+    Array array_;
+    Object object_;
   };
-
-  template <std::size_t I, typename... A>
-  explicit Value(std::in_place_index_t<I> i, A&&... a) : data_(i, std::forward<A>(a)...) {}
-
-  std::variant<std::monostate, bool, NumberText, std::string, Array, Object> data_;
+  Kind kind_ = Kind::null;
+  bool number_in_document_ = false;
 };
 
 struct Member {
@@ -76,29 +111,5 @@ struct Member {
 
   friend bool operator==(const Member&, const Member&) = default;
 };
-
-inline Value Value::null() noexcept {
-  return Value();
-}
-inline Value Value::boolean(bool b) noexcept {
-  return Value(std::in_place_index<1>, b);
-}
-inline Value Value::number(std::string text) {
-  return Value(std::in_place_index<2>, NumberText{std::move(text)});
-}
-template <std::integral I>
-requires(!std::same_as<I, bool>) Value Value::integer(I i) {
-  return number(std::to_string(i));
-}
-inline Value Value::string(std::string s) {
-  return Value(std::in_place_index<3>, std::move(s));
-}
-
-inline Value Value::array(Array items) {
-  return Value(std::in_place_index<4>, std::move(items));
-}
-inline Value Value::object(Object members) {
-  return Value(std::in_place_index<5>, std::move(members));
-}
 
 }  // namespace orlume::json

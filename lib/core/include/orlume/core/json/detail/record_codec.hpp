@@ -69,20 +69,26 @@ Result<void, ReadError> fill_missing(const Member& member, T& out) {
   return {};
 }
 
-template <typename Description, typename Visit>
+// visit(the member description at `index`); its result is returned as it is, never copied.
+template <std::size_t I = 0, typename Description, typename Visit>
 Result<void, ReadError> with_member(const Description& description, std::size_t index, Visit&& visit) {
-  Result<void, ReadError> result;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (void)((index == I && (result = visit(std::get<I>(description.members)), true)) || ...);
+  if constexpr (I < Description::size) {
+    if (index != I && I + 1 < Description::size) return with_member<I + 1>(description, index, visit);
+    return visit(std::get<I>(description.members));
+  } else {
+    return {};  // a record without members has no member to visit
   }
-  (std::make_index_sequence<Description::size>());
-  return result;
 }
 
+// The description's index of `key`, or -1. The search starts at `expected` and wraps around:
+// members mostly arrive in declaration order, so the first comparison usually finds the key.
 template <typename Description>
-std::ptrdiff_t key_index(const Description& description, std::string_view key) {
-  for (std::size_t i = 0; i < Description::size; ++i)
+std::ptrdiff_t key_index(const Description& description, std::string_view key, std::size_t expected = 0) {
+  std::size_t i = expected < Description::size ? expected : 0;
+  for (std::size_t tried = 0; tried < Description::size; ++tried) {
     if (description.keys[i] == key) return static_cast<std::ptrdiff_t>(i);
+    i = i + 1 < Description::size ? i + 1 : 0;
+  }
   return -1;
 }
 
@@ -95,15 +101,17 @@ Result<typename Description::type, ReadError> read_members(const Description& de
   T out{};
   std::array<bool, Description::size> seen{};
   const bool is_strict = description.options.has(strict);
+  std::size_t expected = 0;
   for (const Member& member : members) {
     if (!skip.empty() && member.key == skip) continue;
-    const std::ptrdiff_t index = key_index(description, member.key);
+    const std::ptrdiff_t index = key_index(description, member.key, expected);
     if (index < 0) {
       if (is_strict) return fail(error::unknown_field(member.key, description.keys));
       continue;
     }
     if (seen[index]) return fail(error::duplicate_field(member.key));
     seen[index] = true;
+    expected = static_cast<std::size_t>(index) + 1;
     ORLUME_TRY(
         with_member(description, index, [&](const auto& m) { return read_member(m, out, member.value); }));
   }
