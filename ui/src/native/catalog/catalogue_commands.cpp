@@ -11,7 +11,6 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-
 constexpr daemon::Family<kinds::response::Catalog> CATALOG{
     .otherwise = "Could not load Orlume's games. Try again.", .without_directory = NO_DIRECTORY};
 constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = "Artwork unavailable",

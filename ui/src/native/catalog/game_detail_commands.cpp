@@ -11,7 +11,6 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-
 constexpr daemon::Family<kinds::response::GameDetail> DETAIL{
     .otherwise = "This game\u2019s page couldn\u2019t load.", .without_directory = NO_DIRECTORY};
 constexpr daemon::Family<kinds::response::GameComments> COMMENTS{.otherwise = "Comments couldn\u2019t load.",
