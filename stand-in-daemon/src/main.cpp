@@ -76,6 +76,10 @@ int run(const Options& options) {
   log::info(kLogTarget, "helper_started", {{"pid", ::getpid()}});
   io.run();
   log::info(kLogTarget, "helper_stopping", {{"reason", "stdin_closed"}});
+  // Let the connections that waited on a watch see it end, so none is left suspended.
+  world.close_watches();
+  io.restart();
+  io.poll();
   if (acceptor) ::unlink(endpoint::socket_path(options.data_dir).c_str());
   return 0;
 }

@@ -82,6 +82,14 @@ void World::Turn::change(std::string_view domain, protocol::Response next) {
   });
 }
 
+void World::close_watches() {
+  for (auto& [name, domain] : domains_) {
+    for (const std::weak_ptr<Pushes>& watch : domain.watches) {
+      if (auto pushes = watch.lock()) pushes->close();
+    }
+  }
+}
+
 std::shared_ptr<Pushes> World::Turn::follow(std::string_view domain) {
   auto pushes = std::make_shared<Pushes>(PUSHES_BEHIND_LIMIT);
   Domain* found = world_->find(domain);

@@ -55,6 +55,10 @@ class World {
   // Waits for the world's mutex; the world is changed and read only while a Turn is held.
   async::awaitable<Turn> enter();
 
+  // Ends every open watch's queue, so the connections waiting on them finish. Called once the
+  // runtime has stopped: a watch left waiting would keep its connection alive past the daemon.
+  void close_watches();
+
  private:
   struct Domain {
     std::optional<protocol::Response> state;
