@@ -38,8 +38,8 @@ function price(index) {
   const deal = index % 5 === 0;
   return {
     currency: "USD",
-    amount: deal ? Math.round(amount * 0.6) : amount,
-    regularAmount: amount,
+    baseMinor: amount,
+    finalMinor: deal ? Math.round(amount * 0.6) : amount,
     discountPercent: deal ? 40 : 0,
   };
 }
