@@ -13,11 +13,10 @@ function(orlume_library target)
   endif()
 endfunction()
 
-# orlume_test(<target> SOURCES ... DEPS ... [LABELS ...] [TIMEOUT seconds] [RUN_SERIAL])
-# One GoogleTest program; each test is registered with CTest under a time limit. RUN_SERIAL runs its
-# tests alone, for programs whose child processes misbehave when the machine is saturated.
+# orlume_test(<target> SOURCES ... DEPS ... [LABELS ...] [TIMEOUT seconds])
+# One GoogleTest program; each test is registered with CTest under a time limit.
 function(orlume_test target)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -25,12 +24,7 @@ function(orlume_test target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ORLUME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLUME_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  set(serial FALSE)
-  if(ARG_RUN_SERIAL)
-    set(serial TRUE)
-  endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
-                       RUN_SERIAL ${serial})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)

@@ -215,7 +215,10 @@ int invoke_verb(std::span<const std::string_view> args) {
   } else {
     backend.run_for(options->wait);
   }
+  // Joined here, on the main thread, while `app` is still held: otherwise a worker finishing a
+  // command can drop the application's last handle and destroy the runtime from inside itself.
   state.runtime->stop();
+  state.runtime->join();
 
   // Without a second command, what happened during the wait comes before the answer, as ever.
   const auto entries = journal->entries();

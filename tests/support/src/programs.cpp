@@ -12,9 +12,11 @@
 namespace orlume::testing {
 
 Process start_probe(const std::vector<std::string>& args, const std::filesystem::path& output,
-                    const ProbeOptions& options) {
+                    const ProbeOptions& options, const std::filesystem::path& errors) {
   return Process(options.program, args,
-                 ProcessOptions{.environment = options.environment, .output = output, .errors = "/dev/null"});
+                 ProcessOptions{.environment = options.environment,
+                                .output = output,
+                                .errors = errors.empty() ? std::filesystem::path("/dev/null") : errors});
 }
 
 ProbeRun probe(const std::vector<std::string>& args, const ProbeOptions& options) {
@@ -23,14 +25,16 @@ ProbeRun probe(const std::vector<std::string>& args, const ProbeOptions& options
   own.environment.insert(own.environment.begin(),
                          {{"XDG_DATA_HOME", (folder.path() / "data").string()}, {"HOME", folder.path().string()}});
   const auto output = folder.path() / "out";
+  const auto errors = folder.path() / "errors";
   ProbeRun run;
   {
-    Process process = start_probe(args, output, own);
+    Process process = start_probe(args, output, own, errors);
     process.send(options.input);
     process.close_input();
     run.status = process.wait();
   }
   run.out = read_file(output);
+  run.errors = read_file(errors);
   return run;
 }
 

@@ -76,7 +76,7 @@ TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
 
 TEST(CommandMap, TheProbePrintsTheRowsWithTheirPageKeysAndRefusesArguments) {
   const auto run = orlume::testing::probe({"commands"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.out.find(R"({"name":"desktop_set_theme","args":["theme","background"]})"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"({"name":"desktop_quit","args":[]})"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"("plugin:window|start_dragging")"), std::string::npos) << run.out;

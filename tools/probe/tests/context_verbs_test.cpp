@@ -71,7 +71,7 @@ TEST(ProbeAcl, TheCheckoutViewMayCallNothing) {
 
 TEST(ProbeAsset, AnswersTheMainPageWithItsPolicyAndHashes) {
   const ProbeRun run = probe({"asset", "/"});
-  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.status, 0) << run.errors;
   const auto table = orlume::context::embedded_assets();
   std::string hashes;
   for (const auto& hash : table.global_hashes) hashes += " " + std::string(hash.text);

@@ -49,7 +49,7 @@ TEST(ProbeInvoke, PrintsTheAnswerOfEachCommand) {
 // The probe runs the program's wiring: its window hook hides "main" instead of closing it.
 TEST(ProbeInvoke, ClosingTheMainWindowHidesItAsTheProgramDoes) {
   const auto run = probe({"invoke", "plugin:window|close"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.out, "window main hidden\nok null\n");
 }
 
@@ -85,11 +85,11 @@ TEST(ProbeRecord, ReadsARecordAsTheSystemDoesAndWritesItBack) {
   };
   for (const auto& c : cases) {
     auto run = probe({"record", c.name}, c.input);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.out, c.out) << c.input;
   }
   auto refused = probe({"record", "link::Link"}, R"({"kind":"nope"})");
-  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.status, 0) << refused.errors;
   EXPECT_TRUE(refused.out.starts_with("err unknown variant `nope`")) << refused.out;
 }
 
@@ -152,7 +152,7 @@ TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
 
 TEST(ProbeRecord, ListsEveryRegisteredRecord) {
   auto run = probe({"record", "--list"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 0) << run.errors;
   for (const char* name : {"link::Link", "link::Page", "protocol::Response", "auth::Account", "auth::CaptchaToken"}) {
     EXPECT_NE(run.out.find(std::string(name) + "\n"), std::string::npos) << name;
   }

@@ -32,7 +32,7 @@ class StoreCommands : public ::testing::Test {
     orlume::testing::ProbeOptions options;
     options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
     const auto run = orlume::testing::probe({"invoke", command, arguments}, options);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> all = requests();
     return {run.out, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
   }

@@ -53,6 +53,10 @@ Result<int, std::string> run(LaunchArguments args) {
   auto app = std::move(builder).build(std::move(*backend));
   if (!app) return fail(app.error().text);
   const int code = app->run();
+  // The workers end here, on the main thread, while `app` is still held: a worker that dropped the
+  // application's last handle would destroy the runtime from inside itself.
+  state.runtime->stop();
+  state.runtime->join();
   update::relaunch_if_requested(*state.updates);
   return code;
 }

@@ -13,8 +13,9 @@
 namespace orlume::testing {
 
 struct ProbeRun {
-  int status = -1;
+  int status = -1;  // -1 when it died by a signal
   std::string out;
+  std::string errors;  // its standard error, for a failing test to show
 };
 
 struct ProbeOptions {
@@ -24,12 +25,13 @@ struct ProbeOptions {
   std::filesystem::path program = built_program("orlume-probe");
 };
 
-// Starts the probe; its standard output goes into `output` and its standard error is discarded.
+// Starts the probe; its standard output goes into `output` and its standard error into `errors`
+// (discarded when empty).
 [[nodiscard]] Process start_probe(const std::vector<std::string>& args, const std::filesystem::path& output,
-                                  const ProbeOptions& options = {});
+                                  const ProbeOptions& options = {}, const std::filesystem::path& errors = {});
 
 // Runs the probe to its end, with a data folder and home of its own (removed afterwards) unless the
-// options name them: its exit status and standard output.
+// options name them: its exit status, standard output and standard error.
 [[nodiscard]] ProbeRun probe(const std::vector<std::string>& args, const ProbeOptions& options = {});
 // The same with this standard input (a record verb's document).
 [[nodiscard]] ProbeRun probe(const std::vector<std::string>& args, std::string input);
