@@ -1,5 +1,6 @@
 #include "control_socket.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,7 @@ IoResult<stream_protocol::acceptor> listen_privately(boost::asio::io_context& io
   stream_protocol::acceptor acceptor(io);
   boost::system::error_code code;
   acceptor.open(stream_protocol(), code);
+  if (!code) ::fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
   if (!code) {
     ScopedUmask mask(077);
     acceptor.bind(address, code);

@@ -31,8 +31,15 @@ namespace {
 using namespace orlume;
 using namespace orlume::stand_in;
 
+// Whether the diagnostics log (which echoes to standard error) is installed.
+bool logging = false;
+
 int fail_start(std::string_view stage, const IoError& error) {
-  log::error(kLogTarget, "start_failed", {{"stage", stage}, {"error", describe(error)}});
+  if (logging) {
+    log::error(kLogTarget, "start_failed", {{"stage", stage}, {"error", describe(error)}});
+  } else {
+    fmt::print(stderr, "orlume-desktop-daemon: could not start ({}): {}\n", stage, describe(error));
+  }
   return 1;
 }
 
@@ -45,7 +52,7 @@ Identity identity(Scenario scenario) {
 int run(const Options& options) {
   // The daemon's events go to its "helper" files beside the application's, echoed to standard error;
   // a log that cannot be installed never stops the daemon.
-  (void)diagnostics::init(options.data_dir, "helper");
+  logging = diagnostics::init(options.data_dir, "helper");
   if (auto prepared = prepare_directory(options.data_dir); !prepared)
     return fail_start("data directory", prepared.error());
   std::optional<RequestLog> request_log;

@@ -1,5 +1,7 @@
 #include "server.hpp"
 
+#include <fcntl.h>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
@@ -106,6 +108,8 @@ awaitable<void> serve(boost::asio::local::stream_protocol::acceptor& acceptor, c
       log::warn(kLogTarget, "accept_failed", {{"error", code.message()}});
       continue;
     }
+    // The demo games it starts must not inherit connections.
+    ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
     boost::asio::co_spawn(acceptor.get_executor(), session(std::move(socket), daemon), boost::asio::detached);
   }
 }

@@ -22,11 +22,18 @@ using boost::asio::awaitable;
 using Address = boost::asio::local::stream_protocol::endpoint;
 
 IoResult<void> open_stream(Stream& stream) {
+  // Close-on-exec from the start: the programs the application starts (the daemon, a presenter, a
+  // relaunch) must not inherit its connections. Non-blocking is the mode every asynchronous
+  // operation would set; set here for the connection below.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return fail(IoError::from_errno(errno));
   boost::system::error_code code;
-  stream.open(boost::asio::local::stream_protocol(), code);
-  // The mode every asynchronous operation would set; set here for the connection below.
+  stream.assign(boost::asio::local::stream_protocol(), fd, code);
   if (!code) stream.native_non_blocking(true, code);
-  if (code) return fail(async::to_io_error(code));
+  if (code) {
+    ::close(fd);
+    return fail(async::to_io_error(code));
+  }
   return {};
 }
 

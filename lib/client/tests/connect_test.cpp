@@ -1,5 +1,6 @@
 #include "orlume/client/connect.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -36,6 +37,8 @@ TEST_F(Connect, ReachesAPrivateSocketAndNamesThePeerProcess) {
   auto pid = peer_pid(*stream);
   ASSERT_TRUE(pid.has_value());
   EXPECT_EQ(*pid, ::getpid());
+  // Programs the application starts never inherit the connection.
+  EXPECT_TRUE(::fcntl(stream->native_handle(), F_GETFD) & FD_CLOEXEC);
 }
 
 TEST_F(Connect, RefusesASocketFileThatIsNotPrivateAndOwned) {
