@@ -2,6 +2,7 @@
 // The control frame, both directions: a 4-byte big-endian body length, then the body, one compact
 // JSON value. Works on any Asio stream; the control client uses Unix-domain stream sockets.
 
+#include <algorithm>
 #include <array>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/awaitable.hpp>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,14 +45,22 @@ void wipe(std::string& buffer) noexcept;
 
 namespace detail {
 
-// Hands the stream every byte; a write that takes none is WriteZero.
+// Hands the stream every byte of `head` then `body`, gathered: one system call when the socket
+// takes them at once, so the peer never wakes for a header alone. A write that takes none is
+// WriteZero.
 template <typename Stream>
-boost::asio::awaitable<IoResult<void>> write_all(Stream& stream, const unsigned char* data,
-                                                 std::size_t size) {
+boost::asio::awaitable<IoResult<void>> write_all(Stream& stream, std::span<const unsigned char> head,
+                                                 std::span<const unsigned char> body) {
+  const std::size_t total = head.size() + body.size();
   std::size_t written = 0;
-  while (written < size) {
-    auto [code, taken] = co_await stream.async_write_some(boost::asio::buffer(data + written, size - written),
-                                                          boost::asio::as_tuple(boost::asio::use_awaitable));
+  while (written < total) {
+    const std::size_t from_head = std::min(written, head.size());
+    const std::size_t from_body = written - from_head;
+    const std::array<boost::asio::const_buffer, 2> parts{
+        boost::asio::buffer(head.data() + from_head, head.size() - from_head),
+        boost::asio::buffer(body.data() + from_body, body.size() - from_body)};
+    auto [code, taken] =
+        co_await stream.async_write_some(parts, boost::asio::as_tuple(boost::asio::use_awaitable));
     if (code) co_return fail(async::to_io_error(code));
     if (taken == 0) co_return fail(IoError{IoErrorKind::WriteZero, std::nullopt});
     written += taken;
@@ -98,10 +108,8 @@ template <typename Stream>
 boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, std::string_view body, std::size_t limit) {
   if (auto fits = check_body_length(body.size(), limit); !fits) co_return fail(std::move(fits).error());
   const FrameHeader header = encode_length(static_cast<std::uint32_t>(body.size()));
-  auto head = co_await detail::write_all(stream, header.data(), header.size());
-  if (!head) co_return head;
-  co_return co_await detail::write_all(stream, reinterpret_cast<const unsigned char*>(body.data()),
-                                       body.size());
+  co_return co_await detail::write_all(
+      stream, header, std::span(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
 }
 
 // Reads one frame's body; the length is judged before any body byte is read or allocated.

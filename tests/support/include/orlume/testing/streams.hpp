@@ -18,9 +18,15 @@ class PieceStream {
   PieceStream(Socket& inner, std::size_t piece) : inner_(inner), piece_(piece) {}
   executor_type get_executor() { return inner_.get_executor(); }
 
-  template <typename Buffer, typename Token>
-  auto async_write_some(const Buffer& buffer, Token&& token) {
-    return inner_.async_write_some(boost::asio::buffer(buffer, piece_), std::forward<Token>(token));
+  // At most `piece` bytes of the first non-empty buffer of the sequence.
+  template <typename Buffers, typename Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    boost::asio::const_buffer first;
+    for (auto it = boost::asio::buffer_sequence_begin(buffers); it != boost::asio::buffer_sequence_end(buffers); ++it) {
+      first = *it;
+      if (first.size() != 0) break;
+    }
+    return inner_.async_write_some(boost::asio::buffer(first, piece_), std::forward<Token>(token));
   }
   template <typename Buffer, typename Token>
   auto async_read_some(const Buffer& buffer, Token&& token) {
