@@ -15,7 +15,6 @@ GtkWindow* make_panel() {
   GtkWindow* panel = GTK_WINDOW(window);
   gtk_window_set_title(panel, "Orlume Checkout");
   gtk_window_set_decorated(panel, FALSE);
-  gtk_window_set_resizable(panel, FALSE);
   gtk_window_set_keep_above(panel, TRUE);
   gtk_window_stick(panel);
   gtk_window_set_skip_taskbar_hint(panel, TRUE);
@@ -78,7 +77,6 @@ std::optional<Point> PanelPlatform::pointer() {
 void PanelPlatform::place_panel(const Rect& frame) {
   int width = std::max(1, int(std::lround(frame.width)));
   int height = std::max(1, int(std::lround(frame.height)));
-  gtk_widget_set_size_request(GTK_WIDGET(panel_), width, height);
   gtk_window_resize(panel_, width, height);
   gtk_window_move(panel_, int(std::lround(frame.x)), int(std::lround(frame.y)));
 }

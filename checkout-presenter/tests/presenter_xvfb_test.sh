@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The built presenter on an X display with openbox (an EWMH window manager), over a stand-in game
+# window, its page loaded from a staged bundle tree. (Xvfb offers one monitor: the choice among
+# several is the core's, tested there.)
+# Observed from outside only: its standard output, the window tree and the pointer.
+#   - it writes "ready" once its page is up; after a snapshot line its panel appears, centred on the
+#     work area of the game's monitor (a screenshot is kept when SCREENSHOT is given);
+#   - it hides while another window is active and comes back with the game;
+#   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
+#   - it ends with status 0 when the game ends, when its input ends, and when its web process dies.
+#
+#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW FRONTEND_DIST [SCREENSHOT]     (on an X display)
+set -uo pipefail
+presenter=$(realpath "$1")
+game_window=$(realpath "$2")
+dist=$(realpath "$3")
+screenshot=${4:-}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+failed=0
+check() {
+  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+}
+eventually() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# openbox puts no panel on the screen, so the work area is the whole screen.
+openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+eventually 20 wm_running || { echo "FAIL openbox did not start"; exit 1; }
+
+# The bundle's page folder, as the application passes it.
+assets="$work/Orlume Games.app/Contents/Resources/checkout-frontend"
+mkdir -p "$assets"
+cp "$dist"/checkout* "$assets/"
+
+window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
+"$game_window" "Lantern Keep" 900 100 600 500 &
+game=$!
+pids+=($game)
+"$game_window" "Another program" 100 600 300 200 &
+other=$!
+pids+=($other)
+eventually 20 window_of "$game" >/dev/null || { echo "FAIL the game window did not appear"; exit 1; }
+eventually 20 window_of "$other" >/dev/null
+game_id=$(window_of "$game")
+other_id=$(window_of "$other")
+xdotool windowactivate --sync "$game_id" 2>/dev/null
+
+# One presenter over the game: `start NAME` leaves its pid in presenter and its input open on fd 3.
+start() {
+  mkfifo "$work/$1.in"
+  "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
+  presenter_pid=$!
+  pids+=($presenter_pid)
+  exec 3>"$work/$1.in"
+}
+said_ready() { grep -qx '{"kind":"ready"}' "$work/$1.out"; }
+snapshot='{"checkout":{"prompt":{"balance":5000,"decided":false,"errorCode":null,"expiresAt":"2030-01-01T00:00:00Z","gameId":"lantern-keep","gameName":"Lantern Keep","gamePid":1,"id":"prompt-1","lines":[{"lineSparks":1200,"name":"Gem pack","quantity":1,"unitSparks":1200}],"playerId":"player-1","problem":null,"requestId":"request-1","state":"awaiting_approval","totalSparks":1200,"version":2},"revision":3},"epoch":7,"kind":"snapshot","spending":"allowed"}'
+panel() { xdotool search --all --pid "$presenter_pid" --name '^Orlume Checkout$' 2>/dev/null | head -1; }
+map_state() {
+  local id
+  id=$(panel)
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p'
+}
+panel_shown() { [ "$(map_state)" = IsViewable ]; }
+panel_hidden() { [ "$(map_state)" = IsUnMapped ]; }
+geometry() { xwininfo -id "$(panel)" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+ended_with() {
+  local status
+  for _ in $(seq 100); do
+    if ! kill -0 "$presenter_pid" 2>/dev/null; then
+      wait "$presenter_pid"
+      status=$?
+      [ "$status" = "$1" ]
+      return
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+start main
+check 'eventually 60 said_ready main' 'the presenter writes "ready" once its page is up'
+check 'panel_hidden || [ -z "$(panel)" ]' 'the panel stays hidden before the first snapshot has been shown'
+echo "$snapshot" >&3
+check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
+read -r x y width height <<<"$(geometry)"
+check '[ "$width" = 446 ] && [ "$x" = $((800 - 223)) ] && [ $((y + height / 2)) -ge 499 ] && [ $((y + height / 2)) -le 501 ]' \
+  "the panel is 446 wide, centred on the game's monitor (at $x,$y, ${width}x$height)"
+[ -n "$screenshot" ] && import -window root "$screenshot"
+check '[ "$(xdotool getactivewindow)" = "$game_id" ]' 'showing the panel leaves the game active'
+
+xdotool windowactivate --sync "$other_id" 2>/dev/null
+check 'eventually 20 panel_hidden' 'the panel hides while another window is active'
+xdotool windowactivate --sync "$game_id" 2>/dev/null
+check 'eventually 20 panel_shown' 'the panel comes back with the game'
+
+# The confirm button is the dialog's primary button near its bottom right; the first click gives
+# the panel the focus and lands on it at once, before the arming delay.
+confirms() { grep -c '"kind":"confirm"' "$work/main.out"; }
+read -r x y width height <<<"$(geometry)"
+xdotool mousemove $((x + width - 90)) $((y + height - 52)) click 1
+check 'eventually 10 [ "$(xdotool getactivewindow)" = "$(panel)" ]' 'a click gives the panel the focus'
+check '[ "$(confirms)" = 0 ]' 'a confirm pressed at once is not written out'
+# The arming delay is what is under test here: the player waits, then presses again.
+sleep 1.5
+xdotool click 1
+check 'eventually 10 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
+grep '"kind":"action"' "$work/main.out" | head -1 | sed 's/^/     /'
+
+kill "$game"
+check 'ended_with 0' 'the presenter ends with status 0 when the game ends'
+
+"$game_window" "Lantern Keep" 900 100 600 500 &
+game=$!
+pids+=($game)
+eventually 20 window_of "$game" >/dev/null
+start closed
+eventually 60 said_ready closed
+exec 3>&-
+check 'ended_with 0' 'the presenter ends with status 0 when its input ends'
+
+start crashed
+eventually 60 said_ready crashed
+web=$(pgrep -P "$presenter_pid" -f WebKitWebProcess | head -1)
+check '[ -n "$web" ] && kill -9 "$web"' 'the page has a web process of its own'
+check 'ended_with 0' 'the presenter ends with status 0 when its web process dies'
+exit $failed
