@@ -7,6 +7,8 @@
 #     work area of the game's monitor (a screenshot is kept when SCREENSHOT is given);
 #   - it hides while another window is active and comes back with the game;
 #   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
+#   - its page reaches nothing on the network (a loopback server sees no request), and its navigations
+#     stay inside the page folder (seen through WebKit's remote inspector);
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies.
 #
 #   presenter_xvfb_test.sh PRESENTER GAME_WINDOW FRONTEND_DIST [SCREENSHOT]     (on an X display)
@@ -15,28 +17,9 @@ presenter=$(realpath "$1")
 game_window=$(realpath "$2")
 dist=$(realpath "$3")
 screenshot=${4:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/cache"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-failed=0
-check() {
-  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
-}
-eventually() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 5))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# The private folders, `check` and `eventually` of the application's own window tests.
+source "$(dirname "$(realpath "$0")")/../../ui/tests/program/xvfb_session.sh"
+export XDG_CACHE_HOME="$work/cache"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
@@ -63,9 +46,16 @@ other_id=$(window_of "$other")
 xdotool windowactivate --sync "$game_id" 2>/dev/null
 
 # One presenter over the game: `start NAME` leaves its pid in presenter and its input open on fd 3.
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
+}
+inspector="127.0.0.1:$(free_port)"
+page_eval() {
+  node --experimental-websocket --no-warnings "$(dirname "$(realpath "$0")")/checkout_inspector.mjs" "$inspector" "$1" 2>/dev/null
+}
 start() {
   mkfifo "$work/$1.in"
-  "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
+  WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
   presenter_pid=$!
   pids+=($presenter_pid)
   exec 3>"$work/$1.in"
@@ -100,9 +90,14 @@ check 'eventually 60 said_ready main' 'the presenter writes "ready" once its pag
 check 'panel_hidden || [ -z "$(panel)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
 check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
-read -r x y width height <<<"$(geometry)"
-check '[ "$width" = 446 ] && [ "$x" = $((800 - 223)) ] && [ $((y + height / 2)) -ge 499 ] && [ $((y + height / 2)) -le 501 ]' \
-  "the panel is 446 wide, centred on the game's monitor (at $x,$y, ${width}x$height)"
+# Centred on the game's monitor: 446 wide, its middle at the screen's middle.
+centred() {
+  read -r x y width height <<<"$(geometry)"
+  [ "$width" = 446 ] && [ "$x" = $((800 - 223)) ] && [ $((y + height / 2)) -ge 499 ] && [ $((y + height / 2)) -le 501 ]
+}
+x='' y='' width='' height=''
+eventually 10 centred
+check centred "the panel is 446 wide, centred on the game's monitor (at $x,$y, ${width}x$height)"
 [ -n "$screenshot" ] && import -window root "$screenshot"
 check '[ "$(xdotool getactivewindow)" = "$game_id" ]' 'showing the panel leaves the game active'
 
@@ -114,8 +109,8 @@ check 'eventually 20 panel_shown' 'the panel comes back with the game'
 # The confirm button is the dialog's primary button near its bottom right; the first click gives
 # the panel the focus and lands on it at once, before the arming delay.
 confirms() { grep -c '"kind":"confirm"' "$work/main.out"; }
-read -r x y width height <<<"$(geometry)"
-xdotool mousemove $((x + width - 90)) $((y + height - 52)) click 1
+eventually 10 centred
+xdotool mousemove --sync $((x + width - 90)) $((y + height - 52)) click 1
 check 'eventually 10 [ "$(xdotool getactivewindow)" = "$(panel)" ]' 'a click gives the panel the focus'
 check '[ "$(confirms)" = 0 ]' 'a confirm pressed at once is not written out'
 # The arming delay is what is under test here: the player waits, then presses again.
@@ -123,6 +118,24 @@ sleep 1.5
 xdotool click 1
 check 'eventually 10 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
 grep '"kind":"action"' "$work/main.out" | head -1 | sed 's/^/     /'
+
+# A server on the loopback address that logs every request it gets.
+node -e 'require("http").createServer((request, response) => { console.log("GET " + request.url);
+  response.end("reached"); }).listen(0, "127.0.0.1", function () { console.error(this.address().port); })' \
+  >"$work/server.log" 2>"$work/server.port" &
+pids+=($!)
+eventually 20 test -s "$work/server.port"
+outside=$(head -1 "$work/server.port")
+check '[ "$(page_eval "fetch(\"http://127.0.0.1:$outside/fetch\").then(() => \"reached\", () => \"blocked\")")" = "\"blocked\"" ]' \
+  'a fetch to a loopback http address is blocked'
+check '[ "$(page_eval "new Promise((done) => { try { const s = new WebSocket(\"ws://127.0.0.1:$outside/socket\"); s.onopen = () => done(\"open\"); s.onerror = () => done(\"blocked\"); } catch { done(\"blocked\"); } })")" = "\"blocked\"" ]' \
+  'a WebSocket to a loopback address is blocked'
+page_eval "void (location.href = \"http://127.0.0.1:$outside/navigate\")" >/dev/null
+page_eval 'void (location.href = "file:///etc/hostname")' >/dev/null
+check 'page_eval "location.pathname" | grep -q "checkout-frontend/checkout.html\"$"' \
+  'navigations to the network and to files outside the page folder are cancelled'
+check '[ "$(page_eval "String(window.open(\"checkout.html\"))")" = "\"null\"" ]' 'the page opens no new window'
+check '[ ! -s "$work/server.log" ]' 'the loopback server saw no request'
 
 kill "$game"
 check 'ended_with 0' 'the presenter ends with status 0 when the game ends'
