@@ -166,4 +166,13 @@ PlatformResult<void> Window::close() const {
   });
 }
 
+PlatformResult<void> Window::destroy() const {
+  return core_->call_on_main<void>([core = core_, label = label_]() -> PlatformResult<void> {
+    if (!core->has_window(label)) return fail(window_missing(label));
+    auto destroyed = core->backend->destroy_window_impl(label);
+    core->window_destroyed(label);
+    return destroyed;
+  });
+}
+
 }  // namespace orlume::platform

@@ -20,6 +20,12 @@ Backend::Impl::Impl(Options opts)
     context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
   }
   register_asset_scheme(*this);
+  // Pages never download: a link with a download attribute ends here too.
+  g_signal_connect(context.get(), "download-started",
+                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
+                     webkit_download_cancel(download);
+                   }),
+                   nullptr);
 }
 
 Backend::Impl::~Impl() {

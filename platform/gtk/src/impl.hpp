@@ -62,7 +62,7 @@ struct ViewRecord {
   NavigationFilter navigation_allowed;
   std::map<std::uint64_t, PendingCall> pending;
   PointerTrack pointer;
-  SignalConnection on_load, on_policy, on_terminated, on_message;
+  SignalConnection on_load, on_policy, on_terminated, on_message, on_permission;
   SignalConnection on_press, on_release, on_motion, on_edge_press, on_edge_motion;
 };
 
@@ -102,7 +102,7 @@ struct Backend::Impl {
 
   // --- web views (webviews.cpp) ---
   PlatformResult<WebKitWebView*> make_view(std::string label, std::string window, const std::string& url,
-                                           NavigationFilter filter);
+                                           NavigationFilter filter, const std::string& init_script = {});
   void forget_view(std::string_view label);
 
   // --- bridge (bridge.cpp) ---

@@ -32,6 +32,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE &&
+      !webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+    // A response the view cannot show would become a download: pages never download.
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION || !record->navigation_allowed) return FALSE;
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
@@ -40,6 +46,22 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   if (uri && record->navigation_allowed(uri)) return FALSE;
   webkit_policy_decision_ignore(decision);
   return TRUE;
+}
+
+// No page of the application asks for the camera, the microphone or any other permission.
+gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+  webkit_permission_request_deny(request);
+  return TRUE;
+}
+
+// Runs in the main frame of every page, before the page's own scripts.
+void add_init_script(WebKitUserContentManager* manager, const std::string& source) {
+  if (source.empty()) return;
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
 }
 
 void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
@@ -51,7 +73,8 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer d
 }  // namespace
 
 PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::string window_label,
-                                                        const std::string& url, NavigationFilter filter) {
+                                                        const std::string& url, NavigationFilter filter,
+                                                        const std::string& init_script) {
   auto record = std::make_unique<ViewRecord>();
   record->impl = this;
   record->label = std::move(label);
@@ -63,6 +86,7 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
     if (auto installed = install_bridge(*this, *record, manager.get()); !installed)
       return fail(installed.error());
   }
+  add_init_script(manager.get(), init_script);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
                                             "user-content-manager", manager.get(), nullptr));
   record->view = view;
@@ -73,6 +97,7 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
   record->on_load = connect(view, "load-changed", on_load_changed, record.get());
   record->on_policy = connect(view, "decide-policy", on_decide_policy, record.get());
   record->on_terminated = connect(view, "web-process-terminated", on_terminated, record.get());
+  record->on_permission = connect(view, "permission-request", on_permission_request, record.get());
   watch_presses(*record);
   watch_edges(*record);
 

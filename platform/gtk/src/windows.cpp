@@ -150,13 +150,14 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   record->decorated = spec.decorations;
   impl.windows.emplace(spec.label, std::move(record));
 
-  auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed);
+  auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.init_script);
   if (!view) {
     impl.windows.erase(spec.label);
     gtk_widget_destroy(GTK_WIDGET(window));
     return fail(view.error());
   }
   gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(*view));
+  if (!spec.file_drop) gtk_drag_dest_unset(GTK_WIDGET(*view));
 
   auto* stored = impl.window(spec.label);
   stored->on_delete = connect_window(window, "delete-event", G_CALLBACK(on_delete), &impl, spec.label);

@@ -16,7 +16,9 @@ std::span<const Row> library();
 std::span<const Row> social();
 std::span<const Row> game_checkout();
 std::span<const Row> catalog();
+std::span<const Row> web_game();
 
-inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout, &catalog};
+inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout, &catalog,
+                               &web_game};
 
 }  // namespace orlume::stand_in::domains

@@ -29,8 +29,11 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
        R"({"state":"account","account":{"revision":9,"status":"error","player":null,"problem":"account_closed",)"
        R"("deleteAfter":"2027-01-01T00:00:00Z"}})"},
       {connection::Library{parsed(R"({"revision":7})")}, R"({"state":"library","library":{"revision":7}})"},
-      {connection::WebGames{parsed(R"({"playerId":null,"accountRevision":0,"games":[]})")},
-       R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":0,"games":[]}})"},
+      {connection::WebGames{{.player_id = std::nullopt, .account_revision = std::nullopt, .games = {}}},
+       R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})"},
+      {connection::WebGames{{.player_id = "p-1", .account_revision = 4, .games = {{"g-a", "web-game-2"}}}},
+       R"({"state":"web_games","web_games":{"playerId":"p-1","accountRevision":4,)"
+       R"("games":[{"gameId":"g-a","windowId":"web-game-2"}]}})"},
       {connection::Social{parsed(R"({"revision":1,"inboxUnread":2})")},
        R"({"state":"social","social":{"revision":1,"inboxUnread":2}})"},
       // The member of "game_checkout" is "checkout"; a state without a prompt keeps "prompt":null.

@@ -13,6 +13,7 @@
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/native/telemetry/diagnostics_commands.hpp"
 #include "orlume/native/update/commands.hpp"
+#include "orlume/native/web_game/commands.hpp"
 
 namespace orlume::native {
 
@@ -66,6 +67,12 @@ constexpr Command kCommands[] = {
     task_command<&catalog::desktop_store_events, Page<"playerId", optional<string>>,
                  Page<"events", std::vector<orlume::auth::store_events::Event>>>("desktop_store_events"),
     task_command<&catalog::desktop_remix, Page<"playerId", string>, Page<"gameId", string>>("desktop_remix"),
+    task_command<&web_game::desktop_play_web_game, AppHandle, Page<"playerId", string>, Page<"gameId", string>>(
+        "desktop_play_web_game"),
+    task_command<&web_game::desktop_stop_web_game, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"windowId", string>>("desktop_stop_web_game"),
+    sync_command<&web_game::desktop_web_game_window, AppHandle, CallingWindow,
+                 Page<"action", web_game::WindowAction>>("desktop_web_game_window"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -76,11 +83,11 @@ constexpr std::string_view kNotYetBuilt[] = {
     "desktop_download", "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
     "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
-    "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in", "desktop_play_web_game",
+    "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
     "desktop_reset_password", "desktop_settings", "desktop_sign_up", "desktop_social", "desktop_sparks",
-    "desktop_stop_web_game", "desktop_store_items", "desktop_web_game_window",
+    "desktop_store_items",
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "orlume/native/startup/application.hpp"
 
+#include "neighbourhood.hpp"
+
 #include <system_error>
 
 #include "orlume/environment/settings.hpp"
@@ -49,7 +51,7 @@ ApplicationState application_state(const context::ApplicationContext& built,
 
 platform::Builder application(const ApplicationState& state, Launch launch) {
   platform::Builder builder;
-  builder.manage(state.desktop).manage(state.runtime);
+  builder.manage(state.desktop).manage(state.runtime).manage(state.games).manage(make_neighbourhood());
   if (state.analytics) builder.manage(state.analytics);
   if (state.updates) builder.manage(state.updates);
   builder.permission_check([authority = state.authority](const platform::Caller& caller, std::string_view command) {

@@ -10,15 +10,17 @@
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
+#include "orlume/native/web_game/games.hpp"
 
 namespace orlume::native {
 namespace {
 
-constexpr std::string_view kWebGamePrefix = "web-game-";
-
-// Game windows close for real; closing one brings the main window back.
-void game_window_event(const platform::App& app, const platform::WindowEvent& event) {
+// Game windows close for real; the player closing one brings the main window back, and a destroyed
+// one frees its game's entry.
+void game_window_event(const platform::App& app, std::string_view label, const platform::WindowEvent& event) {
   if (std::holds_alternative<platform::window_event::CloseRequested>(event.kind)) show_main(app);
+  if (std::holds_alternative<platform::window_event::Destroyed>(event.kind))
+    web_game::window_destroyed(app, std::string(label));
 }
 
 void focus_gained(const platform::App& app, const platform::Window& window) {
@@ -35,7 +37,7 @@ void end_raise_over_game(const platform::App& app, const platform::Window& windo
 }  // namespace
 
 void route_window_event(const platform::App& app, std::string_view label, platform::WindowEvent& event) {
-  if (label.starts_with(kWebGamePrefix)) return game_window_event(app, event);
+  if (label.starts_with(web_game::kWindowPrefix)) return game_window_event(app, label, event);
   auto window = app.window(label);
   if (!window) return;
   const auto* focused = std::get_if<platform::window_event::Focused>(&event.kind);

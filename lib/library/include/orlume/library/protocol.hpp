@@ -13,6 +13,7 @@
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json_secret.hpp"
 #include "orlume/core/secret.hpp"
+#include "orlume/library/web_game.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -151,7 +152,7 @@ using InstallRejected = protocol::ProblemReply<"install_rejected", "InstallRejec
 struct WebGame {
   static constexpr protocol::ReplyKind wire{.name = "web_game"};
   std::uint32_t version = 0;
-  json::Value launch;
+  orlume::auth::web_game::Launch launch;
 };
 
 constexpr auto describe(json::tag<WebGame>) {

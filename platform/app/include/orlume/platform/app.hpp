@@ -48,6 +48,8 @@ class Window {
   PlatformResult<void> start_dragging() const;
   // Asks the window to close: the window-event hook may prevent it.
   PlatformResult<void> close() const;
+  // Destroys the window without asking: the window-event hook sees only its destruction.
+  PlatformResult<void> destroy() const;
 
   PlatformResult<void> change(WindowChange change) const;
 

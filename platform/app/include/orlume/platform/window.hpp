@@ -30,6 +30,10 @@ struct WindowSpec {
   bool decorations = true;
   bool resizable = true;
   NavigationFilter navigation_allowed{};
+  // Runs in the main frame of every page the window loads, before the page's own scripts.
+  std::string init_script{};
+  // Whether files dragged onto the window reach the page.
+  bool file_drop = true;
 };
 
 // A web view placed inside an existing window (for example a payment page over the main page).

@@ -11,6 +11,7 @@
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/environment/password_reset.hpp"
+#include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
 
 namespace orlume::native {
@@ -32,7 +33,7 @@ struct Library {
 };
 // Sent by the web-game bookkeeping.
 struct WebGames {
-  json::Value web_games;
+  web_game_lifetime::Snapshot web_games;
 };
 struct Social {
   json::Value social;

@@ -16,6 +16,7 @@
 #include "orlume/native/startup/startup.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 #include "orlume/native/update/updates.hpp"
+#include "orlume/native/web_game/games.hpp"
 #include "orlume/platform/builder.hpp"
 
 namespace orlume::native {
@@ -23,6 +24,7 @@ namespace orlume::native {
 struct ApplicationState {
   std::shared_ptr<async::Runtime> runtime = std::make_shared<async::Runtime>();
   std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
+  std::shared_ptr<web_game::Games> games = std::make_shared<web_game::Games>();
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // Self-update; without it desktop_update knows of no update.

@@ -1,0 +1,61 @@
+// Web games: the launch of a demo catalogue game published for the web, at its page on the
+// web-game host. Other games have no web launch.
+
+#include <algorithm>
+#include <string>
+
+#include "domains.hpp"
+#include "orlume/catalog/protocol.hpp"
+#include "orlume/library/protocol.hpp"
+#include "orlume/protocol/limits.hpp"
+
+namespace orlume::stand_in::domains {
+namespace {
+
+namespace kinds = orlume::catalog;
+using orlume::auth::game_page::Problem;
+
+constexpr std::string_view DATA = "catalog.json";
+constexpr std::string_view WEB_GAME_HOST = "play.orlume.games";
+
+protocol::Response game_page_rejected(Problem problem) {
+  return kinds::response::GamePageRejected{protocol::VERSION, problem};
+}
+protocol::Response sign_in_required() {
+  return game_page_rejected(Problem::sign_in_required);
+}
+
+const catalog::Game* web_game_named(const Visit& visit, const std::string& id) {
+  const auto* seeded = visit.state() ? std::get_if<kinds::response::Catalog>(visit.state()) : nullptr;
+  if (seeded == nullptr) return nullptr;
+  for (const catalog::Game& game : seeded->page.items) {
+    if (game.id == id && std::ranges::find(game.platforms, "web") != game.platforms.end()) return &game;
+  }
+  return nullptr;
+}
+
+Reply launch(const protocol::Command& command, Visit& visit) {
+  const auto* asked = std::get_if<library::command::WebGame>(&command);
+  if (asked == nullptr) return answer(game_page_rejected(Problem::invalid_request));
+  const catalog::Game* game = web_game_named(visit, asked->game_id);
+  if (game == nullptr) return answer(game_page_rejected(Problem::not_found));
+  return answer(library::response::WebGame{
+      protocol::VERSION,
+      {.player_id = asked->player_id,
+       .game_id = game->id,
+       .title = game->title,
+       .url = "https://" + game->slug.value_or(game->id) + "." + std::string(WEB_GAME_HOST) + "/g/" + game->id +
+              "/"}});
+}
+
+constexpr Row ROWS[] = {
+    {.kind = "web_game", .handle = &launch, .data_file = DATA, .refuse_player = &sign_in_required},
+};
+
+}  // namespace
+
+std::span<const Row> web_game() {
+  return ROWS;
+}
+
+}  // namespace orlume::stand_in::domains

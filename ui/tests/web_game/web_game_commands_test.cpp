@@ -1,0 +1,177 @@
+// The web-game commands on the application's wiring (headless backend) against the stand-in
+// daemon's demo catalogue: what each play sends, the window it opens, the window's keys, and how
+// stops and account changes close windows.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless_application.hpp"
+#include "orlume/core/json/write.hpp"
+#include "orlume/native/web_game/games.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+namespace orlume::native::web_game {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kWebGame = "game-003";  // published for the web in the demo catalogue
+constexpr std::string_view kLaunch = "https://copper-harbor-2.play.orlume.games/g/game-003/";
+
+std::string play_args(std::string_view player, std::string_view game) {
+  return R"({"playerId":")" + std::string(player) + R"(","gameId":")" + std::string(game) + R"("})";
+}
+
+class WebGameCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s)); }
+
+  void sign_in(std::uint64_t revision, std::string player = "player-demo") {
+    orlume::auth::Account account{.revision = revision,
+                                  .status = orlume::auth::Status::signed_in,
+                                  .player = orlume::auth::Player{.user_id = std::move(player), .name = "Demo",
+                                                                 .handle = "demo"}};
+    application_.state.games->account(*application_.app, account);
+  }
+
+  std::string answer(std::string command, std::string args, std::string webview = "main") {
+    const auto reply = application_.call(std::move(command), std::move(args), std::move(webview));
+    return (reply.ok ? "ok " : "err ") + reply.json;
+  }
+
+  std::size_t requests() const {
+    if (!fs::exists(log_)) return 0;
+    std::istringstream text(orlume::testing::read_file(log_));
+    std::size_t count = 0;
+    for (std::string line; std::getline(text, line);) ++count;
+    return count;
+  }
+
+  std::string registry() {
+    return application_.state.games->with_owner([](Owner& owner) {
+      return json::write(owner.windows.snapshot()).value_or("unwritable");
+    });
+  }
+
+  bool window_exists(const std::string& label) {
+    application_.backend->pump();
+    return application_.app->window(label).has_value();
+  }
+
+  orlume::testing::TempDir root_;
+  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
+  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
+  fs::path log_ = root_.path() / "requests.log";
+  orlume::testing::Process daemon_ =
+      orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--request-log", log_.string()});
+  test::HeadlessApplication application_;
+};
+
+TEST_F(WebGameCommands, APlayOpensOneFullScreenWindowKeptOnTheGame) {
+  EXPECT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), R"(err "sign_in_required")");
+  EXPECT_EQ(requests(), 0U) << "no owner: nothing is asked";
+
+  sign_in(1);
+  EXPECT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  EXPECT_EQ(requests(), 1U);
+  const auto record = application_.backend->window_record("web-game-1");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->spec.title, "Copper Harbor");
+  EXPECT_EQ(record->spec.url, kLaunch);
+  EXPECT_EQ(record->spec.width, 1280);
+  EXPECT_EQ(record->spec.height, 800);
+  EXPECT_FALSE(record->spec.file_drop);
+  EXPECT_NE(record->spec.init_script.find("desktop_web_game_window"), std::string::npos);
+  EXPECT_TRUE(record->state.fullscreen);
+  ASSERT_TRUE(record->spec.navigation_allowed);
+  EXPECT_TRUE(record->spec.navigation_allowed(std::string(kLaunch) + "level-2?x#y"));
+  EXPECT_FALSE(record->spec.navigation_allowed("https://copper-harbor-2.play.orlume.games/g/game-004/"));
+  EXPECT_FALSE(record->spec.navigation_allowed("https://elsewhere.example/g/game-003/"));
+  EXPECT_EQ(registry(),
+            R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game-003","windowId":"web-game-1"}]})");
+
+  // A second play shows the window it has and asks nothing.
+  EXPECT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  EXPECT_EQ(requests(), 1U);
+  EXPECT_FALSE(window_exists("web-game-2"));
+}
+
+TEST_F(WebGameCommands, AFailedLaunchFreesTheGamesEntry) {
+  sign_in(1);
+  struct Case {
+    const char* why;
+    std::string args;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"a game without a web launch", play_args("player-demo", "game-001"), R"(err "not_found")"},
+      {"a game the catalogue does not have", play_args("player-demo", "nope"), R"(err "not_found")"},
+      {"another player", play_args("player-9", kWebGame), R"(err "sign_in_required")"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(answer("desktop_play_web_game", c.args), c.answer) << c.why;
+    EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":1,"games":[]})") << c.why;
+  }
+  EXPECT_EQ(requests(), 2U) << "another player's play is refused before asking";
+}
+
+TEST_F(WebGameCommands, TheGameWindowsKeysChangeOnlyARegisteredWindow) {
+  sign_in(1);
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  const auto fullscreen = [&] { return application_.backend->window_record("web-game-1")->state.fullscreen; };
+
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"toggle_fullscreen"})", "web-game-1"), "ok null");
+  EXPECT_FALSE(fullscreen());
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":{"toggle_fullscreen":null}})", "web-game-1"), "ok null");
+  EXPECT_TRUE(fullscreen());
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"exit_fullscreen"})", "web-game-1"), "ok null");
+  EXPECT_FALSE(fullscreen());
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"exit_fullscreen"})", "web-game-1"), "ok null")
+      << "leaving full screen when not in it changes nothing";
+  EXPECT_TRUE(answer("desktop_web_game_window", R"({"action":"maximise"})", "web-game-1")
+                  .starts_with("err \"invalid args `action` for command `desktop_web_game_window`"));
+
+  // Closing goes through the usual close path: the main window comes forward, the entry is freed.
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"close"})", "web-game-1"), "ok null");
+  EXPECT_FALSE(window_exists("web-game-1"));
+  EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":1,"games":[]})");
+}
+
+TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
+  sign_in(1);
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  const std::string stop_other =
+      R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-9"})";
+  EXPECT_EQ(answer("desktop_stop_web_game", stop_other), "ok null");
+  EXPECT_TRUE(window_exists("web-game-1")) << "a window id the registry does not have stops nothing";
+
+  EXPECT_EQ(answer("desktop_stop_web_game", R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-1"})"),
+            "ok null");
+  EXPECT_FALSE(window_exists("web-game-1"));
+  EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":1,"games":[]})");
+
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  ASSERT_TRUE(window_exists("web-game-2"));
+  // A window whose entry was dropped before the window went away answers "Game closed" and stays.
+  application_.state.games->with_owner([](Owner& owner) { owner.windows.close("web-game-2"); });
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"close"})", "web-game-2"), R"(err "Game closed")");
+  EXPECT_TRUE(window_exists("web-game-2"));
+
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game-004")), "ok null");
+  ASSERT_TRUE(window_exists("web-game-3"));
+  sign_in(2);
+  EXPECT_FALSE(window_exists("web-game-3")) << "a new revision of the same account closes every game";
+  EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":2,"games":[]})");
+}
+
+}  // namespace
+}  // namespace orlume::native::web_game
