@@ -67,6 +67,8 @@ export interface Commands {
   desktop_manage_library: [Action, null];
   desktop_stop_web_game: [PlayerId & { gameId: string; windowId: string }, null];
   desktop_play_web_game: [PlayerId & { gameId: string }, null];
+  /** Called only by the key script of a game window, never by this page. */
+  desktop_web_game_window: [{ action: "exit_fullscreen" | "toggle_fullscreen" | "close" }, null];
   desktop_social: [PlayerId & Action, Json];
   desktop_purchases: [PlayerId & Action, Json];
   desktop_item_purchase: [PlayerId & Action, Json];

@@ -162,6 +162,16 @@ bool Backend::run_one(std::chrono::steady_clock::time_point until) {
   return true;
 }
 
+std::size_t Backend::queued() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->tasks.size();
+}
+
+bool Backend::run_next() {
+  become_main_thread();
+  return run_one(std::chrono::steady_clock::now());
+}
+
 void Backend::pump() {
   become_main_thread();
   while (run_one(std::chrono::steady_clock::now())) {

@@ -6,14 +6,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless_application.hpp"
+#include "own_daemon.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/web_game/games.hpp"
 #include "orlume/testing/files.hpp"
+#include "orlume/testing/headless_calls.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
@@ -26,6 +30,16 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kWebGame = "game-003";  // published for the web in the demo catalogue
 constexpr std::string_view kLaunch = "https://copper-harbor-2.play.orlume.games/g/game-003/";
+
+// Whether `done` holds within `limit`, looked at every few milliseconds.
+bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
 
 std::string play_args(std::string_view player, std::string_view game) {
   return R"({"playerId":")" + std::string(player) + R"(","gameId":")" + std::string(game) + R"("})";
@@ -171,6 +185,68 @@ TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
   sign_in(2);
   EXPECT_FALSE(window_exists("web-game-3")) << "a new revision of the same account closes every game";
   EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":2,"games":[]})");
+}
+
+TEST_F(WebGameCommands, AnAccountChangeWhileTheWindowWaitsForTheMainThreadOpensNothing) {
+  sign_in(1);
+  // The play runs on a worker; its window creation waits in the main thread's queue, unrun.
+  const std::uint64_t call = application_.backend->invoke("main", "desktop_play_web_game",
+                                                           play_args("player-demo", kWebGame));
+  ASSERT_TRUE(application_.backend->run_next()) << "the page's call reaches the dispatcher";
+  ASSERT_TRUE(within(10s, [&] { return requests() == 1 && application_.backend->queued() > 0; }))
+      << requests() << " requests, " << application_.backend->queued() << " queued, window "
+      << application_.backend->window_record("web-game-1").has_value();
+  sign_in(2);
+  ASSERT_TRUE(application_.backend->run_until(
+      [&] { return orlume::testing::answer_to(*application_.journal, call).has_value(); }, 10s));
+  const auto answer = orlume::testing::answer_to(*application_.journal, call);
+  EXPECT_EQ(answer->json, R"("sign_in_required")");
+  EXPECT_FALSE(window_exists("web-game-1"));
+  EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":2,"games":[]})");
+}
+
+TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
+  // desktop_connect talks only to a daemon the application holds as its own.
+  application_.state.runtime->block_on(test::hold_helper(*application_.state.desktop, test::helper_of(daemon_)));
+  const std::uint64_t channel = application_.backend->new_channel_id();
+  (void)application_.backend->invoke("main", "desktop_connect",
+                                     R"({"onStatus":"__CHANNEL__:)" + std::to_string(channel) + R"("})");
+  const auto web_games = [&] {
+    std::vector<std::string> sent;
+    for (const auto& message : application_.journal->all<platform::headless::entry::Channel>()) {
+      if (message.channel == channel && message.json.starts_with(R"({"state":"web_games")"))
+        sent.push_back(message.json);
+    }
+    return sent;
+  };
+  ASSERT_TRUE(application_.backend->run_until([&] { return web_games().size() >= 2; }, 10s)) << [&] {
+    std::string all;
+    for (const auto& message : application_.journal->all<platform::headless::entry::Channel>())
+      all += message.json.substr(0, 200) + "\n";
+    return all;
+  }();
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game-001")), R"(err "not_found")");
+  const std::string player = R"({"state":"web_games","web_games":{"playerId":"player-demo","accountRevision":)";
+  const std::vector<std::string> sent = web_games();
+  ASSERT_EQ(sent.size(), 5U);
+  EXPECT_EQ(sent[0], R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})")
+      << "a new channel gets the state at once";
+  EXPECT_TRUE(sent[1].starts_with(player)) << sent[1];
+  EXPECT_TRUE(sent[1].ends_with(R"(,"games":[]}})")) << sent[1];
+  EXPECT_TRUE(sent[2].ends_with(R"(,"games":[{"gameId":"game-003","windowId":"web-game-1"}]}})"))
+      << "listed as soon as its label is reserved";
+  EXPECT_TRUE(sent[3].ends_with(R"(,"games":[{"gameId":"game-001","windowId":"web-game-2"},)"
+                                R"({"gameId":"game-003","windowId":"web-game-1"}]}})"));
+  EXPECT_TRUE(sent[4].ends_with(R"(,"games":[{"gameId":"game-003","windowId":"web-game-1"}]}})"))
+      << "a failed launch frees its entry";
+
+  // The connection ends before the application: the daemon goes, every game window closes.
+  daemon_.kill();
+  (void)daemon_.wait();
+  ASSERT_TRUE(application_.backend->run_until([&] { return web_games().size() == 6; }, 10s));
+  EXPECT_EQ(web_games().back(), R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})");
+  EXPECT_TRUE(application_.backend->run_until([&] { return !application_.app->window("web-game-1"); }, 10s));
 }
 
 }  // namespace

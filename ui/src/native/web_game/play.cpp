@@ -3,13 +3,13 @@
 
 #include <variant>
 
-#include "key_script.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/library/web_game.hpp"
 #include "orlume/native/dispatch/on_main.hpp"
 #include "orlume/native/web_game/commands.hpp"
 #include "orlume/native/web_game/games.hpp"
+#include "web_game_key_script.hpp"
 
 namespace orlume::native::web_game {
 namespace {
@@ -49,7 +49,7 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
         auto parsed = url::Url::parse(target);
         return parsed && orlume::auth::web_game::allows_navigation(launch, *parsed);
       },
-      .init_script = std::string(kKeyScript),
+      .init_script = std::string(kWebGameKeyScript),
       .file_drop = false,
   };
 }

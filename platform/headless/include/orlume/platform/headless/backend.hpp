@@ -51,6 +51,10 @@ class Backend final : public platform::Backend {
   void set_notifier_fails(bool fails);
 
   // --- running the main-thread queue on the calling thread ---
+  // How many tasks wait in the main-thread queue.
+  [[nodiscard]] std::size_t queued() const;
+  // Runs the task at the head of the queue, if there is one; whether there was.
+  bool run_next();
   void pump();
   // Runs queued work as it arrives until `done` holds; false when the time ran out first.
   bool run_until(const std::function<bool()>& done, std::chrono::milliseconds limit);

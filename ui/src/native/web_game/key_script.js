@@ -1,14 +1,9 @@
-#pragma once
 // Added to every page of a game window before the game's own scripts: Escape leaves full screen,
 // F11 toggles it, Ctrl or Cmd with W closes the window. It listens in the capture phase and never
 // stops a key press, so the game still sees every key (Escape keeps its default too: pause menus
-// and pointer-lock release go on working). Held keys act once.
-
-#include <string_view>
-
-namespace orlume::native::web_game {
-
-inline constexpr std::string_view kKeyScript = R"JS((() => {
+// and pointer-lock release go on working). Held keys act once. It hands the game nothing: the
+// bridge's invoke is kept in this closure only.
+(() => {
   const bridge = window.__ORLUME__;
   const invoke = bridge && bridge.invoke;
   if (typeof invoke !== "function") return;
@@ -23,8 +18,10 @@ inline constexpr std::string_view kKeyScript = R"JS((() => {
     const action = actionOf(event);
     if (action === null) return;
     if (action !== "exit_fullscreen") event.preventDefault();
-    Promise.resolve(invoke("desktop_web_game_window", { action })).catch(() => {});
+    try {
+      Promise.resolve(invoke("desktop_web_game_window", { action })).catch(() => {});
+    } catch {
+      // A refused call changes nothing for the game.
+    }
   }, true);
-})();)JS";
-
-}  // namespace orlume::native::web_game
+})();
