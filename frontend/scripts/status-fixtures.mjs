@@ -43,6 +43,8 @@ function demoStatuses(probe) {
     if (!line.startsWith("channel onStatus ")) continue;
     const text = line.slice("channel onStatus ".length);
     const { state } = JSON.parse(text);
+    // The web-game registry's own state: its fixture is written by hand with a game in it.
+    if (state === "web_games") continue;
     if (!statuses.has(state)) statuses.set(state, text);
   }
   const missing = DEMO_STATES.filter((state) => !statuses.has(state));

@@ -52,8 +52,9 @@ check 'eventually 60 connect_logged' "the page's connect opens the daemon's main
 
 # The page itself reaches "connected": every status message its bridge receives during a fresh load.
 page reload-and-watch-status 60 >"$work/status.jsonl" 2>"$work/status.err"
+# The web-game registry publishes itself beside them ("web_games"); only the connection's states count here.
 states=$(node -e 'for (const l of require("fs").readFileSync(0, "utf8").split("\n")) if (l) console.log(JSON.parse(l).state)' \
-  <"$work/status.jsonl" | tr '\n' ' ')
+  <"$work/status.jsonl" | grep -v '^web_games$' | tr '\n' ' ')
 check '[[ "$states" == *"connecting connected"* ]]' "after a reload the page receives \"connecting\" then \"connected\" ($states)"
 check '[[ "$states" != *disconnected* ]]' "the page is not disconnected"
 # The page lists a library only when it belongs to the signed-in player and has items.
