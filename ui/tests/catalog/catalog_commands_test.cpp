@@ -128,9 +128,9 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
        request(
            R"({"discovery":{"player_id":"player-demo","action":{"kind":"feedback","queueId":"q","gameId":"g","action":"skip"}}})"),
        R"(err "not_found")"},
-      {"a remix, which the demo does not grant", "desktop_remix",
-       R"({"playerId":"player-demo","gameId":"game-002"})",
-       request(R"({"remix":{"player_id":"player-demo","game_id":"game-002"}})"), R"(err "unavailable")"},
+      {"a remix of a remixable game", "desktop_remix", R"({"playerId":"player-demo","gameId":"game-002"})",
+       request(R"({"remix":{"player_id":"player-demo","game_id":"game-002"}})"),
+       R"(ok {"url":"https://downloads.orlume.games/v1/games/game-002/)"},
       {"a remix without a game", "desktop_remix", R"({"playerId":"player-demo"})", "",
        R"(err "invalid args `gameId`)"},
   };
