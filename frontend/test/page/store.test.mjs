@@ -180,6 +180,30 @@ describe("the games index", () => {
     await page.close();
   });
 
+  it("draws a search over a large catalogue a screenful at a time, more as the player scrolls, positions counted in the whole list", async () => {
+    const { page } = await openIndex({ frontPage: "served", catalogueSize: 400, pageSize: 50 });
+    await page.getByRole("searchbox", { name: "Search games" }).fill("e");
+    await page.waitForFunction(() => /^\d+ games$/.test(document.querySelector(".index-count")?.textContent ?? ""));
+    const listed = Number((await count(page)).replace(/\D/g, ""));
+    assert.ok(listed > 192, `${listed} games`);
+    assert.equal((await grid(page)).length, 96);
+    await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 192);
+    const card = page.locator(".game-grid .game-card").nth(150);
+    const title = (await card.locator(".game-card-title").textContent()) ?? "";
+    await card.click();
+    await page.getByRole("heading", { name: title, level: 1 }).waitFor();
+    await waitForEvent(page, "open");
+    const opened = (await storeEvents(page)).find((event) => event.action === "open");
+    assert.equal(opened.surface, "search");
+    assert.equal(opened.position, 150);
+    // Another search starts again from one screenful.
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await page.getByRole("searchbox", { name: "Search games" }).fill("a");
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 96);
+    await page.close();
+  });
+
   it("opens with a tag from home and removes it with its chip", async () => {
     const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
       connect: connectedOn("macos-arm64"),
@@ -298,6 +322,26 @@ describe("the upcoming page", () => {
     ]);
     assert.deepEqual(problems.errors, []);
     await page.close();
+  });
+
+  it("follows the page's clock across a jam's start and close: its pill, its countdown and the home band", async () => {
+    const times = [
+      { at: "2026-10-25T18:59:00Z", pill: "Starting soon", countdown: / · Starts in 22 hours$/, band: "Orlume Games Jam: Out of Control" },
+      { at: "2026-10-26T16:59:00Z", pill: "Starting soon", countdown: / · Starts in under an hour$/, band: null },
+      { at: "2026-10-26T17:00:00Z", pill: "Join the live jam", countdown: / · Ends in 6 days$/, band: "Orlume Games Jam: Party Tricks" },
+      { at: "2026-11-01T20:00:00Z", pill: "Jam completed", countdown: /\d$/, band: null },
+    ];
+    for (const { at, pill, countdown, band } of times) {
+      const { page } = await openAt(at);
+      await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
+      assert.deepEqual(await page.locator(".jam-band h2").allTextContents(), band ? [band] : [], at);
+      await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
+      const party = page.locator(".jam-card", { hasText: "Orlume Games Jam: Party Tricks" });
+      await party.waitFor();
+      assert.equal(await party.locator(".pill").textContent(), pill, at);
+      assert.match(await party.locator(".jam-card-text").textContent(), countdown, at);
+      await page.close();
+    }
   });
 
   it("shows no jam band once every jam has ended, and says the games couldn’t load when both listings fail", async () => {

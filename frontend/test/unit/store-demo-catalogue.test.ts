@@ -8,7 +8,7 @@ import { declaredRecordProblems } from "./declared-records";
 // The stand-in daemon's demo catalogue, whose games every catalogue page, front-page row and
 // discovery queue of the demo passes on whole.
 const DEMO = join(import.meta.dirname, "..", "..", "..", "stand-in-daemon", "data", "catalog.json");
-const page = (JSON.parse(readFileSync(DEMO, "utf8")) as { states: { page: CatalogPage }[] }).states[0].page;
+const page = (JSON.parse(readFileSync(DEMO, "utf8")) as { states: [{ page: CatalogPage }] }).states[0].page;
 
 describe("the stand-in daemon's demo catalogue", () => {
   it("holds the catalogue page and every game as the page declares them", () => {
