@@ -101,6 +101,23 @@ describe("the store pages", () => {
     await page.close();
   });
 
+  it("reports the hero game's impression as home opens, though a carousel further down shows the same game", async () => {
+    const { page } = await open({ frontPage: "served" });
+    await page.getByRole("button", { name: "Explore Lantern Keeper" }).waitFor();
+    await waitForEvent(page, "impression");
+    const [batch] = await callsOf(page, "desktop_store_events");
+    assert.equal(batch.args.playerId, PLAYER.userId);
+    assert.deepEqual(batch.args.events[0], {
+      action: "impression",
+      gameId: "game-lantern",
+      surface: "front_page",
+      servedId: "fps_demo_1",
+      row: "featured",
+      position: 0,
+    });
+    await page.close();
+  });
+
   it("reaches Home, Games and Upcoming from the header", async () => {
     const { page } = await open({ frontPage: "served" });
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
