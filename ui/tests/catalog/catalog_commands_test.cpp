@@ -97,6 +97,11 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
       {"the front page without a player", "desktop_front_page", "{}",
        request(R"({"front_page":{"player_id":null}})"),
        R"(ok {"lineupId":"lineup-demo","servedId":"served-)"},
+      {"the front page of the signed-in player", "desktop_front_page", R"({"playerId":"player-demo"})",
+       request(R"({"front_page":{"player_id":"player-demo"}})"), R"(ok {"lineupId":"lineup-demo","servedId":"served-)"},
+      {"a batch with one bad event sends nothing", "desktop_store_events",
+       R"({"events":[{"action":"view","gameId":"g","surface":"browse"},{"action":"view","gameId":"h","surface":"nowhere"}]})",
+       "", R"(err "invalid args `events`)"},
       {"store events leave absent members out", "desktop_store_events",
        R"({"events":[{"action":"view","gameId":"g","surface":"browse","row":null},{"position":2,"surface":"front_page","action":"open","gameId":"h","servedId":"s"}]})",
        request(
