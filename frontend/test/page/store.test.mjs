@@ -203,9 +203,11 @@ describe("the games index", () => {
     await page.waitForFunction(() => /^\d+ games$/.test(document.querySelector(".index-count")?.textContent ?? ""));
     const listed = Number((await count(page)).replace(/\D/g, ""));
     assert.ok(listed > 192, `${listed} games`);
-    assert.equal((await grid(page)).length, 96);
-    await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 192);
+    assert.equal((await grid(page)).length, 48);
+    for (let drawn = 96; drawn <= 192; drawn += 48) {
+      await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
+      await page.waitForFunction((wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted, drawn);
+    }
     const card = page.locator(".game-grid .game-card").nth(150);
     const title = (await card.locator(".game-card-title").textContent()) ?? "";
     await card.click();
@@ -217,7 +219,7 @@ describe("the games index", () => {
     // Another search starts again from one screenful.
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     await page.getByRole("searchbox", { name: "Search games" }).fill("a");
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 96);
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 48);
     await page.close();
   });
 

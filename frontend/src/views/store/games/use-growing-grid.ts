@@ -5,7 +5,7 @@
 import type { RefObject } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 
-export const GRID_STEP = 96;
+export const GRID_STEP = 48;
 /** How far below the view the end of the drawn cards starts the next step. */
 const AHEAD = "0px 0px 1200px 0px";
 
