@@ -72,6 +72,8 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
       {"an empty cursor is sent as it is; one never handed out fails", "desktop_catalog",
        R"({"cursor":"","shelf":"discounted"})", request(R"({"catalog":{"cursor":"","shelf":"discounted"}})"),
        R"(err "Could not load Orlume's games. Try again.")"},
+      {"the shelf of games under ten dollars, by their price to pay", "desktop_catalog", R"({"shelf":"under_ten"})",
+       request(R"({"catalog":{"cursor":null,"shelf":"under_ten"}})"), R"(ok {"items":[{"id":"game-005",)"},
       {"a shelf code other than the three", "desktop_catalog", R"({"shelf":"Discounted"})", "",
        R"(err "invalid args `shelf` for command `desktop_catalog`: unknown variant `Discounted`)"},
       {"a path never handed out", "desktop_artwork", R"({"path":""})", request(R"({"artwork":{"path":""}})"),
