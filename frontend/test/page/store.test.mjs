@@ -118,6 +118,23 @@ describe("the store pages", () => {
     await page.close();
   });
 
+  it("sends the impressions of the cards in view together, in batches of at most 50, each once", async () => {
+    const { page } = await open({ frontPage: "served" });
+    await page.setViewportSize({ width: 1180, height: 2600 });
+    await waitForEvent(page, "impression");
+    await page.mouse.wheel(0, 3000);
+    await page.getByRole("region", { name: "Puzzle games" }).getByRole("button", { name: "View Tide Tiles" }).waitFor();
+    await page.waitForFunction(() =>
+      window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.row === "puzzle")),
+    );
+    const batches = (await callsOf(page, "desktop_store_events")).map((call) => call.args.events);
+    assert.ok(batches.some((events) => events.length > 1), batches.map((events) => events.length).join(" "));
+    assert.ok(batches.every((events) => events.length <= 50));
+    const seen = batches.flat().map((event) => `${event.row}/${event.gameId}`);
+    assert.equal(new Set(seen).size, seen.length, seen.join(" "));
+    await page.close();
+  });
+
   it("reaches Home, Games and Upcoming from the header", async () => {
     const { page } = await open({ frontPage: "served" });
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
