@@ -279,7 +279,7 @@ Reply front_page(const protocol::Command&, Visit& visit) {
   const std::vector<Game>& games = catalogue(visit);
   auth::front_page::FrontPage page{
       .lineup_id = "lineup-demo",
-      .served_id = "served-" + std::to_string(CatalogStore::held_by_turn().next_serving()),
+      .served_id = "fps_demo_" + std::to_string(CatalogStore::held_by_turn().next_serving()),
       .platform = "linux",
       .rows = {}};
   page.rows.push_back(row_of("featured", "featured", "Featured", std::nullopt, games, [](const Game& game) {
