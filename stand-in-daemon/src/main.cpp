@@ -70,9 +70,15 @@ int run(const Options& options) {
   World world(io.get_executor(), identity(options.scenario));
   if (auto seeded = world.seed(options.demo_data, data_files()); !seeded)
     return fail_start("demo data", seeded.error());
-  if (options.scenario != Scenario::IgnoreEof) watch_stdin([&io] { io.stop(); });
+  // Enough for any test's releases: the reader never waits for room.
+  Releases releases(4096);
+  const auto release = [&releases](std::size_t count) {
+    for (char byte = 0; count > 0; --count) (void)releases.try_push(byte);
+  };
+  if (options.scenario != Scenario::IgnoreEof) watch_stdin(release, [&io] { io.stop(); });
 
-  const Daemon daemon{options.scenario, world, request_log};
+  const Daemon daemon{options.scenario, world, request_log,
+                      options.scenario == Scenario::HoldReplies ? &releases : nullptr};
   std::optional<boost::asio::local::stream_protocol::acceptor> acceptor;
   if (options.scenario != Scenario::NeverBind) {
     auto listening = listen_privately(io, options.data_dir);
@@ -83,8 +89,9 @@ int run(const Options& options) {
   log::info(kLogTarget, "helper_started", {{"pid", ::getpid()}});
   io.run();
   log::info(kLogTarget, "helper_stopping", {{"reason", "stdin_closed"}});
-  // Let the connections that waited on a watch see it end, so none is left suspended.
+  // Let the connections that waited on a watch or a release see it end, so none is left suspended.
   world.close_watches();
+  releases.close();
   io.restart();
   io.poll();
   if (acceptor) ::unlink(endpoint::socket_path(options.data_dir).c_str());

@@ -6,7 +6,7 @@
 namespace orlume::stand_in {
 
 std::optional<Scenario> scenario_named(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Scenario>, 11> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, Scenario>, 12> NAMES{{
       {"normal", Scenario::Normal},
       {"never-bind", Scenario::NeverBind},
       {"never-answer", Scenario::NeverAnswer},
@@ -18,6 +18,7 @@ std::optional<Scenario> scenario_named(std::string_view name) {
       {"trailing-garbage", Scenario::TrailingGarbage},
       {"version-15", Scenario::Version15},
       {"push-on-watch", Scenario::PushOnWatch},
+      {"hold-replies", Scenario::HoldReplies},
   }};
   for (const auto& [text, scenario] : NAMES) {
     if (text == name) return scenario;

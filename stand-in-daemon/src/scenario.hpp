@@ -19,6 +19,7 @@ enum class Scenario {
   TrailingGarbage,  // replies with a valid body followed by a stray byte
   Version15,        // replies carry protocol version 15
   PushOnWatch,      // the main watch speaks once more, 200 ms after `ready`
+  HoldReplies,      // each first reply waits for one byte on standard input, in the order requests came
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

@@ -89,6 +89,7 @@ awaitable<void> session(Socket socket, const Daemon& daemon) {
   log_request(daemon, *body);
   if (daemon.scenario != Scenario::NeverAnswer) {
     const Reply reply = co_await route(*body, daemon.world);
+    if (daemon.releases != nullptr) (void)co_await daemon.releases->pop();
     if (!co_await send_first(socket, reply.first, daemon.scenario)) co_return;
     if (reply.pushes) {
       co_await (relay(socket, *reply.pushes, daemon.scenario) || until_closed(socket));

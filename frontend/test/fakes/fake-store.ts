@@ -21,7 +21,17 @@ export interface StoreWorld {
   /** The shelf reads that fail. */
   failingShelves?: string[];
   /** The game ids of the daemon's discovery queue; none answers without a queue id. */
-  discoveryQueue?: string[] | null;
+  discoveryQueue?: string[] | null;  /** The catalogue grown to this many games, copies of the fixture's under ids and titles of their own. */
+  catalogueSize?: number;
+}
+
+/** `size` games: the fixture's, then numbered copies of them. */
+export function catalogueOf(size: number): Game[] {
+  return Array.from({ length: size }, (_, index): Game => {
+    const game = CATALOG[index % CATALOG.length] as Game;
+    const copy = Math.floor(index / CATALOG.length);
+    return copy === 0 ? game : { ...game, id: `${game.id}-${copy}`, title: `${game.title} ${copy + 1}`, slug: null };
+  });
 }
 
 const SHELVES: Readonly<Record<string, (game: Game) => boolean>> = {
@@ -53,11 +63,12 @@ export function artworkSource(path: string): string {
 
 export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): void {
   const size = world.pageSize ?? 10;
+  const catalogue = world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG;
   native.script("desktop_catalog", (args) => {
     const shelf = typeof args.shelf === "string" ? args.shelf : null;
     if (shelf === null && world.catalogFails) return new Rejection(CATALOG_FAILED);
     if (shelf !== null && world.failingShelves?.includes(shelf)) return new Rejection(CATALOG_FAILED);
-    const games = shelf === null ? CATALOG : CATALOG.filter(SHELVES[shelf] ?? (() => false));
+    const games = shelf === null ? catalogue : catalogue.filter(SHELVES[shelf] ?? (() => false));
     return pageOf(games, args.cursor, size);
   });
   native.script("desktop_artwork", (args) => artworkSource(String(args.path)));

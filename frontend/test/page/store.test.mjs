@@ -101,6 +101,40 @@ describe("the store pages", () => {
     await page.close();
   });
 
+  it("reports the hero game's impression as home opens, though a carousel further down shows the same game", async () => {
+    const { page } = await open({ frontPage: "served" });
+    await page.getByRole("button", { name: "Explore Lantern Keeper" }).waitFor();
+    await waitForEvent(page, "impression");
+    const [batch] = await callsOf(page, "desktop_store_events");
+    assert.equal(batch.args.playerId, PLAYER.userId);
+    assert.deepEqual(batch.args.events[0], {
+      action: "impression",
+      gameId: "game-lantern",
+      surface: "front_page",
+      servedId: "fps_demo_1",
+      row: "featured",
+      position: 0,
+    });
+    await page.close();
+  });
+
+  it("sends the impressions of the cards in view together, in batches of at most 50, each once", async () => {
+    const { page } = await open({ frontPage: "served" });
+    await page.setViewportSize({ width: 1180, height: 2600 });
+    await waitForEvent(page, "impression");
+    await page.mouse.wheel(0, 3000);
+    await page.getByRole("region", { name: "Puzzle games" }).getByRole("button", { name: "View Tide Tiles" }).waitFor();
+    await page.waitForFunction(() =>
+      window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.row === "puzzle")),
+    );
+    const batches = (await callsOf(page, "desktop_store_events")).map((call) => call.args.events);
+    assert.ok(batches.some((events) => events.length > 1), batches.map((events) => events.length).join(" "));
+    assert.ok(batches.every((events) => events.length <= 50));
+    const seen = batches.flat().map((event) => `${event.row}/${event.gameId}`);
+    assert.equal(new Set(seen).size, seen.length, seen.join(" "));
+    await page.close();
+  });
+
   it("reaches Home, Games and Upcoming from the header", async () => {
     const { page } = await open({ frontPage: "served" });
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
@@ -177,6 +211,32 @@ describe("the games index", () => {
     // The search read the catalogue to its end; clearing it shows every released and coming game.
     assert.equal((await grid(page)).length, 31);
     assert.equal(await count(page), "31 games");
+    await page.close();
+  });
+
+  it("draws a search over a large catalogue a screenful at a time, more as the player scrolls, positions counted in the whole list", async () => {
+    const { page } = await openIndex({ frontPage: "served", catalogueSize: 400, pageSize: 50 });
+    await page.getByRole("searchbox", { name: "Search games" }).fill("e");
+    await page.waitForFunction(() => /^\d+ games$/.test(document.querySelector(".index-count")?.textContent ?? ""));
+    const listed = Number((await count(page)).replace(/\D/g, ""));
+    assert.ok(listed > 192, `${listed} games`);
+    assert.equal((await grid(page)).length, 48);
+    for (let drawn = 96; drawn <= 192; drawn += 48) {
+      await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
+      await page.waitForFunction((wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted, drawn);
+    }
+    const card = page.locator(".game-grid .game-card").nth(150);
+    const title = (await card.locator(".game-card-title").textContent()) ?? "";
+    await card.click();
+    await page.getByRole("heading", { name: title, level: 1 }).waitFor();
+    await waitForEvent(page, "open");
+    const opened = (await storeEvents(page)).find((event) => event.action === "open");
+    assert.equal(opened.surface, "search");
+    assert.equal(opened.position, 150);
+    // Another search starts again from one screenful.
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await page.getByRole("searchbox", { name: "Search games" }).fill("a");
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 48);
     await page.close();
   });
 
@@ -298,6 +358,26 @@ describe("the upcoming page", () => {
     ]);
     assert.deepEqual(problems.errors, []);
     await page.close();
+  });
+
+  it("follows the page's clock across a jam's start and close: its pill, its countdown and the home band", async () => {
+    const times = [
+      { at: "2026-10-25T18:59:00Z", pill: "Starting soon", countdown: / · Starts in 22 hours$/, band: "Orlume Games Jam: Out of Control" },
+      { at: "2026-10-26T16:59:00Z", pill: "Starting soon", countdown: / · Starts in under an hour$/, band: null },
+      { at: "2026-10-26T17:00:00Z", pill: "Join the live jam", countdown: / · Ends in 6 days$/, band: "Orlume Games Jam: Party Tricks" },
+      { at: "2026-11-01T20:00:00Z", pill: "Jam completed", countdown: /\d$/, band: null },
+    ];
+    for (const { at, pill, countdown, band } of times) {
+      const { page } = await openAt(at);
+      await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
+      assert.deepEqual(await page.locator(".jam-band h2").allTextContents(), band ? [band] : [], at);
+      await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
+      const party = page.locator(".jam-card", { hasText: "Orlume Games Jam: Party Tricks" });
+      await party.waitFor();
+      assert.equal(await party.locator(".pill").textContent(), pill, at);
+      assert.match(await party.locator(".jam-card-text").textContent(), countdown, at);
+      await page.close();
+    }
   });
 
   it("shows no jam band once every jam has ended, and says the games couldn’t load when both listings fail", async () => {

@@ -178,6 +178,6 @@ describe("a home section's wiring", () => {
 
   it("watches impressions only of front-page rows other than continue playing", () => {
     const { wiring } = wired();
-    expect(slots.map((slot) => wiring.watch(slot) !== undefined)).toEqual([true, false, false]);
+    expect(slots.map((slot) => wiring.watch(slot, "hero") !== undefined)).toEqual([true, false, false]);
   });
 });

@@ -41,6 +41,8 @@ function price(index) {
     baseMinor: amount,
     finalMinor: deal ? Math.round(amount * 0.6) : amount,
     discountPercent: deal ? 40 : 0,
+    dealEndsAt: deal ? "2027-01-15T12:00:00Z" : null,
+    purchasable: true,
   };
 }
 

@@ -1,9 +1,13 @@
 // The catalogue, store front and game pages: pages of the seeded catalogue and its artwork, game
 // details, comments and updates, the player's saves, likes and comments, saved games, discovery
-// queues, the front page and store events. Cursors, paths, ids and queue ids from requests are
+// queues, the front page, store events and remix grants. Cursors, paths, ids and queue ids from requests are
 // looked up by equality among those handed out.
 
+#include <fmt/chrono.h>
+
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "domains.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/core/json/record.hpp"
+#include "orlume/mods/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
@@ -80,16 +85,16 @@ std::optional<std::string> next_cursor(const std::string& listing, std::size_t o
 
 // ---- the catalogue and its artwork ----
 
-// The two members of the demo's prices that shelves decide by; the price itself is passed on whole.
+// The two members of a price that shelves decide by; the price itself is passed on whole.
 struct ShelfPrice {
-  std::int64_t amount = 0;
-  std::int64_t discount_percent = 0;
+  std::uint64_t final_minor = 0;
+  std::uint8_t discount_percent = 0;
 };
 
 constexpr auto describe(json::tag<ShelfPrice>) {
-  return json::record<ShelfPrice>(
-      "ShelfPrice", json::lenient, json::member("amount", &ShelfPrice::amount),
-      json::member("discountPercent", &ShelfPrice::discount_percent, json::defaulted));
+  return json::record<ShelfPrice>("ShelfPrice", json::lenient,
+                                  json::member("finalMinor", &ShelfPrice::final_minor),
+                                  json::member("discountPercent", &ShelfPrice::discount_percent));
 }
 
 bool on_shelf(const Game& game, kinds::Shelf shelf) {
@@ -100,7 +105,7 @@ bool on_shelf(const Game& game, kinds::Shelf shelf) {
     case kinds::Shelf::discounted:
       return price && price->discount_percent > 0;
     case kinds::Shelf::under_ten:
-      return price && price->amount < 1000;
+      return price && price->final_minor < 1000;
   }
   return false;
 }
@@ -274,7 +279,7 @@ Reply front_page(const protocol::Command&, Visit& visit) {
   const std::vector<Game>& games = catalogue(visit);
   auth::front_page::FrontPage page{
       .lineup_id = "lineup-demo",
-      .served_id = "served-" + std::to_string(CatalogStore::held_by_turn().next_serving()),
+      .served_id = "fps_demo_" + std::to_string(CatalogStore::held_by_turn().next_serving()),
       .platform = "linux",
       .rows = {}};
   page.rows.push_back(row_of("featured", "featured", "Featured", std::nullopt, games, [](const Game& game) {
@@ -295,6 +300,46 @@ Reply store_events(const protocol::Command&, Visit&) {
   return answer(kinds::response::StoreEvents{protocol::VERSION});
 }
 
+// ---- remix grants ----
+
+// A pack download of the game's exported project, as the downloads service would sign it.
+struct PackDownload {
+  std::string url;
+  std::string sha256;
+  std::uint64_t size = 0;
+  std::string expires_at;
+};
+
+constexpr auto describe(json::tag<PackDownload>) {
+  return json::record<PackDownload>(
+      "PackDownload", json::strict, json::member("url", &PackDownload::url),
+      json::member("sha256", &PackDownload::sha256), json::member("size", &PackDownload::size),
+      json::member("expiresAt", &PackDownload::expires_at));
+}
+
+constexpr std::chrono::hours GRANT_LIFETIME{1};
+
+PackDownload pack_download(const Game& game) {
+  std::string digest;
+  for (int part = 0; part < 8; ++part)
+    digest += fmt::format("{:08x}", stable_number(std::to_string(part) + "/pack/" + game.id, 1ULL << 32));
+  const std::time_t expiry = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + GRANT_LIFETIME);
+  return {.url = "https://downloads.orlume.games/v1/games/" + game.id + "/" + digest + ".pck",
+          .sha256 = digest,
+          .size = 40'000'000 + stable_number(game.id + "/pack-size", 200'000'000),
+          .expires_at = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(expiry))};
+}
+
+// Only a remixable game that is out gets a grant; the link expires an hour after it is handed out.
+Reply remix(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<mods::command::Remix>(command);
+  const Game* game = game_named(visit, asked.game_id);
+  if (game == nullptr || game->id != asked.game_id)
+    return answer(game_page_rejected(marks::Problem::not_found));
+  if (!game->spinnable || game->upcoming) return answer(game_page_rejected(marks::Problem::forbidden));
+  return answer(mods::response::Remix{protocol::VERSION, json::to_value(pack_download(*game))});
+}
+
 constexpr Row ROWS[] = {
     {.kind = "catalog", .handle = &catalog_page, .data_file = DATA},
     {.kind = "artwork", .handle = &artwork, .data_file = DATA},
@@ -306,6 +351,7 @@ constexpr Row ROWS[] = {
     {.kind = "discovery", .handle = &discovery, .data_file = DATA, .refuse_player = &sign_in_required},
     {.kind = "front_page", .handle = &front_page, .data_file = DATA, .refuse_player = &sign_in_required},
     {.kind = "store_events", .handle = &store_events, .data_file = DATA, .refuse_player = &sign_in_required},
+    {.kind = "remix", .handle = &remix, .data_file = DATA, .refuse_player = &sign_in_required},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/mods/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
+#include "orlume/native/telemetry/analytics_setup.hpp"
 #include "orlume/protocol/command.hpp"
 
 namespace orlume::native::catalog {
@@ -20,16 +21,33 @@ constexpr daemon::Family<kinds::response::FrontPage, Rejected> FRONT_PAGE{};
 constexpr daemon::Family<kinds::response::StoreEvents, Rejected> STORE_EVENTS{};
 constexpr daemon::Family<mods::response::Remix, Rejected> REMIX{};
 
+// A save or like the daemon took, counted with the values the page asked for (not the snapshot's).
+// Whatever analytics decides, the answer stays the snapshot.
+void count_mark(const platform::App& app, const std::string& game_id, const game_page::Action& action) {
+  const auto mark = [&](std::string_view event, std::string_view key, bool value) {
+    analytics::with(app, [&](orlume::analytics::Analytics& state) {
+      (void)state.record(event, {{"game_id", json::Value::string(game_id)},
+                                 {std::string(key), json::Value::boolean(value)}});
+    });
+  };
+  if (const auto* save = std::get_if<game_page::Save>(&action)) mark("game_saved", "saved", save->saved);
+  if (const auto* like = std::get_if<game_page::Like>(&action)) mark("game_liked", "liked", like->liked);
+}
+
 }  // namespace
 
-async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(std::string player_id,
+async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(platform::App app,
+                                                                           std::string player_id,
                                                                            std::string game_id,
                                                                            game_page::Action action) {
+  const game_page::Action asked = action;
+  std::string counted_game = game_id;
   auto asking = daemon::request(GAME_PAGE, kinds::command::GamePage{.player_id = std::move(player_id),
                                                                     .game_id = std::move(game_id),
                                                                     .action = std::move(action)});
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
+  count_mark(app, counted_game, asked);
   co_return std::move(reply->page);
 }
 

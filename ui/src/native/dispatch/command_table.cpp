@@ -58,7 +58,7 @@ constexpr Command kCommands[] = {
         "desktop_game_comments"),
     task_command<&catalog::desktop_game_updates, Page<"game", string>, Page<"cursor", optional<string>>,
                  Page<"playerId", optional<string>>>("desktop_game_updates"),
-    task_command<&catalog::desktop_game_page, Page<"playerId", string>, Page<"gameId", string>,
+    task_command<&catalog::desktop_game_page, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
                  Page<"action", orlume::auth::game_page::Action>>("desktop_game_page"),
     task_command<&catalog::desktop_saved_games, Page<"playerId", string>>("desktop_saved_games"),
     task_command<&catalog::desktop_discovery, Page<"playerId", string>,

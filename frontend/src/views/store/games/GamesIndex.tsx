@@ -22,6 +22,7 @@ import {
   type IndexFilters,
   type Sort,
 } from "./listing";
+import { useGrowingGrid } from "./use-growing-grid";
 import { useInDevelopment } from "./use-in-development";
 
 type StoreState = ReturnType<typeof useStoreState>;
@@ -41,6 +42,7 @@ export function GamesIndex({ store, route }: { store: StoreState; route: Route }
   const inDevelopment = useInDevelopment(services, searching);
   const listed = useMemo(() => listedGames(catalogue.items, [], inDevelopment, filters.search), [catalogue.items, inDevelopment, filters.search]);
   const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
+  const grid = useGrowingGrid(shown.length, filters);
 
   // A search reads the next page as soon as the last one arrived.
   useEffect(() => {
@@ -102,10 +104,11 @@ export function GamesIndex({ store, route }: { store: StoreState; route: Route }
       ) : null}
       <IndexBody store={store} listedCount={listed.length} shownCount={shown.length} filters={filters} onClear={clearAll}>
         <div class="game-grid">
-          {shown.map((game, index) => (
+          {shown.slice(0, grid.drawn).map((game, index) => (
             <GameCard key={game.id} game={game} onOpen={() => open(index)} />
           ))}
         </div>
+        {grid.drawn < shown.length ? <div ref={grid.end} class="grid-end" aria-hidden="true" /> : null}
       </IndexBody>
       {catalogue.nextCursor !== null && listed.length > 0 ? (
         <div class="load-more">

@@ -37,7 +37,7 @@ export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wir
       onFocusIn={() => setPaused((now) => ({ ...now, focus: true }))}
       onFocusOut={() => setPaused((now) => ({ ...now, focus: false }))}
     >
-      <div class="hero-media" ref={wiring.watch(slot)}>
+      <div class="hero-media" ref={wiring.watch(slot, "hero")}>
         <ArtSlot game={game} slot="hero" />
       </div>
       <div class="hero-copy">

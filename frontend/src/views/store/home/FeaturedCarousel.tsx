@@ -50,7 +50,7 @@ export function FeaturedCarousel({ capsule, badges, wiring }: Props) {
               slot={slot}
               badge={badges[index] ?? null}
               place={distance === 0 ? "active" : distance < 0 ? "before" : "after"}
-              watch={distance === 0 ? wiring.watch(slot) : undefined}
+              watch={distance === 0 ? wiring.watch(slot, "featured") : undefined}
               onChoose={() => (distance === 0 ? wiring.open("shelf:games", capsule, index) : setActive(index))}
             />
           );

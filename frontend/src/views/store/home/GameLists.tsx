@@ -49,7 +49,7 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
             <li key={slot.game.id}>
               <ListRow
                 game={slot.game}
-                watch={wiring.watch(slot)}
+                watch={wiring.watch(slot, list)}
                 onPreview={() => setPreviewed(slot.game)}
                 onOpen={() => wiring.open(list, tab.games, index)}
               />

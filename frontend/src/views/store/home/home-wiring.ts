@@ -8,8 +8,11 @@ import type { Slot } from "./home-layout";
 
 export interface HomeWiring {
   open(list: string, slots: readonly Slot[], index: number): void;
-  /** The impression ref of a slot, when its row is a front-page row other than "continue playing". */
-  watch(slot: Slot): ((element: Element | null) => void) | undefined;
+  /**
+   * The impression ref of a slot in a place of the page (the hero, a carousel, a list), when its row
+   * is a front-page row other than "continue playing". One game may show in two places at once.
+   */
+  watch(slot: Slot, place: string): ((element: Element | null) => void) | undefined;
 }
 
 export function homeWiring(
@@ -26,8 +29,8 @@ export function homeWiring(
       else services.recorder.open(slot.game.id, storeContext("browse", list, index));
       onSelect(slot.game.id);
     },
-    watch(slot) {
-      return slot.row !== null && slot.row !== continueRow ? watch(slot.row, slot.game.id) : undefined;
+    watch(slot, place) {
+      return slot.row !== null && slot.row !== continueRow ? watch(slot.row, slot.game.id, place) : undefined;
     },
   };
 }

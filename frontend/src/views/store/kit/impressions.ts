@@ -11,7 +11,7 @@ interface Watched {
   readonly gameId: string;
 }
 
-export type Watch = (row: string, gameId: string) => (element: Element | null) => void;
+export type Watch = (row: string, gameId: string, place: string) => (element: Element | null) => void;
 
 export function useImpressions(recorder: StoreEventRecorder, page: FrontPage | null, reader: string | null): Watch {
   const elements = useRef(new Map<Element, Watched>());
@@ -40,10 +40,11 @@ export function useImpressions(recorder: StoreEventRecorder, page: FrontPage | n
     };
   }, [recorder, page, reader]);
 
-  // One stable ref callback per row and game, so a render does not register an element again.
+  // One stable ref callback per place, row and game, so a render does not register an element again;
+  // a game shown in two places (the hero and a carousel) has an element in each.
   const callbacks = useMemo(() => new Map<string, (element: Element | null) => void>(), []);
-  return (row, gameId) => {
-    const key = `${row}\0${gameId}`;
+  return (row, gameId, place) => {
+    const key = `${place}\0${row}\0${gameId}`;
     let callback = callbacks.get(key);
     if (!callback) {
       let current: Element | null = null;

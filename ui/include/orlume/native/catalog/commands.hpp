@@ -18,6 +18,7 @@
 #include "orlume/core/result.hpp"
 #include "orlume/native/daemon/request.hpp"
 #include "orlume/native/shell/desktop.hpp"
+#include "orlume/platform/app.hpp"
 
 namespace orlume::native::catalog {
 
@@ -44,7 +45,9 @@ async::awaitable<Result<records::UpdateHistory, PageError>> desktop_game_updates
 
 // ---- the player's store: the game-page family ----
 
-async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(std::string player_id,
+// A save or like the daemon answers is also counted by product analytics (game_saved, game_liked).
+async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(platform::App app,
+                                                                           std::string player_id,
                                                                            std::string game_id,
                                                                            game_page::Action action);
 async::awaitable<Result<game_page::SavedGames, PageError>> desktop_saved_games(std::string player_id);

@@ -1,0 +1,104 @@
+// The games index's search over a catalogue of 2,000 games, per keystroke: the listing's own work
+// (filter and sort, the chips offered) in Node, and the whole keystroke in Chromium on the fake
+// bridge (the page's render and layout until the grid stands), each beside one 60 Hz frame.
+//   node bench/store_search.mjs            (after `npm run build` in frontend/)
+
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { launchBrowser, openPage, serveDist, statusFixture } from "../frontend/test/page/harness.mjs";
+
+const FRONTEND = join(import.meta.dirname, "..", "frontend");
+const { build } = createRequire(join(FRONTEND, "package.json"))("esbuild");
+const GAMES = 2000;
+const FRAME_MS = 1000 / 60;
+const WORD = "lantern";
+// Typing the word a letter at a time, then taking it back a letter at a time.
+const KEYSTROKES = [...Array.from(WORD, (_, i) => WORD.slice(0, i + 1)), ...Array.from(WORD, (_, i) => WORD.slice(0, WORD.length - 1 - i))];
+const ROUNDS = 5;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(2)} ms`;
+
+async function bundled(entry) {
+  const result = await build({ entryPoints: [entry], bundle: true, format: "esm", platform: "node", write: false, logLevel: "silent" });
+  return import(`data:text/javascript;base64,${Buffer.from(result.outputFiles[0].text).toString("base64")}`);
+}
+
+// The listing's derivations the index recomputes on a keystroke, over the same 2,000 games.
+async function listingPerKeystroke() {
+  const { catalogueOf } = await bundled(join(FRONTEND, "test", "fakes", "fake-store.ts"));
+  const listing = await bundled(join(FRONTEND, "src", "views", "store", "games", "listing.ts"));
+  const catalogue = catalogueOf(GAMES);
+  const times = [];
+  for (let round = 0; round < ROUNDS * 20; round += 1) {
+    for (const search of KEYSTROKES) {
+      const start = performance.now();
+      const listed = listing.listedGames(catalogue, [], [], search);
+      listing.shownGames(listed, { search, sort: "new", platform: "", price: "", tag: "" });
+      listing.offeredPlatforms(listed);
+      listing.offeredPrices(listed);
+      times.push(performance.now() - start);
+    }
+  }
+  return times;
+}
+
+// One keystroke in the page: the input event, Preact's render, then style and layout of the grid.
+function keystroke(text) {
+  const input = document.querySelector(".games-index input[type=search]");
+  const start = performance.now();
+  input.value = text;
+  input.dispatchEvent(new Event("input", { bubbles: true }));
+  return new Promise((resolve) =>
+    setTimeout(() => {
+      document.querySelector(".games-index").getBoundingClientRect();
+      resolve({ ms: performance.now() - start, cards: document.querySelectorAll(".games-index .game-card").length });
+    }, 0),
+  );
+}
+
+async function pagePerKeystroke() {
+  const server = await serveDist();
+  const browser = await launchBrowser();
+  try {
+    const connected = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
+    const { page } = await openPage(browser.context, `${server.origin}/`, {
+      connect: connected,
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served", catalogueSize: GAMES, pageSize: 24 },
+    });
+    await page.setViewportSize({ width: 1180, height: 800 });
+    await page.getByRole("button", { name: "Games", exact: true }).first().click();
+    await page.locator(".game-grid").waitFor();
+    // A search walks the whole catalogue; once it has, clearing it lists all 2,000.
+    await page.locator(".games-index input[type=search]").fill("e");
+    await page.waitForFunction(() => !/loaded/.test(document.querySelector(".index-count")?.textContent ?? "loaded"));
+    await page.locator(".games-index input[type=search]").fill("");
+    await page.waitForFunction((games) => Number((document.querySelector(".index-count")?.textContent ?? "").replace(/\D/g, "")) >= games * 0.9, GAMES);
+    const listed = await page.locator(".index-count").textContent();
+    const typing = [];
+    const erasing = [];
+    for (let round = 0; round < ROUNDS; round += 1) {
+      for (const [index, text] of KEYSTROKES.entries()) {
+        const { ms: took } = await page.evaluate(keystroke, text);
+        (index < WORD.length ? typing : erasing).push(took);
+      }
+    }
+    const widest = await page.evaluate(keystroke, "");
+    return { listed, typing, erasing, widest };
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const logic = await listingPerKeystroke();
+console.log(`games index search over ${GAMES} games, per keystroke ("${WORD}" typed and erased)`);
+console.log(`  listing (filter, sort, chips), Node: median ${ms(median(logic))}, ${(median(logic) / FRAME_MS).toFixed(3)} of a 60 Hz frame`);
+const shown = await pagePerKeystroke();
+const all = [...shown.typing, ...shown.erasing];
+console.log(`  in Chromium, ${shown.listed} listed before the search:`);
+console.log(`    typing:  median ${ms(median(shown.typing))}, max ${ms(Math.max(...shown.typing))}`);
+console.log(`    erasing: median ${ms(median(shown.erasing))}, max ${ms(Math.max(...shown.erasing))}`);
+console.log(`    back to the whole list in one keystroke (${shown.widest.cards} cards drawn): ${ms(shown.widest.ms)}`);
+console.log(`  keystroke median / 60 Hz frame: ${(median(all) / FRAME_MS).toFixed(2)}; page / listing: ${(median(all) / median(logic)).toFixed(1)}`);

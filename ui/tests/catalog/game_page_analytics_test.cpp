@@ -1,0 +1,96 @@
+// desktop_game_page's analytics: the application with analytics set up as start-up does it, the
+// stand-in daemon on the shipped demo data with a catalogue of one game, and a loopback batch
+// endpoint that receives what the sender posts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analytics_application.hpp"
+
+namespace orlume::native::test {
+namespace {
+
+// A game id of the form the analytics catalogue accepts, with only its required members.
+constexpr std::string_view kCatalogue =
+    R"({"push_interval_ms":60000,"states":[{"state":"catalog","version":16,"page":{"items":[)"
+    R"({"id":"game_lantern","title":"Lantern","subtitle":"","description":"","tags":[],"platforms":[],)"
+    R"("accessModel":"free"}],"nextCursor":null}}]})";
+
+// The shipped demo data, every domain's file, with the catalogue replaced.
+fs::path demo_data(const fs::path& folder) {
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data")) {
+    if (entry.path().extension() == ".json") fs::copy_file(entry.path(), folder / entry.path().filename());
+  }
+  write_file(folder / "catalog.json", std::string(kCatalogue));
+  return folder;
+}
+
+// "game_saved game_lantern saved=true": an event's name and its game properties.
+std::string summary(const json::Value& event) {
+  std::string text = event.find("event")->as_string();
+  const json::Value* properties = event.find("properties");
+  for (const char* key : {"game_id", "saved", "liked"}) {
+    const json::Value* value = properties == nullptr ? nullptr : properties->find(key);
+    if (value == nullptr) continue;
+    text += value->is_string() ? " " + value->as_string()
+                               : std::string(" ") + key + "=" + (value->as_bool() ? "true" : "false");
+  }
+  return text;
+}
+
+struct Case {
+  const char* why;
+  std::string arguments;
+  std::string answer;  // the start of the answer's JSON
+};
+
+std::string arguments(std::string_view player, std::string_view action) {
+  return R"({"playerId":")" + std::string(player) + R"(","gameId":"game_lantern","action":)" +
+         std::string(action) + "}";
+}
+
+TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAsked) {
+  AnalyticsApplication application;
+  const fs::path demo = demo_data(application.control_directory().parent_path().parent_path() / "demo");
+  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string(),
+                                                  "--demo-data", demo.string()},
+                                                 {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  application.set_up();
+  application.sign_in_adult();
+
+  const Case cases[] = {
+      {"a save", arguments("player-demo", R"({"kind":"save","saved":true})"), R"({"playerId":"player-demo")"},
+      {"an unlike of a game never liked: the value asked, not the snapshot's",
+       arguments("player-demo", R"({"kind":"like","liked":false})"), R"({"playerId":"player-demo")"},
+      {"a read counts nothing", arguments("player-demo", R"({"kind":"read"})"), R"({"playerId":"player-demo")"},
+      {"a comment counts nothing", arguments("player-demo", R"({"kind":"comment","body":"Lovely","key":"k1"})"),
+       R"({"playerId":"player-demo")"},
+      {"a save the daemon refused counts nothing", arguments("player-other", R"({"kind":"save","saved":true})"),
+       R"("sign_in_required")"},
+      {"a like, the last of the table", arguments("player-demo", R"({"kind":"like","liked":true})"),
+       R"({"playerId":"player-demo")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto answer = application.headless.call("desktop_game_page", c.arguments);
+    EXPECT_TRUE(answer.json.starts_with(c.answer)) << answer.json;
+  }
+
+  // "app_opened" and the three counted; one counted wrongly would take the last one's place.
+  ASSERT_TRUE(application.eventually([&] { return application.received_events().size() >= 4; }));
+  std::vector<std::string> counted;
+  for (const auto& event : application.received_events()) {
+    if (event.find("event")->as_string() != "app_opened") counted.push_back(summary(event));
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"game_saved game_lantern saved=true",
+                                               "game_liked game_lantern liked=false",
+                                               "game_liked game_lantern liked=true"}));
+}
+
+}  // namespace
+}  // namespace orlume::native::test
