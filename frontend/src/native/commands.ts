@@ -15,6 +15,7 @@ import type {
   SignUpOutcome,
   UpdateAvailable,
 } from "./records";
+import type { SocialAction, SocialReply } from "./social-records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, GameMarks, Shelf, StoreEvent } from "./store-records";
 
 type PlayerId = { playerId: string };
@@ -67,7 +68,7 @@ export interface Commands {
   desktop_manage_library: [Action, null];
   desktop_stop_web_game: [PlayerId & { gameId: string; windowId: string }, null];
   desktop_play_web_game: [PlayerId & { gameId: string }, null];
-  desktop_social: [PlayerId & Action, Json];
+  desktop_social: [PlayerId & { action: SocialAction }, SocialReply];
   desktop_purchases: [PlayerId & Action, Json];
   desktop_item_purchase: [PlayerId & Action, Json];
   desktop_bundle_price: [PlayerId & { gameId: string; key: string }, Json];
