@@ -77,12 +77,6 @@ export function relativeTime(iso: string | null | undefined, now: number = Date.
   return SHORT_DATE.format(time);
 }
 
-/** "", "A", "A and B", "A, B and C". */
-export function nameList(names: readonly string[]): string {
-  if (names.length <= 1) return names[0] ?? "";
-  return `${names.slice(0, -1).join(", ")} and ${names[names.length - 1]}`;
-}
-
 /** The text of a party invitation or its inbox notice. */
 export function inviteText(player: SocialPlayer | null | undefined, game: InvitedGame | null | undefined): string {
   const name = player?.displayName ?? "A player";

@@ -22,9 +22,6 @@ export const inviteRequest = createStore<InviteRequest | null>(null);
 /** A game to start once its install finishes. */
 export const gameToStart = createStore<string | null>(null);
 
-/** The "Invited …" line the page shows for a few seconds after an invitation went out. */
-export const invitedNotice = createStore<string | null>(null);
-
 export interface PlayTogether {
   invite(request: InviteRequest): void;
   play(game: PlayableGame, install?: boolean): Promise<void>;
