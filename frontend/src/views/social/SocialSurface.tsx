@@ -3,6 +3,7 @@
 // prompt.
 
 import { useEffect } from "preact/hooks";
+import "./social.css";
 import { usableSocial } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";

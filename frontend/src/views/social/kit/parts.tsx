@@ -79,6 +79,7 @@ export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled =
 /** A row of a person: avatar, name, a detail line, then the row's own controls. */
 export function PersonRow({
   player,
+  name,
   presence,
   detail,
   detailClass,
@@ -87,6 +88,8 @@ export function PersonRow({
   children,
 }: {
   player: SocialPlayer;
+  /** Shown instead of the display name ("You"). */
+  name?: string;
   presence?: Presence | null;
   detail?: string | null;
   detailClass?: string;
@@ -98,7 +101,7 @@ export function PersonRow({
     <>
       <Avatar player={player} presence={presence} />
       <span class="person-text">
-        <span class="person-name">{player.displayName}</span>
+        <span class="person-name">{name ?? player.displayName}</span>
         {detail ? <span class={["person-detail", detailClass].filter(Boolean).join(" ")}>{detail}</span> : null}
       </span>
     </>

@@ -107,7 +107,9 @@ export function ConversationThread({ peerId }: { peerId: string }) {
 
   // The newest entry is scrolled into view when the count changes.
   useEffect(() => {
-    list.current?.lastElementChild?.scrollIntoView?.({ block: "nearest" });
+    const element = list.current;
+    // Only the list scrolls, never the page around it.
+    if (element) element.scrollTop = element.scrollHeight;
   }, [messages.length, queued.length]);
 
   const older = async () => {

@@ -58,7 +58,9 @@ export function PartyChat({ party }: { party: Party }) {
   }, [social.live, party.id]);
 
   useEffect(() => {
-    box.current?.lastElementChild?.scrollIntoView?.({ block: "nearest" });
+    const element = box.current;
+    // Only the list scrolls, never the page around it.
+    if (element) element.scrollTop = element.scrollHeight;
   }, [list.length]);
 
   const post = async () => {

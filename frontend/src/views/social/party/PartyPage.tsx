@@ -150,7 +150,8 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                 return (
                   <PersonRow
                     key={member.player.id}
-                    player={self ? { ...member.player, displayName: "You" } : member.player}
+                    player={member.player}
+                    name={self ? "You" : undefined}
                     presence={friendOf(member.player.id)?.presence}
                     detail={joinDots(handleText(member.player), friendPresenceText(friendOf(member.player.id)))}
                     onOpen={self ? undefined : () => openPlayer(member.player)}
