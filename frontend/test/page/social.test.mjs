@@ -1,0 +1,344 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { openPage, servePages, statusFixture } from "./harness.mjs";
+
+const CONNECTED = ["web_games", "connecting", "connected", "game_checkout"].map(statusFixture);
+const ME = "player-demo";
+const ADA = { id: "player-ada", displayName: "Ada Lovelace", handle: "ada" };
+const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
+const CY = { id: "player-cy", displayName: "Cy Okafor", handle: null };
+const FAY = { id: "player-fay", displayName: "Fay Ito", handle: "fay" };
+const NOW = "2026-10-20T12:00:00Z";
+
+const member = (player, joinedOrder) => ({ player, joinedOrder, inActivityGame: false });
+const SHARED_PARTY = { id: "party-1", leaderId: ME, memberLimit: 8, version: 3, locked: false, members: [member({ id: ME, displayName: "Demo Player", handle: "demo" }, 1), member(BO, 2)], activity: null };
+const INVITATION = { id: "inv-1", version: 1, direction: "incoming", player: BO, partyId: "party-bo", leaderId: BO.id, memberCount: 2, memberLimit: 8, game: { id: "game-lantern", title: "Lantern Keeper" } };
+const message = (sequence, senderId, text = `Message ${sequence}`) => ({ id: `dm-${sequence}`, sequence, senderId, text, createdAt: "2026-10-20T11:00:00Z" });
+
+const socialActions = (page, kind) =>
+  page.evaluate((wanted) => window.__fake.calls.filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted).map((call) => call.args.action), kind);
+const waitForAction = (page, kind, count = 1) =>
+  page.waitForFunction(([wanted, n]) => window.__fake.calls.filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted).length >= n, [kind, count]);
+const push = (page, patch) => page.evaluate((next) => window.__social.push(next), patch);
+const answer = (page, kind, reply) => page.evaluate(([wanted, value]) => window.__social.on(wanted, value), [kind, reply]);
+const state = (page) => page.evaluate(() => window.__social.state);
+const sequences = (page) => page.locator(".thread-messages [data-sequence]").evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
+
+async function goTo(page, name) {
+  await page.getByRole("button", { name: /^Account menu for / }).click();
+  await page.getByRole("menuitem", { name: new RegExp(`^${name}`) }).click();
+  await page.locator(`main[data-page="${name.toLowerCase()}"]`).waitFor();
+}
+
+describe("the social pages", () => {
+  const pages = servePages();
+  const open = async (social = {}, first = "Friends") => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {}, social });
+    await opened.page.clock.setFixedTime(new Date(NOW));
+    await opened.page.reload();
+    if (first) await goTo(opened.page, first);
+    return opened;
+  };
+
+  it("shows each availability and each social problem as its text, and asks for a refresh", async () => {
+    const { page, problems } = await open({ availability: "loading" });
+    const frame = page.locator(".social-unavailable");
+    const availabilities = [
+      ["loading", null, "Getting your friends", "One moment while Orlume loads your friends."],
+      ["age_restricted", null, "Friends aren’t available for this account", "Friends, parties and messages are for players 13 and older."],
+      ["social_restricted", null, "Your social features are restricted", "Friends, parties and messages are paused for this account. You can still report players."],
+      ["failed", null, "Friends couldn’t load", "Friends couldn’t be reached. Try again in a moment."],
+      ["signed_out", null, "Play with friends", "Sign in to add friends and see who’s online and what they’re playing."],
+    ];
+    for (const [availability, problem, title, text] of availabilities) {
+      await push(page, { availability, problem });
+      await frame.getByRole("heading", { name: title }).waitFor();
+      assert.equal(await frame.locator("p").first().textContent(), text, availability);
+    }
+    // Signed in, so no "Sign in" button even while the social state says signed out.
+    assert.equal(await frame.getByRole("button", { name: "Sign in" }).count(), 0);
+
+    const problemTexts = [
+      ["sign_in_required", "Sign in to Orlume to see your friends."],
+      ["age_restricted", "Friends aren’t available for this account."],
+      ["social_restricted", "Your social features are restricted."],
+      ["not_found", "No player found."],
+      ["forbidden", "Your account can’t do that right now."],
+      ["gone", "This invite has expired or was withdrawn."],
+      ["conflict", "This changed while you were looking. It’s been refreshed."],
+      ["idempotency_conflict", "This changed while you were looking. It’s been refreshed."],
+      ["already_in_party", "You’re already in a party. Leave it to join another."],
+      ["party_full", "This party is full."],
+      ["party_locked", "The party is matchmaking right now. Try again when it’s done."],
+      ["not_party_leader", "Only the party leader can do that."],
+      ["game_not_found", "That game can’t be played with your party right now."],
+      ["text_not_allowed", "That message can’t be sent. It’s back in the message box so you can change it."],
+      ["rejected", "Orlume couldn’t accept that."],
+      ["rate_limited", "You’re doing that a lot. Wait a minute, then try again."],
+      ["invalid_request", "Orlume couldn’t accept that request."],
+      ["not_supported", "This isn’t available yet."],
+      ["unavailable", "Friends couldn’t be reached. Try again in a moment."],
+      ["invalid_response", "Orlume’s reply couldn’t be confirmed. Try again."],
+      ["storage_unavailable", "Orlume couldn’t save this message on your computer. Try again."],
+      ["outbox_full", "Wait for your other messages to send, then try again."],
+      ["busy", "Something went wrong. Try again."],
+    ];
+    for (const [problem, text] of problemTexts) {
+      await push(page, { availability: "failed", problem });
+      await frame.locator("p", { hasText: text }).waitFor();
+      assert.equal(await frame.locator("p").first().textContent(), text, problem);
+    }
+    await frame.getByRole("button", { name: "Try again" }).click();
+    await waitForAction(page, "refresh");
+    assert.deepEqual(await socialActions(page, "refresh"), [{ kind: "refresh" }]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("answers friend requests and shows the answer only when the next state arrives", async () => {
+    const { page, problems } = await open();
+    const requests = page.getByRole("region", { name: "Friend requests" });
+    const friends = page.getByRole("region", { name: "Friends", exact: true });
+    const sent = page.getByRole("region", { name: "Sent requests" });
+    const cases = [
+      {
+        button: requests.getByRole("button", { name: "Accept friend request from Cy Okafor" }),
+        action: { kind: "answer_friend_request", playerId: CY.id, answer: "accept" },
+        stays: requests.getByText("Cy Okafor"),
+        next: (now) => ({ incomingRequests: now.incomingRequests.filter((entry) => entry.player.id !== CY.id), friends: [...now.friends, { player: CY, presence: { state: "online" } }] }),
+        after: async () => {
+          await friends.getByRole("heading", { name: "Friends · 5" }).waitFor();
+          await friends.getByRole("button", { name: "Player options for Cy Okafor" }).waitFor();
+        },
+      },
+      {
+        button: requests.getByRole("button", { name: "Decline friend request from Fay Ito" }),
+        action: { kind: "answer_friend_request", playerId: FAY.id, answer: "decline" },
+        stays: requests.getByText("Fay Ito"),
+        next: () => ({ incomingRequests: [] }),
+        after: () => requests.waitFor({ state: "detached" }),
+      },
+      {
+        button: sent.getByRole("button", { name: "Cancel friend request to Gus Bell" }),
+        action: { kind: "answer_friend_request", playerId: "player-gus", answer: "cancel" },
+        stays: sent.getByText("Gus Bell"),
+        next: () => ({ outgoingRequests: [] }),
+        after: () => sent.waitFor({ state: "detached" }),
+      },
+    ];
+    for (const [index, step] of cases.entries()) {
+      await step.button.click();
+      await waitForAction(page, "answer_friend_request", index + 1);
+      assert.deepEqual((await socialActions(page, "answer_friend_request")).at(-1), step.action);
+      // The reply came and the runner let go; the lists still show the pushed state.
+      await step.button.and(page.locator(":enabled")).waitFor();
+      assert.equal(await step.stays.count(), 1, step.action.answer);
+      await push(page, step.next(await state(page)));
+      await step.after();
+    }
+    // Player-supplied names are text: the markup in one stays visible characters.
+    assert.equal(await friends.getByText("Eli <b>Bold</b>").count(), 1);
+    assert.equal(await friends.locator("b").count(), 0);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("asks to leave a shared party first when joining a friend or accepting an invitation", async () => {
+    const entries = [
+      {
+        page: "Friends",
+        button: "Join Ada Lovelace in Lantern Keeper",
+        title: "Leave your party and join Ada Lovelace?",
+        kind: "join_friend_party",
+        action: { kind: "join_friend_party", playerId: ADA.id, leave: true },
+      },
+      {
+        page: "Party",
+        button: "Join Bo",
+        title: "Leave your party and join Bo?",
+        kind: "accept_party_invitation",
+        action: { kind: "accept_party_invitation", invitationId: "inv-1", version: 1, leave: { partyId: "party-1", version: 3 } },
+      },
+    ];
+    for (const entry of entries) {
+      const { page, problems } = await open({ party: SHARED_PARTY, incomingInvitations: [INVITATION] }, entry.page);
+      await page.getByRole("button", { name: entry.button, exact: true }).first().click();
+      const confirm = page.getByRole("dialog", { name: entry.title });
+      await confirm.getByText("You can only be in one party at a time. Leadership of your current party passes to the next member.").waitFor();
+      assert.deepEqual(await socialActions(page, entry.kind), [], "nothing is sent before the player confirms");
+      await confirm.getByRole("button", { name: "Cancel" }).click();
+      await confirm.waitFor({ state: "detached" });
+      assert.deepEqual(await socialActions(page, entry.kind), []);
+      await page.getByRole("button", { name: entry.button, exact: true }).first().click();
+      await confirm.getByRole("button", { name: "Leave and join" }).click();
+      await waitForAction(page, entry.kind);
+      assert.deepEqual(await socialActions(page, entry.kind), [entry.action]);
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    }
+  });
+
+  it("keeps a thread in order without duplicates through older pages and catch-ups, and marks it read", async () => {
+    const { page, problems } = await open({}, "Messages");
+    await page.getByRole("button", { name: "Conversation with Ada Lovelace, 2 unread" }).click();
+    await page.locator('[data-sequence="60"]').waitFor();
+    const range = (from, to) => Array.from({ length: to - from + 1 }, (_, index) => from + index);
+    assert.deepEqual(await sequences(page), range(41, 60));
+    assert.deepEqual(await socialActions(page, "thread"), [{ kind: "thread", playerId: ADA.id }]);
+    await waitForAction(page, "mark_read");
+    assert.deepEqual(await socialActions(page, "mark_read"), [{ kind: "mark_read", playerId: ADA.id, sequence: 60 }]);
+
+    // An older page that overlaps the loaded one by a message.
+    await answer(page, "thread", {
+      kind: "thread",
+      messages: range(20, 41).reverse().map((sequence) => message(sequence, sequence % 2 ? ADA.id : ME)),
+      cursor: "before:20",
+      complete: true,
+    });
+    await page.getByRole("button", { name: "Load earlier messages" }).click();
+    await page.locator('[data-sequence="20"]').waitFor();
+    assert.deepEqual((await socialActions(page, "thread"))[1], { kind: "thread", playerId: ADA.id, cursor: "before:41" });
+    assert.deepEqual(await sequences(page), range(20, 60));
+
+    // A catch-up that repeats a loaded message and arrives out of order.
+    await answer(page, "thread_after", { kind: "thread", messages: [message(62, ADA.id), message(60, ME, "See you in the lighthouse?"), message(61, ADA.id)], cursor: null, complete: true });
+    await push(page, { messagesRevision: 2 });
+    await page.locator('[data-sequence="62"]').waitFor();
+    assert.deepEqual(await socialActions(page, "thread_after"), [{ kind: "thread_after", playerId: ADA.id, after: 60 }]);
+    assert.deepEqual(await sequences(page), range(20, 62));
+    await waitForAction(page, "mark_read", 2);
+    assert.deepEqual((await socialActions(page, "mark_read"))[1], { kind: "mark_read", playerId: ADA.id, sequence: 62 });
+
+    // An incomplete catch-up reads the whole thread again instead of appending.
+    await answer(page, "thread_after", { kind: "thread", messages: [message(70, ADA.id)], cursor: null, complete: false });
+    await answer(page, "thread", { kind: "thread", messages: range(55, 64).reverse().map((sequence) => message(sequence, ADA.id)), cursor: null, complete: true });
+    await push(page, { messagesRevision: 3 });
+    await waitForAction(page, "thread", 3);
+    await page.locator('[data-sequence="20"]').waitFor({ state: "detached" });
+    assert.deepEqual(await sequences(page), range(55, 64));
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shows a queued message's delivery, retries it and discards it", async () => {
+    const { page, problems } = await open({}, "Messages");
+    await page.getByRole("button", { name: "Conversation with Bo" }).click();
+    const thread = page.getByRole("region", { name: "Conversation with Bo" });
+    await thread.getByText("Say hi to Bo.").waitFor();
+    const queued = (id) => ({ id, peerId: BO.id, text: `queued ${id}`, createdAt: "2026-10-20T11:59:00Z" });
+    const row = (id) => thread.locator(`[data-outbox="${id}"]`);
+    const states = [
+      [null, "Sending…", false, false],
+      ["retryable", "Couldn’t send.", true, true],
+      ["recipient_unavailable", "Not delivered. Messages are only between friends.", false, true],
+      ["refused", "Not sent.", false, true],
+    ];
+    for (const [failure, text, retry, discard] of states) {
+      await push(page, { outbox: [{ ...queued("out-1"), failure }] });
+      await row("out-1").getByText(text).waitFor();
+      assert.equal(await row("out-1").getByRole("button", { name: "Try again" }).count(), retry ? 1 : 0, String(failure));
+      assert.equal(await row("out-1").getByRole("button", { name: "Delete message" }).count(), discard ? 1 : 0, String(failure));
+    }
+
+    await push(page, { outbox: [{ ...queued("out-1"), failure: "retryable" }] });
+    await answer(page, "retry_message", { kind: "sent", message: message(6, ME, "queued out-1") });
+    await row("out-1").getByRole("button", { name: "Try again" }).click();
+    await waitForAction(page, "retry_message");
+    assert.deepEqual(await socialActions(page, "retry_message"), [{ kind: "retry_message", id: "out-1" }]);
+    await thread.locator('[data-sequence="6"]').waitFor();
+    await push(page, { outbox: [] });
+    await row("out-1").waitFor({ state: "detached" });
+    assert.deepEqual(await sequences(page), [6]);
+
+    await push(page, { outbox: [{ ...queued("out-2"), failure: "refused" }] });
+    await row("out-2").getByRole("button", { name: "Delete message" }).click();
+    await waitForAction(page, "discard_message");
+    assert.deepEqual(await socialActions(page, "discard_message"), [{ kind: "discard_message", id: "out-2" }]);
+    assert.equal(await row("out-2").count(), 1, "the queued message stays until the next state drops it");
+    await push(page, { outbox: [] });
+    await row("out-2").waitFor({ state: "detached" });
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("opens each kind of inbox notice where it belongs", async () => {
+    const at = (name) => (page) => page.locator(`main[data-page="${name}"]`).waitFor();
+    const cases = [
+      { text: "Cy Okafor wants to be friends", read: true, arrives: at("friends") },
+      { text: "Ada Lovelace accepted your friend request", read: true, arrives: (page) => page.getByRole("dialog", { name: "Ada Lovelace" }).waitFor() },
+      { text: "Ada Lovelace sent you a message", read: false, arrives: (page) => page.getByRole("region", { name: "Conversation with Ada Lovelace" }).waitFor() },
+      {
+        text: "Bo replied to your comment",
+        read: true,
+        arrives: async (page) => {
+          await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
+          const call = await page.evaluate(() => window.__fake.calls.find((entry) => entry.command === "desktop_open_website").args);
+          assert.deepEqual(call, { destination: { game: { gameId: "game-lantern", comments: true } } });
+        },
+        page: "inbox",
+      },
+      {
+        text: "Bo invited you to play Lantern Keeper",
+        read: true,
+        arrives: async (page) => {
+          await page.getByRole("dialog", { name: "Bo invited you to play Lantern Keeper" }).waitFor();
+          assert.deepEqual(await socialActions(page, "party_invitation"), [{ kind: "party_invitation", invitationId: "inv-1" }]);
+        },
+        page: "inbox",
+      },
+      { text: "Dee Marsh joined your party", read: true, arrives: at("party") },
+      { text: "Fay Ito sent you a rival request", read: false, arrives: at("friends") },
+      { text: "Ada Lovelace accepted your rival request", read: true, arrives: (page) => page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor() },
+      { text: "A player started making an idea you liked", read: true, arrives: at("ideas") },
+      { text: "Bo made a game from an idea you liked", read: true, arrives: at("ideas") },
+    ];
+    for (const entry of cases) {
+      const { page, problems } = await open({}, "Inbox");
+      await page.locator(".inbox-open", { hasText: entry.text }).click();
+      await entry.arrives(page);
+      if (entry.page) assert.equal(await page.locator("main").getAttribute("data-page"), entry.page, entry.text);
+      const reads = await socialActions(page, "read_notification");
+      assert.equal(reads.length, entry.read ? 1 : 0, entry.text);
+      assert.deepEqual(problems.errors, [], entry.text);
+      await page.close();
+    }
+  });
+
+  it("compares playtime and rankings with a rival and reads them again on a new inbox revision", async () => {
+    const { page, problems } = await open();
+    await page.getByRole("button", { name: "Compare with Ada Lovelace" }).click();
+    await page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor();
+    assert.deepEqual(await socialActions(page, "compare_rival"), [{ kind: "compare_rival", playerId: ADA.id }]);
+    assert.equal(await page.locator(".rival-heading .person-detail").textContent(), "Rivals in Lantern Keeper · @ada");
+    const sides = await page.locator(".compare-game").evaluateAll((games) =>
+      games.map((game) => ({
+        title: game.querySelector(".compare-title").textContent,
+        sides: [...game.querySelectorAll(".compare-side")].map((side) => [...side.querySelectorAll("h4, p")].map((line) => line.textContent)),
+      })),
+    );
+    assert.deepEqual(sides, [
+      {
+        title: "Lantern Keeper",
+        sides: [
+          ["You", "1 h 30 m played · Last played today", "#3 of 1,500 · 1,235"],
+          ["Ada Lovelace", "Under a minute played", "Not ranked"],
+        ],
+      },
+      {
+        title: "Orbit Drift",
+        sides: [
+          ["You", "Not played yet", "Season one speed run: #12 of 80 · 980", "Weekly: Not ranked"],
+          ["Ada Lovelace", "2 h 1 m played · Last played Sunday", "Season one speed run: #1 of 80 · 2,500", "Weekly: #7 of 20 · 1,500"],
+        ],
+      },
+    ]);
+    const stamps = page.getByRole("region", { name: "Passport stamps" });
+    assert.deepEqual(await stamps.locator("p").allTextContents(), ["1 public stamp", "14 public stamps"]);
+    await push(page, { inboxRevision: 2 });
+    await waitForAction(page, "compare_rival", 2);
+    await page.getByRole("button", { name: "All rivals" }).click();
+    await page.getByRole("heading", { name: "Friends", level: 1 }).waitFor();
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+});
