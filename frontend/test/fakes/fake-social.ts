@@ -140,9 +140,9 @@ export const COMPARISON: Comparison = {
   passportStamps: { you: 1, rival: 14 },
 };
 
-/** The messages of the conversation with Ada: sequences 1 to 60, her odd ones, the player's even ones. */
+/** The messages of the conversation with Ada: sequences 1 to 60, her even ones, the player's odd ones. */
 export const ADA_THREAD: DirectMessage[] = Array.from({ length: 60 }, (_, index) =>
-  directMessage(index + 1, (index + 1) % 2 ? PLAYERS.ada.id : ME, index === 59 ? "See you in the lighthouse?" : `Message ${index + 1}`),
+  directMessage(index + 1, (index + 1) % 2 ? ME : PLAYERS.ada.id, index === 59 ? "See you in the lighthouse?" : `Message ${index + 1}`),
 );
 
 export const PAGE_SIZE = 20;
@@ -160,7 +160,11 @@ export type Answer = unknown | ((action: Record<string, unknown>, world: SocialW
 export class SocialWorld {
   state: SocialSnapshot;
   readonly answers = new Map<string, Answer>();
-  partyChat: ChannelMessage[] = [];
+  partyChat: ChannelMessage[] = [
+    { id: "pc-1", conversationId: "chat-1", sequence: 1, playerId: PLAYERS.ada.id, text: "Lantern Keeper tonight?", createdAt: at(12), expiresAt: "2099-01-01T00:00:00Z" },
+    { id: "pc-2", conversationId: "chat-1", sequence: 2, playerId: ME, text: "In! Picking it now.", createdAt: at(10), expiresAt: "2099-01-01T00:00:00Z" },
+    { id: "pc-3", conversationId: "chat-1", sequence: 3, playerId: "player-gone", text: "brb", createdAt: at(8), expiresAt: "2099-01-01T00:00:00Z" },
+  ];
 
   constructor(
     private readonly native: FakeNative,

@@ -341,4 +341,44 @@ describe("the social pages", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("shows a toast for a new party invitation only, never for one there before", async () => {
+    const { page, problems } = await open({ incomingInvitations: [INVITATION] }, null);
+    await page.locator(".store-home").waitFor();
+    assert.equal(await page.locator(".invite-toast").count(), 0);
+    const second = { ...INVITATION, id: "inv-2", player: ADA, partyId: "party-ada", game: undefined };
+    await push(page, { incomingInvitations: [INVITATION, second] });
+    const toast = page.locator(".invite-toast");
+    await toast.getByText("Ada Lovelace invited you to their party").waitFor();
+    await toast.getByRole("button", { name: "Dismiss invite" }).click();
+    await toast.waitFor({ state: "detached" });
+    await push(page, { incomingInvitations: [INVITATION, second], inboxUnread: 4 });
+    assert.equal(await toast.count(), 0, "a dismissed invitation does not come back");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("fits every social page into the smallest window, however long a player's name", async () => {
+    const long = { id: "player-long", displayName: "Maximilian_Alexander_Fitzgerald_the_Unbroken_Champion", handle: "maximilian_alexander_fitzgerald_unbroken" };
+    const social = {
+      friends: [{ player: long, presence: { state: "playing", gameId: "game-lantern", gameTitle: "A Very Long Game Title That Goes On And On" } }],
+      incomingRequests: [{ player: long, direction: "incoming" }],
+      conversations: [{ player: long, lastMessage: message(3, long.id, "x".repeat(300)), lastReadSequence: 0, unread: 1 }],
+    };
+    const { page, problems } = await open(social, null);
+    await page.setViewportSize({ width: 760, height: 560 });
+    for (const name of ["Friends", "Party", "Messages", "Inbox"]) {
+      await goTo(page, name);
+      await page.locator(".social-page").first().waitFor();
+      if (name === "Messages") {
+        await answer(page, "thread", { kind: "thread", messages: [message(3, long.id, "y".repeat(400))], cursor: null, complete: true });
+        await page.locator(".conversation-item").click();
+        await page.locator('[data-sequence="3"]').waitFor();
+      }
+      const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.equal(wide, 0, `${name} scrolls sideways by ${wide}px`);
+    }
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });

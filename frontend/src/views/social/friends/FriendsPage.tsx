@@ -3,10 +3,10 @@
 
 import { useState } from "preact/hooks";
 import type { Friend } from "../../../native/social-records";
-import { EmptyState, ErrorNotice, PageHead, PersonRow } from "../kit/parts";
+import { EmptyState, PageHead, PersonRow } from "../kit/parts";
 import { useSocialRunner } from "../kit/social-runner";
 import { friendPresenceText, handleText, joinDots, socialProblemText } from "../kit/texts";
-import { useJoin } from "../party/join";
+import { useJoin, ViewErrorNotice } from "../party/join";
 import { RivalsSection } from "../rivals/RivalsSection";
 import { useSocialPage } from "../social-context";
 import { AddFriendDialog } from "./AddFriendDialog";
@@ -38,13 +38,7 @@ export function FriendsPage() {
           Add friend
         </button>
       </PageHead>
-      <ErrorNotice
-        text={runner.error ?? join.error}
-        onDismiss={() => {
-          runner.setError(null);
-          join.clearError();
-        }}
-      />
+      <ViewErrorNotice runner={runner} join={join} />
       {refreshProblem ? (
         <div class="notice">
           <p>{refreshProblem}</p>

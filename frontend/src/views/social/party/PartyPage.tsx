@@ -5,10 +5,10 @@ import { Crown } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
 import type { PartyMember, PartyPresentation } from "../../../native/social-records";
 import { attemptSocial, useSendSocial, useSocialRunner } from "../kit/social-runner";
-import { ConfirmStep, EmptyState, ErrorNotice, PageHead, PersonRow } from "../kit/parts";
+import { ConfirmStep, EmptyState, PageHead, PersonRow } from "../kit/parts";
 import { friendPresenceText, handleText, inviteText, joinDots } from "../kit/texts";
 import { useSocialPage } from "../social-context";
-import { useJoin } from "./join";
+import { useJoin, ViewErrorNotice } from "./join";
 import { PartyChat } from "./PartyChat";
 import { usePlayTogether } from "./play-together";
 import { PlayTogetherPanel } from "./PlayTogetherPanel";
@@ -88,13 +88,7 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
   return (
     <div class="social-page party-page">
       <PageHead title="Party" lead="Party up with friends to chat and play together." />
-      <ErrorNotice
-        text={runner.error ?? join.error}
-        onDismiss={() => {
-          runner.setError(null);
-          join.clearError();
-        }}
-      />
+      <ViewErrorNotice runner={runner} join={join} />
       {social.incomingInvitations.length > 0 ? (
         <section class="social-section" aria-label="Invites">
           <h2>Invites</h2>

@@ -4,7 +4,7 @@
 import { useState } from "preact/hooks";
 import type { Friend, Invitation, Party, SocialPlayer } from "../../../native/social-records";
 import type { SocialRunner } from "../kit/social-runner";
-import { ConfirmStep } from "../kit/parts";
+import { ConfirmStep, ErrorNotice } from "../kit/parts";
 import { socialProblemText } from "../kit/texts";
 import { usePlayTogether, type PlayableGame } from "./play-together";
 
@@ -114,4 +114,17 @@ export function useJoin(runner: SocialRunner, party: Party | null | undefined, o
     ) : null;
 
   return { error, clearError: () => setError(null), running, accept, joinFriend, confirmation };
+}
+
+/** A view's error notice: its runner's error, else its join error; dismissing clears both. */
+export function ViewErrorNotice({ runner, join }: { runner: SocialRunner; join: Join }) {
+  return (
+    <ErrorNotice
+      text={runner.error ?? join.error}
+      onDismiss={() => {
+        runner.setError(null);
+        join.clearError();
+      }}
+    />
+  );
 }
