@@ -24,6 +24,18 @@ const answer = (page, kind, reply) => page.evaluate(([wanted, value]) => window.
 const state = (page) => page.evaluate(() => window.__social.state);
 const sequences = (page) => page.locator(".thread-messages [data-sequence]").evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
 
+/** Elements of the content that reach past its right edge or hide a part of their content sideways (ellipsis excepted). */
+function overflowing() {
+  const content = document.querySelector("main").getBoundingClientRect();
+  const found = [];
+  for (const element of document.querySelectorAll("main *")) {
+    const style = getComputedStyle(element);
+    const clipped = element.scrollWidth > element.clientWidth + 1 && style.overflowX !== "visible" && style.textOverflow !== "ellipsis";
+    if (element.getBoundingClientRect().right > content.right + 1 || clipped) found.push(element.className || element.tagName);
+  }
+  return found;
+}
+
 async function goTo(page, name) {
   await page.getByRole("button", { name: /^Account menu for / }).click();
   await page.getByRole("menuitem", { name: new RegExp(`^${name}`) }).click();
@@ -377,6 +389,7 @@ describe("the social pages", () => {
       }
       const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
       assert.equal(wide, 0, `${name} scrolls sideways by ${wide}px`);
+      assert.deepEqual(await page.evaluate(overflowing), [], name);
     }
     assert.deepEqual(problems.errors, []);
     await page.close();
