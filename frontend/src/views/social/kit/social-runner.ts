@@ -11,9 +11,13 @@ export type Attempt = { ok: true; reply: SocialReply } | { ok: false; problem: s
 /** The one road to `desktop_social`: the problem code of a rejection as text. */
 export type SendSocial = (action: SocialAction) => Promise<SocialReply>;
 
+const isReply = (value: unknown): value is SocialReply =>
+  typeof value === "object" && value !== null && typeof (value as { kind?: unknown }).kind === "string";
+
 export async function attemptSocial(send: SendSocial, action: SocialAction): Promise<Attempt> {
   try {
-    return { ok: true, reply: await send(action) };
+    const reply: unknown = await send(action);
+    return isReply(reply) ? { ok: true, reply } : { ok: false, problem: "invalid_response" };
   } catch (error) {
     return { ok: false, problem: String(error) };
   }
