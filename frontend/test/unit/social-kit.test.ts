@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ChannelMessage, SocialReply } from "../../src/native/social-records";
 import { normalisedHandle } from "../../src/views/social/friends/AddFriendDialog";
 import { reportReasons } from "../../src/views/social/friends/report-reasons";
-import { createSocialRunner } from "../../src/views/social/kit/social-runner";
+import { attemptSocial, createSocialRunner } from "../../src/views/social/kit/social-runner";
 import { codePoints, initials, inviteText, presenceText, relativeTime, remainingText, sendable } from "../../src/views/social/kit/texts";
 import { noticeText } from "../../src/views/social/messages/notice-texts";
 import { mergeAfter, mergeOlder } from "../../src/views/social/messages/thread-list";
@@ -212,5 +212,9 @@ describe("the social action runner", () => {
     answers[0]!(new Error("rejected"));
     expect(await acting).toBe(null);
     expect(error()).toBe("This party is full.");
+  });
+
+  it.each([null, "done", {}, { kind: 3 }])("takes %j for an unconfirmed answer", async (reply) => {
+    expect(await attemptSocial(async () => reply as never, { kind: "refresh" })).toEqual({ ok: false, problem: "invalid_response" });
   });
 });
