@@ -394,4 +394,84 @@ describe("the social pages", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("finds a player by username or code and offers what fits how they stand to the player", async () => {
+    const { page, problems } = await open();
+    await page.getByRole("button", { name: "Add friend" }).first().click();
+    const dialog = page.getByRole("dialog", { name: "Add friend" });
+    await dialog.locator(".friend-code code").getByText("ABCD-EFGH-JKMN-PQRS").waitFor();
+    const search = async (text) => {
+      await dialog.getByRole("textbox").fill(text);
+      await dialog.getByRole("button", { name: "Find" }).click();
+    };
+    await search("  @Ada_X ");
+    await dialog.getByText("No player with @ada_x. Search needs their exact @handle — they may not have chosen one yet. Ask for their friend code instead.").waitFor();
+    assert.deepEqual(await socialActions(page, "lookup_handle"), [{ kind: "lookup_handle", handle: "@Ada_X" }]);
+    await page.evaluate(() => window.__social.fail("lookup_handle", "rate_limited"));
+    await search("ada");
+    await dialog.getByText("Too many searches — try again in a minute.").waitFor();
+
+    const found = [
+      [{ id: ME, displayName: "Demo Player", handle: "demo" }, (row) => row.getByText("That’s you.")],
+      [ADA, (row) => row.getByText("You’re friends")],
+      [CY, (row) => row.getByRole("button", { name: "Accept friend request" })],
+      [{ id: "player-gus", displayName: "Gus Bell", handle: "gus" }, (row) => row.getByText("Request sent")],
+      [{ id: "player-new", displayName: "New Person", handle: "newp" }, (row) => row.getByRole("button", { name: "Send friend request" })],
+    ];
+    for (const [player, offer] of found) {
+      await answer(page, "lookup_handle", { kind: "player", player, relationship: null });
+      await search(player.handle ?? "x");
+      const row = dialog.locator(".found-player");
+      await row.getByText(player.displayName).waitFor();
+      await offer(row).waitFor();
+    }
+    await dialog.getByRole("button", { name: "Send friend request" }).click();
+    await waitForAction(page, "request_friend");
+    assert.deepEqual(await socialActions(page, "request_friend"), [{ kind: "request_friend", playerId: "player-new" }]);
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_analytics" && call.args.event === "friend_request_sent"));
+    const sentEvent = await page.evaluate(() => window.__fake.calls.find((call) => call.args.event === "friend_request_sent").args.properties);
+    assert.deepEqual(sentEvent, { method: "handle" });
+
+    // A code that matches nobody has its own guidance.
+    await dialog.getByRole("group", { name: "Find by" }).getByRole("button", { name: "Friend code" }).click();
+    await page.evaluate(() => window.__social.fail("resolve_friend_code", "not_found"));
+    await search(" WXYZ-0000 ");
+    await dialog.getByText("No player found. Check the code and try again. Codes stop working when their owner changes them.").waitFor();
+    assert.deepEqual(await socialActions(page, "resolve_friend_code"), [{ kind: "resolve_friend_code", code: "WXYZ-0000" }]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("reports a player with the reason and trimmed details, and says when a report is already open", async () => {
+    const cases = [
+      { details: "   ", sent: null, alreadyOpen: false, status: "Thanks. Orlume moderators will review your report." },
+      { details: "  said <i>mean</i> things ", sent: "said <i>mean</i> things", alreadyOpen: true, status: "You’ve already reported this. Orlume moderators will review it." },
+    ];
+    for (const entry of cases) {
+      const { page, problems } = await open();
+      await answer(page, "report", { kind: "reported", alreadyOpen: entry.alreadyOpen });
+      await page.getByRole("button", { name: "Player options for Bo" }).click();
+      await page.getByRole("dialog", { name: "Bo" }).getByRole("button", { name: "Report player" }).click();
+      const dialog = page.getByRole("dialog", { name: "Report Bo" });
+      const send = dialog.getByRole("button", { name: "Send report" });
+      assert.equal(await send.isDisabled(), true, "nothing to send before a reason is chosen");
+      assert.deepEqual(await dialog.locator(".report-reason strong").allTextContents(), [
+        "Harassment or bullying",
+        "Inappropriate content",
+        "Cheating, spam, or scam",
+        "Impersonation",
+        "Personal information",
+        "Something else",
+      ]);
+      await dialog.getByRole("radio", { name: /^Impersonation/ }).check();
+      await dialog.getByRole("textbox", { name: "Details (optional)" }).fill(entry.details);
+      await send.click();
+      await dialog.getByText(entry.status).waitFor();
+      assert.deepEqual(await socialActions(page, "report"), [
+        { kind: "report", target: { kind: "user", id: BO.id }, reason: "impersonation", details: entry.sent },
+      ]);
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    }
+  });
 });
