@@ -474,4 +474,34 @@ describe("the social pages", () => {
       await page.close();
     }
   });
+
+  it("keeps the party chat to unexpired messages, names former members and sends with the party's id", async () => {
+    const chat = (sequence, playerId, text, expiresAt = "2099-01-01T00:00:00Z") => ({ id: `pc-${sequence}`, conversationId: "chat-1", sequence, playerId, text, createdAt: "2026-10-20T11:50:00Z", expiresAt });
+    const { page, problems } = await open({ party: SHARED_PARTY, partyChatRevision: 1 }, null);
+    await page.evaluate((messages) => (window.__social.partyChat = messages), [
+      chat(3, "player-gone", "brb"),
+      chat(1, BO.id, "gone already", "2026-10-20T11:59:00Z"),
+      chat(2, BO.id, "hi <b>all</b>"),
+    ]);
+    await goTo(page, "Party");
+    const list = page.getByRole("list", { name: "Party messages" });
+    await list.getByText("brb").waitFor();
+    assert.deepEqual(await list.locator(".bubble-text").allTextContents(), ["hi <b>all</b>", "brb"]);
+    assert.deepEqual(await list.locator(".bubble > .bubble-meta:first-child").allTextContents(), ["Bo · 10m", "Former member · 10m"]);
+    assert.equal(await list.getByRole("button", { name: "Block Bo" }).count(), 1);
+    assert.equal(await list.getByRole("button", { name: "Report message from Former member" }).count(), 1);
+    assert.equal(await list.locator(".bubble").nth(1).getByRole("button", { name: /^Block/ }).count(), 0, "a former member offers no block");
+    const first = await socialActions(page, "party_chat");
+    assert.deepEqual(first[0], { kind: "party_chat", partyId: "party-1" });
+
+    await answer(page, "send_party_message", { kind: "party_message", message: chat(4, ME, "on my way") });
+    const box = page.getByRole("textbox", { name: "Message your party" });
+    await box.fill("  on my way  ");
+    await box.press("Enter");
+    await list.getByText("on my way").waitFor();
+    assert.deepEqual(await socialActions(page, "send_party_message"), [{ kind: "send_party_message", partyId: "party-1", text: "on my way" }]);
+    assert.equal(await box.inputValue(), "");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });
