@@ -1,7 +1,7 @@
 // Takes screenshots of the social pages for a person to look at: friends, the add-friend dialog, the
 // player panel, the rival comparison, party (with and without one, and the invite dialog), messages
-// with a conversation open, and the inbox, at the window's default and minimum sizes, in both themes.
-// Not a test: run it by hand,
+// with a conversation open, the inbox and a party invitation's toast, at the window's default and
+// minimum sizes, in both themes. Not a test: run it by hand,
 //   node test/page/social-screenshots.mjs [OUT_DIR]
 // after `npm run build`.
 
@@ -54,4 +54,13 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/social-shots"), [
   target("invite", "Party", ".invite-dialog", (page) => page.getByRole("button", { name: "Invite friends" }).click()),
   target("messages", "Messages", ".bubble", (page) => page.getByRole("button", { name: /^Conversation with Ada/ }).click()),
   target("inbox", "Inbox", ".inbox-notice"),
+  target("toast", "Friends", ".invite-toast", (page) =>
+    page.evaluate(() =>
+      window.__social.push({
+        incomingInvitations: [
+          { id: "inv-new", version: 1, direction: "incoming", player: { id: "player-bo", displayName: "Bo", handle: "bo_plays" }, partyId: "party-bo", leaderId: "player-bo", memberCount: 2, memberLimit: 8, game: { id: "game-lantern", title: "Lantern Keeper" } },
+        ],
+      }),
+    ),
+  ),
 ]);
