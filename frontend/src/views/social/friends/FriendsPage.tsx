@@ -3,7 +3,7 @@
 
 import { useState } from "preact/hooks";
 import type { Friend } from "../../../native/social-records";
-import { EmptyState, PageHead, PersonRow } from "../kit/parts";
+import { EmptyState, PageHead, PeopleSection, PersonRow } from "../kit/parts";
 import { useSocialRunner } from "../kit/social-runner";
 import { friendPresenceText, handleText, joinDots, socialProblemText } from "../kit/texts";
 import { useJoin, ViewErrorNotice } from "../party/join";
@@ -45,27 +45,24 @@ export function FriendsPage() {
         </div>
       ) : null}
       {social.incomingRequests.length > 0 ? (
-        <section class="social-section" aria-label="Friend requests">
-          <h2>Friend requests</h2>
-          <ul class="person-list">
-            {social.incomingRequests.map((request) => (
-              <PersonRow
-                key={request.player.id}
-                player={request.player}
-                detail={handleText(request.player) ?? "Wants to be friends"}
-                onOpen={() => openPlayer(request.player)}
-                openLabel={`Player options for ${request.player.displayName}`}
-              >
-                <button type="button" class="button button-primary" aria-label={`Accept friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "accept")}>
-                  Accept
-                </button>
-                <button type="button" class="button" aria-label={`Decline friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "decline")}>
-                  Decline
-                </button>
-              </PersonRow>
-            ))}
-          </ul>
-        </section>
+        <PeopleSection label="Friend requests">
+          {social.incomingRequests.map((request) => (
+            <PersonRow
+              key={request.player.id}
+              player={request.player}
+              detail={handleText(request.player) ?? "Wants to be friends"}
+              onOpen={() => openPlayer(request.player)}
+              openLabel={`Player options for ${request.player.displayName}`}
+            >
+              <button type="button" class="button button-primary" aria-label={`Accept friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "accept")}>
+                Accept
+              </button>
+              <button type="button" class="button" aria-label={`Decline friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "decline")}>
+                Decline
+              </button>
+            </PersonRow>
+          ))}
+        </PeopleSection>
       ) : null}
       <section class="social-section" aria-label="Friends">
         <h2>{`Friends · ${social.friends.length}`}</h2>
@@ -105,24 +102,21 @@ export function FriendsPage() {
         )}
       </section>
       {social.outgoingRequests.length > 0 ? (
-        <section class="social-section" aria-label="Sent requests">
-          <h2>Sent requests</h2>
-          <ul class="person-list">
-            {social.outgoingRequests.map((request) => (
-              <PersonRow
-                key={request.player.id}
-                player={request.player}
-                detail="Request sent"
-                onOpen={() => openPlayer(request.player)}
-                openLabel={`Player options for ${request.player.displayName}`}
-              >
-                <button type="button" class="button" aria-label={`Cancel friend request to ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "cancel")}>
-                  Cancel
-                </button>
-              </PersonRow>
-            ))}
-          </ul>
-        </section>
+        <PeopleSection label="Sent requests">
+          {social.outgoingRequests.map((request) => (
+            <PersonRow
+              key={request.player.id}
+              player={request.player}
+              detail="Request sent"
+              onOpen={() => openPlayer(request.player)}
+              openLabel={`Player options for ${request.player.displayName}`}
+            >
+              <button type="button" class="button" aria-label={`Cancel friend request to ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "cancel")}>
+                Cancel
+              </button>
+            </PersonRow>
+          ))}
+        </PeopleSection>
       ) : null}
       {join.confirmation}
       <RivalsSection />

@@ -76,6 +76,16 @@ export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled =
   );
 }
 
+/** A titled list of people rows. */
+export function PeopleSection({ label, heading = label, children }: { label: string; heading?: string; children: ComponentChildren }) {
+  return (
+    <section class="social-section" aria-label={label}>
+      <h2>{heading}</h2>
+      <ul class="person-list">{children}</ul>
+    </section>
+  );
+}
+
 /** A row of a person: avatar, name, a detail line, then the row's own controls. */
 export function PersonRow({
   player,

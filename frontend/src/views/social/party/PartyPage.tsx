@@ -5,7 +5,7 @@ import { Crown } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
 import type { PartyMember, PartyPresentation } from "../../../native/social-records";
 import { attemptSocial, useSendSocial, useSocialRunner } from "../kit/social-runner";
-import { ConfirmStep, EmptyState, PageHead, PersonRow } from "../kit/parts";
+import { ConfirmStep, EmptyState, PageHead, PeopleSection, PersonRow } from "../kit/parts";
 import { friendPresenceText, handleText, inviteText, joinDots } from "../kit/texts";
 import { useSocialPage } from "../social-context";
 import { useJoin, ViewErrorNotice } from "./join";
@@ -90,34 +90,31 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
       <PageHead title="Party" lead="Party up with friends to chat and play together." />
       <ViewErrorNotice runner={runner} join={join} />
       {social.incomingInvitations.length > 0 ? (
-        <section class="social-section" aria-label="Invites">
-          <h2>Invites</h2>
-          <ul class="person-list">
-            {social.incomingInvitations.map((invitation) => {
-              const name = invitation.player.displayName;
-              return (
-                <PersonRow
-                  key={invitation.id}
-                  player={invitation.player}
-                  detail={joinDots(inviteText(invitation.player, invitation.game), handleText(invitation.player), `${invitation.memberCount} of ${invitation.memberLimit} players`)}
+        <PeopleSection label="Invites">
+          {social.incomingInvitations.map((invitation) => {
+            const name = invitation.player.displayName;
+            return (
+              <PersonRow
+                key={invitation.id}
+                player={invitation.player}
+                detail={joinDots(inviteText(invitation.player, invitation.game), handleText(invitation.player), `${invitation.memberCount} of ${invitation.memberLimit} players`)}
+              >
+                <button type="button" class="button button-primary" aria-label={`Join ${name}`} disabled={busy || join.running} onClick={() => void join.accept(invitation)}>
+                  Join
+                </button>
+                <button
+                  type="button"
+                  class="button"
+                  aria-label={`Decline ${name}’s party invite`}
+                  disabled={busy}
+                  onClick={() => void runner.act(`decline:${invitation.id}`, { kind: "decline_party_invitation", invitationId: invitation.id, version: invitation.version })}
                 >
-                  <button type="button" class="button button-primary" aria-label={`Join ${name}`} disabled={busy || join.running} onClick={() => void join.accept(invitation)}>
-                    Join
-                  </button>
-                  <button
-                    type="button"
-                    class="button"
-                    aria-label={`Decline ${name}’s party invite`}
-                    disabled={busy}
-                    onClick={() => void runner.act(`decline:${invitation.id}`, { kind: "decline_party_invitation", invitationId: invitation.id, version: invitation.version })}
-                  >
-                    Decline
-                  </button>
-                </PersonRow>
-              );
-            })}
-          </ul>
-        </section>
+                  Decline
+                </button>
+              </PersonRow>
+            );
+          })}
+        </PeopleSection>
       ) : null}
       {party === null ? (
         <EmptyState title="You’re not in a party" text="Start a party to chat and play together, or join a friend’s when they invite you.">
