@@ -40,7 +40,7 @@ function useFriendCode() {
 
 export function AddFriendDialog({ onClose }: { onClose: () => void }) {
   const { social, me } = useSocialPage();
-  const { client, host } = useShellHost();
+  const { client } = useShell();
   const runner = useSocialRunner();
   const code = useFriendCode();
   const [mode, setMode] = useState<Mode>("username");
@@ -191,7 +191,7 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
                 type="button"
                 class="button"
                 aria-label="Copy friend code"
-                onClick={() => void host.writeClipboard(record.code ?? "").then(() => setCopied(true), () => undefined)}
+                onClick={() => void client.bridge.host.writeClipboard(record.code ?? "").then(() => setCopied(true), () => undefined)}
               >
                 {copied ? "Copied" : "Copy"}
               </button>
@@ -217,9 +217,4 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
       </section>
     </SocialDialog>
   );
-}
-
-function useShellHost() {
-  const { client } = useShell();
-  return { client, host: client.bridge.host };
 }
