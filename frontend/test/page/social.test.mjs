@@ -400,6 +400,9 @@ describe("the social pages", () => {
     await page.getByRole("button", { name: "Add friend" }).first().click();
     const dialog = page.getByRole("dialog", { name: "Add friend" });
     await dialog.locator(".friend-code code").getByText("ABCD-EFGH-JKMN-PQRS").waitFor();
+    await dialog.getByRole("button", { name: "Copy friend code" }).click();
+    await dialog.getByRole("button", { name: "Copy friend code" }).getByText("Copied").waitFor();
+    assert.deepEqual(await page.evaluate(() => window.__fake.clipboard), ["ABCD-EFGH-JKMN-PQRS"]);
     const search = async (text) => {
       await dialog.getByRole("textbox").fill(text);
       await dialog.getByRole("button", { name: "Find" }).click();
