@@ -507,4 +507,61 @@ describe("the social pages", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("shows a game's consent prompts over the page and answers each decision", async () => {
+    const consent = { requestId: "c-1", gameId: "game-lantern", gameName: "Lantern Keeper", permissions: [], problem: null, microphone: true };
+    const prompts = [
+      {
+        consent,
+        title: "Lantern Keeper uses your microphone only while you play.",
+        button: "Use mic",
+        decision: "allow",
+      },
+      {
+        consent: { ...consent, requestId: "c-2", microphone: false, problem: "conflict", permissions: [{ id: "friends", title: "Your friends list", description: "Who you play with." }] },
+        title: "Allow Lantern Keeper to:",
+        alert: "This changed while you were deciding. Choose again.",
+        button: "Don’t allow",
+        decision: "decline",
+      },
+      { consent: { ...consent, requestId: "c-3", problem: "unavailable" }, title: "Lantern Keeper uses your microphone only while you play.", alert: "Couldn’t save your choice. Try again.", escape: true, decision: "dismiss" },
+    ];
+    const { page, problems } = await open({}, null);
+    await page.locator(".store-home").waitFor();
+    for (const [index, prompt] of prompts.entries()) {
+      await push(page, { consent: prompt.consent });
+      const dialog = page.getByRole("dialog", { name: prompt.title });
+      await dialog.waitFor();
+      if (prompt.alert) assert.equal(await dialog.getByRole("alert").textContent(), prompt.alert);
+      if (prompt.escape) await page.keyboard.press("Escape");
+      else await dialog.getByRole("button", { name: prompt.button }).click();
+      await waitForAction(page, "decide_consent", index + 1);
+      assert.deepEqual((await socialActions(page, "decide_consent")).at(-1), { kind: "decide_consent", requestId: prompt.consent.requestId, decision: prompt.decision });
+      assert.equal(await dialog.count(), 1, "the prompt stays until a state no longer carries it");
+    }
+    await push(page, { consent: null });
+    await page.locator("dialog.consent-prompt").waitFor({ state: "detached" });
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("opens a player's profile for the daemon's prompt and answers that it was shown", async () => {
+    const { page, problems } = await open({}, null);
+    await page.locator(".store-home").waitFor();
+    await push(page, { presentation: { requestId: "p-1", gameId: "game-lantern", sheet: "profile", player: BO } });
+    await page.getByRole("dialog", { name: "Bo" }).waitFor();
+    assert.equal(await page.locator("main").getAttribute("data-page"), "friends");
+    await waitForAction(page, "party_presented");
+    assert.deepEqual(await socialActions(page, "party_presented"), [{ kind: "party_presented", requestId: "p-1", presented: true }]);
+    await page.getByRole("dialog", { name: "Bo" }).getByRole("button", { name: "Close" }).click();
+    await push(page, { presentation: { requestId: "p-2", gameId: "game-lantern", sheet: "chat" } });
+    const unavailable = page.getByRole("dialog", { name: "Conversation unavailable" });
+    await unavailable.getByText("You can message your friends. This conversation isn’t available.").waitFor();
+    await waitForAction(page, "party_presented", 2);
+    await unavailable.getByRole("button", { name: "OK" }).click();
+    await push(page, { inboxUnread: 5 });
+    assert.equal((await socialActions(page, "party_presented")).length, 2, "a prompt is answered once");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });
