@@ -564,4 +564,27 @@ describe("the social pages", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("invites at most seven friends without a party and keeps the ones that failed selected", async () => {
+    const friends = Array.from({ length: 9 }, (_, index) => ({ player: { id: `player-${index}`, displayName: `Friend ${index}`, handle: null }, presence: { state: index === 8 ? "playing" : "offline" } }));
+    const { page, problems } = await open({ friends }, "Party");
+    await page.getByRole("button", { name: "Invite friends" }).click();
+    const dialog = page.getByRole("dialog", { name: "Invite friends" });
+    const boxes = dialog.getByRole("checkbox");
+    assert.equal(await dialog.locator(".person-name").first().textContent(), "Friend 8", "playing friends come first");
+    for (let index = 0; index < 7; index += 1) await boxes.nth(index).check();
+    assert.deepEqual(await boxes.evaluateAll((all) => all.map((box) => box.disabled)), [false, false, false, false, false, false, false, true, true]);
+    assert.equal(await dialog.getByRole("button", { name: "Invite 7 friends" }).count(), 1);
+    await answer(page, "invite_to_party", { kind: "invited", failures: [{ playerId: "player-1", problem: "party_full" }] });
+    await dialog.getByRole("button", { name: "Invite 7 friends" }).click();
+    await dialog.getByText("Friend 1: This party is full.").waitFor();
+    assert.deepEqual(await socialActions(page, "invite_to_party"), [
+      { kind: "invite_to_party", playerIds: ["player-8", "player-0", "player-1", "player-2", "player-3", "player-4", "player-5"] },
+    ]);
+    await page.getByText("Invited Friend 8, Friend 0, Friend 2, Friend 3, Friend 4 and Friend 5").waitFor();
+    assert.deepEqual(await boxes.evaluateAll((all) => all.filter((box) => box.checked).length), 1);
+    assert.equal(await dialog.getByRole("button", { name: "Invite 1 friend" }).count(), 1);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });
