@@ -587,4 +587,77 @@ describe("the social pages", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("confirms each leader action and sends it with the party's id and version", async () => {
+    const party = { ...SHARED_PARTY, members: [...SHARED_PARTY.members, member(ADA, 3)] };
+    const cases = [
+      { open: "Leave party", title: "Leave the party?", text: "Leadership passes to the member who joined next.", confirm: "Leave party", action: { kind: "leave_party", partyId: "party-1", version: 3 } },
+      { open: "Disband party", title: "Disband the party?", text: "Everyone leaves the party and its chat closes.", confirm: "Disband party", action: { kind: "disband_party", partyId: "party-1", version: 3 } },
+      { row: "Bo", open: "Remove", title: "Remove Bo from the party?", text: "They can rejoin if you invite them again.", confirm: "Remove from party", action: { kind: "kick_party_member", partyId: "party-1", version: 3, memberId: BO.id } },
+      { row: "Ada Lovelace", open: "Make leader", title: "Make Ada Lovelace the leader?", text: "They’ll pick games and manage the party. You stay in the party.", confirm: "Make leader", action: { kind: "transfer_party_leader", partyId: "party-1", version: 3, memberId: ADA.id } },
+    ];
+    const { page, problems } = await open({ party }, "Party");
+    for (const entry of cases) {
+      const scope = entry.row ? page.locator(".person-row", { hasText: entry.row }) : page.locator(".row-actions");
+      await scope.getByRole("button", { name: entry.open, exact: true }).click();
+      const dialog = page.getByRole("dialog", { name: entry.title });
+      await dialog.getByText(entry.text).waitFor();
+      await dialog.getByRole("button", { name: entry.confirm }).click();
+      await dialog.waitFor({ state: "detached" });
+      await waitForAction(page, entry.action.kind);
+      assert.deepEqual(await socialActions(page, entry.action.kind), [entry.action]);
+    }
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("sends a message of up to 4,000 code points and keeps a longer one in the box", async () => {
+    const { page, problems } = await open({}, "Messages");
+    await page.getByRole("button", { name: "Conversation with Bo" }).click();
+    const box = page.getByRole("textbox", { name: "Message Bo" });
+    const send = page.getByRole("button", { name: "Send" });
+    await box.fill("😀".repeat(4001));
+    await page.getByText("1 characters over the limit").waitFor();
+    assert.equal(await send.isDisabled(), true);
+    await box.press("Enter");
+    assert.deepEqual(await socialActions(page, "send_message"), []);
+    assert.equal([...(await box.inputValue())].length, 4001);
+
+    const text = "😀".repeat(4000);
+    await answer(page, "send_message", { kind: "sent", message: message(6, ME, text) });
+    await box.fill(text);
+    await page.getByText("0 characters left").waitFor();
+    await send.click();
+    await page.locator('[data-sequence="6"]').waitFor();
+    assert.deepEqual(await socialActions(page, "send_message"), [{ kind: "send_message", playerId: BO.id, text }]);
+    assert.equal(await box.inputValue(), "");
+
+    // A refused text comes back into the empty box with the reason.
+    await page.evaluate(() => window.__social.fail("send_message", "text_not_allowed"));
+    await box.fill("  not this  ");
+    await box.press("Enter");
+    await page.getByText("That message can’t be sent. It’s back in the message box so you can change it.").waitFor();
+    assert.equal(await box.inputValue(), "not this");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shows a conversation with someone who is not a friend as unavailable, and loads it once they are", async () => {
+    const { page, problems } = await open({ conversations: [] }, null);
+    await page.locator(".store-home").waitFor();
+    await page.evaluate(() => window.__social.fail("thread", "not_found"));
+    await page.evaluate(() => {
+      window.__fake.pendingLink = { kind: "conversation", playerId: "player-cy" };
+      window.__fake.emit("desktop-link");
+    });
+    const thread = page.getByRole("region", { name: "Conversation with Cy Okafor" });
+    await thread.getByRole("heading", { name: "You can’t message Cy Okafor" }).waitFor();
+    await answer(page, "thread", { kind: "thread", messages: [message(1, CY.id, "hello friend")], cursor: null, complete: true });
+    const now = await state(page);
+    await push(page, { friends: [...now.friends, { player: CY, presence: { state: "online" } }], incomingRequests: [] });
+    await thread.getByText("hello friend").waitFor();
+    assert.equal((await socialActions(page, "thread")).length, 2);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });
