@@ -1,7 +1,8 @@
 // Takes screenshots of the social pages for a person to look at: friends, the add-friend dialog, the
-// player panel, the rival comparison, party (with and without one, and the invite dialog), messages
-// with a conversation open, the inbox and a party invitation's toast, at the window's default and
-// minimum sizes, in both themes. Not a test: run it by hand,
+// player panel, the report dialog, the unavailable state, the rival comparison, party (with and
+// without one, and the invite dialog), messages with a conversation open, the inbox and a party
+// invitation's toast, at the window's default and minimum sizes, in both themes. Not a test: run it
+// by hand,
 //   node test/page/social-screenshots.mjs [OUT_DIR]
 // after `npm run build`.
 
@@ -38,7 +39,7 @@ const target = (name, page, ready, then, social = {}) => ({
   scenario: { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {}, social },
   open: async (tab) => {
     await goTo(tab, page);
-    await tab.locator(`main[data-page="${page.toLowerCase()}"] .social-page`).waitFor();
+    await tab.locator(`main[data-page="${page.toLowerCase()}"] .social-page`).first().waitFor();
     await then?.(tab);
   },
   ready,
@@ -48,6 +49,11 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/social-shots"), [
   target("friends", "Friends", ".friends-page"),
   target("add-friend", "Friends", ".friend-code code", (page) => page.getByRole("button", { name: "Add friend" }).first().click()),
   target("player-panel", "Friends", ".player-panel", (page) => page.getByRole("button", { name: "Player options for Ada Lovelace" }).first().click()),
+  target("report", "Friends", ".report-dialog", async (page) => {
+    await page.getByRole("button", { name: "Player options for Bo" }).click();
+    await page.getByRole("button", { name: "Report player" }).click();
+  }),
+  target("unavailable", "Friends", ".social-unavailable", null, { availability: "failed", problem: "rate_limited" }),
   target("rival", "Friends", ".compare-games", (page) => page.getByRole("button", { name: "Compare with Ada Lovelace" }).click()),
   target("party", "Party", ".party-chat", null, PARTY),
   target("party-empty", "Party", ".party-page"),
