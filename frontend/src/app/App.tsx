@@ -27,6 +27,7 @@ import { captureActionFailure } from "./crash-reporting";
 export const START_FAILED_TEXT = "Could not connect to Orlume Games. Try reconnecting below.";
 
 const AccountNotices = APP_SURFACES.accountGate?.Notices;
+const SocialNotices = APP_SURFACES.socialNotices;
 
 const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = { friends: "friends", profile: "friends", chat: "messages" };
 
@@ -167,7 +168,12 @@ export function App({ client }: { client: CachedClient }) {
               runner={actions}
               errorNotice={errorNotice}
               onDismissError={() => setErrorNotice(null)}
-              notices={AccountNotices ? <AccountNotices /> : null}
+              notices={
+                <>
+                  {AccountNotices ? <AccountNotices /> : null}
+                  {SocialNotices ? <SocialNotices /> : null}
+                </>
+              }
               framePlatform={frame.frame.platform}
               captionButtons={captionButtons}
             />

@@ -1,12 +1,13 @@
 // Social: friends, parties, messages and the inbox, all through one action command.
 
-import type { Json } from "../native/records";
+import type { SocialAction, SocialReply } from "../native/social-records";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
 export function socialOperations({ forPlayer }: ClientCore) {
   return {
-    social(player: string, action: Json) {
+    /** Rejects with the social problem code (the error's string form); "sign_in_required" when the player changed. */
+    social(player: string, action: SocialAction): Promise<SocialReply> {
       return forPlayer("desktop_social", GUARDS.social, { playerId: player, action }, []);
     },
   };

@@ -15,6 +15,7 @@ import type {
   SignUpOutcome,
   UpdateAvailable,
 } from "./records";
+import type { SocialAction, SocialReply } from "./social-records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, GameMarks, Shelf, StoreEvent } from "./store-records";
 
 type PlayerId = { playerId: string };
@@ -69,7 +70,7 @@ export interface Commands {
   desktop_play_web_game: [PlayerId & { gameId: string }, null];
   /** Called only by the key script of a game window, never by this page. */
   desktop_web_game_window: [{ action: "exit_fullscreen" | "toggle_fullscreen" | "close" }, null];
-  desktop_social: [PlayerId & Action, Json];
+  desktop_social: [PlayerId & { action: SocialAction }, SocialReply];
   desktop_purchases: [PlayerId & Action, Json];
   desktop_item_purchase: [PlayerId & Action, Json];
   desktop_bundle_price: [PlayerId & { gameId: string; key: string }, Json];

@@ -177,17 +177,8 @@ export interface LibrarySnapshot {
   managementProblem?: string | null;
 }
 
-export interface SocialSnapshot {
-  revision: number;
-  availability: "signed_out" | "loading" | "available" | "age_restricted" | "social_restricted" | "failed";
-  playerId?: string | null;
-  incomingRequests?: Json[];
-  incomingInvitations?: Json[];
-  messagesUnread?: number;
-  inboxUnread?: number;
-  presentation?: { requestId: string } & Record<string, Json>;
-  [member: string]: unknown;
-}
+import type { SocialSnapshot } from "./social-records";
+export type { SocialSnapshot };
 
 export interface GameCheckoutSnapshot {
   revision: number;

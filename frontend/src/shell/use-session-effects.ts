@@ -80,8 +80,7 @@ export function useSessionEffects(
     const presentation = snapshot.social?.presentation;
     if (!presentation || seenPresentations.current.has(presentation.requestId)) return;
     seenPresentations.current.add(presentation.requestId);
-    const sheet = typeof presentation.sheet === "string" ? presentation.sheet : "";
-    latest.current.openSocialPresentation(presentation as Json, sheet);
+    latest.current.openSocialPresentation(presentation as unknown as Json, presentation.sheet);
   }, [snapshot.social]);
 }
 

@@ -7,6 +7,8 @@ import type { PageName, Route } from "../shell/route";
 import type { FramePlatform } from "../shell/window-frame";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { SocialPages } from "./social/SocialPages";
+import { SocialSurface } from "./social/SocialSurface";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
 import { UpcomingPage } from "./store/upcoming/UpcomingPage";
@@ -20,6 +22,11 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   discover: GamesPage,
   queue: DiscoveryQueuePage,
   upcoming: UpcomingPage,
+  // One component for the four social pages, so their shared state lives across them.
+  friends: SocialPages,
+  party: SocialPages,
+  messages: SocialPages,
+  inbox: SocialPages,
 };
 
 export function hasView(page: PageName): boolean {
@@ -52,7 +59,10 @@ export const APP_SURFACES: {
   signInDialog?: ComponentType<SignInDialogProps>;
   paletteTrigger?: ComponentType;
   accountGate?: AccountGateSurface;
+  /** Drawn in the notices area after the account gate's: invitation toast, invite dialog, consent prompts. */
+  socialNotices?: ComponentType;
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
+  socialNotices: SocialSurface,
 };

@@ -3,7 +3,9 @@
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
 import { FakeNative } from "../fakes/fake-native";
+import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
+import type { SocialSnapshot } from "../../src/native/social-records";
 
 interface Scenario {
   token: string;
@@ -15,6 +17,8 @@ interface Scenario {
   withCommandsNotYetBuilt?: boolean;
   /** The store's commands answered over the fixture catalogue; needs the commands not built yet. */
   store?: StoreWorld;
+  /** The social world's first state (test/fakes/fake-social.ts), pushed after the connected statuses. */
+  social?: Partial<SocialSnapshot>;
 }
 
 interface Installed {
@@ -24,6 +28,7 @@ interface Installed {
 const scope = window as unknown as {
   __fakeScenario: Scenario;
   __fake: FakeNative;
+  __social?: SocialWorld;
   __ORLUME__?: Installed;
   webkit: unknown;
 };
@@ -39,9 +44,11 @@ const native = new FakeNative(
 // The store's commands answer over the fixture catalogue unless a test scripts them otherwise, as the
 // program answers them from the daemon.
 installStoreWorld(native, scenario.store ?? {});
+const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);
+  if (social) fake.status({ state: "social", social: social.state });
   return null;
 });
 
@@ -77,3 +84,4 @@ native.watchHost(() => {
 });
 
 scope.__fake = native;
+if (social) scope.__social = social;

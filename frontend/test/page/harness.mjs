@@ -137,9 +137,10 @@ export function servePages() {
  * Opens `path` in a new tab with the fake native side and the backend's bridge script installed,
  * collecting policy violations, console errors and uncaught page errors. `withCommandsNotYetBuilt`
  * lets the fake hold the commands the program has no row for yet; `store` then scripts the store's
- * commands over the fixture catalogue (test/fakes/fake-store.ts).
+ * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
+ * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`.
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -152,7 +153,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

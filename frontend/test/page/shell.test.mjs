@@ -119,14 +119,16 @@ describe("the main page shell", () => {
       [{ kind: "settings" }, { page: "settings" }],
       [{ kind: "profile", handle: "ada_99" }, { page: "friends" }],
       [{ kind: "conversation", playerId: "player-bo" }, { page: "messages" }],
-      [{ kind: "invite", invitationId: "inv_1" }, { page: "party" }],
+      // The social pages follow it: no invitation comes back, so its "unavailable" dialog opens.
+      [{ kind: "invite", invitationId: "inv_1" }, { page: "party" }, "This invite isn’t available"],
       [{ kind: "party", partyId: "party_1" }, { page: "party" }],
     ];
-    for (const [link, expected] of accepted) {
+    for (const [link, expected, dialog] of accepted) {
       await page.getByRole("button", { name: "Orlume Games home" }).click();
       await waitForRoute(page, { page: "home" });
       await sendLink(page, link);
       await waitForRoute(page, expected);
+      if (dialog) await page.getByRole("dialog", { name: dialog }).getByRole("button", { name: "OK" }).click();
     }
     const viewed = commandCalls(await calls(), "desktop_analytics").filter((call) => call.args.event === "game_viewed");
     assert.deepEqual(viewed.map((call) => call.args.properties), [{ game_id: "game_7", source: "link" }]);

@@ -34,8 +34,8 @@ describe("a value held against a record records.ts declares", () => {
     { why: "an optional member absent or null holds", name: "LibraryItem", value: { ...item, crash: null, programs: null }, problems: [] },
     {
       why: "a record with an index signature may carry more members",
-      name: "SocialSnapshot",
-      value: { revision: 1, availability: "available", party: null, presentation: { requestId: "r", sheet: "friends" } },
+      name: "Link",
+      value: { kind: "party", partyId: "party-1", source: "invite" },
       problems: [],
     },
     { why: "a tagged alternative is chosen by its tag", name: "PasswordReset", value: { kind: "website" }, problems: ["PasswordReset lacks `url`"] },

@@ -1,0 +1,44 @@
+// What the social side shows over every page, from the page shell's notices area: a new party
+// invitation's toast, the invite dialog of the play-together service and a running game's consent
+// prompt.
+
+import { useEffect } from "preact/hooks";
+import "./social.css";
+import { usableSocial } from "../../session/snapshot";
+import { useShell } from "../../shell/services";
+import { useStore } from "../../state/store";
+import { ConsentPrompt } from "./party/ConsentPrompt";
+import { InvitationToast } from "./party/InvitationToast";
+import { InviteDialog } from "./party/InviteDialog";
+import { gameToStart, inviteRequest, usePlayTogether } from "./party/play-together";
+
+function useStartWhenInstalled() {
+  const { snapshot } = useShell();
+  const together = usePlayTogether();
+  const waiting = useStore(gameToStart);
+  useEffect(() => {
+    if (waiting === null) return;
+    const game = snapshot.games.find((entry) => entry.id === waiting);
+    if (game?.installed && (game.state === "ready" || game.state === "installed")) {
+      gameToStart.set(null);
+      void together.play({ id: game.id, title: game.title });
+    }
+  }, [waiting, snapshot.games]);
+}
+
+export function SocialSurface() {
+  const { snapshot } = useShell();
+  const request = useStore(inviteRequest);
+  useStartWhenInstalled();
+  const social = usableSocial(snapshot);
+  const available = social?.availability === "available" ? social : null;
+  return (
+    <>
+      {available ? <InvitationToast social={available} /> : null}
+      {available && request && snapshot.player ? (
+        <InviteDialog social={available} me={snapshot.player} request={request} onClose={() => inviteRequest.set(null)} />
+      ) : null}
+      {social?.consent ? <ConsentPrompt key={social.consent.requestId} consent={social.consent} /> : null}
+    </>
+  );
+}

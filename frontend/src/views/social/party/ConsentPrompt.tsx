@@ -1,0 +1,52 @@
+// A running game's permission prompt (game permissions or the microphone), shown over everything
+// while the pushed state carries it.
+
+import { useState } from "preact/hooks";
+import type { ConsentDecision, ConsentPresentation } from "../../../native/social-records";
+import { AlertLine } from "../kit/parts";
+import { SocialDialog } from "../kit/SocialDialog";
+import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
+
+export function consentProblemText(problem: string | null | undefined): string | null {
+  if (!problem) return null;
+  return problem === "conflict" ? "This changed while you were deciding. Choose again." : "Couldn’t save your choice. Try again.";
+}
+
+export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {
+  const send = useSendSocial();
+  const shown = useShown();
+  const [deciding, setDeciding] = useState(false);
+  const decide = async (decision: ConsentDecision) => {
+    setDeciding(true);
+    await attemptSocial(send, { kind: "decide_consent", requestId: consent.requestId, decision });
+    if (shown()) setDeciding(false);
+  };
+  const name = consent.gameName;
+  const title = consent.microphone ? `${name} uses your microphone only while you play.` : `Allow ${name} to:`;
+  return (
+    <SocialDialog title={title} busy={deciding} onClose={() => void decide("dismiss")} extraClass="consent-prompt">
+      <AlertLine text={consentProblemText(consent.problem)} />
+      {consent.microphone ? null : (
+        <>
+          <ul class="permission-list" aria-label="Permissions">
+            {consent.permissions.map((permission) => (
+              <li key={permission.id}>
+                <strong>{permission.title}</strong>
+                <span>{permission.description}</span>
+              </li>
+            ))}
+          </ul>
+          <p>{`You can keep playing either way. If you allow this, anything ${name} receives stays with the game even if access ends later.`}</p>
+        </>
+      )}
+      <div class="dialog-actions">
+        <button type="button" class="button" disabled={deciding} onClick={() => void decide("decline")}>
+          {consent.microphone ? "Type instead" : "Don’t allow"}
+        </button>
+        <button type="button" class="button button-primary" disabled={deciding} onClick={() => void decide("allow")}>
+          {consent.microphone ? "Use mic" : "Allow"}
+        </button>
+      </div>
+    </SocialDialog>
+  );
+}
