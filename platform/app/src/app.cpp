@@ -18,6 +18,7 @@ PlatformResult<void> App::create_window(WindowSpec spec) const {
     if (core->has_window(spec.label) || core->has_webview(spec.label)) {
       return fail(Error{"a window labelled " + spec.label + " already exists"});
     }
+    if (spec.parent && !core->has_window(*spec.parent)) return fail(window_missing(*spec.parent));
     core->add_window(spec);
     auto created = core->backend->create_window_impl(spec);
     if (!created) core->forget_window(spec.label);

@@ -150,6 +150,16 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   record->decorated = spec.decorations;
   impl.windows.emplace(spec.label, std::move(record));
 
+  if (spec.parent) {
+    auto* parent = impl.window(*spec.parent);
+    if (!parent) {
+      impl.windows.erase(spec.label);
+      gtk_widget_destroy(GTK_WIDGET(window));
+      return fail(no_window(*spec.parent));
+    }
+    gtk_window_set_transient_for(window, parent->window);
+    gtk_window_set_destroy_with_parent(window, TRUE);
+  }
   auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.init_script);
   if (!view) {
     impl.windows.erase(spec.label);

@@ -108,6 +108,19 @@ void Backend::load_page(std::string webview, std::string url) {
   });
 }
 
+void Backend::page_navigates(std::string webview, std::string url) {
+  (void)post_impl([this, webview = std::move(webview), url = std::move(url)] {
+    auto found = windows_.find(webview);
+    if (found == windows_.end() || !host_) return;
+    const auto& allowed = found->second.spec.navigation_allowed;
+    if (allowed && !allowed(url)) {
+      journal_->add(entry::Window{webview, "refused " + url});
+      return;
+    }
+    host_->page_loaded(webview, url);
+  });
+}
+
 void Backend::set_focus(std::string window, bool focused) {
   (void)post_impl([this, window = std::move(window), focused] {
     auto found = windows_.find(window);

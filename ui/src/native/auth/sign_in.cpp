@@ -6,6 +6,7 @@
 #include "account_command.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
+#include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
@@ -45,6 +46,7 @@ Result<void, PageError> not_started(const PageError& why) {
 }  // namespace
 
 async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, SignInProvider provider) {
+  if (auto* check = app.state<challenge::Challenge>()) check->provider_started();
   // Without a control directory nothing is sent and no sign-in method is remembered.
   if (!endpoint::default_directory()) co_return fail(PageError(kNoDirectory));
   analytics::with(app, [&](orlume::analytics::Analytics& state) {
@@ -59,10 +61,14 @@ async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, Sig
   co_return fail(PageError(kCouldNotStart));
 }
 
-async::awaitable<Result<void, PageError>> desktop_cancel_sign_in() {
-  // No password attempt can be pending until the security check exists: this cancels a provider
-  // sign-in, which the daemon knows without its attempt number.
-  co_return co_await account_command(protocol::command::AuthCancel{.attempt = std::nullopt});
+async::awaitable<Result<void, PageError>> desktop_cancel_sign_in(platform::App app) {
+  auto* check = app.state<challenge::Challenge>();
+  const auto ended = check != nullptr ? check->cancel(app) : challenge::CancelOutcome{};
+  // A provider sign-in is known to the daemon without its attempt number.
+  if (!ended.password) co_return co_await account_command(protocol::command::AuthCancel{.attempt = std::nullopt});
+  // The daemon has not named the password attempt yet: the waiting command has been answered.
+  if (!ended.attempt) co_return Result<void, PageError>{};
+  co_return co_await account_command(protocol::command::AuthPasswordCancel{.attempt = *ended.attempt});
 }
 
 }  // namespace orlume::native::auth

@@ -2,6 +2,7 @@
 // signing out everywhere clears it only once the daemon has signed out.
 
 #include "account_command.hpp"
+#include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 
@@ -9,23 +10,28 @@ namespace orlume::native::auth {
 
 namespace {
 
-async::awaitable<void> forget_player(platform::App app) {
-  auto& around = neighbours(app);
-  around.web_games_disconnect(app);
-  co_await around.checkout_invalidate(app);
+// Ends a pending security check; a password attempt it knows is cancelled at the daemon meanwhile.
+void end_security_check(const platform::App& app) {
+  if (auto* check = app.state<challenge::Challenge>()) (void)check->cancel(app);
 }
 
 }  // namespace
 
 async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app) {
-  co_await forget_player(app);
+  auto& around = neighbours(app);
+  around.web_games_disconnect(app);
+  end_security_check(app);
+  co_await around.checkout_invalidate(app);
   co_return co_await account_command(protocol::command::AuthLogout{});
 }
 
 async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app) {
+  end_security_check(app);
   auto signed_out = co_await account_command(protocol::command::AuthLogoutEverywhere{});
   if (!signed_out) co_return signed_out;
-  co_await forget_player(app);
+  auto& around = neighbours(app);
+  around.web_games_disconnect(app);
+  co_await around.checkout_invalidate(app);
   co_return signed_out;
 }
 

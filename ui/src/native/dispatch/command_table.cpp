@@ -43,7 +43,12 @@ constexpr Command kCommands[] = {
     task_command<&update::desktop_update, AppHandle, Page<"action", update::Action>>("desktop_update"),
     task_command<&auth::desktop_sign_in, AppHandle, Page<"provider", orlume::auth::SignInProvider>>(
         "desktop_sign_in"),
-    task_command<&auth::desktop_cancel_sign_in>("desktop_cancel_sign_in"),
+    task_command<&auth::desktop_cancel_sign_in, AppHandle>("desktop_cancel_sign_in"),
+    task_command<&auth::desktop_password_sign_in, AppHandle, Page<"email", string>,
+                 Page<"password", orlume::auth::Password>>("desktop_password_sign_in"),
+    task_command<&auth::desktop_sign_up, AppHandle, Page<"email", string>, Page<"password", orlume::auth::Password>>(
+        "desktop_sign_up"),
+    task_command<&auth::desktop_reset_password, AppHandle, Page<"email", string>>("desktop_reset_password"),
     task_command<&auth::desktop_sign_out, AppHandle>("desktop_sign_out"),
     task_command<&auth::desktop_sign_out_everywhere, AppHandle>("desktop_sign_out_everywhere"),
     task_command<&auth::desktop_onboarding, AppHandle, Page<"playerId", string>,
@@ -83,10 +88,10 @@ constexpr std::string_view kNotYetBuilt[] = {
     "desktop_download", "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
     "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
-    "desktop_passport", "desktop_passport_artwork", "desktop_password_sign_in",
+    "desktop_passport", "desktop_passport_artwork",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_reset_password", "desktop_settings", "desktop_sign_up", "desktop_social", "desktop_sparks",
+    "desktop_settings", "desktop_social", "desktop_sparks",
     "desktop_store_items",
 };
 

@@ -7,6 +7,7 @@
 #include "orlume/core/url.hpp"
 #include "orlume/crash/crash.hpp"
 #include "orlume/environment/settings.hpp"
+#include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
@@ -38,10 +39,14 @@ void end_raise_over_game(const platform::App& app, const platform::Window& windo
 
 void route_window_event(const platform::App& app, std::string_view label, platform::WindowEvent& event) {
   if (label.starts_with(web_game::kWindowPrefix)) return game_window_event(app, label, event);
+  if (auth::challenge::window_event(app, label, event)) return;
   auto window = app.window(label);
   if (!window) return;
   const auto* focused = std::get_if<platform::window_event::Focused>(&event.kind);
   const bool close_requested = std::holds_alternative<platform::window_event::CloseRequested>(event.kind);
+  // The security check belongs to the main window: asked to close, it ends the check.
+  auto* check = app.state<auth::challenge::Challenge>();
+  if (close_requested && label == "main" && check != nullptr) (void)check->cancel(app);
   if (focused != nullptr && focused->focused) focus_gained(app, *window);
   if (close_requested) {
     event.prevent_close();

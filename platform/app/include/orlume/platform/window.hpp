@@ -14,7 +14,7 @@ namespace orlume::platform {
 
 enum class Theme { light, dark };
 
-// Decides each navigation of a web view's top frame by its target URL; true allows it. Empty:
+// Decides each navigation of a web view by its target URL, in every frame; true allows it. Empty:
 // every navigation is allowed.
 using NavigationFilter = std::function<bool(std::string_view url)>;
 
@@ -34,6 +34,8 @@ struct WindowSpec {
   std::string init_script{};
   // Whether files dragged onto the window reach the page.
   bool file_drop = true;
+  // The window this one belongs to: kept above it by the window system. It must exist.
+  std::optional<std::string> parent{};
 };
 
 // A web view placed inside an existing window (for example a payment page over the main page).

@@ -16,12 +16,21 @@ using daemon::PageError;
 
 // Starts a provider sign-in and opens its authorization address in the player's browser.
 async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, orlume::auth::SignInProvider provider);
-// Calls off a pending sign-in at the daemon.
-async::awaitable<Result<void, PageError>> desktop_cancel_sign_in();
+// Calls off a pending sign-in at the daemon: the password attempt the security check knows, or else
+// a provider sign-in.
+async::awaitable<Result<void, PageError>> desktop_cancel_sign_in(platform::App app);
 // Resets the web games and the payment session, then asks the daemon to sign out.
 async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app);
 // Asks the daemon first; resets the web games and the payment session only when it signed out.
 async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app);
+// E-mail and password through the security check; null once the daemon answers with the account.
+async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App app, std::string email,
+                                                                  orlume::auth::Password password);
+// A new account through the security check; the daemon's outcome.
+async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app, std::string email,
+                                                                         orlume::auth::Password password);
+// Asks for a password-reset mail through the security check.
+async::awaitable<Result<void, PageError>> desktop_reset_password(platform::App app, std::string email);
 // One onboarding request for the player; the daemon's snapshot, also handed to analytics.
 async::awaitable<Result<orlume::auth::onboarding::Snapshot, PageError>> desktop_onboarding(
     platform::App app, std::string player_id, orlume::auth::onboarding::Action action);

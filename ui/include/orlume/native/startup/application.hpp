@@ -11,6 +11,7 @@
 #include "orlume/context/authority.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/core/async/runtime.hpp"
+#include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/startup/app_identity.hpp"
 #include "orlume/native/startup/startup.hpp"
@@ -25,6 +26,8 @@ struct ApplicationState {
   std::shared_ptr<async::Runtime> runtime = std::make_shared<async::Runtime>();
   std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
   std::shared_ptr<web_game::Games> games = std::make_shared<web_game::Games>();
+  // The security check of the password commands.
+  std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // Self-update; without it desktop_update knows of no update.

@@ -41,6 +41,9 @@ class Backend final : public platform::Backend {
   // A fresh channel id for a call's arguments ("__CHANNEL__:<id>").
   std::uint64_t new_channel_id();
   void load_page(std::string webview, std::string url);
+  // The page of a window's own web view asks to go to `url`: the window's navigation filter decides,
+  // as a real web view's would. Refused, the journal notes "refused <url>"; allowed, the page loads.
+  void page_navigates(std::string webview, std::string url);
   void set_focus(std::string window, bool focused);
   void user_closes(std::string window);
   void choose_menu_item(std::string id);
