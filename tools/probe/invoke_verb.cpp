@@ -20,6 +20,7 @@
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/platform/headless/backend.hpp"
+#include "challenge_responder.hpp"
 #include "verbs.hpp"
 
 namespace orlume::probe {
@@ -36,6 +37,7 @@ struct Options {
   std::optional<std::string> url;
   std::chrono::milliseconds wait{0};
   std::optional<std::string> then;  // a second command, called with no arguments after the first
+  std::vector<std::string> challenge;  // the security-check page's steps
   std::string command;
   std::string args = "{}";
 };
@@ -58,6 +60,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
       options.wait = std::chrono::milliseconds(ms);
     } else if (args[i] == "--then") {
       options.then = std::string(value);
+    } else if (args[i] == "--challenge") {
+      options.challenge.emplace_back(value);
     } else {
       return fail("unknown option " + std::string(args[i]));
     }
@@ -85,12 +89,13 @@ std::string open_channels(platform::headless::Backend& backend, const std::strin
 }
 
 bool is_shown_change(const std::string& change) {
-  return change == "created" || change == "shown" || change == "hidden" || change == "closed";
+  return change == "created" || change == "shown" || change == "hidden" || change == "closed" ||
+         change.starts_with("refused ");
 }
 
 // One line per observable, in order; the answer is printed last by the caller.
-void print_observable(const platform::headless::Entry& item,
-                      const std::map<std::uint64_t, std::string>& keys) {
+void print_observable(const platform::headless::Entry& item, const std::map<std::uint64_t, std::string>& keys,
+                      const ChallengeResponder& responder) {
   if (auto* m = std::get_if<entry::Channel>(&item)) {
     auto key = keys.find(m->channel);
     std::cout << "channel " << (key == keys.end() ? std::to_string(m->channel) : key->second) << ' '
@@ -103,6 +108,9 @@ void print_observable(const platform::headless::Entry& item,
     std::cout << "opened " << o->url << '\n';
   } else if (auto* n = std::get_if<entry::Notified>(&item)) {
     std::cout << "notify " << n->title << " | " << n->body << '\n';
+  } else if (auto* a = std::get_if<entry::Answer>(&item)) {
+    if (auto command = responder.command_of(a->call))
+      std::cout << "answer " << *command << (a->ok ? " ok " : " err ") << a->json << '\n';
   }
 }
 
@@ -131,7 +139,8 @@ bool application_ended(platform::headless::Backend& backend) {
 }
 
 Call call_and_wait(platform::headless::Backend& backend, const platform::headless::Journal& journal,
-                   const std::string& label, const std::string& command, const std::string& args) {
+                   const std::string& label, const std::string& command, const std::string& args,
+                   ChallengeResponder& responder) {
   Call outcome;
   const std::uint64_t call = backend.invoke(label, command, args);
   // An ended application is looked for at most every 5 ms: each look queues a task.
@@ -145,6 +154,7 @@ Call call_and_wait(platform::headless::Backend& backend, const platform::headles
   backend.run_until(
       [&] {
         if (find_answer()) return true;
+        responder.act(backend, journal);
         if (std::chrono::steady_clock::now() < next_look) return false;
         next_look = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
         outcome.ended = application_ended(backend);
@@ -202,11 +212,12 @@ int invoke_verb(std::span<const std::string_view> args) {
 
   const std::size_t mark = journal->entries().size();
   std::map<std::uint64_t, std::string> keys;
+  ChallengeResponder responder(options->challenge);
   const Call first = call_and_wait(backend, *journal, options->label, options->command,
-                                   open_channels(backend, options->args, keys));
+                                   open_channels(backend, options->args, keys), responder);
   std::optional<Call> then;
   if (options->then && !first.ended) {
-    then = call_and_wait(backend, *journal, options->label, *options->then, "{}");
+    then = call_and_wait(backend, *journal, options->label, *options->then, "{}", responder);
   }
   // With --then, the wait follows the second command. Once the application has ended its queue runs
   // nothing: the probe only keeps its process.
@@ -223,10 +234,10 @@ int invoke_verb(std::span<const std::string_view> args) {
   // Without a second command, what happened during the wait comes before the answer, as ever.
   const auto entries = journal->entries();
   const std::size_t first_end = then ? std::min(first.journal_end, entries.size()) : entries.size();
-  for (std::size_t i = mark; i < first_end; ++i) print_observable(entries[i], keys);
+  for (std::size_t i = mark; i < first_end; ++i) print_observable(entries[i], keys, responder);
   print_outcome(first);
   if (then) {
-    for (std::size_t i = first_end; i < entries.size(); ++i) print_observable(entries[i], keys);
+    for (std::size_t i = first_end; i < entries.size(); ++i) print_observable(entries[i], keys, responder);
     print_outcome(*then);
   }
   std::cout.flush();

@@ -16,39 +16,10 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-constexpr std::string_view DATA = "account.json";
+constexpr std::string_view DATA = ACCOUNT_DATA;
 // The player who signs in with a provider: the last one signed in here, from the demo data on.
 constexpr std::string_view LAST_SIGNED_IN = "last_signed_in";
 constexpr auto SIGN_IN_TAKES = std::chrono::milliseconds{300};
-
-const auth::Account* account_of(const protocol::Response* state) {
-  const auto* account = state != nullptr ? std::get_if<protocol::response::Account>(state) : nullptr;
-  return account != nullptr ? &account->account : nullptr;
-}
-
-protocol::Response account_reply(auth::Account account) {
-  return protocol::response::Account{protocol::VERSION, std::move(account)};
-}
-
-protocol::Response auth_rejected(auth::Problem problem) {
-  return protocol::response::AuthRejected{protocol::VERSION, problem};
-}
-
-// The account after the current one: the next revision, this status, and no player yet.
-auth::Account next_of(const auth::Account* current, auth::Status status) {
-  return auth::Account{.revision = current != nullptr ? current->revision + 1 : 1, .status = status};
-}
-
-// The signed-in account is kept before it is left, so that a later sign-in finds its player.
-void remember_player(Visit& visit) {
-  const auth::Account* current = account_of(visit.state());
-  if (current != nullptr && auth::signed_in_player(*current)) visit.keep(LAST_SIGNED_IN, *visit.state());
-}
-
-const auth::Player* last_player(const Visit& visit) {
-  const auth::Account* last = account_of(visit.kept(LAST_SIGNED_IN));
-  return last != nullptr && last->player ? &*last->player : nullptr;
-}
 
 std::string authorization_url(auth::SignInProvider provider, std::uint64_t attempt) {
   const environment::Environment production(environment::Environment::Production);
@@ -103,6 +74,33 @@ constexpr Row ROWS[] = {
 };
 
 }  // namespace
+
+protocol::Response auth_rejected(auth::Problem problem) {
+  return protocol::response::AuthRejected{protocol::VERSION, problem};
+}
+
+const auth::Account* account_of(const protocol::Response* state) {
+  const auto* account = state != nullptr ? std::get_if<protocol::response::Account>(state) : nullptr;
+  return account != nullptr ? &account->account : nullptr;
+}
+
+protocol::Response account_reply(auth::Account account) {
+  return protocol::response::Account{protocol::VERSION, std::move(account)};
+}
+
+auth::Account next_of(const auth::Account* current, auth::Status status) {
+  return auth::Account{.revision = current != nullptr ? current->revision + 1 : 1, .status = status};
+}
+
+void remember_player(Visit& visit) {
+  const auth::Account* current = account_of(visit.state());
+  if (current != nullptr && auth::signed_in_player(*current)) visit.keep(LAST_SIGNED_IN, *visit.state());
+}
+
+const auth::Player* last_player(const Visit& visit) {
+  const auth::Account* last = account_of(visit.kept(LAST_SIGNED_IN));
+  return last != nullptr && last->player ? &*last->player : nullptr;
+}
 
 std::optional<std::string> signed_in_player(World::Turn& world) {
   const auth::Account* account = account_of(world.state(DATA));

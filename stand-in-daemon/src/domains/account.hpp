@@ -5,10 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "../table.hpp"
 #include "../world.hpp"
 #include "orlume/auth/account.hpp"
 
 namespace orlume::stand_in::domains {
+
+// The account's kinds share its data file, account.json.
+inline constexpr std::string_view ACCOUNT_DATA = "account.json";
+
+const auth::Account* account_of(const protocol::Response* state);
+protocol::Response account_reply(auth::Account account);
+protocol::Response auth_rejected(auth::Problem problem);
+// The account after the current one: the next revision, this status, and no player yet.
+auth::Account next_of(const auth::Account* current, auth::Status status);
+// The signed-in account is kept before it is left, so that a later sign-in finds its player.
+void remember_player(Visit& visit);
+// The player signed in here last, from the demo data on.
+const auth::Player* last_player(const Visit& visit);
 
 // The player of the account state when its status is "signed_in".
 std::optional<std::string> signed_in_player(World::Turn& world);

@@ -12,13 +12,14 @@ namespace orlume::stand_in::domains {
 std::span<const Row> daemon();
 std::span<const Row> account();
 std::span<const Row> onboarding_rows();
+std::span<const Row> password_rows();
 std::span<const Row> library();
 std::span<const Row> social();
 std::span<const Row> game_checkout();
 std::span<const Row> catalog();
 std::span<const Row> web_game();
 
-inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &library, &social, &game_checkout, &catalog,
-                               &web_game};
+inline constexpr std::array ALL = {&daemon,  &account, &onboarding_rows, &password_rows, &library,
+                                   &social,  &game_checkout, &catalog,    &web_game};
 
 }  // namespace orlume::stand_in::domains

@@ -35,9 +35,10 @@ async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App
   auto remember = [app] {
     analytics::with(app, [](orlume::analytics::Analytics& state) { state.remember_sign_in("password", false); });
   };
-  auto reply = co_await challenge::password_flow(
-      app, Operation{.kind = Operation::Kind::sign_in, .email = std::move(email), .password = std::move(password)},
-      remember);
+  // Each awaited task is made first: GCC 12 destroys temporaries of a co_await expression twice.
+  Operation operation{.kind = Operation::Kind::sign_in, .email = std::move(email), .password = std::move(password)};
+  auto flowing = challenge::password_flow(app, std::move(operation), remember);
+  auto reply = co_await std::move(flowing);
   auto account = accepted<response::Account>(std::move(reply));
   if (!account) co_return fail(std::move(account).error());
   co_return Result<void, PageError>{};
@@ -45,9 +46,9 @@ async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App
 
 async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app, std::string email,
                                                                          orlume::auth::Password password) {
-  auto reply = co_await challenge::password_flow(
-      app, Operation{.kind = Operation::Kind::sign_up, .email = std::move(email), .password = std::move(password)},
-      nullptr);
+  Operation operation{.kind = Operation::Kind::sign_up, .email = std::move(email), .password = std::move(password)};
+  auto flowing = challenge::password_flow(app, std::move(operation), nullptr);
+  auto reply = co_await std::move(flowing);
   auto signed_up = accepted<response::AuthSignUp>(std::move(reply));
   if (!signed_up) co_return fail(std::move(signed_up).error());
   analytics::with(app, [](orlume::analytics::Analytics& state) { state.remember_sign_in("password", true); });
@@ -55,8 +56,9 @@ async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platfo
 }
 
 async::awaitable<Result<void, PageError>> desktop_reset_password(platform::App app, std::string email) {
-  auto reply = co_await challenge::password_flow(
-      app, Operation{.kind = Operation::Kind::reset, .email = std::move(email)}, nullptr);
+  Operation operation{.kind = Operation::Kind::reset, .email = std::move(email)};
+  auto flowing = challenge::password_flow(app, std::move(operation), nullptr);
+  auto reply = co_await std::move(flowing);
   auto sent = accepted<response::AuthResetSent>(std::move(reply));
   if (!sent) co_return fail(std::move(sent).error());
   co_return Result<void, PageError>{};

@@ -64,11 +64,14 @@ async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, Sig
 async::awaitable<Result<void, PageError>> desktop_cancel_sign_in(platform::App app) {
   auto* check = app.state<challenge::Challenge>();
   const auto ended = check != nullptr ? check->cancel(app) : challenge::CancelOutcome{};
-  // A provider sign-in is known to the daemon without its attempt number.
-  if (!ended.password) co_return co_await account_command(protocol::command::AuthCancel{.attempt = std::nullopt});
   // The daemon has not named the password attempt yet: the waiting command has been answered.
-  if (!ended.attempt) co_return Result<void, PageError>{};
-  co_return co_await account_command(protocol::command::AuthPasswordCancel{.attempt = *ended.attempt});
+  if (ended.password && !ended.attempt) co_return Result<void, PageError>{};
+  // A provider sign-in is known to the daemon without its attempt number.
+  protocol::Command cancel = ended.password
+                                 ? protocol::Command(protocol::command::AuthPasswordCancel{.attempt = *ended.attempt})
+                                 : protocol::Command(protocol::command::AuthCancel{.attempt = std::nullopt});
+  auto asking = account_command(std::move(cancel));
+  co_return co_await std::move(asking);
 }
 
 }  // namespace orlume::native::auth

@@ -49,14 +49,17 @@ Problem rejection_or_unavailable(const Response& reply) {
 
 async::awaitable<IoResult<Response>> write_and_read(client::Stream& stream, protocol::Command command) {
   const protocol::Request request{.command = std::move(command)};
-  auto written = co_await protocol::write_request(stream, request);
+  auto writing = protocol::write_request(stream, request);
+  auto written = co_await std::move(writing);
   if (!written) co_return fail(std::move(written).error());
-  co_return co_await client::read_response(stream);
+  auto reading = client::read_response(stream);
+  co_return co_await std::move(reading);
 }
 
 // The operation itself, on its own connection, within one limit for writing and reading.
 async::awaitable<Result<Response, Problem>> second_request(client::Stream stream, protocol::Command command) {
-  auto reply = co_await async::with_deadline(stream, write_and_read(stream, std::move(command)), kSecondRequest);
+  auto exchanging = async::with_deadline(stream, write_and_read(stream, std::move(command)), kSecondRequest);
+  auto reply = co_await std::move(exchanging);
   if (!reply) co_return fail(reply.error().kind == IoErrorKind::TimedOut ? Problem::timed_out : Problem::unavailable);
   if (std::holds_alternative<response::AuthRejected>(*reply)) co_return fail(rejection_or_unavailable(*reply));
   co_return std::move(*reply);
@@ -66,7 +69,8 @@ async::awaitable<Result<Response, Problem>> second_request(client::Stream stream
 async::awaitable<Result<void, Problem>> begin(Flow& flow) {
   auto directory = endpoint::default_directory();
   if (!directory) co_return fail(Problem::unavailable);
-  auto reply = co_await client::request(*directory, protocol::command::AuthPasswordBegin{});
+  auto asking = client::request(*directory, protocol::command::AuthPasswordBegin{});
+  auto reply = co_await std::move(asking);
   if (!reply) co_return fail(Problem::unavailable);
   const auto* ready = std::get_if<response::AuthPasswordReady>(&*reply);
   if (ready == nullptr) co_return fail(rejection_or_unavailable(*reply));
@@ -83,12 +87,14 @@ async::awaitable<Result<Response, Problem>> run(Flow& flow, Operation& operation
   if (!token) co_return fail(token.error());
   auto directory = endpoint::default_directory();
   if (!directory) co_return fail(Problem::unavailable);
-  auto stream = co_await client::connect(*directory);
+  auto connecting = client::connect(*directory);
+  auto stream = co_await std::move(connecting);
   if (!stream) co_return fail(Problem::unavailable);
   auto attempt = flow.challenge.requests().claim(flow.nonce);
   if (!attempt) co_return fail(Problem::cancelled);
   close(flow.app, flow.nonce);
-  auto reply = co_await second_request(std::move(*stream), std::move(operation).second(std::move(*token), *attempt));
+  auto sending = second_request(std::move(*stream), std::move(operation).second(std::move(*token), *attempt));
+  auto reply = co_await std::move(sending);
   // A cancel while the operation was under way wins over whatever the daemon answered.
   if (!flow.challenge.requests().current(flow.nonce)) co_return fail(Problem::cancelled);
   co_return reply;
@@ -97,7 +103,8 @@ async::awaitable<Result<Response, Problem>> run(Flow& flow, Operation& operation
 async::awaitable<Result<Response, Problem>> run_within_limit(Flow& flow, Operation& operation) {
   using namespace async::asio::experimental::awaitable_operators;
   async::asio::steady_timer limit(co_await async::asio::this_coro::executor, kWholeCheck);
-  auto first = co_await (run(flow, operation) || limit.async_wait(async::use_tuple));
+  auto racing = run(flow, operation) || limit.async_wait(async::use_tuple);
+  auto first = co_await std::move(racing);
   if (first.index() == 1) co_return fail(Problem::timed_out);
   co_return std::move(std::get<0>(first));
 }
@@ -127,7 +134,8 @@ async::awaitable<Result<Response, Problem>> password_flow(platform::App app, Ope
   Result<Response, Problem> result = fail(Problem::busy);
   if (challenge->requests().start(flow.nonce, flow.receiver.sender()) == Start::started) {
     if (slot_taken) slot_taken();
-    result = co_await run_within_limit(flow, operation);
+    auto running = run_within_limit(flow, operation);
+    result = co_await std::move(running);
     (void)challenge->requests().take(flow.nonce);
   }
   close(app, flow.nonce);

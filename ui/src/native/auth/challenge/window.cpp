@@ -22,7 +22,8 @@ async::awaitable<void> cancel_at_daemon(PasswordAttemptId attempt) {
   auto directory = endpoint::default_directory();
   if (!directory) co_return;
   // Whatever the daemon answers, nothing more is to be done here.
-  (void)co_await client::request(*directory, protocol::command::AuthPasswordCancel{.attempt = attempt});
+  auto asking = client::request(*directory, protocol::command::AuthPasswordCancel{.attempt = attempt});
+  (void)co_await std::move(asking);
 }
 
 // Outcomes on the completion address are answered, and it never loads.
