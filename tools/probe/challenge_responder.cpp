@@ -41,7 +41,15 @@ void ChallengeResponder::act(platform::headless::Backend& backend, const platfor
       if (auto start = url::Url::parse(record->spec.url)) origin_ = start->origin();
     }
   }
-  while (next_ < steps_.size() && run(steps_[next_], backend, journal)) ++next_;
+  while (next_ < steps_.size() && !awaiting_answer(journal) && run(steps_[next_], backend, journal)) ++next_;
+}
+
+bool ChallengeResponder::awaiting_answer(const platform::headless::Journal& journal) {
+  if (!awaited_) return false;
+  for (const auto& a : journal.all<entry::Answer>()) {
+    if (a.call == *awaited_) awaited_.reset();
+  }
+  return awaited_.has_value();
 }
 
 bool ChallengeResponder::run(const std::string& step, platform::headless::Backend& backend,
@@ -61,7 +69,12 @@ bool ChallengeResponder::run(const std::string& step, platform::headless::Backen
   } else if (step == "wait-closed") {
     return window_has(journal, *window_, "closed");
   } else if (step.starts_with("invoke:")) {
-    calls_[backend.invoke("main", value("invoke:"), "{}")] = value("invoke:");
+    const std::string call = value("invoke:");
+    const auto space = call.find(' ');
+    const std::string command = call.substr(0, space);
+    const std::string args = space == std::string::npos ? "{}" : call.substr(space + 1);
+    awaited_ = backend.invoke("main", command, args);
+    calls_[*awaited_] = command;
   }
   return true;
 }

@@ -7,8 +7,9 @@
 //   address:RAW     a navigation to RAW ("{origin}" the website's origin, "{nonce}" the nonce)
 //   close           the player closes the window
 //   wait-closed     waits until the window has gone
-//   invoke:COMMAND  calls COMMAND from the main page with no arguments; its answer is printed as
-//                   "answer COMMAND ok|err JSON" where it arrives
+//   invoke:COMMAND [ARGS_JSON]  calls COMMAND from the main page (no arguments by default); its
+//                   answer is printed as "answer COMMAND ok|err JSON" where it arrives, and the
+//                   next step waits for it
 // Without steps the page never completes.
 
 #include <cstdint>
@@ -34,6 +35,8 @@ class ChallengeResponder {
   // False while the step has to wait.
   bool run(const std::string& step, platform::headless::Backend& backend,
            const platform::headless::Journal& journal);
+  // True while a call a step made has not been answered.
+  bool awaiting_answer(const platform::headless::Journal& journal);
 
   std::vector<std::string> steps_;
   std::size_t next_ = 0;
@@ -41,6 +44,7 @@ class ChallengeResponder {
   std::string origin_;
   std::string nonce_;
   std::map<std::uint64_t, std::string> calls_;
+  std::optional<std::uint64_t> awaited_;
 };
 
 }  // namespace orlume::probe

@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "account_world.hpp"
 #include "orlume/environment/environment.hpp"
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kAccountChangeFailed = "err \"The account change could not finish. Please try again.\"\n";
@@ -26,40 +23,10 @@ std::string authorization_origin() {
   return std::string(Environment(Environment::Production).authorization_origin());
 }
 
-// A data folder whose control directory a stand-in daemon serves, logging each request.
-class World {
- public:
-  explicit World(bool with_daemon = true) {
-    if (!with_daemon) return;
-    fs::create_directories(control_directory().parent_path());
-    daemon_.emplace(orlume::testing::stand_in_daemon(
-        {"--data-dir", control_directory().string(), "--request-log", log_path().string()}));
-    EXPECT_TRUE(orlume::testing::daemon_listens_within(control_directory(), 10s));
-  }
-  ~World() {
-    if (!daemon_) return;
-    daemon_->close_input();
-    daemon_->wait();
-  }
-
-  std::string probe(const std::vector<std::string>& args) const {
-    orlume::testing::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root() / "data").string()}, {"HOME", root().string()}};
-    return orlume::testing::probe(args, options).out;
-  }
-  std::string requests() const { return orlume::testing::read_file(log_path()); }
-
- private:
-  const fs::path& root() const { return temp_.path(); }
-  fs::path control_directory() const { return root() / "data" / "Orlume" / "desktop"; }
-  fs::path log_path() const { return root() / "requests.log"; }
-
-  orlume::testing::TempDir temp_;
-  std::optional<orlume::testing::Process> daemon_;
-};
+using World = orlume::testing::AccountWorld;
 
 std::string request(std::string_view command) {
-  return R"({"version":16,"command":)" + std::string(command) + "}\n";
+  return orlume::testing::request_line(command);
 }
 
 struct Case {
@@ -132,7 +99,7 @@ TEST(AccountCommands, AnswerTheirFixedMessagesWithoutADaemon) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    World world(false);
+    World world({.running = false});
     std::vector<std::string> args{"invoke"};
     args.insert(args.end(), c.invoke.begin(), c.invoke.end());
     EXPECT_EQ(world.probe(args), c.out);
