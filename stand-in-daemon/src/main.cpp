@@ -67,7 +67,7 @@ int run(const Options& options) {
 
   boost::asio::io_context io;
   auto keep_running = boost::asio::make_work_guard(io);
-  World world(io.get_executor(), identity(options.scenario));
+  World world(io.get_executor(), identity(options.scenario), options.scenario);
   if (auto seeded = world.seed(options.demo_data, data_files()); !seeded)
     return fail_start("demo data", seeded.error());
   // Enough for any test's releases: the reader never waits for room.

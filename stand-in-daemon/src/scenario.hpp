@@ -20,6 +20,7 @@ enum class Scenario {
   Version15,        // replies carry protocol version 15
   PushOnWatch,      // the main watch speaks once more, 200 ms after `ready`
   HoldReplies,      // each first reply waits for one byte on standard input, in the order requests came
+  AuthUrlFragment,  // a provider sign-in's authorization address ends with an empty fragment
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

@@ -7,8 +7,8 @@
 
 namespace orlume::stand_in {
 
-World::World(async::asio::any_io_executor executor, Identity self)
-    : executor_(std::move(executor)), self_(std::move(self)) {}
+World::World(async::asio::any_io_executor executor, Identity self, Scenario scenario)
+    : executor_(std::move(executor)), self_(std::move(self)), scenario_(scenario) {}
 
 IoResult<void> World::seed(const std::filesystem::path& folder,
                            std::span<const std::string_view> data_files) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "demo_data.hpp"
+#include "scenario.hpp"
 #include "orlume/core/async/bounded_queue.hpp"
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/io_error.hpp"
@@ -44,7 +45,7 @@ class World {
  public:
   class Turn;
 
-  World(async::asio::any_io_executor executor, Identity self);
+  World(async::asio::any_io_executor executor, Identity self, Scenario scenario = Scenario::Normal);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -78,6 +79,7 @@ class World {
 
   async::asio::any_io_executor executor_;
   Identity self_;
+  Scenario scenario_;
   async::AsyncMutex mutex_;
   std::map<std::string, Domain, std::less<>> domains_;
 };
@@ -88,6 +90,8 @@ class World::Turn {
   Turn(World& world, async::AsyncMutex::Guard guard) : world_(&world), guard_(std::move(guard)) {}
 
   [[nodiscard]] const Identity& self() const { return world_->self_; }
+  // The misbehaviour the daemon was asked to show, for the handlers that play one.
+  [[nodiscard]] Scenario scenario() const { return world_->scenario_; }
   // The domain's current state, or nullptr for a domain without one (or not seeded).
   [[nodiscard]] const protocol::Response* state(std::string_view domain) const;
   // Replaces the domain's state and pushes it on the domain's open watches.

@@ -53,7 +53,9 @@ Reply begin_sign_in(const protocol::Command& command, Visit& visit) {
   const std::uint64_t attempt = signing_in.revision;
   visit.change(account_reply(std::move(signing_in)));
   visit.change_later(account_reply(std::move(signed_in)), SIGN_IN_TAKES);
-  return answer(protocol::response::AuthUrl{protocol::VERSION, attempt, authorization_url(begin->provider, attempt)});
+  std::string url = authorization_url(begin->provider, attempt);
+  if (visit.world().scenario() == Scenario::AuthUrlFragment) url += '#';
+  return answer(protocol::response::AuthUrl{protocol::VERSION, attempt, std::move(url)});
 }
 
 // Calls off a pending provider sign-in, whichever attempt is named; otherwise changes nothing.

@@ -40,10 +40,12 @@ class AccountWorld {
     daemon_->wait();
   }
 
-  [[nodiscard]] std::string probe(const std::vector<std::string>& args) const {
+  [[nodiscard]] std::string probe(const std::vector<std::string>& args) const { return run(args).out; }
+  // The probe's exit status beside its output.
+  [[nodiscard]] ProbeRun run(const std::vector<std::string>& args) const {
     ProbeOptions options;
     options.environment = {{"XDG_DATA_HOME", (root() / "data").string()}, {"HOME", root().string()}};
-    return testing::probe(args, options).out;
+    return testing::probe(args, options);
   }
   [[nodiscard]] std::string requests() const { return read_file(log_path()); }
 

@@ -106,6 +106,14 @@ TEST(AccountCommands, AnswerTheirFixedMessagesWithoutADaemon) {
   }
 }
 
+TEST(AccountCommands, AnAuthorizationAddressWithAnEmptyFragmentIsNeverOpenedAndItsAttemptIsCancelled) {
+  World world({.scenario = "auth-url-fragment"});
+  EXPECT_EQ(world.probe({"invoke", "desktop_sign_in", R"({"provider":"google"})"}),
+            "err \"Could not start sign-in. Please try again.\"\n");
+  EXPECT_EQ(world.requests(),
+            request(R"({"auth_begin":{"provider":"google"}})") + request(R"({"auth_cancel":{"attempt":2}})"));
+}
+
 TEST(AccountCommands, AProviderSignInCanBeCancelledAndStartedAgain) {
   World world;
   EXPECT_EQ(world.probe({"invoke", "desktop_sign_out"}), "ok null\n");

@@ -45,10 +45,14 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 Seen call(const AccountWorld& world, const std::vector<std::string>& steps, const std::string& command,
           const std::string& args) {
-  std::vector<std::string> probe{"invoke"};
+  // The cancels are sent in the background, on connections of their own: the probe listens a while
+  // after the answer, so that they are not cut off with its process.
+  std::vector<std::string> probe{"invoke", "--wait-ms", "1000"};
   for (const auto& step : steps) probe.insert(probe.end(), {"--challenge", step});
   probe.insert(probe.end(), {command, args});
-  std::string out = world.probe(probe);
+  const auto run = world.run(probe);
+  EXPECT_EQ(run.status, 0) << "the probe ended by itself";
+  std::string out = run.out;
   std::smatch label;
   if (std::regex_search(out, label, std::regex("native-auth-challenge-([0-9a-f-]{36})")))
     out = std::regex_replace(out, std::regex(label[1].str()), "N");

@@ -57,8 +57,9 @@ async::awaitable<IoResult<Response>> write_and_read(client::Stream& stream, prot
 }
 
 // The operation itself, on its own connection, within one limit for writing and reading.
-async::awaitable<Result<Response, Problem>> second_request(client::Stream stream, protocol::Command command) {
-  auto exchanging = async::with_deadline(stream, write_and_read(stream, std::move(command)), kSecondRequest);
+async::awaitable<Result<Response, Problem>> second_request(client::Stream stream, protocol::Command command,
+                                                           async::Clock::duration limit) {
+  auto exchanging = async::with_deadline(stream, write_and_read(stream, std::move(command)), limit);
   auto reply = co_await std::move(exchanging);
   if (!reply) co_return fail(reply.error().kind == IoErrorKind::TimedOut ? Problem::timed_out : Problem::unavailable);
   if (std::holds_alternative<response::AuthRejected>(*reply)) co_return fail(rejection_or_unavailable(*reply));
@@ -79,11 +80,22 @@ async::awaitable<Result<void, Problem>> begin(Flow& flow) {
   co_return flow.challenge.open(flow.app, flow.nonce);
 }
 
-// Both requests and the check between them.
+// The check's outcome, or "timed_out" once the whole call's time is up. The wait runs as a child of
+// its own race, so the queue's cancellation hook never stays in this coroutine's slot.
+async::awaitable<Outcome> token_within_limit(Flow& flow) {
+  using namespace async::asio::experimental::awaitable_operators;
+  async::asio::steady_timer limit(co_await async::asio::this_coro::executor, flow.until);
+  auto racing = flow.receiver.receive() || limit.async_wait(async::use_tuple);
+  auto first = co_await std::move(racing);
+  if (first.index() == 1) co_return fail(Problem::timed_out);
+  co_return std::move(std::get<0>(first));
+}
+
+// Both requests and the check between them, each step within what is left of the call's time.
 async::awaitable<Result<Response, Problem>> run(Flow& flow, Operation& operation) {
   auto begun = co_await begin(flow);
   if (!begun) co_return fail(begun.error());
-  auto token = co_await flow.receiver.receive();
+  auto token = co_await token_within_limit(flow);
   if (!token) co_return fail(token.error());
   auto directory = endpoint::default_directory();
   if (!directory) co_return fail(Problem::unavailable);
@@ -93,20 +105,13 @@ async::awaitable<Result<Response, Problem>> run(Flow& flow, Operation& operation
   auto attempt = flow.challenge.requests().claim(flow.nonce);
   if (!attempt) co_return fail(Problem::cancelled);
   close(flow.app, flow.nonce);
-  auto sending = second_request(std::move(*stream), std::move(operation).second(std::move(*token), *attempt));
+  const auto left = std::max<async::Clock::duration>(flow.until - async::Clock::now(), {});
+  auto sending = second_request(std::move(*stream), std::move(operation).second(std::move(*token), *attempt),
+                                std::min<async::Clock::duration>(kSecondRequest, left));
   auto reply = co_await std::move(sending);
   // A cancel while the operation was under way wins over whatever the daemon answered.
   if (!flow.challenge.requests().current(flow.nonce)) co_return fail(Problem::cancelled);
   co_return reply;
-}
-
-async::awaitable<Result<Response, Problem>> run_within_limit(Flow& flow, Operation& operation) {
-  using namespace async::asio::experimental::awaitable_operators;
-  async::asio::steady_timer limit(co_await async::asio::this_coro::executor, kWholeCheck);
-  auto racing = run(flow, operation) || limit.async_wait(async::use_tuple);
-  auto first = co_await std::move(racing);
-  if (first.index() == 1) co_return fail(Problem::timed_out);
-  co_return std::move(std::get<0>(first));
 }
 
 }  // namespace
@@ -130,11 +135,11 @@ async::awaitable<Result<Response, Problem>> password_flow(platform::App app, Ope
                                                           std::function<void()> slot_taken) {
   auto* challenge = app.state<Challenge>();
   if (challenge == nullptr) co_return fail(Problem::unavailable);
-  Flow flow{.app = app, .challenge = *challenge, .nonce = random_nonce()};
+  Flow flow{.app = app, .challenge = *challenge, .nonce = random_nonce(), .until = async::Clock::now() + kWholeCheck};
   Result<Response, Problem> result = fail(Problem::busy);
   if (challenge->requests().start(flow.nonce, flow.receiver.sender()) == Start::started) {
     if (slot_taken) slot_taken();
-    auto running = run_within_limit(flow, operation);
+    auto running = run(flow, operation);
     result = co_await std::move(running);
     (void)challenge->requests().take(flow.nonce);
   }

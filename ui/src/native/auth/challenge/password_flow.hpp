@@ -7,6 +7,7 @@
 #include <string>
 
 #include "orlume/auth/sign_in.hpp"
+#include "orlume/core/async/deadline.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/protocol/command.hpp"
 #include "orlume/protocol/response.hpp"
@@ -22,11 +23,13 @@ struct Operation {
   [[nodiscard]] protocol::Command second(CaptchaToken token, PasswordAttemptId attempt) &&;
 };
 
-// One run: its nonce, the receiving end of its check, and the daemon's attempt once named.
+// One run: its nonce, when its time is up, the receiving end of its check, and the daemon's attempt
+// once named.
 struct Flow {
   platform::App app;
   Challenge& challenge;
   std::string nonce;
+  async::Clock::time_point until;
   Receiver receiver{};
   std::optional<PasswordAttemptId> attempt{};
 };
