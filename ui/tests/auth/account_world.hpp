@@ -48,6 +48,14 @@ class AccountWorld {
     return testing::probe(args, options);
   }
   [[nodiscard]] std::string requests() const { return read_file(log_path()); }
+  // Every file the run left (the daemon's diagnostics, the application's data), but the request log.
+  [[nodiscard]] std::vector<std::filesystem::path> files_left() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root())) {
+      if (entry.is_regular_file() && entry.path() != log_path()) files.push_back(entry.path());
+    }
+    return files;
+  }
 
  private:
   [[nodiscard]] const std::filesystem::path& root() const { return temp_.path(); }

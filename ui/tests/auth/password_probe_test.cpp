@@ -203,6 +203,23 @@ TEST(PasswordCommands, ACancelDuringTheOperationAnswersCancelledAndCancelsTheAtt
   EXPECT_NE(std::ranges::find(seen.lines, "answer desktop_cancel_sign_in ok null"), seen.lines.end());
 }
 
+TEST(PasswordCommands, LeaveNoPasswordOrTokenBytesInTheDiagnostics) {
+  AccountWorld world;
+  const std::string password = "pass-7f3a9c";
+  const std::string token = "token-5e1b2d";
+  EXPECT_EQ(call(world, {"token:" + token}, "desktop_password_sign_in",
+                 R"({"email":"demo@orlume.test","password":")" + password + "\"}")
+                .answer,
+            R"(err "invalid_credentials")");
+  const auto files = world.files_left();
+  EXPECT_FALSE(files.empty()) << "the daemon writes its diagnostics";
+  for (const auto& file : files) {
+    const std::string text = orlume::testing::read_file(file);
+    EXPECT_EQ(text.find(password), std::string::npos) << file;
+    EXPECT_EQ(text.find(token), std::string::npos) << file;
+  }
+}
+
 TEST(PasswordCommands, WithoutADaemonAnswerUnavailableAndOpenNoWindow) {
   AccountWorld world({.running = false});
   const Seen seen = call(world, {"token:abc"}, "desktop_password_sign_in", kDemo);
