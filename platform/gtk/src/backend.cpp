@@ -26,6 +26,16 @@ Backend::Impl::Impl(Options opts)
                      webkit_download_cancel(download);
                    }),
                    nullptr);
+  for (const auto& trusted : options.trusted_certificates) {
+    GError* unreadable = nullptr;
+    auto certificate =
+        GObjectPtr<GTlsCertificate>::adopt(g_tls_certificate_new_from_pem(trusted.pem.c_str(), -1, &unreadable));
+    if (unreadable != nullptr) {
+      g_error_free(unreadable);
+      continue;
+    }
+    webkit_web_context_allow_tls_certificate_for_host(context.get(), certificate.get(), trusted.host.c_str());
+  }
 }
 
 Backend::Impl::~Impl() {

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "account_world.hpp"
+#include "orlume/environment/settings.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace {
 
@@ -83,7 +87,13 @@ struct Case {
   std::vector<std::string> refused{};  // the window's refused navigations
 };
 
-const std::string kCompletion = "https://orlume.games/auth/native-challenge/complete";
+// Where the security check is served: a demo build's stand-in website, else the product's.
+#ifdef ORLUME_STAND_IN_WEBSITE
+const std::string kOrigin(orlume::stand_in_website::kOrigin);
+#else
+const std::string kOrigin = orlume::environment::built_in_settings().production.website_origin;
+#endif
+const std::string kCompletion = kOrigin + "/auth/native-challenge/complete";
 
 TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
   const std::string long_token(8'192 - std::string("nonce=&token=").size() - 36, 'x');
@@ -141,7 +151,7 @@ TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
                  "close"},
        .answer = R"(err "cancelled")",
        .requests = {kBegin, kCancel, kCancel},
-       .refused = {"https://orlume.games/", "https://evil.example/", "https://challenges.cloudflare.com:444/",
+       .refused = {kOrigin + "/", "https://evil.example/", "https://challenges.cloudflare.com:444/",
                    "about:blank#x"}},
       {.why = "the daemon's rejection of the operation is the page's code, and the attempt is cancelled",
        .steps = {"token:abc"},

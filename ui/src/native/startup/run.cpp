@@ -14,6 +14,9 @@
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/platform/gtk/backend.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace orlume::native {
 namespace {
@@ -31,7 +34,12 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
       .assets = std::make_shared<context::AssetServer>(built.assets, built.config.content_security_policy),
       .storage_dir = local ? std::optional((*local / "webview").string()) : std::nullopt,
       .autostart_program = args.empty() ? std::string{} : args.front(),
-      .autostart_args = {std::string(kBackgroundArgument)}};
+      .autostart_args = {std::string(kBackgroundArgument)},
+#ifdef ORLUME_STAND_IN_WEBSITE
+      // A demo build: the stand-in website's certificate, for its host only.
+      .trusted_certificates = {{std::string(stand_in_website::kHost), std::string(stand_in_website::kCertificate)}},
+#endif
+  };
 }
 
 }  // namespace

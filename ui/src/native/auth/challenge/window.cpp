@@ -7,6 +7,9 @@
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace orlume::native::auth::challenge {
 
@@ -44,7 +47,7 @@ platform::NavigationFilter navigation_rule(Requests& requests, Site site, std::s
 const Site& built_in_site() {
   static const Site site{
 #ifdef ORLUME_STAND_IN_WEBSITE
-      .website_origin = ORLUME_STAND_IN_WEBSITE,
+      .website_origin = std::string(stand_in_website::kOrigin),
 #else
       .website_origin = environment::built_in_settings().production.website_origin,
 #endif

@@ -33,6 +33,13 @@ struct Options {
   // The program that autostart starts, and its arguments.
   std::string autostart_program{};
   std::vector<std::string> autostart_args{"--background"};
+  // Certificates the web views accept for one host each, beside the system's trust (a demo
+  // build's loopback stand-ins); every other host's TLS checks stay as they are.
+  struct TrustedCertificate {
+    std::string host;
+    std::string pem;
+  };
+  std::vector<TrustedCertificate> trusted_certificates{};
 };
 
 class Backend final : public platform::Backend {

@@ -1,0 +1,186 @@
+// orlume-stand-in-website: the website's security-check page for tests and the demo, served over
+// HTTPS on a loopback port with a self-signed certificate that only a demo build trusts.
+//
+//   orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE]
+//
+// Modes of the page at /auth/native-challenge?nonce=N:
+//   complete  navigates to the completion address with a token (the default)
+//   cancel    navigates to it with the error "cancelled"
+//   popup     opens a window first, then completes
+//   foreign   navigates to /foreign on this server, which the window must refuse, then completes
+//   download  starts a download of /download, which the window must refuse, then completes
+//   bridge    tries the page bridge, then completes; the token says whether a bridge was there
+// Every request's target is logged as one line, so a test sees what reached the server.
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+struct Options {
+  unsigned short port = 0;
+  std::string cert;
+  std::string key;
+  std::string mode = "complete";
+  std::optional<std::string> request_log;
+};
+
+const std::map<std::string_view, std::string_view> kScripts = {
+    {"complete", "done('token=stand-in-token');"},
+    {"cancel", "done('error=cancelled');"},
+    {"popup", "window.open('/popup', '_blank'); setTimeout(() => done('token=after-popup'), 300);"},
+    {"foreign", "location.href = '/foreign'; setTimeout(() => done('token=after-foreign'), 300);"},
+    {"download",
+     "const a = document.createElement('a'); a.href = '/download'; a.download = 'x.bin'; "
+     "document.body.appendChild(a); a.click(); setTimeout(() => done('token=after-download'), 300);"},
+    {"bridge",
+     "const there = !!(window.webkit && window.webkit.messageHandlers && "
+     "Object.keys(window.webkit.messageHandlers).length) || typeof window.__ORLUME__ !== 'undefined'; "
+     "done('token=' + (there ? 'bridge-present' : 'no-bridge'));"},
+};
+
+std::string page(std::string_view mode) {
+  auto script = kScripts.find(mode);
+  return "<!doctype html><html><head><meta charset=utf-8><title>Security check</title></head><body>"
+         "<p>Checking that you are a person\xE2\x80\xA6</p><script>"
+         "const nonce = new URLSearchParams(location.search).get('nonce');"
+         "function done(result) { location.href = '/auth/native-challenge/complete#nonce=' + nonce + '&' + result; }" +
+         std::string(script == kScripts.end() ? kScripts.at("complete") : script->second) + "</script></body></html>";
+}
+
+std::string response(std::string_view status, std::string_view type, const std::string& body) {
+  return "HTTP/1.1 " + std::string(status) + "\r\nContent-Type: " + std::string(type) +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
+         body;
+}
+
+std::string answer(std::string_view target, const Options& options) {
+  const std::string_view path = target.substr(0, target.find('?'));
+  if (path == "/auth/native-challenge") return response("200 OK", "text/html; charset=utf-8", page(options.mode));
+  if (path == "/download") return response("200 OK", "application/octet-stream", std::string(64, 'x'));
+  return response("404 Not Found", "text/plain", "not found");
+}
+
+class RequestLog {
+ public:
+  explicit RequestLog(const std::optional<std::string>& path) {
+    if (path) out_.open(*path, std::ios::app);
+  }
+  void write(std::string_view target) {
+    if (!out_.is_open()) return;
+    std::lock_guard lock(mutex_);
+    out_ << target << '\n' << std::flush;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::ofstream out_;
+};
+
+asio::awaitable<void> serve_one(asio::ssl::stream<tcp::socket> stream, const Options& options, RequestLog& log) {
+  auto [handshake] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
+  if (handshake) co_return;
+  asio::streambuf request;
+  auto [read, n] = co_await asio::async_read_until(stream, request, "\r\n\r\n", asio::as_tuple(asio::use_awaitable));
+  if (read) co_return;
+  std::istream head(&request);
+  std::string method;
+  std::string target;
+  head >> method >> target;
+  log.write(target);
+  const std::string bytes = answer(target, options);
+  (void)co_await asio::async_write(stream, asio::buffer(bytes), asio::as_tuple(asio::use_awaitable));
+  (void)co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
+}
+
+asio::awaitable<void> accept_all(tcp::acceptor& acceptor, asio::ssl::context& tls, const Options& options,
+                                 RequestLog& log) {
+  for (;;) {
+    auto [code, socket] = co_await acceptor.async_accept(asio::as_tuple(asio::use_awaitable));
+    if (code) co_return;
+    asio::co_spawn(acceptor.get_executor(),
+                   serve_one(asio::ssl::stream<tcp::socket>(std::move(socket), tls), options, log), asio::detached);
+  }
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const std::string value = argv[i + 1];
+    if (name == "--port") {
+      options.port = static_cast<unsigned short>(std::stoul(value));
+    } else if (name == "--cert") {
+      options.cert = value;
+    } else if (name == "--key") {
+      options.key = value;
+    } else if (name == "--mode") {
+      options.mode = value;
+    } else if (name == "--request-log") {
+      options.request_log = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (argc % 2 == 0 || options.cert.empty() || options.key.empty() || !kScripts.contains(options.mode))
+    return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const auto options = parse(argc, argv);
+  if (!options) {
+    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE]\n";
+    return 2;
+  }
+  asio::io_context io;
+  asio::ssl::context tls(asio::ssl::context::tls_server);
+  boost::system::error_code failed;
+  tls.use_certificate_chain_file(options->cert, failed);
+  if (!failed) tls.use_private_key_file(options->key, asio::ssl::context::pem, failed);
+  if (failed) {
+    std::cerr << "orlume-stand-in-website: " << failed.message() << '\n';
+    return 1;
+  }
+  tcp::acceptor acceptor(io);
+  const tcp::endpoint loopback(asio::ip::address_v4::loopback(), options->port);
+  acceptor.open(loopback.protocol(), failed);
+  if (!failed) acceptor.set_option(tcp::acceptor::reuse_address(true), failed);
+  if (!failed) acceptor.bind(loopback, failed);
+  if (!failed) acceptor.listen(asio::socket_base::max_listen_connections, failed);
+  if (failed) {
+    std::cerr << "orlume-stand-in-website: " << failed.message() << '\n';
+    return 1;
+  }
+  RequestLog log(options->request_log);
+  std::cout << "listening " << acceptor.local_endpoint().port() << std::endl;
+  asio::signal_set stop(io, SIGINT, SIGTERM);
+  stop.async_wait([&](auto, int) { io.stop(); });
+  asio::co_spawn(io, accept_all(acceptor, tls, *options, log), asio::detached);
+  io.run();
+  return 0;
+}
