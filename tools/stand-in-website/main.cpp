@@ -10,6 +10,7 @@
 //   foreign   navigates to /foreign on this server, which the window must refuse, then completes
 //   download  starts a download of /download, which the window must refuse, then completes
 //   bridge    tries the page bridge, then completes; the token says whether a bridge was there
+//   wait      never completes (the player has to close the window)
 // Every request's target is logged as one line, so a test sees what reached the server.
 
 #include <boost/asio/as_tuple.hpp>
@@ -49,6 +50,7 @@ struct Options {
 const std::map<std::string_view, std::string_view> kScripts = {
     {"complete", "done('token=stand-in-token');"},
     {"cancel", "done('error=cancelled');"},
+    {"wait", ""},
     {"popup", "window.open('/popup', '_blank'); setTimeout(() => done('token=after-popup'), 300);"},
     {"foreign", "location.href = '/foreign'; setTimeout(() => done('token=after-foreign'), 300);"},
     {"download",

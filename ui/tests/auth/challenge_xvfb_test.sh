@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The security check in the real GTK window, against the stand-in website and the stand-in daemon,
+# observed from outside: the page's password sign-in through WebKit's remote inspector, the window
+# through the X server, and what reached each server through their request logs.
+#
+#   challenge_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT X_CLOSE_REQUEST   (on an X display)
+set -uo pipefail
+app=$(realpath "$1")
+website=$(realpath "$2")
+cert=$3
+key=$4
+port=$5
+close_request=$(realpath "$6")
+programs=$(dirname "$(realpath "$0")")/../program
+source "$programs/xvfb_session.sh"
+requests="$work/requests.log"
+export ORLUME_STAND_IN_REQUEST_LOG="$requests"
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
+}
+inspector="127.0.0.1:$(free_port)"
+page_eval() { node --experimental-websocket --no-warnings "$programs/page_inspector.mjs" "$inspector" eval "$1" 2>/dev/null; }
+page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
+
+website_pid=""
+serve() {  # serve MODE: the stand-in website in this mode, its log in $work/site-MODE.log
+  [ -n "$website_pid" ] && kill "$website_pid" 2>/dev/null && wait "$website_pid" 2>/dev/null
+  "$website" --port "$port" --cert "$cert" --key "$key" --mode "$1" --request-log "$work/site-$1.log" \
+    >"$work/site-$1.out" 2>&1 &
+  website_pid=$!
+  pids+=("$website_pid")
+  eventually 20 grep -q listening "$work/site-$1.out"
+}
+check_window() { xwininfo -root -tree 2>/dev/null | grep '"Security check"'; }
+check_window_size() { check_window | grep -o '[0-9]*x[0-9]*+' | head -1 | tr -d +; }
+no_check_window() { [ -z "$(check_window)" ]; }
+windows() { xwininfo -root -tree 2>/dev/null | grep -c '("Orlume" "Orlume")'; }
+# Starts a password sign-in from the page; its answer lands in window.__signIn.
+sign_in() {
+  page_eval "window.__signIn = undefined, __ORLUME__.invoke('desktop_password_sign_in', {email: 'demo@orlume.test', password: '$1'}).then((r) => { window.__signIn = 'ok ' + JSON.stringify(r); }, (e) => { window.__signIn = 'err ' + e; }), true" >/dev/null
+}
+answered() { [ "$(page_eval window.__signIn)" = "\"$1\"" ]; }
+
+# A window manager, so that a resize goes through the rules a desktop applies.
+cat >"$work/openbox.xml" <<'XML'
+<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc"></openbox_config>
+XML
+openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.out" 2>&1 &
+pids+=($!)
+WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
+pids+=($!)
+check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
+
+# A sign-in completes through the window: the website's page delivers a token and the window goes.
+serve complete
+sign_in orlume-demo
+check 'eventually 60 answered "ok null"' "a password sign-in through the security-check window answers null"
+check 'grep -q "\"captcha_token\":\"stand-in-token\"" "$requests"' "the daemon receives the page's token"
+check 'grep -q "^/auth/native-challenge?nonce=" "$work/site-complete.log"' "the window loaded the website's page"
+check 'eventually 20 no_check_window' "the window has gone"
+status=$(page_eval "JSON.stringify(document.body.innerText.length > 0)")
+check '[ -n "$status" ]' "the page is alive after the check"
+
+# The window is 420x340 and stays so when asked to grow; closing it cancels.
+serve wait
+sign_in orlume-demo
+check 'eventually 30 check_window >/dev/null' "a security-check window opens"
+check '[ "$(check_window_size)" = 420x340 ]' "it is 420x340 ($(check_window_size))"
+id=$(check_window | awk '{print $1}')
+hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+check 'grep -q "minimum size: 420 by 340" <<<"$hints" && grep -q "maximum size: 420 by 340" <<<"$hints"' \
+  "it tells the window manager it cannot be resized"
+check 'xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id"' "it is a child of the main window"
+wmctrl -i -r "$id" -e 0,-1,-1,900,700
+sleep 1  # a refused resize leaves nothing to wait for
+check '[ "$(check_window_size)" = 420x340 ]' "asked by the window manager to grow, it stays 420x340 ($(check_window_size))"
+check '"$close_request" "$id"' "the player closes it"
+check 'eventually 30 answered "err cancelled"' "the sign-in answers cancelled"
+
+# A popup opens no window; the check still completes.
+serve popup
+before=$(windows)
+sign_in orlume-demo
+check 'eventually 60 answered "ok null"' "the popup page still completes"
+check '! grep -q "^/popup" "$work/site-popup.log"' "the popup reached no server"
+
+# A navigation away from the check reaches no server.
+serve foreign
+sign_in orlume-demo
+check 'eventually 60 answered "ok null"' "the foreign-navigation page still completes"
+check '! grep -q "^/foreign" "$work/site-foreign.log"' "the foreign navigation reached no server"
+
+# A download is refused.
+serve download
+sign_in orlume-demo
+check 'eventually 60 answered "ok null"' "the download page still completes"
+check '[ -z "$(find "$HOME" -name "x.bin*" 2>/dev/null)" ]' "nothing was downloaded"
+
+# The page inside the window has no bridge.
+serve bridge
+sign_in orlume-demo
+check 'eventually 60 answered "ok null"' "the bridge page completes"
+check 'grep -q "\"captcha_token\":\"no-bridge\"" "$requests"' "the page inside the window found no bridge"
+check '[ "$(windows)" -le "$before" ]' "no window was left behind"
+
+[ "$failed" = 0 ] || cat "$work/app.err"
+exit "$failed"
