@@ -190,7 +190,7 @@ struct ChallengeWindow : ::testing::Test {
   }
 };
 
-TEST_F(ChallengeWindow, IsASmallFixedChildOfMainThatRefusesDownloads) {
+TEST_F(ChallengeWindow, IsASmallFixedChildOfMain) {
   ASSERT_TRUE(check.open(*application.app, nonce));
   auto window = application.backend->window_record(label);
   ASSERT_TRUE(window);
@@ -199,7 +199,6 @@ TEST_F(ChallengeWindow, IsASmallFixedChildOfMainThatRefusesDownloads) {
   EXPECT_EQ(window->spec.height, 340);
   EXPECT_FALSE(window->spec.resizable);
   EXPECT_EQ(window->spec.parent, "main");
-  EXPECT_TRUE(window->spec.refuse_downloads);
   EXPECT_EQ(window->spec.url, challenge::start_address(check.site(), nonce));
 }
 

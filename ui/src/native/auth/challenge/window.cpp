@@ -68,7 +68,6 @@ Result<void, Problem> Challenge::open(const platform::App& app, const std::strin
       .resizable = false,
       .navigation_allowed = navigation_rule(requests_, site_, start, nonce),
       .parent = std::string(kMainWindow),
-      .refuse_downloads = true,
   };
   if (!app.create_window(std::move(spec))) return fail(Problem::unavailable);
   return {};
