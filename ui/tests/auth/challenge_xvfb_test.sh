@@ -52,14 +52,20 @@ pids+=($!)
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 
 # A sign-in completes through the window: the website's page delivers a token and the window goes.
+page_eval "window.__signedOut = undefined, __ORLUME__.invoke('desktop_sign_out', {}).then(() => { window.__signedOut = true; }), true" >/dev/null
+check 'eventually 30 [ "$(page_eval window.__signedOut)" = true ]' "the demo player signs out first"
 serve complete
 sign_in orlume-demo
 check 'eventually 60 answered "ok null"' "a password sign-in through the security-check window answers null"
 check 'grep -q "\"captcha_token\":\"stand-in-token\"" "$requests"' "the daemon receives the page's token"
 check 'grep -q "^/auth/native-challenge?nonce=" "$work/site-complete.log"' "the window loaded the website's page"
 check 'eventually 20 no_check_window' "the window has gone"
-status=$(page_eval "JSON.stringify(document.body.innerText.length > 0)")
-check '[ -n "$status" ]' "the page is alive after the check"
+node --experimental-websocket --no-warnings "$programs/page_inspector.mjs" "$inspector" reload-and-watch-status 60 \
+  >"$work/status.jsonl" 2>"$work/status.err"
+signed_in=$(node -e 'for (const l of require("fs").readFileSync(0, "utf8").split("\n")) {
+  if (!l) continue; const s = JSON.parse(l);
+  if (s.state === "connected") console.log(s.account.status + " " + (s.account.player || {}).userId); }' <"$work/status.jsonl")
+check '[ "$signed_in" = "signed_in player-demo" ]' "the page's status channel shows the demo player signed in ($signed_in)"
 
 # The window is 420x340 and stays so when asked to grow; closing it cancels.
 serve wait
