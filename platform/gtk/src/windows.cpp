@@ -159,6 +159,7 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
     }
     gtk_window_set_transient_for(window, parent->window);
     gtk_window_set_destroy_with_parent(window, TRUE);
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
   }
   auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.init_script);
   if (!view) {
@@ -176,7 +177,8 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   stored->on_focus_out = connect_window(window, "focus-out-event", G_CALLBACK(on_focus), &impl, spec.label);
   stored->on_state = connect_window(window, "window-state-event", G_CALLBACK(on_state), &impl, spec.label);
 
-  impl.attach_app_menu(*stored);
+  // A child window belongs to its parent's menu; its own size is all page.
+  if (!spec.parent) impl.attach_app_menu(*stored);
   gtk_widget_show_all(GTK_WIDGET(box));
   if (spec.visible) gtk_widget_show(GTK_WIDGET(window));
   return {};
