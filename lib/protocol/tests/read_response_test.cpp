@@ -46,7 +46,7 @@ const std::vector<std::string_view> EVERY_KIND{
     R"({"state":"game_updates","version":16,"updates":{"items":[],"nextCursor":null}})",
     R"({"state":"store_items","version":16,"page":{"id":"page-1"}})",
     R"({"state":"remix","version":16,"grant":{"ok":true}})",
-    R"({"state":"web_game","version":16,"launch":{"id":"launch-1"}})",
+    R"({"state":"web_game","version":16,"launch":{"playerId":"p-1","gameId":"g-1","title":"T","url":"https://g.example/g/g-1/"}})",
     R"({"state":"game_page","version":16,"page":{"playerId":"p-1","gameId":"g-1","saved":true,"liked":false,"likes":7}})",
     R"({"state":"game_page_rejected","version":16,"problem":"rate_limited"})",
     R"({"state":"idea","version":16,"idea":{"id":"idea-1"}})",

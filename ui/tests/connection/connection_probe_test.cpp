@@ -46,7 +46,12 @@ bool gone_within(pid_t pid, std::chrono::milliseconds limit) {
   return true;
 }
 
-// The states sent on the status channel, in order.
+// What the web-game registry publishes first on every connect, before "connecting".
+const std::string kNoGames =
+    R"(channel onStatus {"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})"
+    "\n";
+
+// The connection's states sent on the status channel, in order (the registry's own left out).
 std::vector<std::string> status_states(const std::string& out) {
   std::vector<std::string> states;
   std::istringstream lines(out);
@@ -54,7 +59,8 @@ std::vector<std::string> status_states(const std::string& out) {
     if (!line.starts_with("channel onStatus ")) continue;
     const auto at = line.find("\"state\":\"");
     if (at == std::string::npos) continue;
-    states.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
+    std::string state = line.substr(at + 9, line.find('"', at + 9) - at - 9);
+    if (state != "web_games") states.push_back(std::move(state));
   }
   return states;
 }
@@ -130,6 +136,7 @@ TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
 
   const std::string out = sandbox.probe({"invoke", "desktop_connect", kConnect});
   EXPECT_EQ(out,
+            kNoGames +
             "channel onStatus {\"state\":\"connecting\"}\n"
             "channel onStatus {\"state\":\"disconnected\"}\n"
             "err \"Orlume could not connect. Try again.\"\n");
@@ -142,6 +149,7 @@ TEST(DesktopConnect, GivesUpOnADaemonThatNeverListensAndClosesItsInput) {
   Sandbox sandbox("never-bind");
   const std::string out = sandbox.probe({"invoke", "desktop_connect", kConnect});
   EXPECT_EQ(out,
+            kNoGames +
             "channel onStatus {\"state\":\"connecting\"}\n"
             "channel onStatus {\"state\":\"disconnected\"}\n"
             "err \"Orlume could not connect. Try again.\"\n");
