@@ -1,8 +1,15 @@
 #include "orlume/core/async/semaphore.hpp"
+#include "orlume/core/async/wait_list.hpp"
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <chrono>
 #include <vector>
 
@@ -86,6 +93,33 @@ TEST(Semaphore, WaitCutOffByDeadlineLeavesNoWaiterAndNoLostPermit) {
   EXPECT_EQ(semaphore.waiting(), 0u);
   held.release();
   EXPECT_EQ(semaphore.available(), 1u);
+}
+
+// A waiter woken in its turn takes its cancellation handler out of the slot with it: the
+// coroutine's next operation uses the same slot.
+TEST(WaitList, AWokenWaiterLeavesNothingInItsCancellationSlot) {
+  std::mutex guard;
+  auto list = std::make_shared<detail::WaitList>(guard);
+  list->bind_lifetime(list);
+  asio::io_context io;
+  asio::cancellation_signal signal;
+  std::optional<error_code> outcome;
+  auto handler = asio::bind_cancellation_slot(
+      signal.slot(), asio::bind_executor(io, [&](error_code code) { outcome = code; }));
+  {
+    std::lock_guard lock(guard);
+    list->park(detail::WaitList::Resume(std::move(handler)), signal.slot());
+  }
+  EXPECT_TRUE(signal.slot().has_handler());
+  {
+    std::lock_guard lock(guard);
+    list->wake_first();
+  }
+  EXPECT_FALSE(signal.slot().has_handler());
+  signal.emit(asio::cancellation_type::terminal);  // finds nothing to cancel
+  io.run();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_FALSE(*outcome) << "woken with success, not cancelled";
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ class WaitList {
   struct Waiter {
     std::uint64_t id;
     Resume resume;
+    // Cleared when the waiter is woken: the coroutine's next operation must not find this list's
+    // cancellation handler still in its slot.
+    asio::cancellation_slot slot;
   };
 
   void cancel(std::uint64_t id);
