@@ -133,7 +133,9 @@ template <>
 struct BodyWriter<Request> {
   static Result<std::string, json::WriteError> write(const Request& request) {
     std::string body;
-    body.reserve(128);
+    // Room for the largest body its kind may send (image uploads aside), so a body carrying a secret
+    // is never copied into a larger buffer and left behind unwiped.
+    body.reserve(std::min<std::size_t>(request_limit(request.command), 64 * 1024) + 1);
     if (auto written = write_request_body(body, request); !written) {
       wipe(body);
       return fail(std::move(written).error());
