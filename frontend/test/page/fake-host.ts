@@ -4,6 +4,7 @@
 
 import { FakeNative } from "../fakes/fake-native";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
+import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
 import type { SocialSnapshot } from "../../src/native/social-records";
 
@@ -19,6 +20,8 @@ interface Scenario {
   store?: StoreWorld;
   /** The social world's first state (test/fakes/fake-social.ts), pushed after the connected statuses. */
   social?: Partial<SocialSnapshot>;
+  /** The game page's commands over the same catalogue; needs the commands not built yet. */
+  game?: GameWorld;
 }
 
 interface Installed {
@@ -45,6 +48,7 @@ const native = new FakeNative(
 // program answers them from the daemon.
 installStoreWorld(native, scenario.store ?? {});
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
+if (scenario.game) installGameWorld(native, scenario.game);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

@@ -140,7 +140,7 @@ export function servePages() {
  * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
  * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`.
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -153,7 +153,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

@@ -5,9 +5,10 @@ import type { Game } from "../../native/store-records";
 import "./store.css";
 import type { Route } from "../../shell/route";
 import type { ViewProps } from "../registry";
+import { GamePage } from "../game/GamePage";
+import { uniqueById } from "./kit/game-rules";
 import { GamesIndex } from "./games/GamesIndex";
 import { HomeView } from "./home/HomeView";
-import { SelectedGame } from "./SelectedGame";
 import { useStoreState, type StoreViewName } from "./use-store-state";
 
 function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
@@ -21,9 +22,9 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
       ...store.shelves.deals,
       ...store.shelves.underTen,
     ];
-    const game = known.find((candidate) => candidate.id === route.game || candidate.slug === route.game) ?? null;
     const close = () => shell.navigate(route.page, { tag: route.tag, query: route.query, platform: route.platform, filter: route.filter });
-    return <SelectedGame game={game} gameId={route.game} direct={route.via === "link"} onClose={close} />;
+    const catalogue = { items: uniqueById(known, (game) => game.id), loading: store.catalogue.loading, failed: store.catalogue.error !== null };
+    return <GamePage route={route} catalogue={catalogue} onClose={close} />;
   }
   return view === "home" ? <HomeView store={store} /> : <GamesIndex store={store} route={route} />;
 }

@@ -1,0 +1,184 @@
+// The action box: buy, install, follow the download, update, play, stop, or play a web game in its
+// window. One play/install action and one stop run at a time; failures show under the box.
+
+import { useState } from "preact/hooks";
+import { displayMessage } from "../../client/native-error";
+import type { Game } from "../../native/store-records";
+import { PriceBlock } from "../store/kit/PriceBlock";
+import type { StoreServices } from "../store/kit/store-services";
+import { actionBox, isNative, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
+import { DownloadRow, ProblemNotice } from "./LibraryParts";
+import { GAME_PAGE_SLOTS } from "./slots";
+import type { GameMarksState } from "./use-game-marks";
+
+export const DOWNLOAD_FAILED_TEXT = "Could not change the download. Try again.";
+export const START_FAILED_TEXT = "Could not start the game. Try again.";
+
+interface Props {
+  game: Game;
+  webPlayable: boolean;
+  services: StoreServices;
+  marks: GameMarksState;
+}
+
+function useActionInputs(game: Game, webPlayable: boolean, services: StoreServices, busy: boolean, stopping: boolean): ActionInputs {
+  const { snapshot, client, device, player } = services;
+  return {
+    game,
+    webPlayable,
+    platform: device.platform,
+    canLaunch: client.capabilities.play,
+    canPlayWebGames: device.webGames,
+    signedIn: player !== null,
+    online: snapshot.connection === "connected" && client.bridge.host.isOnline(),
+    entry: snapshot.games.find((entry) => entry.id === game.id) ?? null,
+    webWindow: snapshot.webGames.find((window) => window.gameId === game.id) ?? null,
+    download: snapshot.downloads.find((download) => download.gameId === game.id && download.state !== "complete") ?? null,
+    owned: player !== null && (GAME_PAGE_SLOTS.owns?.(game.id) ?? false),
+    busy,
+    stopping,
+  };
+}
+
+export function ActionBox({ game, webPlayable, services, marks }: Props) {
+  const { client, shell, player } = services;
+  const [busy, setBusy] = useState(false);
+  const [stopping, setStopping] = useState(false);
+  const [failure, setFailure] = useState<string | null>(null);
+  const inputs = useActionInputs(game, webPlayable, services, busy, stopping);
+  const box = actionBox(inputs);
+  const details = { title: game.title, artwork: game.art?.capsuleTall?.path ?? game.artwork ?? null };
+
+  function run(task: () => Promise<unknown>, fallback?: string): void {
+    if (busy) return;
+    setBusy(true);
+    setFailure(null);
+    task()
+      .catch((error: unknown) => setFailure(fallback ?? displayMessage(error)))
+      .finally(() => setBusy(false));
+  }
+
+  const playOrInstall = (as: string | null) => {
+    if (isWeb(inputs)) return as === null ? Promise.resolve(null) : client.playWebGame(as, game.id);
+    return client.gameAction(game.id, inputs.entry?.installed ? "play" : "install", details);
+  };
+
+  function stop(): void {
+    if (stopping) return;
+    setStopping(true);
+    setFailure(null);
+    const window = inputs.webWindow;
+    const task = window && player !== null ? client.stopWebGame(player, game.id, window.windowId) : client.gameAction(game.id, "stop");
+    task.catch((error: unknown) => setFailure(displayMessage(error))).finally(() => setStopping(false));
+  }
+
+  function signIn(title: string): void {
+    shell.requestSignIn({
+      title,
+      then: (snapshot) => {
+        if (snapshot.player === null || box.kind !== "signed_out" || game.accessModel === "paid") return;
+        const installed = snapshot.games.some((entry) => entry.id === game.id && entry.installed);
+        if (isWeb(inputs) || client.capabilities.play || !installed) run(() => playOrInstall(snapshot.player));
+      },
+    });
+  }
+
+  return (
+    <div class="action-box" data-state={box.kind}>
+      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceBlock game={game} class="action-price" /> : null}
+      <ActionBody box={box} game={game} services={services} marks={marks} busy={busy} native={isNative(inputs)}
+        onPlay={() => run(() => playOrInstall(player))}
+        onStop={stop}
+        onSignIn={signIn}
+        onDownload={(action) => run(() => client.downloadAction(game.id, action), DOWNLOAD_FAILED_TEXT)}
+        onChooseProgram={(program) =>
+          run(async () => {
+            await client.manageLibrary({ kind: "choose_program", game_id: game.id, program });
+            await client.gameAction(game.id, "play", details);
+          }, START_FAILED_TEXT)
+        }
+      />
+      {failure ? (
+        <p class="action-failure" role="alert">
+          {failure}
+        </p>
+      ) : null}
+    </div>
+  );
+}
+
+interface BodyProps {
+  box: Box;
+  game: Game;
+  services: StoreServices;
+  marks: GameMarksState;
+  busy: boolean;
+  native: boolean;
+  onPlay(): void;
+  onStop(): void;
+  onSignIn(title: string): void;
+  onDownload(action: string): void;
+  onChooseProgram(program: string): void;
+}
+
+const InLibrary = () => <p class="action-status">In your library</p>;
+
+function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn, onDownload, onChooseProgram }: BodyProps) {
+  const online = services.connected && services.client.bridge.host.isOnline();
+  switch (box.kind) {
+    case "price_only":
+      return (
+        <>
+          {box.free ? <p class="action-price">Free to play</p> : <PriceBlock game={game} class="action-price" />}
+          {box.free ? (
+            <button type="button" class="button" aria-pressed={marks.marks?.saved === true} disabled={marks.busy} onClick={() => marks.press("save", "buy")}>
+              {marks.marks?.saved ? "Saved to Library" : "Save"}
+            </button>
+          ) : null}
+          {marks.note?.place === "buy" ? <p role="status">{marks.note.text}</p> : null}
+        </>
+      );
+    case "signed_out": {
+      const label = box.label === "Buy" ? `Buy ${game.title}` : box.label;
+      return (
+        <button type="button" class="button button-primary action-primary" onClick={() => onSignIn(box.signInTitle)}>
+          {label}
+        </button>
+      );
+    }
+    case "running":
+      return (
+        <>
+          {box.inLibrary ? <InLibrary /> : null}
+          <button type="button" class="button button-primary action-primary" disabled={box.disabled} onClick={onStop}>
+            {box.label}
+          </button>
+        </>
+      );
+    case "download":
+      return <DownloadRow download={box.download} online={online} busy={busy} act={onDownload} />;
+    case "installed":
+      return (
+        <>
+          {box.problem ? <ProblemNotice entry={box.entry} disabled={busy || !online} choose={onChooseProgram} /> : null}
+          <button type="button" class="button button-primary action-primary" disabled={box.disabled} onClick={onPlay}>
+            {box.label}
+          </button>
+        </>
+      );
+    case "get":
+      return (
+        <>
+          {box.inLibrary ? <InLibrary /> : null}
+          <button type="button" class="button button-primary action-primary" disabled={box.disabled} onClick={onPlay}>
+            {box.label}
+          </button>
+        </>
+      );
+    case "purchase": {
+      const Purchase = GAME_PAGE_SLOTS.purchaseArea;
+      // The price line above already says what it costs until the purchase controls fill this place.
+      return Purchase ? <Purchase game={game} /> : null;
+    }
+  }
+}

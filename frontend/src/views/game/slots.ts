@@ -1,0 +1,26 @@
+// Places on the game page for components other areas build: each is empty until its area fills it
+// here, and the page draws nothing in an empty place.
+
+import type { ComponentType } from "preact";
+import type { Game } from "../../native/store-records";
+
+/** What a report dialog is opened with. */
+export interface ReportSubject {
+  readonly kind: "game" | "comment";
+  readonly id: string;
+  readonly label: string;
+  readonly excerpt: string;
+}
+
+export interface GamePageSlots {
+  /** The purchase controls of a paid game the player does not own, and the owned/pending state. */
+  purchaseArea?: ComponentType<{ game: Game }>;
+  /** Whether the signed-in player owns `game` (from the game purchase state). */
+  owns?: (gameId: string) => boolean;
+  reportDialog?: ComponentType<{ subject: ReportSubject; close(): void }>;
+  inviteDialog?: ComponentType<{ game: Game; close(): void }>;
+  itemShopTeaser?: ComponentType<{ game: Game }>;
+  remixBlock?: ComponentType<{ game: Game }>;
+}
+
+export const GAME_PAGE_SLOTS: GamePageSlots = {};

@@ -1,0 +1,212 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+
+/** The connected statuses on a Mac that plays games, signed in or out, with `change` applied to the library. */
+function connected({ signedIn = true, change } = {}) {
+  return ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
+    const status = statusFixture(state);
+    if (state === "connected") {
+      status.library.target = "macos-arm64";
+      change?.(status.library);
+      if (!signedIn) status.account = { revision: 1, status: "signed_out", player: null, problem: null };
+    }
+    return status;
+  });
+}
+
+const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+
+async function waitForCalls(page, command, count) {
+  await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+}
+
+/** Opens the game the way a link from outside does, once the store is up. */
+async function showGame(page, game) {
+  await page.locator(".store-home").waitFor();
+  await page.evaluate((reference) => {
+    window.__fake.pendingLink = { kind: "game", game: reference };
+    window.__fake.emit("desktop-link");
+  }, game);
+  await page.locator(".game-page .game-title-row h1").waitFor();
+}
+
+describe("the game page", () => {
+  const pages = servePages();
+  const open = (game = {}, options = {}) =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connected(options), withCommandsNotYetBuilt: true, store: {}, game });
+
+  it("likes and saves at once, puts a mark back when its change fails, and says why", async () => {
+    const { page, problems } = await open({ likes: { "game-hollow": 0 } });
+    await showGame(page, "hollow");
+    const titleActions = page.locator(".title-actions");
+    const like = titleActions.getByRole("button", { name: /^Like Hollow Bell/ });
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_page" && call.args.action.kind === "read"));
+    await page.evaluate(() => {
+      window.__heldLike = window.__fake.hold("desktop_game_page");
+    });
+    await like.click();
+    // While the change is on its way the count already shows 1 and both marks wait.
+    const liked = titleActions.getByRole("button", { name: "Liked Hollow Bell, 1 like" });
+    await liked.waitFor();
+    assert.equal(await liked.isDisabled(), true);
+    assert.equal(await titleActions.getByRole("button", { name: "Save" }).isDisabled(), true);
+    await page.evaluate(async () => (await window.__heldLike).reject("unavailable"));
+    await titleActions.getByRole("button", { name: "Like Hollow Bell, 0 likes" }).waitFor();
+    await titleActions.getByText("Your like didn’t save. Try again.").waitFor();
+
+    const cases = [
+      { failure: "rate_limited", note: "That’s a lot of changes at once. Try again in a minute." },
+      { failure: "not_addable", note: "Paid games join your Library when you buy them." },
+      { failure: "network", note: "Your library didn’t save. Try again." },
+    ];
+    for (const { failure, note } of cases) {
+      await page.evaluate((error) => window.__fake.rejectOnce("desktop_game_page", error), failure);
+      await titleActions.getByRole("button", { name: "Save", exact: true }).click();
+      await titleActions.getByText(note).waitFor();
+      assert.equal(await titleActions.getByRole("button", { name: "Save", exact: true }).getAttribute("aria-pressed"), "false");
+    }
+    await titleActions.getByRole("button", { name: "Save", exact: true }).click();
+    await titleActions.getByRole("button", { name: "Saved to Library" }).waitFor();
+    await like.click();
+    await titleActions.getByRole("button", { name: "Liked Hollow Bell, 1 like" }).waitFor();
+    const changes = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind !== "read");
+    assert.deepEqual(changes, [
+      { kind: "like", liked: true },
+      { kind: "save", saved: true },
+      { kind: "save", saved: true },
+      { kind: "save", saved: true },
+      { kind: "save", saved: true },
+      { kind: "like", liked: true },
+    ]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shares the game's website link by copying it", async () => {
+    const { page } = await open();
+    await showGame(page, "hollow");
+    await page.getByRole("button", { name: "Share" }).click();
+    await page.getByRole("button", { name: "Link copied" }).waitFor();
+    assert.deepEqual(await page.evaluate(() => window.__fake.clipboard), ["https://orlume.games/games/hollow"]);
+    assert.deepEqual(await callsOf(page, "desktop_game_link"), [{ game: "hollow" }]);
+    await page.close();
+  });
+
+  it("pages comments with the chosen sort, nests replies six deep and offers no deeper ones", async () => {
+    const { page, problems } = await open({ comments: 14 });
+    await showGame(page, "hollow");
+    const comments = page.getByRole("region", { name: "Comments" });
+    const topLevel = comments.locator(":scope > .comment-list > .comment");
+    assert.equal(await topLevel.count(), 6);
+    await comments.getByRole("button", { name: "Show more comments" }).click();
+    await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 12);
+    await comments.getByRole("button", { name: "Top" }).click();
+    await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 6);
+    assert.equal(await topLevel.first().locator(".comment-body").textContent(), "Comment game-hollow-c3 about this game.");
+    assert.deepEqual(
+      (await callsOf(page, "desktop_game_comments")).map((args) => args.query),
+      [{ sort: "new", cursor: "at-6" }, { sort: "top", cursor: null }],
+    );
+
+    await comments.getByRole("button", { name: "Newest" }).click();
+    await page.waitForFunction(() => document.querySelector(".comments > .comment-list > .comment .comment-body")?.textContent.includes("c0"));
+    for (let depth = 1; depth < 6; depth += 1) {
+      await comments.locator(`.comment[data-depth="${depth}"]`).first().getByRole("button", { name: "View 2 replies" }).first().click();
+      await comments.locator(`.comment[data-depth="${depth + 1}"]`).first().waitFor();
+    }
+    const deepest = comments.locator('.comment[data-depth="6"]').first();
+    assert.equal(await deepest.locator(":scope > .comment-actions").getByRole("button", { name: /View/ }).count(), 0);
+    assert.equal(await comments.locator('.comment[data-depth="7"]').count(), 0);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("posts a comment of at most 500 characters once, sending the same key again after a failure", async () => {
+    const { page, problems } = await open();
+    await showGame(page, "hollow");
+    const comments = page.getByRole("region", { name: "Comments" });
+    const box = comments.getByRole("textbox", { name: "Your comment" });
+    const post = comments.getByRole("button", { name: "Post comment" });
+    assert.equal(await post.isDisabled(), true);
+    // Emoji count as one character each.
+    await box.fill(`${"🎮".repeat(250)}${"a".repeat(251)}`);
+    await comments.getByText("501/500").waitFor();
+    assert.equal(await post.isDisabled(), true);
+    await box.fill(`${"🎮".repeat(250)}${"a".repeat(250)}`);
+    await comments.getByText("500/500").waitFor();
+    assert.equal(await post.isDisabled(), false);
+
+    await box.fill("  A kind word.  ");
+    await page.evaluate(() => window.__fake.rejectOnce("desktop_game_page", "network"));
+    await post.click();
+    await comments.getByText("Your comment didn’t post. Try again.").waitFor();
+    await post.click();
+    await comments.getByText("Posted.").waitFor();
+    await comments.locator(".comment-body", { hasText: "A kind word." }).waitFor();
+    assert.equal(await box.inputValue(), "");
+    const sent = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind === "comment");
+    assert.equal(sent.length, 2);
+    assert.equal(sent[0].body, "A kind word.");
+    assert.equal(sent[0].key, sent[1].key);
+    assert.match(sent[0].key, /^[0-9a-f-]{36}$/);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("says comments couldn't load when the detail has none, and loads them on Try again", async () => {
+    const { page } = await open({ withoutComments: ["game-hollow"] });
+    await showGame(page, "hollow");
+    const comments = page.getByRole("region", { name: "Comments" });
+    await comments.getByText("Comments couldn’t load.").waitFor();
+    await comments.getByRole("button", { name: "Try again" }).click();
+    await comments.locator(".comment").first().waitFor();
+    assert.deepEqual(await callsOf(page, "desktop_game_comments"), [{ game: "game-hollow", query: { sort: "new", cursor: null }, playerId: PLAYER.userId }]);
+    await page.close();
+  });
+
+  it("offers in the action box what the library's state allows, and acts on it", async () => {
+    const problem = (library) => {
+      const lantern = library.items.find((item) => item.gameId === "game-lantern");
+      lantern.problem = "missing_executable";
+      lantern.programs = ["Lantern.app", "Lantern Tools.app"];
+    };
+    const cases = [
+      { name: "paid, not owned", game: "hollow", state: "purchase", buttons: [] },
+      { name: "installed", game: "lantern", state: "installed", buttons: ["Play"], press: "Play", command: "desktop_download", args: { gameId: "game-lantern", action: "play" } },
+      { name: "installed with a problem", game: "lantern", options: { change: problem }, state: "installed", buttons: ["Lantern.app", "Lantern Tools.app", "Play"], press: "Lantern Tools.app", command: "desktop_manage_library", args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } } },
+      { name: "downloading", game: "orbit", state: "download", buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"], press: "Pause Orbit Drift", command: "desktop_download", args: { gameId: "game-orbit", action: "pause" } },
+      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Arena Clash", artwork: null } },
+      { name: "free web game", game: "tiles", state: "get", buttons: ["Play"], press: "Play", command: "desktop_play_web_game", args: { playerId: PLAYER.userId, gameId: "game-tiles" } },
+      { name: "web game in its window", game: "sky", state: "running", buttons: ["Stop"], press: "Stop", command: "desktop_stop_web_game", args: { playerId: PLAYER.userId, gameId: "game-sky", windowId: "web-game-1" } },
+      { name: "not playable here", game: "ember", state: "price_only", buttons: [] },
+      { name: "signed out, free", game: "arena", options: { signedIn: false }, state: "signed_out", buttons: ["Install game"] },
+      { name: "signed out, paid", game: "hollow", options: { signedIn: false }, state: "signed_out", buttons: ["Buy Hollow Bell"] },
+    ];
+    for (const { name, game, options, state, buttons, press, command, args } of cases) {
+      const { page, problems } = await open({}, options);
+      await showGame(page, game);
+      const box = page.locator(".action-box");
+      await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_detail"));
+      await page.locator(`.action-box[data-state="${state}"]`).waitFor();
+      assert.deepEqual(await box.getByRole("button").evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)), buttons, name);
+      if (press) {
+        const arena = game === "arena" ? (await page.locator("h1").textContent()) : null;
+        await box.getByRole("button", { name: press, exact: true }).click();
+        await waitForCalls(page, command, 1);
+        const expected = arena ? { ...args, title: arena } : args;
+        assert.deepEqual((await callsOf(page, command))[0], expected, name);
+      }
+      assert.deepEqual(problems.errors, [], name);
+      await page.close();
+    }
+  });
+
+  it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
+    const { page } = await open({}, { signedIn: false });
+    await showGame(page, "hollow");
+    await page.locator(".action-box").getByRole("button", { name: "Buy Hollow Bell" }).click();
+    await page.getByRole("dialog", { name: "Sign in to buy this" }).waitFor();
+    await page.close();
+  });
+});
