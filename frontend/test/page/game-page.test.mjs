@@ -168,7 +168,7 @@ describe("the game page", () => {
   it("offers in the action box what the library's state allows, and acts on it", async () => {
     const problem = (library) => {
       const lantern = library.items.find((item) => item.gameId === "game-lantern");
-      lantern.problem = "missing_executable";
+      lantern.problem = "choose_program";
       lantern.programs = ["Lantern.app", "Lantern Tools.app"];
     };
     const cases = [
@@ -176,7 +176,7 @@ describe("the game page", () => {
       { name: "installed", game: "lantern", state: "installed", buttons: ["Play"], press: "Play", command: "desktop_download", args: { gameId: "game-lantern", action: "play" } },
       { name: "installed with a problem", game: "lantern", options: { change: problem }, state: "installed", buttons: ["Lantern.app", "Lantern Tools.app", "Play"], press: "Lantern Tools.app", command: "desktop_manage_library", args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } } },
       { name: "downloading", game: "orbit", state: "download", buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"], press: "Pause Orbit Drift", command: "desktop_download", args: { gameId: "game-orbit", action: "pause" } },
-      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Arena Clash", artwork: null } },
+      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" } },
       { name: "free web game", game: "tiles", state: "get", buttons: ["Play"], press: "Play", command: "desktop_play_web_game", args: { playerId: PLAYER.userId, gameId: "game-tiles" } },
       { name: "web game in its window", game: "sky", state: "running", buttons: ["Stop"], press: "Stop", command: "desktop_stop_web_game", args: { playerId: PLAYER.userId, gameId: "game-sky", windowId: "web-game-1" } },
       { name: "not playable here", game: "ember", state: "price_only", buttons: [] },
@@ -191,11 +191,10 @@ describe("the game page", () => {
       await page.locator(`.action-box[data-state="${state}"]`).waitFor();
       assert.deepEqual(await box.getByRole("button").evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)), buttons, name);
       if (press) {
-        const arena = game === "arena" ? (await page.locator("h1").textContent()) : null;
+        const before = (await callsOf(page, command)).length;
         await box.getByRole("button", { name: press, exact: true }).click();
-        await waitForCalls(page, command, 1);
-        const expected = arena ? { ...args, title: arena } : args;
-        assert.deepEqual((await callsOf(page, command))[0], expected, name);
+        await waitForCalls(page, command, before + 1);
+        assert.deepEqual((await callsOf(page, command))[before], args, name);
       }
       assert.deepEqual(problems.errors, [], name);
       await page.close();
