@@ -25,7 +25,7 @@ export function plural(count: number, one: string, many: string): string {
 }
 
 export function scoreText(score: number): string {
-  return `${score > 0 ? "+" : ""}${plural(score, "point", "points")}`;
+  return `${score > 0 ? "+" : ""}${groupedCount(score)} ${Math.abs(score) === 1 ? "point" : "points"}`;
 }
 
 export function updateKindLabel(reason: string): string {
