@@ -29,7 +29,7 @@ function update(gameId: string, index: number): GameUpdate {
     reason: reasons[index % 3]!,
     activatedAt: new Date(Date.UTC(2026, 9, 18 - index * 3)).toISOString(),
     title: index === 1 ? null : `Version 1.${9 - index}`,
-    markdown: index === 0 ? `## What changed\n${"Smoother [lantern](https://example.test) light. ".repeat(5)}` : `Fixes and *small* changes ${index}.`,
+    markdown: index === 0 ? `## What changed\n${"Smoother [lantern](https://example.test) light. ".repeat(8)}` : `Fixes and *small* changes ${index}.`,
   };
 }
 

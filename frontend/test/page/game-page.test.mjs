@@ -201,6 +201,41 @@ describe("the game page", () => {
     }
   });
 
+  it("lists every update in its dialog, reading older ones page by page", async () => {
+    const { page, problems } = await open();
+    await showGame(page, "hollow");
+    const section = page.getByRole("region", { name: "Recent events and announcements" });
+    assert.equal(await section.locator(".update-card").count(), 2);
+    assert.match(await section.locator(".update-excerpt").first().textContent(), /^What changed Smoother lantern light\..*…$/);
+    await section.getByRole("button", { name: "See all updates" }).click();
+    const dialog = page.getByRole("dialog", { name: "Hollow Bell updates" });
+    await dialog.locator("li").nth(2).waitFor();
+    assert.equal(await dialog.locator("li").count(), 3);
+    await dialog.getByRole("button", { name: "Older updates" }).click();
+    await dialog.locator("li").nth(5).waitFor();
+    await dialog.getByRole("button", { name: "Older updates" }).click();
+    await dialog.locator("li").nth(7).waitFor();
+    assert.equal(await dialog.getByRole("button", { name: "Older updates" }).count(), 0);
+    assert.deepEqual((await callsOf(page, "desktop_game_updates")).map((args) => args.cursor), [null, "at-3", "at-6"]);
+    await dialog.getByRole("button", { name: "Close" }).click();
+    assert.equal(await page.getByRole("dialog").count(), 0);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("says a game it cannot find isn't published here, and goes back to browsing", async () => {
+    const { page } = await open({});
+    await page.locator(".store-home").waitFor();
+    await page.evaluate(() => {
+      window.__fake.pendingLink = { kind: "game", game: "no-such-game" };
+      window.__fake.emit("desktop-link");
+    });
+    await page.getByText("Nothing is ready to show yet. This game isn’t published here.").waitFor();
+    await page.getByRole("button", { name: "Browse games" }).click();
+    await page.locator(".game-page, .store-state").first().waitFor({ state: "detached" });
+    await page.close();
+  });
+
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "hollow");
