@@ -236,6 +236,23 @@ describe("the game page", () => {
     await page.close();
   });
 
+  it("opens the report dialog for the game from More options and the rail, and for a comment", async () => {
+    const { page, problems } = await open();
+    await showGame(page, "hollow");
+    await page.getByRole("button", { name: "More options" }).click();
+    await page.getByRole("menuitem", { name: "Report game" }).click();
+    await page.getByRole("dialog", { name: "Report game" }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    await page.getByRole("button", { name: "Report this game" }).click();
+    await page.getByRole("dialog", { name: "Report game" }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByRole("button", { name: "Report comment by Player 1" }).click();
+    await page.getByRole("dialog", { name: "Report comment" }).waitFor();
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "hollow");

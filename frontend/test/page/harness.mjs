@@ -138,7 +138,8 @@ export function servePages() {
  * collecting policy violations, console errors and uncaught page errors. `withCommandsNotYetBuilt`
  * lets the fake hold the commands the program has no row for yet; `store` then scripts the store's
  * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
- * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`.
+ * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`; `game` scripts the
+ * game page's commands (test/fakes/fake-game.ts).
  */
 export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game } = {}) {
   const page = await context.newPage();

@@ -152,7 +152,7 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
         <Rail game={game} detail={detail} onTag={setTag} onReport={reportGame} />
       </div>
       <RelatedShelves shown={game} detail={detail} catalogue={catalogue.items} services={services} open={openGame} />
-      {ReportDialog && report ? <ReportDialog subject={report} close={() => setReport(null)} /> : null}
+      {ReportDialog && report ? <ReportDialog subject={report} onClose={() => setReport(null)} /> : null}
       {InviteDialog && inviting ? <InviteDialog game={game} close={() => setInviting(false)} /> : null}
     </article>
   );

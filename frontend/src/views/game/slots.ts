@@ -3,24 +3,19 @@
 
 import type { ComponentType } from "preact";
 import type { Game } from "../../native/store-records";
+import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
 
-/** What a report dialog is opened with. */
-export interface ReportSubject {
-  readonly kind: "game" | "comment";
-  readonly id: string;
-  readonly label: string;
-  readonly excerpt: string;
-}
+export type { ReportSubject };
 
 export interface GamePageSlots {
   /** The purchase controls of a paid game the player does not own, and the owned/pending state. */
   purchaseArea?: ComponentType<{ game: Game }>;
   /** Whether the signed-in player owns `game` (from the game purchase state). */
   owns?: (gameId: string) => boolean;
-  reportDialog?: ComponentType<{ subject: ReportSubject; close(): void }>;
+  reportDialog?: ComponentType<{ subject: ReportSubject; onClose(): void }>;
   inviteDialog?: ComponentType<{ game: Game; close(): void }>;
   itemShopTeaser?: ComponentType<{ game: Game }>;
   remixBlock?: ComponentType<{ game: Game }>;
 }
 
-export const GAME_PAGE_SLOTS: GamePageSlots = {};
+export const GAME_PAGE_SLOTS: GamePageSlots = { reportDialog: ReportDialog };
