@@ -253,6 +253,29 @@ describe("the game page", () => {
     await page.close();
   });
 
+  it("saves once after sign-in when Save was pressed signed out, and sends nothing when the account had saved it", async () => {
+    const onboarded = { userId: PLAYER.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" };
+    for (const alreadySaved of [false, true]) {
+      const { page, problems } = await open({}, { signedIn: false });
+      await showGame(page, "hollow");
+      if (alreadySaved) {
+        await page.evaluate((player) => window.__fake.reply("desktop_game_page", { playerId: player, gameId: "game-hollow", saved: true, liked: false, likes: 0 }), PLAYER.userId);
+      }
+      await page.locator(".title-actions").getByRole("button", { name: "Save", exact: true }).click();
+      await page.getByRole("dialog", { name: "Sign in to save games" }).waitFor();
+      await page.evaluate((value) => {
+        window.__fake.reply("desktop_onboarding", value);
+        window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true });
+      }, onboarded);
+      await page.evaluate((player) => window.__fake.status({ state: "account", account: { revision: 2, status: "signed_in", player, problem: null } }), PLAYER);
+      await page.locator(".title-actions").getByRole("button", { name: "Saved to Library" }).waitFor();
+      const changes = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind !== "read");
+      assert.deepEqual(changes, alreadySaved ? [] : [{ kind: "save", saved: true }], `already saved: ${alreadySaved}`);
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    }
+  });
+
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "hollow");

@@ -1,6 +1,5 @@
 // The player's marks on the shown game (saved, liked, likes): read when signed in, changed at once
-// on a press and put back when the change fails. A press made while signed out is remembered and
-// performed once after sign-in, only when the mark is still missing.
+// on a press and put back when the change fails.
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
@@ -43,7 +42,6 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
   const [marks, setMarks] = useState<GameMarks | null>(null);
   const [busy, setBusy] = useState(false);
   const [note, setNote] = useState<GameMarksState["note"]>(null);
-  const [pending, setPending] = useState<MarkKind | null>(null);
   const request = useRef(0);
 
   useEffect(() => {
@@ -76,17 +74,21 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
       .finally(() => number === request.current && setBusy(false));
   }
 
-  // The press remembered over sign-in, once the new player's marks are read.
-  useEffect(() => {
-    if (pending === null || marks === null || player === null) return;
-    setPending(null);
-    if (!isMarked(marks, pending)) change(pending, marks, "title");
-  }, [pending, marks, player]);
+  // A press made signed out runs after sign-in, once, and only when the account lacks the mark.
+  async function afterSignIn(kind: MarkKind, signedIn: string): Promise<void> {
+    const read = await client.gamePage(signedIn, gameId, { kind: "read" });
+    const reply = isMarked(read, kind) ? read : await client.gamePage(signedIn, gameId, actionFor(pressed(read, kind), kind));
+    request.current += 1;
+    setMarks(reply);
+  }
 
   function press(kind: MarkKind, place: NotePlace = "title"): void {
     setNote(null);
     if (player === null) {
-      shell.requestSignIn({ title: TEXTS[kind].signIn, then: () => setPending(kind) });
+      shell.requestSignIn({
+        title: TEXTS[kind].signIn,
+        then: (snapshot) => snapshot.player !== null && afterSignIn(kind, snapshot.player).catch((error: unknown) => setNote({ text: problemText(kind, error), place })),
+      });
       return;
     }
     if (!marks) {
