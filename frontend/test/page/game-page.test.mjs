@@ -236,7 +236,7 @@ describe("the game page", () => {
     await page.close();
   });
 
-  it("opens the report dialog for the game from More options and the rail, and for a comment", async () => {
+  it("opens the report dialog for the game from More options and the rail and for a comment, and the invitation flow", async () => {
     const { page, problems } = await open();
     await showGame(page, "hollow");
     await page.getByRole("button", { name: "More options" }).click();
@@ -249,6 +249,12 @@ describe("the game page", () => {
     await page.keyboard.press("Escape");
     await page.getByRole("button", { name: "Report comment by Player 1" }).click();
     await page.getByRole("dialog", { name: "Report comment" }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    // Inviting opens the social pages' invitation flow for this game (which reads the desktop preferences).
+    await page.evaluate(() => window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true }));
+    await page.locator(".buy-box").getByRole("button", { name: "Invite friends" }).click();
+    await page.getByRole("dialog", { name: "Invite friends" }).waitFor();
     assert.deepEqual(problems.errors, []);
     await page.close();
   });

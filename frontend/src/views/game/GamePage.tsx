@@ -79,7 +79,7 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
   const { shell, recorder, device, player } = services;
   const marks = useGameMarks(services, game.id);
   const [report, setReport] = useState<ReportSubject | null>(null);
-  const [inviting, setInviting] = useState(false);
+  const invite = GAME_PAGE_SLOTS.useInvite?.();
   useEffect(() => {
     if (route.via === "link") recorder.arriveDirectly(game.id);
     recorder.view(game.id);
@@ -96,7 +96,7 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
     askReport({ kind: "game", id: game.id, label: "game", excerpt: `Tell us what’s wrong with ${game.title}.` }, "Sign in to report this game");
   const stage = stageText(game);
   const firstTag = game.tags[0];
-  const { ReportDialog, InviteDialog, ItemShopTeaser, RemixBlock } = slotComponents();
+  const { ReportDialog, ItemShopTeaser, RemixBlock } = slotComponents();
 
   return (
     <article class="game-page">
@@ -129,12 +129,8 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
             ) : null}
             <AvailabilityNote game={game} detail={detail} services={services} />
             <ActionBox game={game} webPlayable={detail?.webPlayable ?? false} services={services} marks={marks} />
-            {InviteDialog ? (
-              <button
-                type="button"
-                class="button"
-                onClick={() => (player === null ? shell.requestSignIn({ title: "Sign in to invite friends", then: () => setInviting(true) }) : setInviting(true))}
-              >
+            {invite ? (
+              <button type="button" class="button" onClick={() => invite(game)}>
                 Invite friends
               </button>
             ) : null}
@@ -153,7 +149,6 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
       </div>
       <RelatedShelves shown={game} detail={detail} catalogue={catalogue.items} services={services} open={openGame} />
       {ReportDialog && report ? <ReportDialog subject={report} onClose={() => setReport(null)} /> : null}
-      {InviteDialog && inviting ? <InviteDialog game={game} close={() => setInviting(false)} /> : null}
     </article>
   );
 }
@@ -161,7 +156,6 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
 function slotComponents() {
   return {
     ReportDialog: GAME_PAGE_SLOTS.reportDialog,
-    InviteDialog: GAME_PAGE_SLOTS.inviteDialog,
     ItemShopTeaser: GAME_PAGE_SLOTS.itemShopTeaser,
     RemixBlock: GAME_PAGE_SLOTS.remixBlock,
   };

@@ -4,6 +4,7 @@
 import type { ComponentType } from "preact";
 import type { Game } from "../../native/store-records";
 import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
+import { usePlayTogether } from "../social/party/play-together";
 
 export type { ReportSubject };
 
@@ -13,9 +14,15 @@ export interface GamePageSlots {
   /** Whether the signed-in player owns `game` (from the game purchase state). */
   owns?: (gameId: string) => boolean;
   reportDialog?: ComponentType<{ subject: ReportSubject; onClose(): void }>;
-  inviteDialog?: ComponentType<{ game: Game; close(): void }>;
+  /** A hook giving the invitation flow for a game (it asks a signed-out player to sign in first). */
+  useInvite?: () => (game: Game) => void;
   itemShopTeaser?: ComponentType<{ game: Game }>;
   remixBlock?: ComponentType<{ game: Game }>;
 }
 
-export const GAME_PAGE_SLOTS: GamePageSlots = { reportDialog: ReportDialog };
+function useInviteFriends(): (game: Game) => void {
+  const together = usePlayTogether();
+  return (game) => together.invite({ gameId: game.id, gameTitle: game.title });
+}
+
+export const GAME_PAGE_SLOTS: GamePageSlots = { reportDialog: ReportDialog, useInvite: useInviteFriends };
