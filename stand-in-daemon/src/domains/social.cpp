@@ -30,6 +30,13 @@ protocol::Response state_of(const SocialWorld& world) {
   return protocol::response::Social{protocol::VERSION, world.snapshot()};
 }
 
+// The state as text without its revision: what tells whether anything changed.
+std::string unnumbered(const SocialWorld& world) {
+  auto state = world.snapshot();
+  state.revision = 0;
+  return json::write(state).value_or(std::string());
+}
+
 // The world, seeded from the demo data's state on first use.
 SocialDomain* domain_of(Visit& visit) {
   std::any* model = visit.model();
@@ -46,9 +53,7 @@ SocialDomain* domain_of(Visit& visit) {
     *model = SocialDomain{SocialWorld(seed->social, std::move(me)), {}, false};
     // From now on the state is the world's own view of the seed.
     auto* domain = std::any_cast<SocialDomain>(model);
-    auto state = domain->world.snapshot();
-    state.revision = 0;
-    domain->published = json::write(state).value_or(std::string());
+    domain->published = unnumbered(domain->world);
     visit.change(state_of(domain->world));
   }
   return std::any_cast<SocialDomain>(model);
@@ -56,11 +61,9 @@ SocialDomain* domain_of(Visit& visit) {
 
 // Pushes the world's state when it differs from the last one pushed.
 void publish(Visit& visit, SocialDomain& domain) {
-  auto state = domain.world.snapshot();
-  state.revision = 0;
-  auto text = json::write(state);
-  if (!text || *text == domain.published) return;
-  domain.published = std::move(*text);
+  auto text = unnumbered(domain.world);
+  if (text == domain.published) return;
+  domain.published = std::move(text);
   domain.world.next_revision();
   visit.change(state_of(domain.world));
 }
