@@ -21,6 +21,7 @@ enum class Scenario {
   PushOnWatch,      // the main watch speaks once more, 200 ms after `ready`
   HoldReplies,      // each first reply waits for one byte on standard input, in the order requests came
   AuthUrlFragment,  // a provider sign-in's authorization address ends with an empty fragment
+  SocialDone,       // every social reply is of the kind `done`, whatever was asked
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

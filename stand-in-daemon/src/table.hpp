@@ -37,6 +37,15 @@ class Visit {
   // What the domain keeps beside its state, by key.
   [[nodiscard]] const protocol::Response* kept(std::string_view key) const { return world_.kept(domain_, key); }
   void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }
+  // The domain's own model of its world (nullptr for a domain that is not seeded).
+  [[nodiscard]] std::any* model() { return world_.model(domain_); }
+  // Runs `act` on the domain `after` from now, in a turn of its own.
+  void later(std::chrono::milliseconds after, std::function<void(Visit&)> act) {
+    world_.later(after, [domain = domain_, act = std::move(act)](World::Turn& turn) {
+      Visit visit(turn, domain);
+      act(visit);
+    });
+  }
   // Answers `first` and keeps the connection open as a watch of the domain.
   [[nodiscard]] Reply follow(protocol::Response first) { return {std::move(first), world_.follow(domain_)}; }
   // Other domains, and who the daemon is.

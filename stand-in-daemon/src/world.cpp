@@ -111,6 +111,25 @@ void World::Turn::change_later(std::string_view domain, protocol::Response next,
                "later change " + std::string(domain));
 }
 
+async::awaitable<void> World::act_later(World& world, std::chrono::milliseconds after,
+                                        std::function<void(Turn&)> act) {
+  async::asio::steady_timer timer(co_await async::asio::this_coro::executor);
+  timer.expires_after(after);
+  auto [code] = co_await timer.async_wait(async::use_tuple);
+  if (code) co_return;
+  auto turn = co_await world.enter();
+  act(turn);
+}
+
+std::any* World::Turn::model(std::string_view domain) {
+  Domain* found = world_->find(domain);
+  return found == nullptr ? nullptr : &found->model;
+}
+
+void World::Turn::later(std::chrono::milliseconds after, std::function<void(Turn&)> act) {
+  async::spawn(world_->executor_, act_later(*world_, after, std::move(act)), "later act");
+}
+
 const protocol::Response* World::Turn::kept(std::string_view domain, std::string_view key) const {
   const Domain* found = world_->find(domain);
   if (found == nullptr) return nullptr;

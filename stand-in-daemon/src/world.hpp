@@ -9,9 +9,11 @@
 
 #include <sys/types.h>
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -69,6 +71,7 @@ class World {
     std::vector<std::weak_ptr<Pushes>> watches;
     std::uint64_t changes = 0;  // how many times the state has changed
     std::map<std::string, protocol::Response, std::less<>> kept;
+    std::any model;  // a domain's own richer world, when its state is made from one
   };
 
   Domain* find(std::string_view name);
@@ -76,6 +79,8 @@ class World {
                                             std::chrono::milliseconds interval);
   static async::awaitable<void> play_later(World& world, std::string domain, protocol::Response next,
                                            std::chrono::milliseconds after, std::uint64_t changes);
+  static async::awaitable<void> act_later(World& world, std::chrono::milliseconds after,
+                                          std::function<void(Turn&)> act);
 
   async::asio::any_io_executor executor_;
   Identity self_;
@@ -107,6 +112,10 @@ class World::Turn {
   // What the domain keeps beside its state, by key (for example each account's onboarding).
   [[nodiscard]] const protocol::Response* kept(std::string_view domain, std::string_view key) const;
   void keep(std::string_view domain, std::string_view key, protocol::Response value);
+  // The domain's own model of its world, empty until the domain puts one there.
+  [[nodiscard]] std::any* model(std::string_view domain);
+  // Runs `act` in a turn of its own `after` from now (a scripted player answering a moment later).
+  void later(std::chrono::milliseconds after, std::function<void(Turn&)> act);
 
  private:
   World* world_;

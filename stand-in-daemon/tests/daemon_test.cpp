@@ -35,7 +35,11 @@ const std::string ACCOUNT =
 const std::string SIGNED_OUT =
     R"({"state":"account","version":16,"account":{"revision":2,"status":"signed_out","player":null,"problem":null}})";
 const std::string SOCIAL =
-    R"({"state":"social","version":16,"social":{"revision":1,"availability":"available","playerId":"player-1"}})";
+    R"({"state":"social","version":16,"social":{"revision":1,"availability":"available","playerId":"player-1",)"
+    R"("problem":null,"live":true,"friends":[],"incomingRequests":[],"outgoingRequests":[],"blocked":[],)"
+    R"("presenceSettings":null,"party":null,"incomingInvitations":[],"outgoingInvitations":[],"conversations":[],)"
+    R"("outbox":[],"messagesUnread":0,"inboxUnread":0,"messagesRevision":0,"partyChatRevision":0,"inboxRevision":0,)"
+    R"("presentation":null,"consent":null}})";
 const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string CATALOG = R"({"state":"catalog","version":16,"page":{"items":[],"nextCursor":null}})";
@@ -223,7 +227,13 @@ TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
        R"({"game_checkout":{"player_id":"player-1","action":{"kind":"dismiss","promptId":"p"}}})", REJECTED},
       {"a kind without a row is refused", R"("status")", REJECTED},
       {"a kind without a row is refused whatever player it names",
-       R"({"social":{"player_id":"player-1","action":{"kind":"refresh"}}})", REJECTED},
+       R"({"assistant":{"player_id":"player-1","action":{"kind":"refresh"}}})", REJECTED},
+      {"the signed-in player's social request answers a reply",
+       R"({"social":{"player_id":"player-1","action":{"kind":"refresh"}}})",
+       R"({"state":"social_reply","version":16,"reply":{"kind":"done"}})"},
+      {"another player's social request is refused as the social domain refuses",
+       R"({"social":{"player_id":"player-2","action":{"kind":"refresh"}}})",
+       R"({"state":"social_rejected","version":16,"problem":"sign_in_required"})"},
   };
   auto daemon = stand_in_daemon(with_demo_data({library(1)}));
   ASSERT_TRUE(started());

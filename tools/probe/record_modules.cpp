@@ -7,6 +7,7 @@
 #include "orlume/environment/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
+#include "orlume/social/records.hpp"
 
 namespace orlume::probe {
 
@@ -17,6 +18,7 @@ json::RecordTable all_records() {
   link::register_records(table);
   auth::register_records(table);
   catalog::register_records(table);
+  auth::social::register_records(table);
   return table;
 }
 

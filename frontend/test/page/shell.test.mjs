@@ -246,7 +246,8 @@ describe("the main page shell", () => {
     assert.ok((await menu.textContent()).startsWith(`${PLAYER.name}@${PLAYER.handle}`));
     await page.keyboard.press("Escape");
     await menu.waitFor({ state: "detached" });
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), `Account menu for ${PLAYER.name}`);
+    // The demo player has a party invitation waiting.
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), `Account menu for ${PLAYER.name}, 1 invite`);
 
     await button.click();
     await page.getByRole("menuitem", { name: "Sign out" }).click();

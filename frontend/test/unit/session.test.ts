@@ -64,7 +64,7 @@ describe("connecting", () => {
     expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([["game-lantern", "installed"], ["game-ember", "not_installed"]]);
     expect(snapshot.downloads.map((download) => [download.id, download.state])).toEqual([["game-lantern", "complete"], ["game-orbit", "downloading"]]);
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
-    expect(socialCounts(snapshot)).toEqual({ friends: 0, party: 0, messages: 0, inbox: 0 });
+    expect(socialCounts(snapshot)).toEqual({ friends: 1, party: 1, messages: 1, inbox: 3 });
     expect(usableSocial(snapshot)?.revision).toBe(1);
     expect(client.capabilities).toMatchObject({ play: false, platform: null, intelMac: false, passwordReset: "website" });
   });

@@ -70,9 +70,13 @@ const std::vector<std::string_view> EVERY_KIND{
     R"({"state":"ready","version":16,"instance":"inst-1","pid":4242,"host_interface_version":3})",
     R"({"state":"stopping","version":16,"instance":"inst-1"})",
     R"({"state":"rejected","version":16,"code":"invalid_request"})",
-    R"({"state":"social","version":16,"social":{"id":"social-1"}})",
-    R"({"state":"social_reply","version":16,"reply":{"id":"reply-1"}})",
-    R"({"state":"social_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"social","version":16,"social":{"revision":1,"availability":"signed_out","playerId":null,"problem":null,)"
+    R"("live":false,"friends":[],"incomingRequests":[],"outgoingRequests":[],"blocked":[],"presenceSettings":null,)"
+    R"("party":null,"incomingInvitations":[],"outgoingInvitations":[],"conversations":[],"outbox":[],)"
+    R"("messagesUnread":0,"inboxUnread":0,"messagesRevision":0,"partyChatRevision":0,"inboxRevision":0,)"
+    R"("presentation":null,"consent":null}})",
+    R"({"state":"social_reply","version":16,"reply":{"kind":"done"}})",
+    R"({"state":"social_rejected","version":16,"problem":"sign_in_required"})",
     R"({"state":"game_checkout","version":16,"checkout":{"id":"checkout-1"}})",
     R"({"state":"game_checkout_rejected","version":16,"problem":"not_signed_in"})",
 };

@@ -274,7 +274,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":"social_watch"})"},
       {"social",
        [] {
-         return Command{command::Social{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Social{.player_id = "p-1", .action = orlume::auth::social::action::Refresh{}}};
        },
        R"({"version":16,"command":{"social":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
       {"game_checkout_watch", [] { return Command{command::GameCheckoutWatch{}}; },

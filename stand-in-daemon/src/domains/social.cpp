@@ -1,12 +1,148 @@
-// Social: its watch.
+// Social: the social watch and every social request, over the demo player's social world
+// (social_world.hpp). Each change is pushed on the social watches as a new state; the friends
+// answer messages and invitations a moment later, and the demo's scripted moments (a message, a
+// party invitation, a microphone prompt, a navigation prompt) play once the first watch opens.
 
+#include <any>
+#include <chrono>
+
+#include "../replies.hpp"
+#include "account.hpp"
 #include "domains.hpp"
+#include "orlume/core/json/record.hpp"
+#include "orlume/protocol/limits.hpp"
+#include "social_world.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr std::string_view DATA = "social.json";
+
+struct SocialDomain {
+  SocialWorld world;
+  std::string published;  // the last state pushed, without its revision
+  bool moments_started = false;
+};
+
+protocol::Response state_of(const SocialWorld& world) {
+  return protocol::response::Social{protocol::VERSION, world.snapshot()};
+}
+
+// The state as text without its revision: what tells whether anything changed.
+std::string unnumbered(const SocialWorld& world) {
+  auto state = world.snapshot();
+  state.revision = 0;
+  return json::write(state).value_or(std::string());
+}
+
+// The world, seeded from the demo data's state on first use.
+SocialDomain* domain_of(Visit& visit) {
+  std::any* model = visit.model();
+  if (model == nullptr) return nullptr;
+  if (!model->has_value()) {
+    const auto* seed =
+        visit.state() != nullptr ? std::get_if<protocol::response::Social>(visit.state()) : nullptr;
+    if (seed == nullptr) return nullptr;
+    auth::social::friends::Player me{seed->social.player_id.value_or(""), "Demo Player", "demo"};
+    if (auto account = signed_in_account_player(visit.world()); account && account->user_id == me.id) {
+      me.display_name = account->name;
+      me.handle = account->handle;
+    }
+    *model = SocialDomain{SocialWorld(seed->social, std::move(me)), {}, false};
+    // From now on the state is the world's own view of the seed.
+    auto* domain = std::any_cast<SocialDomain>(model);
+    domain->published = unnumbered(domain->world);
+    visit.change(state_of(domain->world));
+  }
+  return std::any_cast<SocialDomain>(model);
+}
+
+// Pushes the world's state when it differs from the last one pushed.
+void publish(Visit& visit, SocialDomain& domain) {
+  auto text = unnumbered(domain.world);
+  if (text == domain.published) return;
+  domain.published = std::move(text);
+  domain.world.next_revision();
+  visit.change(state_of(domain.world));
+}
+
+// Plays what other players do in answer, each a moment later, and what those answers ask for.
+void play_follow_ups(Visit& visit, SocialDomain& domain) {
+  for (auto& follow_up : domain.world.take_follow_ups()) {
+    visit.later(follow_up.after, [act = std::move(follow_up.act)](Visit& later) {
+      SocialDomain* domain = domain_of(later);
+      if (domain == nullptr) return;
+      act(domain->world);
+      play_follow_ups(later, *domain);
+      publish(later, *domain);
+    });
+  }
+}
+
+// The demo's scripted moments, from the first watch on, for the demo characters of the data.
+void start_moments(Visit& visit, SocialDomain& domain) {
+  if (domain.moments_started) return;
+  domain.moments_started = true;
+  const auto moment = [&visit](std::chrono::milliseconds after, void (*act)(SocialWorld&)) {
+    visit.later(after, [act](Visit& later) {
+      SocialDomain* domain = domain_of(later);
+      if (domain == nullptr) return;
+      act(domain->world);
+      publish(later, *domain);
+    });
+  };
+  moment(6s, [](SocialWorld& world) {
+    world.receive_message("player-mira", "Are you around for a round of Orbit Drift?");
+  });
+  moment(25s, [](SocialWorld& world) {
+    world.receive_party_invitation("player-jun", "game-orbit", "Orbit Drift");
+  });
+  moment(40s, [](SocialWorld& world) {
+    if (!world.knows_friend("player-mira")) return;
+    world.ask_consent({.request_id = "consent-orbit-microphone",
+                       .game_id = "game-orbit",
+                       .game_name = "Orbit Drift",
+                       .permissions = {},
+                       .problem = std::nullopt,
+                       .microphone = true});
+  });
+  moment(55s, [](SocialWorld& world) {
+    if (!world.knows_friend("player-mira")) return;
+    world.navigate("navigate-mira-chat", link::Link{link::Link::Conversation{"player-mira"}});
+  });
+}
+
+Reply watch(const protocol::Command&, Visit& visit) {
+  SocialDomain* domain = domain_of(visit);
+  if (domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  start_moments(visit, *domain);
+  return visit.follow(*visit.state());
+}
+
+protocol::Response social_rejected(auth::social::Problem problem) {
+  return protocol::response::SocialRejected{protocol::VERSION, problem};
+}
+
+Reply act(const protocol::Command& command, Visit& visit) {
+  const auto* social = std::get_if<protocol::command::Social>(&command);
+  SocialDomain* domain = domain_of(visit);
+  if (social == nullptr || domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  auto outcome = domain->world.act(social->action);
+  if (!outcome) return answer(social_rejected(outcome.error()));
+  play_follow_ups(visit, *domain);
+  publish(visit, *domain);
+  return answer(protocol::response::SocialReply{protocol::VERSION, std::move(*outcome)});
+}
+
+protocol::Response sign_in_required() {
+  return social_rejected(auth::social::Problem::sign_in_required);
+}
+
 constexpr Row ROWS[] = {
-    {.kind = "social_watch", .handle = &follow_state, .data_file = "social.json"},
+    {.kind = "social_watch", .handle = &watch, .data_file = DATA},
+    {.kind = "social", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
 };
 
 }  // namespace

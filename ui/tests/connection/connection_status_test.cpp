@@ -34,8 +34,13 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
       {connection::WebGames{{.player_id = "p-1", .account_revision = 4, .games = {{"g-a", "web-game-2"}}}},
        R"({"state":"web_games","web_games":{"playerId":"p-1","accountRevision":4,)"
        R"("games":[{"gameId":"g-a","windowId":"web-game-2"}]}})"},
-      {connection::Social{parsed(R"({"revision":1,"inboxUnread":2})")},
-       R"({"state":"social","social":{"revision":1,"inboxUnread":2}})"},
+      // The social state is written by its own writer: every member, "navigation" only when present.
+      {connection::Social{orlume::auth::social::Snapshot{.revision = 1, .inbox_unread = 2}},
+       R"({"state":"social","social":{"revision":1,"availability":"signed_out","playerId":null,"problem":null,)"
+       R"("live":false,"friends":[],"incomingRequests":[],"outgoingRequests":[],"blocked":[],"presenceSettings":null,)"
+       R"("party":null,"incomingInvitations":[],"outgoingInvitations":[],"conversations":[],"outbox":[],)"
+       R"("messagesUnread":0,"inboxUnread":2,"messagesRevision":0,"partyChatRevision":0,"inboxRevision":0,)"
+       R"("presentation":null,"consent":null}})"},
       // The member of "game_checkout" is "checkout"; a state without a prompt keeps "prompt":null.
       {connection::GameCheckout{parsed(R"({"revision":4,"prompt":null})")},
        R"({"state":"game_checkout","checkout":{"revision":4,"prompt":null}})"},

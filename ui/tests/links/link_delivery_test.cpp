@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "headless_application.hpp"
-#include "orlume/core/json/parse.hpp"
-#include "orlume/native/links/navigation.hpp"
 
 namespace orlume::native {
 namespace {
@@ -153,63 +150,6 @@ TEST(SecondLaunch, WithoutLinksOnlyShowsTheMainWindow) {
     EXPECT_EQ(fixture.link_events(), 0u);
     EXPECT_EQ(fixture.take_link(), "null");
   }
-}
-
-NavigationPrompt prompt(std::string request_id, std::string_view link) {
-  return NavigationPrompt{std::move(request_id), json::parse(link).value_or(json::Value::null())};
-}
-
-TEST(NavigationPrompts, EachNewPromptReachesThePageOnceFromTheForwardingThread) {
-  LinkFixture fixture;
-  NavigationPrompts prompts;
-  prompts.connected(prompt("7", R"({"kind":"page","page":"friends"})"));
-
-  // The forwarding task runs on a worker; window operations and the event go through the main thread.
-  auto deliver = [&](std::optional<NavigationPrompt> pushed) {
-    std::atomic<bool> done = false;
-    bool readable = false;
-    std::thread forwarding([&] {
-      readable = prompts.update(*fixture.app, pushed);
-      done = true;
-    });
-    fixture.backend->run_until([&] { return done.load(); }, std::chrono::seconds(10));
-    forwarding.join();
-    EXPECT_TRUE(readable);
-  };
-
-  deliver(prompt("7", R"({"kind":"page","page":"friends"})"));  // already there when connected
-  deliver(std::nullopt);                                          // no prompt: the id is kept
-  deliver(prompt("7", R"({"kind":"page","page":"friends"})"));
-  EXPECT_EQ(fixture.link_events(), 0u);
-  EXPECT_EQ(fixture.take_link(), "null");
-
-  deliver(prompt("8", R"({"kind":"conversation","playerId":"p-17"})"));
-  deliver(prompt("8", R"({"kind":"conversation","playerId":"p-17"})"));
-  EXPECT_EQ(fixture.link_events(), 1u);
-  EXPECT_EQ(fixture.take_link(), R"({"kind":"conversation","playerId":"p-17"})");
-  EXPECT_EQ(fixture.take_link(), "null");
-}
-
-TEST(NavigationPrompts, AConnectionWithoutAPromptFollowsTheFirstOne) {
-  LinkFixture fixture;
-  NavigationPrompts prompts;
-  prompts.connected(std::nullopt);
-  EXPECT_TRUE(prompts.update(*fixture.app, prompt("1", R"({"kind":"page","page":"party"})")));
-  EXPECT_EQ(fixture.link_events(), 1u);
-  EXPECT_EQ(fixture.take_link(), R"({"kind":"page","page":"party"})");
-}
-
-TEST(NavigationPrompts, ANewPromptWhoseLinkCannotBeReadIsRefusedAndNotRemembered) {
-  LinkFixture fixture;
-  NavigationPrompts prompts;
-  prompts.connected(prompt("1", R"({"kind":"page","page":"home"})"));
-  EXPECT_FALSE(prompts.update(*fixture.app, prompt("2", R"({"kind":"nowhere"})")));
-  EXPECT_TRUE(prompts.update(*fixture.app, prompt("1", R"({"kind":"nowhere"})")))
-      << "a prompt already followed is not read again";
-  EXPECT_EQ(fixture.link_events(), 0u);
-  EXPECT_TRUE(prompts.update(*fixture.app, prompt("2", R"({"kind":"page","page":"inbox"})")))
-      << "the refused id was not remembered";
-  EXPECT_EQ(fixture.take_link(), R"({"kind":"page","page":"inbox"})");
 }
 
 }  // namespace

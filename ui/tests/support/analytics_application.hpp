@@ -49,6 +49,12 @@ class QuickSleeper final : public orlume::analytics::Sleeper {
 struct Feeds {
   std::vector<std::string> accounts;   // auth::Account states
   std::vector<std::string> libraries;  // library::Snapshot states
+  // The auth::social::Snapshot the daemon's social world starts from: a player with nobody around.
+  std::string social =
+      R"({"revision":1,"availability":"available","playerId":"user_1","live":true,"friends":[],)"
+      R"("incomingRequests":[],"outgoingRequests":[],"blocked":[],"incomingInvitations":[],)"
+      R"("outgoingInvitations":[],"conversations":[],"outbox":[],"messagesUnread":0,"inboxUnread":0,)"
+      R"("messagesRevision":0,"partyChatRevision":0,"inboxRevision":0})";
   int interval_ms = 100;
 };
 
@@ -104,7 +110,7 @@ class AnalyticsApplication {
     fs::create_directories(demo);
     write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
     write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
-    write_feed(demo / "social.json", "social", "social", {R"({"revision":1})"}, feeds.interval_ms);
+    write_feed(demo / "social.json", "social", "social", {feeds.social}, feeds.interval_ms);
     write_feed(demo / "onboarding.json", "onboarding", "onboarding",
                {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
                feeds.interval_ms);

@@ -8,7 +8,7 @@
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/status.hpp"
-#include "state_views.hpp"
+#include "orlume/native/social/observe_social.hpp"
 
 namespace orlume::native {
 
@@ -53,7 +53,7 @@ async::awaitable<Result<Watches, std::string>> open_state_watches(const std::fil
 struct FirstStates {
   const orlume::auth::Account& account;
   const json::Value& library;
-  const json::Value& social;
+  const orlume::auth::social::Snapshot& social;
   const json::Value& checkout;
 };
 
@@ -64,28 +64,23 @@ FirstStates first_states(const Watches& watches) {
                      std::get<Response::GameCheckout>(watches.game_checkout.first).checkout};
 }
 
-// What the pump starts from: the first account status, the social prompt id and navigation prompt.
+// What the pump starts from: the first account status and the prompts of the first social state.
 struct Remembered {
   orlume::auth::Status account_status;
-  std::optional<std::string> prompt_id;
-  NavigationPrompts navigation;
+  social::Prompts prompts;
 };
 
 // The native observers see the first states. A navigation prompt present now is only remembered.
 Remembered observe_first(const platform::App& app, const FirstStates& first) {
   auto& around = neighbours(app);
   around.integration_observe(app, first.library);
-  around.integration_observe_social(app, first.social);
+  integration::observe_social(app, first.social);
   around.analytics_connected(app, first.account, first.library);
-  const auto social = json::read<connection::SocialView>(first.social).value_or(connection::SocialView{});
-  if (social.prompt_id()) present_over_game(app);
   around.purchases_account(first.account);
   around.web_games_account(app, first.account);
   around.purchases_update(app, first.checkout);
-  Remembered remembered{
-      first.account.status,
-      social.prompt_id(), NavigationPrompts{}};
-  remembered.navigation.connected(social.navigation);
+  Remembered remembered{first.account.status, {}};
+  remembered.prompts.first(app, first.social);
   return remembered;
 }
 
@@ -137,8 +132,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
                               on_status,
                               control,
                               remembered.account_status,
-                              std::move(remembered.prompt_id),
-                              std::move(remembered.navigation)};
+                              std::move(remembered.prompts)};
   async::spawn(co_await async::asio::this_coro::executor, connection::run_event_pump(std::move(start)),
                "run_event_pump");
   *pump = PumpHandle(control);

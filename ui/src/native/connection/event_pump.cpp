@@ -10,7 +10,7 @@
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/status.hpp"
 #include "orlume/native/links/delivery.hpp"
-#include "state_views.hpp"
+#include "orlume/native/social/observe_social.hpp"
 
 namespace orlume::native::connection {
 
@@ -98,16 +98,9 @@ class Forwarder {
     return delivered;
   }
 
-  bool forward_social(const json::Value& social) {
-    // A state that cannot be read counts as a read failure of its stream.
-    auto view = json::read<SocialView>(social);
-    if (!view) return false;
-    around_.integration_observe_social(start_.app, social);
-    if (auto prompt = view->prompt_id(); prompt && prompt != start_.last_prompt_id) {
-      start_.last_prompt_id = prompt;
-      present_over_game(start_.app);
-    }
-    if (!start_.navigation.update(start_.app, view->navigation)) return false;
+  bool forward_social(const orlume::auth::social::Snapshot& social) {
+    integration::observe_social(start_.app, social);
+    start_.prompts.next(start_.app, social);
     return send(Social{social});
   }
 

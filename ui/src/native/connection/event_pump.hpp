@@ -10,7 +10,7 @@
 #include "orlume/client/stream.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/native/connection/pump_handle.hpp"
-#include "orlume/native/links/navigation.hpp"
+#include "orlume/native/social/prompts.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -26,8 +26,7 @@ struct PumpStart {
   platform::Channel channel;
   std::shared_ptr<PumpControl> control;
   orlume::auth::Status last_account_status = orlume::auth::Status::signed_out;
-  std::optional<std::string> last_prompt_id;
-  NavigationPrompts navigation;
+  social::Prompts prompts;
 };
 
 async::awaitable<void> run_event_pump(PumpStart start);

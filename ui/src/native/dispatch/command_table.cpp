@@ -9,6 +9,7 @@
 #include "orlume/native/links/website_commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/shell/window_commands.hpp"
+#include "orlume/native/social/commands.hpp"
 #include "orlume/native/telemetry/analytics_commands.hpp"
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/native/telemetry/diagnostics_commands.hpp"
@@ -78,6 +79,8 @@ constexpr Command kCommands[] = {
                  Page<"windowId", string>>("desktop_stop_web_game"),
     sync_command<&web_game::desktop_web_game_window, AppHandle, CallingWindow,
                  Page<"action", web_game::WindowAction>>("desktop_web_game_window"),
+    task_command<&social::desktop_social, AppHandle, Page<"playerId", string>,
+                 Page<"action", orlume::auth::social::Action>>("desktop_social"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -91,7 +94,7 @@ constexpr std::string_view kNotYetBuilt[] = {
     "desktop_passport", "desktop_passport_artwork",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_settings", "desktop_social", "desktop_sparks",
+    "desktop_settings", "desktop_sparks",
     "desktop_store_items",
 };
 

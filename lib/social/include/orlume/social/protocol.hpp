@@ -1,16 +1,18 @@
 #pragma once
-// Social requests and the social watch.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// Social requests and the social watch: the domain's kinds of the control protocol, their payloads
+// typed with the social records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
+#include "orlume/social/action.hpp"
+#include "orlume/social/problem.hpp"
+#include "orlume/social/reply.hpp"
+#include "orlume/social/snapshot.hpp"
 
 namespace orlume::social {
 
@@ -25,7 +27,7 @@ struct Social {
   static constexpr protocol::CommandKind wire{
       .name = "social", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::social::Action action;
 };
 
 constexpr auto describe(json::tag<Social>) {
@@ -40,7 +42,7 @@ namespace response {
 struct Social {
   static constexpr protocol::ReplyKind wire{.name = "social"};
   std::uint32_t version = 0;
-  json::Value social;
+  auth::social::Snapshot social;
 };
 
 constexpr auto describe(json::tag<Social>) {
@@ -51,7 +53,7 @@ constexpr auto describe(json::tag<Social>) {
 struct SocialReply {
   static constexpr protocol::ReplyKind wire{.name = "social_reply"};
   std::uint32_t version = 0;
-  json::Value reply;
+  auth::social::Reply reply;
 };
 
 constexpr auto describe(json::tag<SocialReply>) {
@@ -60,7 +62,7 @@ constexpr auto describe(json::tag<SocialReply>) {
                                    json::member("reply", &SocialReply::reply));
 }
 
-using SocialRejected = protocol::ProblemReply<"social_rejected", "SocialRejected">;
+using SocialRejected = protocol::ProblemReply<"social_rejected", "SocialRejected", auth::social::Problem>;
 
 }  // namespace response
 

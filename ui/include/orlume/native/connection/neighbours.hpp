@@ -1,7 +1,7 @@
 #pragma once
 // What the connection tells the rest of the application as daemon state comes and goes: the
-// web-game bookkeeping, the payment view and in-game purchases, the library and inbox
-// notifications, and analytics. Each subsystem fills its part by overriding these calls in the
+// web-game bookkeeping, the payment view and in-game purchases, the library notifications, and
+// analytics. Each subsystem fills its part by overriding these calls in the
 // one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
 // Analytics is there already: its calls are not virtual.
 
@@ -37,9 +37,8 @@ class Neighbours {
   virtual void purchases_account(const orlume::auth::Account& /*account*/) {}
   virtual void purchases_update(const platform::App&, const json::Value& /*checkout*/) {}
 
-  // --- notifications: nothing until the ready-to-play and inbox alerts exist ---
+  // --- notifications: nothing until the ready-to-play alerts exist ---
   virtual void integration_observe(const platform::App&, const json::Value& /*library*/) {}
-  virtual void integration_observe_social(const platform::App&, const json::Value& /*social*/) {}
 
   // --- analytics: the account and library hooks, each under the analytics lock; nothing when
   // analytics is not set up ---

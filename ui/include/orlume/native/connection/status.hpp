@@ -13,6 +13,7 @@
 #include "orlume/environment/password_reset.hpp"
 #include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
+#include "orlume/social/snapshot.hpp"
 
 namespace orlume::native {
 
@@ -36,7 +37,7 @@ struct WebGames {
   web_game_lifetime::Snapshot web_games;
 };
 struct Social {
-  json::Value social;
+  orlume::auth::social::Snapshot social;
 };
 // The member is "checkout", not named after the state.
 struct GameCheckout {

@@ -13,6 +13,7 @@
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/social/observe_social.hpp"
 #include "orlume/native/startup/app_identity.hpp"
 #include "orlume/native/startup/startup.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
@@ -30,6 +31,8 @@ struct ApplicationState {
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
+  // The inbox alerts' seen notices and last inbox key.
+  std::shared_ptr<integration::InboxAlerts> inbox_alerts = std::make_shared<integration::InboxAlerts>();
   // Self-update; without it desktop_update knows of no update.
   std::shared_ptr<update::Updates> updates;
   // The command authority; by default the compiled-in one.

@@ -1,0 +1,178 @@
+// desktop_social through the real orlume-probe and the stand-in daemon's demo social world, as
+// separate processes: what the command sends (the daemon's request log) and what the page receives.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/process.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The stand-in daemon on its demo data, signed in as "player-demo", under a scenario.
+class SocialCommand : public ::testing::Test {
+ protected:
+  explicit SocialCommand(std::string scenario = "normal") : scenario_(std::move(scenario)) {}
+  void SetUp() override { ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s)); }
+
+  struct Outcome {
+    std::string answer;  // the probe's last line
+    std::vector<std::string> sent;
+  };
+  Outcome invoke(const std::string& arguments) {
+    const std::size_t before = requests().size();
+    orlume::testing::ProbeOptions options;
+    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
+    const auto run = orlume::testing::probe({"invoke", "desktop_social", arguments}, options);
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> all = requests();
+    std::string answer = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return {answer, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
+  }
+
+  std::vector<std::string> requests() const {
+    std::vector<std::string> lines;
+    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::string scenario_;
+  orlume::testing::TempDir root_;
+  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
+  fs::path log_ = root_.path() / "requests.log";
+  orlume::testing::Process daemon_ = orlume::testing::stand_in_daemon(
+      {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", scenario_});
+};
+
+class SocialCommandWithDoneReplies : public SocialCommand {
+ protected:
+  SocialCommandWithDoneReplies() : SocialCommand("social-done") {}
+};
+
+std::string sent(const std::string& action, const std::string& player = "player-demo") {
+  return R"({"version":16,"command":{"social":{"player_id":")" + player + R"(","action":)" + action + "}}}";
+}
+
+struct Case {
+  const char* why;
+  std::string arguments;
+  std::string sent;    // the one request, or empty when nothing may be sent
+  std::string answer;  // the start of the probe's answer line
+};
+
+void expect_cases(SocialCommand& fixture, auto invoke, const std::vector<Case>& cases) {
+  (void)fixture;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto outcome = invoke(c.arguments);
+    EXPECT_EQ(outcome.answer.substr(0, c.answer.size()), c.answer) << outcome.answer;
+    EXPECT_EQ(outcome.sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
+  }
+}
+
+TEST_F(SocialCommand, ItForwardsTheRequestWrittenInFullAndAnswersTheReplyOrTheProblemCode) {
+  expect_cases(
+      *this, [this](const std::string& arguments) { return invoke(arguments); },
+      {
+          {"no arguments: playerId is read first", "{}", "",
+           R"(err "invalid args `playerId` for command `desktop_social`: command desktop_social missing required key playerId")"},
+          {"no action", R"({"playerId":"player-demo"})", "",
+           R"(err "invalid args `action` for command `desktop_social`: command desktop_social missing required key action")"},
+          {"a player id that is not a string", R"({"playerId":42,"action":{"kind":"refresh"}})", "",
+           R"(err "invalid args `playerId` for command `desktop_social`: invalid type: integer `42`, expected a string")"},
+          {"a request that does not read", R"({"playerId":"player-demo","action":{"kind":"befriend"}})", "",
+           R"(err "invalid args `action` for command `desktop_social`: unknown variant `befriend`, expected one of)"},
+          {"a kind without members", R"({"playerId":"player-demo","action":{"kind":"refresh","x":1}})",
+           sent(R"({"kind":"refresh"})"), R"(ok {"kind":"done"})"},
+          {"an absent cursor is sent as null",
+           R"({"playerId":"player-demo","action":{"playerId":"player-mira","kind":"thread"}})",
+           sent(R"({"kind":"thread","playerId":"player-mira","cursor":null})"),
+           R"(ok {"kind":"thread","messages":[{"id":"message-mira-1","sequence":1,"senderId":"player-mira",)"},
+          {"a refusal is its problem code",
+           R"({"playerId":"player-demo","action":{"kind":"lookup_handle","handle":"nobody"}})",
+           sent(R"({"kind":"lookup_handle","handle":"nobody"})"), R"(err "not_found")"},
+          {"a player who is not signed in", R"({"playerId":"player-else","action":{"kind":"friend_code"}})",
+           sent(R"({"kind":"friend_code"})", "player-else"), R"(err "sign_in_required")"},
+          {"an empty player id is forwarded as it is", R"({"playerId":"","action":{"kind":"rivals"}})",
+           sent(R"({"kind":"rivals"})", ""), R"(err "sign_in_required")"},
+      });
+}
+
+TEST_F(SocialCommand, TheDemoWorldAnswersFromWhatItHoldsAndChangesWithEachRequest) {
+  const auto social = [](const std::string& action) {
+    return R"({"playerId":"player-demo","action":)" + action + "}";
+  };
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {social(R"({"kind":"lookup_handle","handle":"@Nova"})"),
+       R"(ok {"kind":"player","player":{"id":"player-nova","displayName":"Nova Reyes","handle":"nova"},"relationship":"none"})"},
+      {social(R"({"kind":"resolve_friend_code","code":"CODE-QUILL"})"),
+       R"(ok {"kind":"player","player":{"id":"player-quill","displayName":"Quill Hart","handle":"quill"},"relationship":"none"})"},
+      {social(R"({"kind":"lookup_handle","handle":"grim"})"), R"(err "not_found")"},
+      {social(R"({"kind":"rotate_friend_code","expectedRevision":0})"), R"(err "conflict")"},
+      {social(R"({"kind":"rotate_friend_code","expectedRevision":1})"),
+       R"(ok {"kind":"friend_code","code":{"code":"DEMO-7002-PL2X-9VRA","revision":2}})"},
+      {social(R"({"kind":"game_microphone","gameId":"game-orbit"})"),
+       R"(ok {"kind":"game_microphone","microphone":{"state":"missing","revision":1}})"},
+      {social(R"({"kind":"set_game_microphone","gameId":"game-orbit","on":true,"expectedRevision":1})"),
+       R"(ok {"kind":"game_microphone","microphone":{"state":"granted","revision":2}})"},
+      {social(R"({"kind":"report","target":{"kind":"user","id":"player-grim"},"reason":"harassment"})"),
+       R"(ok {"kind":"reported","alreadyOpen":false})"},
+      {social(R"({"kind":"report","target":{"kind":"user","id":"player-grim"},"reason":"other"})"),
+       R"(ok {"kind":"reported","alreadyOpen":true})"},
+      {social(R"({"kind":"thread","playerId":"player-sol","cursor":"player-sol:9"})"),
+       R"(err "invalid_request")"},
+      {social(R"({"kind":"accept_party_invitation","invitationId":"invitation-tove-1","version":2})"),
+       R"(err "conflict")"},
+      {social(R"({"kind":"decide_consent","requestId":"nothing-asked","decision":"allow"})"),
+       R"(err "not_found")"},
+  };
+  for (const auto& [arguments, answer] : steps) EXPECT_EQ(invoke(arguments).answer, answer) << arguments;
+}
+
+TEST_F(SocialCommand, ARequestOverItsSizeLimitIsNotSentAndOneAtTheLimitIs) {
+  const std::string before = sent(R"({"kind":"send_message","playerId":"player-mira","text":")");
+  const std::string after = R"("})";
+  const auto message = [](std::size_t length) {
+    return R"({"playerId":"player-demo","action":{"kind":"send_message","playerId":"player-mira","text":")" +
+           std::string(length, 'a') + R"("}})";
+  };
+  // `before` ends with the envelope's closing "}}}", which follows the text's closing `after`.
+  const std::size_t at_limit = 32'768 - (before.size() - 3) - after.size() - 3;
+  auto over = invoke(message(at_limit + 1));
+  EXPECT_EQ(over.answer, R"(err "unavailable")");
+  EXPECT_TRUE(over.sent.empty()) << "nothing was written";
+  auto at = invoke(message(at_limit));
+  ASSERT_EQ(at.sent.size(), 1u);
+  EXPECT_EQ(at.sent.front().size(), 32'768u) << "the request body as the daemon logged it";
+  EXPECT_EQ(at.answer, R"(err "text_not_allowed")") << "the demo world refuses texts over 4,000 characters";
+}
+
+TEST_F(SocialCommandWithDoneReplies, AReplyThatDoesNotFitTheRequestReachesThePageUnchanged) {
+  const auto outcome =
+      invoke(R"({"playerId":"player-demo","action":{"kind":"thread","playerId":"player-mira"}})");
+  EXPECT_EQ(outcome.answer, R"(ok {"kind":"done"})");
+  EXPECT_EQ(outcome.sent,
+            std::vector<std::string>{sent(R"({"kind":"thread","playerId":"player-mira","cursor":null})")});
+}
+
+TEST(SocialCommandWithoutDaemon, EveryRequestIsAnsweredUnavailable) {
+  orlume::testing::TempDir root;
+  orlume::testing::ProbeOptions options;
+  options.environment = {{"XDG_DATA_HOME", (root.path() / "data").string()}};
+  const auto run = orlume::testing::probe(
+      {"invoke", "desktop_social", R"({"playerId":"p","action":{"kind":"refresh"}})"}, options);
+  EXPECT_EQ(run.out, "err \"unavailable\"\n");
+}
+
+}  // namespace
