@@ -26,6 +26,7 @@ export const COMMAND_TABLE = {
     { name: "desktop_onboarding", args: ["playerId", "action"] },
     { name: "desktop_open_diagnostics", args: [] },
     { name: "desktop_open_website", args: ["destination"] },
+    { name: "desktop_play_web_game", args: ["playerId", "gameId"] },
     { name: "desktop_preferences", args: ["changes"] },
     { name: "desktop_quit", args: [] },
     { name: "desktop_quit_shown", args: [] },
@@ -36,10 +37,12 @@ export const COMMAND_TABLE = {
     { name: "desktop_sign_in", args: ["provider"] },
     { name: "desktop_sign_out", args: [] },
     { name: "desktop_sign_out_everywhere", args: [] },
+    { name: "desktop_stop_web_game", args: ["playerId", "gameId", "windowId"] },
     { name: "desktop_store_events", args: ["playerId", "events"] },
     { name: "desktop_take_link", args: [] },
     { name: "desktop_toggle_fullscreen", args: [] },
     { name: "desktop_update", args: ["action"] },
+    { name: "desktop_web_game_window", args: ["action"] },
   ],
   /** Granted to a page but without a row yet: the program answers "Command NAME not found". */
   notYetBuilt: [
@@ -62,7 +65,6 @@ export const COMMAND_TABLE = {
     "desktop_passport",
     "desktop_passport_artwork",
     "desktop_password_sign_in",
-    "desktop_play_web_game",
     "desktop_private_close",
     "desktop_private_download",
     "desktop_private_install",
@@ -75,9 +77,7 @@ export const COMMAND_TABLE = {
     "desktop_sign_up",
     "desktop_social",
     "desktop_sparks",
-    "desktop_stop_web_game",
     "desktop_store_items",
-    "desktop_web_game_window",
   ],
   /** The framework's own commands a page may be granted. */
   framework: [
