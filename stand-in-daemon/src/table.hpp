@@ -34,6 +34,10 @@ class Visit {
   void change_later(protocol::Response next, std::chrono::milliseconds after) {
     world_.change_later(domain_, std::move(next), after);
   }
+  // Runs `step` every `interval` until it answers false (one loop per domain).
+  void step_every(std::chrono::milliseconds interval, World::Step step) {
+    world_.step_every(domain_, interval, step);
+  }
   // What the domain keeps beside its state, by key.
   [[nodiscard]] const protocol::Response* kept(std::string_view key) const { return world_.kept(domain_, key); }
   void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }

@@ -130,6 +130,28 @@ void World::Turn::later(std::chrono::milliseconds after, std::function<void(Turn
   async::spawn(world_->executor_, act_later(*world_, after, std::move(act)), "later act");
 }
 
+async::awaitable<void> World::keep_stepping(World& world, std::string domain, std::chrono::milliseconds interval,
+                                           Step step) {
+  async::asio::steady_timer timer(co_await async::asio::this_coro::executor);
+  for (bool going = true; going;) {
+    timer.expires_after(interval);
+    auto [code] = co_await timer.async_wait(async::use_tuple);
+    auto turn = co_await world.enter();
+    going = !code && step(turn);
+    if (!going) {
+      if (Domain* found = world.find(domain)) found->stepping = false;
+    }
+  }
+}
+
+void World::Turn::step_every(std::string_view domain, std::chrono::milliseconds interval, Step step) {
+  Domain* found = world_->find(domain);
+  if (found == nullptr || found->stepping) return;
+  found->stepping = true;
+  async::spawn(world_->executor_, keep_stepping(*world_, std::string(domain), interval, step),
+               "steps " + std::string(domain));
+}
+
 const protocol::Response* World::Turn::kept(std::string_view domain, std::string_view key) const {
   const Domain* found = world_->find(domain);
   if (found == nullptr) return nullptr;

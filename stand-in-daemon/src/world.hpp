@@ -46,6 +46,9 @@ inline constexpr std::size_t PUSHES_BEHIND_LIMIT = 64;
 class World {
  public:
   class Turn;
+  // One step of a domain that changes by itself over time (downloads progressing); false once
+  // nothing moves any more.
+  using Step = bool (*)(Turn& turn);
 
   World(async::asio::any_io_executor executor, Identity self, Scenario scenario = Scenario::Normal);
   World(const World&) = delete;
@@ -72,11 +75,14 @@ class World {
     std::uint64_t changes = 0;  // how many times the state has changed
     std::map<std::string, protocol::Response, std::less<>> kept;
     std::any model;  // a domain's own richer world, when its state is made from one
+    bool stepping = false;  // a step loop runs
   };
 
   Domain* find(std::string_view name);
   static async::awaitable<void> play_script(World& world, std::string domain,
                                             std::chrono::milliseconds interval);
+  static async::awaitable<void> keep_stepping(World& world, std::string domain, std::chrono::milliseconds interval,
+                                              Step step);
   static async::awaitable<void> play_later(World& world, std::string domain, protocol::Response next,
                                            std::chrono::milliseconds after, std::uint64_t changes);
   static async::awaitable<void> act_later(World& world, std::chrono::milliseconds after,
@@ -109,6 +115,9 @@ class World::Turn {
   // Changes the domain's state `after` from now, unless it has changed in between (a sign-in that
   // completes a moment after it began, unless it was cancelled).
   void change_later(std::string_view domain, protocol::Response next, std::chrono::milliseconds after);
+  // Runs `step` every `interval`, each in a turn of its own, until it answers false. A domain has one
+  // loop at a time: asking again while one runs changes nothing.
+  void step_every(std::string_view domain, std::chrono::milliseconds interval, Step step);
   // What the domain keeps beside its state, by key (for example each account's onboarding).
   [[nodiscard]] const protocol::Response* kept(std::string_view domain, std::string_view key) const;
   void keep(std::string_view domain, std::string_view key, protocol::Response value);

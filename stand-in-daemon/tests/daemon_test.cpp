@@ -48,9 +48,15 @@ const std::string ONBOARDING =
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
     R"("displayName":"Player One","version":1,"needsProfileSetup":true},"ageBand":null}})";
 
-std::string library(int revision) {
+// A library as the daemon writes it; `checking` while a check for updates runs.
+std::string library(int revision, bool checking = false) {
   return R"({"state":"library","version":16,"library":{"revision":)" + std::to_string(revision) +
-         R"(,"playerId":"player-1","items":[]}})";
+         R"(,"playerId":"player-1","target":null,"items":[],"updates":[],)"
+         R"("preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,)"
+         R"("scheduleEnd":0,"pauseUpdates":false},)"
+         R"("storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/games"},)"
+         R"("checkingUpdates":)" +
+         (checking ? "true" : "false") + R"(,"movingStorage":false,"managementProblem":null}})";
 }
 
 void write_feed(const std::filesystem::path& file, const std::vector<std::string>& states,
@@ -214,10 +220,11 @@ TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
       {"the library watch answers the library", R"("library_watch")", library(1)},
       {"the social watch answers the social state", R"("social_watch")", SOCIAL},
       {"the checkout watch answers the checkout state", R"("game_checkout_watch")", CHECKOUT},
-      {"checking for updates answers the library",
-       R"({"library_manage":{"action":{"kind":"check_updates"}}})", library(1)},
-      {"a management action not served is refused",
-       R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp"}}})", REJECTED},
+      {"checking for updates answers the library while it checks",
+       R"({"library_manage":{"action":{"kind":"check_updates"}}})", library(2, true)},
+      {"a management action on a game outside the library is refused with its problem",
+       R"({"library_manage":{"action":{"kind":"organize","game_id":"g","favorite":true,"collections":[]}}})",
+       R"({"state":"install_rejected","version":16,"problem":"not_owned"})"},
       {"the signed-in player's check answers the checkout state",
        R"({"game_checkout":{"player_id":"player-1","action":{"kind":"check","promptId":"p"}}})", CHECKOUT},
       {"another player's id is refused as the checkout domain refuses",
@@ -347,7 +354,7 @@ TEST_F(StandInDaemon, PlaysTheLaterStatesOfADomainOnceItsFirstWatchOpensAndServe
   auto later = subscribe(protocol::command::LibraryWatch{});
   ASSERT_TRUE(later.has_value()) << describe(later.error());
   EXPECT_EQ(text_of(later->first), library(3)) << "the world has moved on; the script is not replayed";
-  EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")), library(3));
+  EXPECT_EQ(text_of(request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")), library(4, true));
 }
 
 TEST_F(StandInDaemon, RejectsKindsItDoesNotServeAndLogsEveryRequest) {

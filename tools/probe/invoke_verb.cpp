@@ -38,6 +38,7 @@ struct Options {
   std::chrono::milliseconds wait{0};
   std::optional<std::string> then;  // a second command, called with no arguments after the first
   std::vector<std::string> challenge;  // the security-check page's steps
+  std::vector<std::string> dialog_answers;  // the player's answers to the dialogs shown, in order
   std::string command;
   std::string args = "{}";
 };
@@ -62,6 +63,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
       options.then = std::string(value);
     } else if (args[i] == "--challenge") {
       options.challenge.emplace_back(value);
+    } else if (args[i] == "--dialog-answer") {
+      options.dialog_answers.emplace_back(value);
     } else {
       return fail("unknown option " + std::string(args[i]));
     }
@@ -111,6 +114,8 @@ void print_observable(const platform::headless::Entry& item, const std::map<std:
   } else if (auto* a = std::get_if<entry::Answer>(&item)) {
     if (auto command = responder.command_of(a->call))
       std::cout << "answer " << *command << (a->ok ? " ok " : " err ") << a->json << '\n';
+  } else if (auto* d = std::get_if<entry::Dialog>(&item)) {
+    std::cout << "dialog " << d->kind << ' ' << d->title << '\n';
   }
 }
 
@@ -210,6 +215,8 @@ int invoke_verb(std::span<const std::string_view> args) {
     return 1;
   }
 
+  // Dialogs beyond the scripted answers are dismissed.
+  for (const std::string& answer : options->dialog_answers) backend.script_dialog_answer(answer);
   const std::size_t mark = journal->entries().size();
   std::map<std::uint64_t, std::string> keys;
   ChallengeResponder responder(options->challenge);

@@ -5,6 +5,7 @@
 #include "orlume/auth/records.hpp"
 #include "orlume/catalog/records.hpp"
 #include "orlume/environment/records.hpp"
+#include "orlume/library/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
 #include "orlume/social/records.hpp"
@@ -19,6 +20,7 @@ json::RecordTable all_records() {
   auth::register_records(table);
   catalog::register_records(table);
   auth::social::register_records(table);
+  library::register_records(table);
   return table;
 }
 

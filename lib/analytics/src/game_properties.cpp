@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "orlume/core/json/record.hpp"
+
 namespace orlume::analytics {
 
 namespace {
@@ -27,8 +29,9 @@ std::string lower(std::string value) {
 
 }  // namespace
 
-std::string code(const json::Value& problem) {
-  return problem.is_string() ? problem.as_string() : std::string("unknown");
+std::string code(acquisition::Problem problem) {
+  auto written = json::to_value(problem);
+  return written.is_string() ? written.as_string() : std::string("unknown");
 }
 
 Properties exit_properties(const Crash& crash) {

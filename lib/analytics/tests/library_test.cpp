@@ -26,8 +26,14 @@ LibraryItem item(LibraryStatus status, bool installed = false, bool update = fal
                      .update_available = update};
 }
 
-LibraryItem with_problem(LibraryItem base, std::string_view problem) {
-  base.problem = json::Value::string(std::string(problem));
+LibrarySnapshot snapshot_of(std::vector<LibraryItem> items) {
+  LibrarySnapshot snapshot;
+  snapshot.items = std::move(items);
+  return snapshot;
+}
+
+LibraryItem with_problem(LibraryItem base, acquisition::Problem problem) {
+  base.problem = problem;
   return base;
 }
 
@@ -68,7 +74,7 @@ class LibraryHook : public ::testing::Test {
 
   void push(std::initializer_list<LibraryItem> items) {
     clock.advance(1s);
-    state.library(LibrarySnapshot{std::vector<LibraryItem>(items)});
+    state.library(snapshot_of(std::vector<LibraryItem>(items)));
   }
   void sequence(std::initializer_list<LibraryItem> steps) {
     for (const auto& step : steps) push({step});
@@ -110,8 +116,8 @@ TEST_F(LibraryHook, TheKindFollowsWhatWasInstalledAndWhatIsAvailable) {
   for (const auto& c : cases) {
     Analytics fresh = open_state(std::nullopt, clock);
     testing::sign_in_adult(fresh);
-    fresh.library({{c.before}});
-    fresh.library({{c.during}});
+    fresh.library(snapshot_of({c.before}));
+    fresh.library(snapshot_of({c.during}));
     ASSERT_FALSE(events(fresh).empty()) << c.why;
     EXPECT_NE(events(fresh).front().find("kind=\"" + c.kind + "\""), std::string::npos) << c.why;
   }
@@ -131,13 +137,13 @@ TEST_F(LibraryHook, ADownloadThePlayerAskedForIsNotAutomatic) {
 }
 
 TEST_F(LibraryHook, ACancelledDownloadHasNoEndEvent) {
-  for (const auto& end : {item(complete, true), with_problem(item(failed), "disk_full")}) {
+  for (const auto& end : {item(complete, true), with_problem(item(failed), acquisition::Problem::not_enough_space)}) {
     Analytics fresh = open_state(std::nullopt, clock);
     testing::sign_in_adult(fresh);
-    fresh.library({{item(not_installed)}});
-    fresh.library({{item(downloading)}});
+    fresh.library(snapshot_of({item(not_installed)}));
+    fresh.library(snapshot_of({item(downloading)}));
     fresh.cancelled(GAME);
-    fresh.library({{end}});
+    fresh.library(snapshot_of({end}));
     EXPECT_EQ(events(fresh).size(), 1u) << events(fresh).back();
     EXPECT_TRUE(fresh.cancelled_games.empty());
   }
@@ -145,8 +151,8 @@ TEST_F(LibraryHook, ACancelledDownloadHasNoEndEvent) {
 
 TEST_F(LibraryHook, AFailedDownloadCarriesItsProblemCode) {
   sequence({item(complete, true, true), item(downloading, true, true),
-            with_problem(item(failed, true, true), "disk_full")});
-  EXPECT_EQ(events(state).back(), R"(download_failed game_id="game_a1" kind="update" reason="disk_full")");
+            with_problem(item(failed, true, true), acquisition::Problem::not_enough_space)});
+  EXPECT_EQ(events(state).back(), R"(download_failed game_id="game_a1" kind="update" reason="not_enough_space")");
   // Without a problem, no failure event.
   sequence({item(downloading, true, true), item(failed, true, true)});
   EXPECT_EQ(events(state).back().rfind("download_started", 0), 0u);
@@ -166,11 +172,11 @@ TEST_F(LibraryHook, ACrashAfterRunningSaysHowLongItRan) {
   for (const auto& c : cases) {
     Analytics fresh = open_state(std::nullopt, clock);
     testing::sign_in_adult(fresh);
-    fresh.library({{item(complete, true)}});
-    fresh.library({{item(complete, true, false, Launch::starting)}});
-    fresh.library({{item(complete, true, false, Launch::running)}});
+    fresh.library(snapshot_of({item(complete, true)}));
+    fresh.library(snapshot_of({item(complete, true, false, Launch::starting)}));
+    fresh.library(snapshot_of({item(complete, true, false, Launch::running)}));
     clock.advance(c.ran);
-    fresh.library({{with_crash(item(complete, true), Crash{.signal = 11})}});
+    fresh.library(snapshot_of({with_crash(item(complete, true), Crash{.signal = 11})}));
     EXPECT_EQ(events(fresh), std::vector<std::string>{R"(game_crashed game_id="game_a1" played_for=")" +
                                                       c.band + R"(" signal="11" status="signal_11")"});
   }
@@ -185,10 +191,10 @@ TEST_F(LibraryHook, AGameFirstSeenRunningGetsNoPlayedFor) {
 
 TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
   const LibraryItem launching = item(complete, true, false, Launch::starting);
-  sequence({item(complete, true), launching, with_problem(item(complete, true), "launch_failed")});
+  sequence({item(complete, true), launching, with_problem(item(complete, true), acquisition::Problem::launch_failed)});
   EXPECT_EQ(events(state).back(), R"(game_launch_failed game_id="game_a1" reason="launch_failed")");
   // With a crash record of a start that failed: how it ended, and that it was starting.
-  sequence({launching, with_crash(with_problem(item(complete, true), "launch_failed"),
+  sequence({launching, with_crash(with_problem(item(complete, true), acquisition::Problem::launch_failed),
                                   Crash{.signal = 6, .starting = true})});
   EXPECT_EQ(
       events(state).back(),
@@ -196,7 +202,7 @@ TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
   // A game that ran and stopped with a problem but no crash record: nothing.
   const std::size_t before = events(state).size();
   sequence(
-      {item(complete, true, false, Launch::running), with_problem(item(complete, true), "launch_failed")});
+      {item(complete, true, false, Launch::running), with_problem(item(complete, true), acquisition::Problem::launch_failed)});
   // A stop with no problem and no crash: nothing.
   sequence({launching, item(complete, true)});
   EXPECT_EQ(events(state).size(), before);
@@ -234,7 +240,7 @@ TEST(ExitProperties, SignalBeforeCodeAndNegativeCodesInHexadecimal) {
     std::string expected;
   } cases[] = {
       {Crash{.signal = 11}, R"({"signal":"11","status":"signal_11"})"},
-      {Crash{.signal = 9, .code = 1}, R"({"signal":"9","status":"signal_9"})"},
+      {Crash{.code = 1, .signal = 9}, R"({"signal":"9","status":"signal_9"})"},
       {Crash{.code = -1073741819}, R"({"code":"0xC0000005","status":"exit_code_0xc0000005"})"},
       {Crash{.code = 3}, R"({"code":"3","status":"exit_code_3"})"},
       {Crash{.code = 0}, R"({"code":"0","status":"exit_code_0"})"},
@@ -247,23 +253,9 @@ TEST(ExitProperties, SignalBeforeCodeAndNegativeCodesInHexadecimal) {
   }
 }
 
-TEST(ProblemCode, IsTheStringFormOrUnknown) {
-  EXPECT_EQ(code(json::Value::string("disk_full")), "disk_full");
-  EXPECT_EQ(code(json::Value::object({{"other", json::Value::null()}})), "unknown");
-  EXPECT_EQ(code(json::Value::integer(3)), "unknown");
-}
-
-TEST(LibraryStateReading, ReadsTheMembersAnalyticsFollowsAndSkipsTheRest) {
-  auto snapshot = json::read_text<LibrarySnapshot>(
-      R"({"revision":4,"items":[{"gameId":"game_a1","title":"A","status":"downloading","launch":"idle",)"
-      R"("installed":false,"updateAvailable":false,"problem":null,"crash":{"status":"x","signal":null,"code":-5,"starting":true}}]})");
-  ASSERT_TRUE(snapshot.has_value()) << snapshot.error().text;
-  ASSERT_EQ(snapshot->items.size(), 1u);
-  EXPECT_EQ(snapshot->items[0].status, downloading);
-  EXPECT_FALSE(snapshot->items[0].problem.has_value());
-  ASSERT_TRUE(snapshot->items[0].crash.has_value());
-  EXPECT_EQ(snapshot->items[0].crash->code, -5);
-  EXPECT_TRUE(snapshot->items[0].crash->starting);
+TEST(ProblemCode, IsTheSnakeCaseCode) {
+  EXPECT_EQ(code(acquisition::Problem::not_enough_space), "not_enough_space");
+  EXPECT_EQ(code(acquisition::Problem::sign_in_required), "sign_in_required");
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ using namespace std::chrono_literals;
 using testing::ClientTest;
 using testing::frame;
 
-const std::string LIBRARY = frame(R"({"state":"library","version":16,"library":{"games":[]}})");
+const std::string LIBRARY = frame(
+    R"({"state":"library","version":16,"library":{"revision":1,"items":[],"updates":[],"checkingUpdates":false,)"
+    R"("movingStorage":false,"storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/g"},)"
+    R"("preferences":{"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0}}})");
 
 class Subscribe : public ClientTest {};
 

@@ -79,8 +79,8 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"library_watch", [] { return Command{command::LibraryWatch{}}; },
        R"({"version":16,"command":"library_watch"})"},
       {"library_manage",
-       [] { return Command{command::LibraryManage{.action = payload(R"({"kind":"refresh"})")}}; },
-       R"({"version":16,"command":{"library_manage":{"action":{"kind":"refresh"}}}})"},
+       [] { return Command{command::LibraryManage{.action = library::manage::ClearCache{}}}; },
+       R"({"version":16,"command":{"library_manage":{"action":{"kind":"clear_cache"}}}})"},
       {"install",
        [] {
          return Command{command::Install{.game_id = "g-1", .title = "Tiny Tower", .artwork = "art/tiny.png"}};
@@ -88,9 +88,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"install":{"game_id":"g-1","title":"Tiny Tower","artwork":"art/tiny.png"}}})"},
       {"download",
        [] {
-         return Command{command::Download{.game_id = "g-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Download{.game_id = "g-1", .action = library::Action::prioritize}};
        },
-       R"({"version":16,"command":{"download":{"game_id":"g-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"download":{"game_id":"g-1","action":"prioritize"}}})"},
       {"private_version_redeem",
        [] {
          return Command{command::PrivateVersionRedeem{.player_id = "p-1", .invitation = Secret("inv-token")}};
@@ -107,9 +107,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
          return Command{command::PrivateDownload{.player_id = "p-1",
                                                  .game_id = "g-1",
                                                  .release_id = "r-9",
-                                                 .action = payload(R"({"kind":"refresh"})")}};
+                                                 .action = library::Action::repair}};
        },
-       R"({"version":16,"command":{"private_download":{"player_id":"p-1","game_id":"g-1","release_id":"r-9","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"private_download":{"player_id":"p-1","game_id":"g-1","release_id":"r-9","action":"repair"}}})"},
       {"auth_begin", [] { return Command{command::AuthBegin{.provider = auth::SignInProvider::google}}; },
        R"({"version":16,"command":{"auth_begin":{"provider":"google"}}})"},
       {"auth_password_begin", [] { return Command{command::AuthPasswordBegin{}}; },

@@ -81,8 +81,11 @@ void on_chooser_response(GtkNativeDialog*, gint response, gpointer data) {
   auto* job = static_cast<ChooserJob*>(data);
   std::optional<std::string> chosen;
   if (response == GTK_RESPONSE_ACCEPT) {
+    // A local item answers its path; one elsewhere (a network folder) its address, for the caller to judge.
     GCharPtr path(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(job->chooser)));
+    GCharPtr address(path ? nullptr : gtk_file_chooser_get_uri(GTK_FILE_CHOOSER(job->chooser)));
     if (path) chosen = std::string(path.get());
+    if (address) chosen = std::string(address.get());
   }
   job->answer->give(std::move(chosen));
   GtkFileChooserNative* chooser = job->chooser;
@@ -107,6 +110,8 @@ void show_chooser(GtkFileChooserAction action, const std::string& title,
   GtkFileChooserNative* chooser =
       gtk_file_chooser_native_new(title.c_str(), nullptr, action, accept, "_Cancel");
   if (start) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start->c_str());
+  // Folders on other machines are offered too; what is not local is refused with a reason, not hidden.
+  if (action == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), FALSE);
   add_filters(GTK_FILE_CHOOSER(chooser), filters);
   if (file_name) {
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), file_name->c_str());

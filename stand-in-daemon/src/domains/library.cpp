@@ -1,32 +1,100 @@
-// The library: its watch, and library management. Checking for updates answers the library state;
-// the other management actions are not served yet.
+// The library: its watch, installs, per-game actions and library management over the demo world of
+// library_world.hpp. Each accepted request changes the library at once and keeps it moving (downloads,
+// checks, moves, game runs) a few steps a second, every change pushed on the library watches.
 
 #include "../replies.hpp"
 #include "account.hpp"
-#include "action.hpp"
 #include "domains.hpp"
+#include "library_world.hpp"
+#include "orlume/catalog/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
 
-constexpr std::string_view DATA = "library.json";
+namespace kinds = orlume::library;
 
-protocol::Response install_rejected(std::string problem) {
-  return protocol::response::InstallRejected{protocol::VERSION, json::Value::string(std::move(problem))};
+constexpr std::string_view DATA = "library.json";
+constexpr std::string_view CATALOG = "catalog.json";
+constexpr auto STEP = std::chrono::milliseconds{250};
+
+protocol::Response install_rejected(Problem problem) {
+  return kinds::response::InstallRejected{protocol::VERSION, problem};
+}
+
+const library::Snapshot* library_of(const protocol::Response* state) {
+  const auto* reply = state != nullptr ? std::get_if<kinds::response::Library>(state) : nullptr;
+  return reply != nullptr ? &reply->library : nullptr;
+}
+
+const std::vector<catalog::Game>& catalogue(World::Turn& world) {
+  static const std::vector<catalog::Game> none;
+  const protocol::Response* state = world.state(CATALOG);
+  const auto* page = state != nullptr ? std::get_if<catalog::response::Catalog>(state) : nullptr;
+  return page != nullptr ? page->page.items : none;
+}
+
+bool step(World::Turn& world) {
+  const library::Snapshot* current = library_of(world.state(DATA));
+  if (current == nullptr) return false;
+  library::Snapshot next = *current;
+  bool changed = false;
+  const bool moving = LibraryWorld::held_by_turn().advance(next, changed);
+  if (changed) {
+    ++next.revision;
+    world.change(DATA, kinds::response::Library{protocol::VERSION, std::move(next)});
+  }
+  return moving;
+}
+
+// Applies a change to a copy of the library: a problem is the rejection, otherwise the new library
+// is pushed and answered, and the world keeps moving.
+template <typename Change>
+Reply changing(Visit& visit, Change&& change) {
+  if (!signed_in_player(visit.world())) return answer(install_rejected(Problem::sign_in_required));
+  const library::Snapshot* current = library_of(visit.state());
+  if (current == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  library::Snapshot next = *current;
+  if (auto problem = change(next)) return answer(install_rejected(*problem));
+  ++next.revision;
+  kinds::response::Library reply{protocol::VERSION, std::move(next)};
+  visit.change(reply);
+  visit.step_every(STEP, &step);
+  return answer(std::move(reply));
+}
+
+Reply watch(const protocol::Command& command, Visit& visit) {
+  visit.step_every(STEP, &step);
+  return follow_state(command, visit);
+}
+
+Reply install(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<kinds::command::Install>(command);
+  const auto& games = catalogue(visit.world());
+  return changing(visit, [&](library::Snapshot& library) {
+    return LibraryWorld::held_by_turn().install(library, asked, games);
+  });
+}
+
+Reply download(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<kinds::command::Download>(command);
+  return changing(visit, [&](library::Snapshot& library) {
+    return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
+  });
 }
 
 Reply manage(const protocol::Command& command, Visit& visit) {
-  const auto* manage = std::get_if<protocol::command::LibraryManage>(&command);
-  if (manage == nullptr || action_kind(manage->action) != "check_updates")
-    return answer(rejected(protocol::Problem::invalid_request));
-  if (!signed_in_player(visit.world())) return answer(install_rejected("sign_in_required"));
-  return answer_state(visit);
+  const auto& asked = std::get<kinds::command::LibraryManage>(command);
+  return changing(visit, [&](library::Snapshot& library) {
+    return LibraryWorld::held_by_turn().manage(library, asked.action);
+  });
 }
 
 constexpr Row ROWS[] = {
-    {.kind = "library_watch", .handle = &follow_state, .data_file = DATA},
+    {.kind = "library_watch", .handle = &watch, .data_file = DATA},
     {.kind = "library_manage", .handle = &manage, .data_file = DATA},
+    {.kind = "install", .handle = &install, .data_file = DATA},
+    {.kind = "download", .handle = &download, .data_file = DATA},
 };
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST(ConnectionGolden, ARenamedOrMissingMemberDoesNotRead) {
   } cases[] = {
       {R"({"state":"game_checkout","game_checkout":{"revision":4,"prompt":null}})",
        "unknown field `game_checkout`, expected `checkout`"},
-      {R"({"state":"connected","account":{"revision":1,"status":"signed_out"},"library":null,)"
-       R"("passwordReset":{"kind":"emailed_link"}})",
+      {R"({"state":"connected","account":{"revision":1,"status":"signed_out"},)"
+       R"("passwordReset":{"kind":"emailed_link"},"library":null})",
        "unknown field `passwordReset`, expected one of `account`, `library`, `password_reset`"},
       {R"({"state":"web_games","webGames":{}})", "unknown field `webGames`, expected `web_games`"},
       {R"({"state":"account"})", "missing field `account`"},

@@ -10,6 +10,22 @@ namespace {
 
 json::Value parsed(std::string_view text) { return json::parse(text).value_or(json::Value::null()); }
 auth::Account account(std::string_view text) { return json::read_text<auth::Account>(text).value_or(auth::Account{}); }
+orlume::library::Snapshot library(std::string_view text) {
+  return json::read_text<orlume::library::Snapshot>(text).value_or(orlume::library::Snapshot{});
+}
+
+// A library as the daemon might send it: its own member order, a member this side does not know.
+constexpr std::string_view kDaemonLibrary =
+    R"({"items":[],"revision":7,"novel":true,"updates":[],"checkingUpdates":false,"movingStorage":false,)"
+    R"("storage":{"location":"/g","usedBytes":1,"availableBytes":2,"reclaimableBytes":3},)"
+    R"("preferences":{"bytesPerSecond":0,"pauseWhilePlaying":true,"scheduleStart":0,"scheduleEnd":0}})";
+// The same library written anew: every member in writer order, absent ones as null, the unknown one gone.
+constexpr std::string_view kWrittenLibrary =
+    R"({"revision":7,"playerId":null,"target":null,"items":[],"updates":[],)"
+    R"("preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":true,"scheduleStart":0,)"
+    R"("scheduleEnd":0,"pauseUpdates":false},)"
+    R"("storage":{"usedBytes":1,"availableBytes":2,"reclaimableBytes":3,"location":"/g"},)"
+    R"("checkingUpdates":false,"movingStorage":false,"managementProblem":null})";
 
 TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
   const environment::PasswordReset reset{environment::PasswordReset::Website{"https://orlume.example/auth/forgot-password"}};
@@ -20,15 +36,16 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
       {connection::Connecting{}, R"({"state":"connecting"})"},
       // The account is written by its own writer: every member in its order, "deleteAfter" only when
       // present.
-      {connection::Connected{account(R"({"status":"signed_out","revision":3})"), parsed(R"({"games":[]})"), reset},
+      {connection::Connected{account(R"({"status":"signed_out","revision":3})"), library(kDaemonLibrary), reset},
        R"({"state":"connected","account":{"revision":3,"status":"signed_out","player":null,"problem":null},)"
-       R"("library":{"games":[]},)"
+       R"("library":)" + std::string(kWrittenLibrary) + ","
        R"("password_reset":{"kind":"website","url":"https://orlume.example/auth/forgot-password"}})"},
       {connection::Account{account(R"({"deleteAfter":"2027-01-01T00:00:00Z","status":"error","revision":9,)"
                                    R"("problem":"account_closed","email":"a@b.c"})")},
        R"({"state":"account","account":{"revision":9,"status":"error","player":null,"problem":"account_closed",)"
        R"("deleteAfter":"2027-01-01T00:00:00Z"}})"},
-      {connection::Library{parsed(R"({"revision":7})")}, R"({"state":"library","library":{"revision":7}})"},
+      // The library is written anew by its own writer, never passed on as the daemon's text.
+      {connection::Library{library(kDaemonLibrary)}, R"({"state":"library","library":)" + std::string(kWrittenLibrary) + "}"},
       {connection::WebGames{{.player_id = std::nullopt, .account_revision = std::nullopt, .games = {}}},
        R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})"},
       {connection::WebGames{{.player_id = "p-1", .account_revision = 4, .games = {{"g-a", "web-game-2"}}}},
@@ -55,10 +72,11 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
 
 TEST(ConnectionStatus, ConnectedCarriesTheProductionPasswordResetPage) {
   const environment::Environment production(environment::Environment::Production);
-  auto written = write_status(connection::Connected{auth::Account{}, json::Value::null(), production.password_reset()});
+  auto written =
+      write_status(connection::Connected{auth::Account{}, library(kDaemonLibrary), production.password_reset()});
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, R"({"state":"connected","account":{"revision":0,"status":"signed_out","player":null,)"
-                      R"("problem":null},"library":null,"password_reset":)"
+                      R"("problem":null},"library":)" + std::string(kWrittenLibrary) + R"(,"password_reset":)"
                       R"({"kind":"website","url":"https://account.orlume.games/auth/forgot-password"}})");
 }
 

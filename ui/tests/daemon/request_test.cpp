@@ -66,6 +66,10 @@ std::string reply(std::string_view body) {
   return frame(std::string(body));
 }
 
+// A library snapshot as the daemon sends it and as it is written back.
+const std::string kSnapshot =
+    R"({"revision":1,"playerId":null,"target":null,"items":[],"updates":[],"preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/l"},"checkingUpdates":false,"movingStorage":false,"managementProblem":null})";
+
 enum class Daemon { scripted, not_running, no_control_directory };
 
 struct Case {
@@ -73,7 +77,7 @@ struct Case {
   std::function<async::awaitable<std::string>()> ask;
   Daemon daemon;
   Script script;
-  std::string_view expected;
+  std::string expected;
 };
 
 // Runs one case in a control directory of its own; `sent` receives the request body the daemon read.
@@ -101,18 +105,18 @@ std::string run_case(const Case& c, std::string* sent = nullptr) {
 TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
   const std::vector<Case> cases{
       {"the success kind is the answer", [] { return outcome(INSTALL, install()); }, Daemon::scripted,
-       replying(reply(R"({"state":"library","version":16,"library":{"items":[]}})")),
-       R"(ok {"version":16,"library":{"items":[]}})"},
+       replying(reply(R"({"state":"library","version":16,"library":)" + kSnapshot + "}")),
+       R"(ok {"version":16,"library":)" + kSnapshot + "}"},
       {"the rejection kind gives its problem code", [] { return outcome(INSTALL, install()); },
        Daemon::scripted,
-       replying(reply(R"({"state":"install_rejected","version":16,"problem":"disk_full"})")),
-       "err disk_full"},
+       replying(reply(R"({"state":"install_rejected","version":16,"problem":"not_enough_space"})")),
+       "err not_enough_space"},
       {"a rejection whose problem is not text", [] { return outcome(INSTALL, install()); }, Daemon::scripted,
        replying(reply(R"({"state":"install_rejected","version":16,"problem":{"code":"disk_full"}})")),
        "err delivery_unavailable"},
-      {"a rejection whose problem is not a snake_case code", [] { return outcome(INSTALL, install()); },
+      {"a rejection whose problem is not one of the family's codes", [] { return outcome(INSTALL, install()); },
        Daemon::scripted,
-       replying(reply(R"({"state":"install_rejected","version":16,"problem":"Disk full"})")),
+       replying(reply(R"({"state":"install_rejected","version":16,"problem":"Not_enough_space"})")),
        "err delivery_unavailable"},
       {"another family's reply kind", [] { return outcome(INSTALL, install()); }, Daemon::scripted,
        replying(reply(R"({"state":"account","version":16,"account":{}})")), "err delivery_unavailable"},
@@ -131,7 +135,7 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
        "err expired"},
       {"an unavailable family with another family's rejection",
        [] { return outcome(GAME_CHECKOUT, game_checkout()); }, Daemon::scripted,
-       replying(reply(R"({"state":"install_rejected","version":16,"problem":"disk_full"})")),
+       replying(reply(R"({"state":"install_rejected","version":16,"problem":"not_enough_space"})")),
        "err unavailable"},
       {"an unavailable family without a control directory",
        [] { return outcome(GAME_CHECKOUT, game_checkout()); }, Daemon::no_control_directory, silent(),
@@ -157,8 +161,8 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
 
 TEST(DaemonRequest, TheCommandGoesOutAsItsRequestBody) {
   const Case c{"install", [] { return outcome(INSTALL, install()); }, Daemon::scripted,
-               replying(reply(R"({"state":"library","version":16,"library":{}})")),
-               R"(ok {"version":16,"library":{}})"};
+               replying(reply(R"({"state":"library","version":16,"library":)" + kSnapshot + "}")),
+               R"(ok {"version":16,"library":)" + kSnapshot + "}"};
   std::string sent;
   EXPECT_EQ(run_case(c, &sent), c.expected);
   EXPECT_EQ(sent,

@@ -4,6 +4,9 @@
 //
 //   page_inspector.mjs HOST:PORT eval EXPRESSION
 //       evaluates EXPRESSION in the page and prints its value as JSON (exit 1 when it throws)
+//   page_inspector.mjs HOST:PORT await EXPRESSION
+//       evaluates EXPRESSION, a promise, in the page and prints the value it settles with as JSON (exit 1
+//       when it throws or the promise rejects)
 //   page_inspector.mjs HOST:PORT navigate URL
 //       sends the page to URL, then makes one call through the bridge, and prints "left" when the
 //       page began loading another document before that call was answered, "stayed" otherwise
@@ -83,6 +86,18 @@ async function evaluate(session, expression) {
   return reply.result.value;
 }
 
+// WebKit's inspector settles a promise in a second step, by the promise's object id.
+async function settle(session, expression) {
+  const reply = await session.send("Runtime.evaluate", { expression });
+  if (reply.wasThrown) throw new Error(`page threw: ${JSON.stringify(reply.result)}`);
+  const settled = await session.send("Runtime.awaitPromise", {
+    promiseObjectId: reply.result.objectId,
+    returnByValue: true,
+  });
+  if (settled.wasThrown) throw new Error(`promise rejected: ${JSON.stringify(settled.result)}`);
+  return settled.result.value;
+}
+
 // The bridge is a user script; its `receive` parses each message into `value` first.
 async function bridgeReceiveLine(session) {
   const scripts = [];
@@ -155,7 +170,7 @@ async function navigate(session, url) {
 
 async function main() {
   const [hostPort, verb, argument] = process.argv.slice(2);
-  if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | navigate URL | reload-and-watch-status SECONDS");
+  if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | await EXPRESSION | navigate URL | reload-and-watch-status SECONDS");
   // An inspector that accepts the connection but never answers must not hold the test up.
   const limit = verb === "reload-and-watch-status" ? (Number(argument) || 30) + 30 : 30;
   setTimeout(() => fail(`no answer from the inspector within ${limit} s`), limit * 1000).unref();
@@ -163,6 +178,8 @@ async function main() {
   try {
     if (verb === "eval") {
       console.log(JSON.stringify(await evaluate(session, argument)) ?? "undefined");
+    } else if (verb === "await") {
+      console.log(JSON.stringify(await settle(session, argument)) ?? "undefined");
     } else if (verb === "navigate") {
       console.log(await navigate(session, argument));
     } else if (verb === "reload-and-watch-status") {

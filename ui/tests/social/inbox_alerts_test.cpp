@@ -65,7 +65,7 @@ TEST_F(InboxAlerts, ANewMessageIsAnnouncedOnceOnlyInTheBackgroundWithNotificatio
   EXPECT_EQ(notified(), expected) << "one notification, for the newest message only";
 }
 
-TEST(NotificationText, EscapesMarkupDropsControlCharactersAndCapsTheLength) {
+TEST(NotificationText, EscapesMarkupSpacesControlCharactersAndCapsTheLength) {
   struct Case {
     const char* why;
     std::string text;
@@ -75,11 +75,11 @@ TEST(NotificationText, EscapesMarkupDropsControlCharactersAndCapsTheLength) {
       {"plain text", "Mira sent you a message", "Mira sent you a message"},
       {"markup characters", R"(<b>"Kit" & 'Co'</b>)",
        "&lt;b&gt;&quot;Kit&quot; &amp; &apos;Co&apos;&lt;/b&gt;"},
-      {"control characters",
+      {"control characters become spaces",
        "A\nB\tC\x7f"
        "D\xc2\x85"
-       "E",
-       "ABCDE"},
+       "E\x07",
+       "A B C D E "},
       {"other characters pass", "Zoë 🎮", "Zoë 🎮"},
       {"the cap counts characters, not bytes", std::string(199, 'a') + "éé", std::string(199, 'a') + "é…"},
       {"exactly the cap", std::string(200, 'b'), std::string(200, 'b')},

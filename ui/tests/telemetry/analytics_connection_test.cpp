@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics_application.hpp"
+#include "orlume/testing/library_states.hpp"
 
 namespace orlume::native::test {
 namespace {
@@ -16,9 +17,10 @@ std::string account(std::string_view status, std::string_view user = "") {
 }
 
 std::string library(std::string_view status, bool installed) {
-  return R"({"revision":1,"playerId":"user_1","items":[{"gameId":"game_lantern","title":"Lantern","status":")" +
-         std::string(status) + R"(","launch":"idle","installed":)" + (installed ? "true" : "false") +
-         R"(,"updateAvailable":false,"problem":null,"received":0,"total":0}]})";
+  return orlume::testing::library_snapshot(
+      {orlume::testing::library_item(
+          {.game_id = "game_lantern", .status = std::string(status), .installed = installed, .title = "Lantern"})},
+      1, "user_1");
 }
 
 const std::vector<std::string> kInstall{library("not_installed", false), library("queued", false),

@@ -12,6 +12,7 @@
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
+#include "orlume/testing/library_states.hpp"
 #include "orlume/testing/captured_log.hpp"
 #include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
@@ -41,13 +42,11 @@ std::string manifest(std::string_view version, std::string_view url, std::string
 
 // A library state whose items have these launch states.
 std::string library_feed(const std::vector<std::string>& launches) {
-  std::string items;
-  for (std::size_t i = 0; i < launches.size(); ++i) {
-    if (i > 0) items += ",";
-    items += R"({"gameId":"game-)" + std::to_string(i) + R"(","launch":")" + launches[i] + R"("})";
-  }
-  return R"({"push_interval_ms":60000,"states":[{"state":"library","version":16,"library":{"items":[)" +
-         items + "]}}]}";
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < launches.size(); ++i)
+    items.push_back(orlume::testing::library_item({.game_id = "game-" + std::to_string(i), .launch = launches[i]}));
+  return R"({"push_interval_ms":60000,"states":[{"state":"library","version":16,"library":)" +
+         orlume::testing::library_snapshot(items) + "}]}";
 }
 
 // The stand-in daemon serving these demo data, started the way this application starts its own,

@@ -52,7 +52,7 @@ async::awaitable<Result<Watches, std::string>> open_state_watches(const std::fil
 
 struct FirstStates {
   const orlume::auth::Account& account;
-  const json::Value& library;
+  const orlume::library::Snapshot& library;
   const orlume::auth::social::Snapshot& social;
   const json::Value& checkout;
 };

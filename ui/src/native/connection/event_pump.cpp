@@ -79,7 +79,7 @@ class Forwarder {
  private:
   bool send(Connection status) { return send_status(start_.channel, status); }
 
-  bool forward_library(const json::Value& library) {
+  bool forward_library(const orlume::library::Snapshot& library) {
     around_.integration_observe(start_.app, library);
     around_.analytics_library(start_.app, library);
     return send(Library{library});

@@ -1,5 +1,6 @@
 #include "orlume/native/connection/neighbours.hpp"
 
+#include "orlume/native/library/integration.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {
@@ -10,8 +11,12 @@ Neighbours& neighbours(const platform::App& app) {
   return registered != nullptr ? *registered : nobody;
 }
 
+void Neighbours::integration_observe(const platform::App& app, const orlume::library::Snapshot& library) {
+  integration::observe(app, library);
+}
+
 void Neighbours::analytics_connected(const platform::App& app, const orlume::auth::Account& account,
-                                     const json::Value& library) {
+                                     const orlume::library::Snapshot& library) {
   analytics::observe_connected(app, account, library);
 }
 
@@ -19,7 +24,7 @@ void Neighbours::analytics_account(const platform::App& app, const orlume::auth:
   analytics::observe_account(app, account);
 }
 
-void Neighbours::analytics_library(const platform::App& app, const json::Value& library) {
+void Neighbours::analytics_library(const platform::App& app, const orlume::library::Snapshot& library) {
   analytics::observe_library(app, library);
 }
 

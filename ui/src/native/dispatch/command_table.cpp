@@ -5,6 +5,7 @@
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/library/commands.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/links/website_commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
@@ -81,6 +82,15 @@ constexpr Command kCommands[] = {
                  Page<"action", web_game::WindowAction>>("desktop_web_game_window"),
     task_command<&social::desktop_social, AppHandle, Page<"playerId", string>,
                  Page<"action", orlume::auth::social::Action>>("desktop_social"),
+    task_command<&library::desktop_install, AppHandle, Page<"gameId", string>, Page<"title", string>,
+                 Page<"artwork", optional<string>>>("desktop_install"),
+    task_command<&library::desktop_download, AppHandle, Page<"gameId", string>,
+                 Page<"action", orlume::library::Action>>("desktop_download"),
+    task_command<&library::desktop_manage_library, Page<"action", orlume::library::manage::Management>>(
+        "desktop_manage_library"),
+    task_command<&library::desktop_move_library, AppHandle>("desktop_move_library"),
+    task_command<&library::desktop_preferences, AppHandle, Page<"changes", optional<library::Changes>>>(
+        "desktop_preferences"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -88,11 +98,11 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_download", "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
-    "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
-    "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
+    "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
+    "desktop_idea_board", "desktop_ideas", "desktop_item_purchase",
+    "desktop_mod", "desktop_owned_items",
     "desktop_passport", "desktop_passport_artwork",
-    "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
+    "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
     "desktop_settings", "desktop_sparks",
     "desktop_store_items",

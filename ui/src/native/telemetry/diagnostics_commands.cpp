@@ -60,8 +60,11 @@ Result<std::optional<std::string>, std::string> ask_for_export_file(const platfo
 
 std::optional<std::string> local_file_path(const std::string& chosen) {
   constexpr std::string_view kFileScheme = "file://";
+  constexpr std::string_view kLocalHost = "localhost";
   if (chosen.starts_with(kFileScheme)) {
-    auto path = percent::decode_strict(std::string_view(chosen).substr(kFileScheme.size()));
+    std::string_view rest = std::string_view(chosen).substr(kFileScheme.size());
+    if (rest.starts_with(kLocalHost)) rest.remove_prefix(kLocalHost.size());
+    auto path = percent::decode_strict(rest);
     if (!path || !path->starts_with('/')) return std::nullopt;
     return std::move(*path);
   }

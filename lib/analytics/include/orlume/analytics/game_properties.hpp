@@ -9,8 +9,8 @@
 
 namespace orlume::analytics {
 
-// The problem's snake_case code when it is written as a string, otherwise "unknown".
-[[nodiscard]] std::string code(const json::Value& problem);
+// The problem's snake_case code.
+[[nodiscard]] std::string code(acquisition::Problem problem);
 
 // "status" with "signal" or "code": signal_11 / 11, exit_code_0xc0000005 / 0xC0000005,
 // exit_code_3 / 3; "unknown" alone when the record has neither.

@@ -1,8 +1,9 @@
 #pragma once
 // The library: its watch and management, installs and downloads, private test versions and web
 // games.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, its payloads typed with its records (the
+// private versions' stay JSON values until their records are described). Adding a
+// kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,9 @@
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json_secret.hpp"
 #include "orlume/core/secret.hpp"
+#include "orlume/library/acquisition.hpp"
+#include "orlume/library/manage.hpp"
+#include "orlume/library/snapshot.hpp"
 #include "orlume/library/web_game.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
@@ -29,7 +33,7 @@ struct LibraryWatch {
 struct LibraryManage {
   static constexpr protocol::CommandKind wire{
       .name = "library_manage", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
-  json::Value action;
+  manage::Management action;
 };
 
 constexpr auto describe(json::tag<LibraryManage>) {
@@ -55,7 +59,7 @@ struct Download {
   static constexpr protocol::CommandKind wire{
       .name = "download", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string game_id;
-  json::Value action;
+  Action action = Action::pause;
 };
 
 constexpr auto describe(json::tag<Download>) {
@@ -95,7 +99,7 @@ struct PrivateDownload {
   std::string player_id;
   std::string game_id;
   std::string release_id;
-  json::Value action;
+  Action action = Action::pause;
 };
 
 constexpr auto describe(json::tag<PrivateDownload>) {
@@ -139,7 +143,7 @@ using PrivateVersionRejected = protocol::ProblemReply<"private_version_rejected"
 struct Library {
   static constexpr protocol::ReplyKind wire{.name = "library"};
   std::uint32_t version = 0;
-  json::Value library;
+  Snapshot library;
 };
 
 constexpr auto describe(json::tag<Library>) {
@@ -147,7 +151,7 @@ constexpr auto describe(json::tag<Library>) {
                                json::member("library", &Library::library));
 }
 
-using InstallRejected = protocol::ProblemReply<"install_rejected", "InstallRejected">;
+using InstallRejected = protocol::ProblemReply<"install_rejected", "InstallRejected", acquisition::Problem>;
 
 struct WebGame {
   static constexpr protocol::ReplyKind wire{.name = "web_game"};

@@ -65,7 +65,7 @@ class Dialogs {
   // The pressed button's text, none when the dialog was dismissed.
   virtual void message(MessageDialog dialog,
                        std::move_only_function<void(std::optional<std::string>)> done) = 0;
-  // The chosen path, none when cancelled.
+  // The chosen folder's path, or its address when it is not on this computer; none when cancelled.
   virtual void pick_folder(FolderDialog dialog,
                            std::move_only_function<void(std::optional<std::string>)> done) = 0;
   virtual void save_file(SaveDialog dialog,

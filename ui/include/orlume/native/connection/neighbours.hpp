@@ -8,6 +8,7 @@
 #include "orlume/auth/account.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/library/snapshot.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -37,15 +38,16 @@ class Neighbours {
   virtual void purchases_account(const orlume::auth::Account& /*account*/) {}
   virtual void purchases_update(const platform::App&, const json::Value& /*checkout*/) {}
 
-  // --- notifications: nothing until the ready-to-play alerts exist ---
-  virtual void integration_observe(const platform::App&, const json::Value& /*library*/) {}
+  // --- notifications: the ready-to-play notification ---
+  void integration_observe(const platform::App& app, const orlume::library::Snapshot& library);
 
   // --- analytics: the account and library hooks, each under the analytics lock; nothing when
   // analytics is not set up ---
   // The first connected state: the account hook, then the library hook, under one lock.
-  void analytics_connected(const platform::App& app, const orlume::auth::Account& account, const json::Value& library);
+  void analytics_connected(const platform::App& app, const orlume::auth::Account& account,
+                           const orlume::library::Snapshot& library);
   void analytics_account(const platform::App& app, const orlume::auth::Account& account);
-  void analytics_library(const platform::App& app, const json::Value& library);
+  void analytics_library(const platform::App& app, const orlume::library::Snapshot& library);
 };
 
 // The registered neighbours, or a shared do-nothing set when none is registered.

@@ -1,7 +1,8 @@
 #pragma once
 // native::Connection: every message of the page's status channel onStatus, tagged by "state"
-// (written first). The daemon's records ride along, written by their own writers; the account as
-// orlume::auth::Account, the other states whole until their domains describe them.
+// (written first). The daemon's records ride along, written anew by their own writers (the account as
+// orlume::auth::Account, the library as library::Snapshot); the other states whole until their
+// domains describe them.
 
 #include <string>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "orlume/core/json/write.hpp"
 #include "orlume/environment/password_reset.hpp"
 #include "orlume/native/web_game/windows.hpp"
+#include "orlume/library/snapshot.hpp"
 #include "orlume/platform/channel.hpp"
 #include "orlume/social/snapshot.hpp"
 
@@ -23,14 +25,14 @@ struct Connecting {};
 // All five subscriptions are open.
 struct Connected {
   orlume::auth::Account account;
-  json::Value library;
+  orlume::library::Snapshot library;
   environment::PasswordReset password_reset;
 };
 struct Account {
   orlume::auth::Account account;
 };
 struct Library {
-  json::Value library;
+  orlume::library::Snapshot library;
 };
 // Sent by the web-game bookkeeping.
 struct WebGames {

@@ -10,20 +10,13 @@
 #include <string>
 
 #include "orlume/core/async/mutex.hpp"
+#include "orlume/native/integration/notification_text.hpp"
+#include "orlume/native/integration/notifications_preference.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/social/inbox.hpp"
 #include "orlume/social/snapshot.hpp"
 
 namespace orlume::native::integration {
-
-// Whether the player lets the application post notifications (the library preferences'
-// "notifications"). Registered as managed state by whoever follows the library states; when none
-// is registered, notifications count as off.
-class NotificationsPreference {
- public:
-  virtual ~NotificationsPreference() = default;
-  [[nodiscard]] virtual bool notifications_on() const = 0;
-};
 
 // What the inbox alerts keep for the application's lifetime, registered as managed state.
 struct InboxAlerts {
@@ -47,9 +40,5 @@ void observe_social(const platform::App& app, const orlume::auth::social::Snapsh
 // The notification body of every inbox alert.
 inline constexpr std::string_view kInboxAlertBody = "Open Orlume Games to answer.";
 
-// A text as the notification server shows it: markup characters escaped, control characters
-// dropped, at most `kNotificationTextLimit` characters (whole UTF-8 sequences, "…" when cut).
-inline constexpr std::size_t kNotificationTextLimit = 200;
-[[nodiscard]] std::string notification_text(std::string_view text);
 
 }  // namespace orlume::native::integration

@@ -18,6 +18,7 @@
 #include "orlume/analytics/shared.hpp"
 #include "orlume/auth/account.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/library/snapshot.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::analytics {
@@ -64,9 +65,10 @@ void with(const platform::App& app, Hook&& hook) {
 
 // The daemon's states as the connection forwards them: the first account and library states
 // together, then each pushed one. A state analytics cannot read is passed over.
-void observe_connected(const platform::App& app, const orlume::auth::Account& account, const json::Value& library);
+void observe_connected(const platform::App& app, const orlume::auth::Account& account,
+                       const orlume::library::Snapshot& library);
 void observe_account(const platform::App& app, const orlume::auth::Account& account);
-void observe_library(const platform::App& app, const json::Value& library);
+void observe_library(const platform::App& app, const orlume::library::Snapshot& library);
 
 // What the self-update calls when a downloaded update is ready to install.
 [[nodiscard]] std::function<void(std::string_view version)> update_ready_hook(

@@ -58,6 +58,8 @@ struct Automatic {};
 struct AbsentAsNull {};
 // std::optional member: missing or null reads as nullopt; nullopt is not written at all.
 struct LeftOutWhenAbsent {};
+// List member: missing reads as an empty list (null stays a type error); an empty list is not written.
+struct LeftOutWhenEmpty {};
 // Missing reads as this value (in the array form, may be left off at the end).
 template <typename V>
 struct DefaultsTo {
@@ -69,6 +71,7 @@ struct Defaulted {};
 inline constexpr AbsentAsNull absent_as_null{};
 inline constexpr LeftOutWhenAbsent left_out_when_absent{};
 inline constexpr Defaulted defaulted{};
+inline constexpr LeftOutWhenEmpty left_out_when_empty{};
 template <typename V>
 constexpr DefaultsTo<V> defaults_to(V value) {
   return DefaultsTo<V>{value};

@@ -167,6 +167,8 @@ void append_members(const Description& description, const typename Description::
               using Presence = typename std::decay_t<decltype(member)>::presence_type;
               if constexpr (std::is_same_v<Presence, LeftOutWhenAbsent>) {
                 if (!(item.*member.field)) return;
+              } else if constexpr (std::is_same_v<Presence, LeftOutWhenEmpty>) {
+                if ((item.*member.field).empty()) return;
               }
               out.push_back(Member{
                   std::string(member.key),

@@ -1,7 +1,6 @@
-#include <algorithm>
-#include <cstdint>
+#include "orlume/native/integration/notification_text.hpp"
 
-#include "orlume/native/social/observe_social.hpp"
+#include <algorithm>
 
 namespace orlume::native::integration {
 
@@ -32,24 +31,30 @@ std::string_view escaped(char c) {
   }
 }
 
+bool is_control(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
 }  // namespace
 
-std::string notification_text(std::string_view text) {
+std::string notification_text(std::string_view raw) {
   std::string out;
   std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = std::min(sequence_length(lead), text.size() - at);
-    const std::string_view character = text.substr(at, length);
-    at += length;
-    // The server reads markup in the text; control characters (C0, DEL, C1) have no place in it.
-    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-    if ((length == 1 && (lead < 0x20 || lead == 0x7F)) || c1) continue;
+  for (std::size_t at = 0; at < raw.size();) {
     if (characters == kNotificationTextLimit) {
-      out += "…";
+      out += "\u2026";
       break;
     }
+    const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(raw[at])), raw.size() - at);
+    const std::string_view character = raw.substr(at, length);
+    at += length;
     ++characters;
+    if (is_control(character)) {
+      out += ' ';
+      continue;
+    }
     const std::string_view entity = length == 1 ? escaped(character.front()) : std::string_view{};
     out += entity.empty() ? character : entity;
   }

@@ -1,0 +1,39 @@
+// orlume-demo-game: what a library game of the demo runs as. A window titled with the game's name;
+// closing it ends the run, which the stand-in daemon reports with its play time.
+//
+//   orlume-demo-game --title "Lantern Circuit"
+
+#include <gtk/gtk.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string title_from(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--title") == 0) return argv[i + 1];
+  }
+  return "Orlume demo game";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string title = title_from(argc, argv);
+  // Our own option is not GTK's.
+  int gtk_argc = 1;
+  gtk_init(&gtk_argc, &argv);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), 480, 270);
+  GtkWidget* text = gtk_label_new(nullptr);
+  const std::string words = title + "\n\nA demo game of the Orlume stand-in. Close this window to stop playing.";
+  gtk_label_set_text(GTK_LABEL(text), words.c_str());
+  gtk_label_set_justify(GTK_LABEL(text), GTK_JUSTIFY_CENTER);
+  gtk_container_add(GTK_CONTAINER(window), text);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  gtk_widget_show_all(window);
+  gtk_main();
+  return 0;
+}

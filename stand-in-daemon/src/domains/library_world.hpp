@@ -1,0 +1,68 @@
+#pragma once
+// The library's demo world: what the player's requests do to the library and how installs,
+// downloads, update checks, library moves and game runs go on over time. The library itself is the
+// domain's state (a snapshot); this keeps what moves beside it: each download's kind, each running
+// game's process. Handlers reach it only inside a world turn.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orlume/catalog/game.hpp"
+#include "orlume/library/protocol.hpp"
+
+namespace orlume::stand_in::domains {
+
+using acquisition::Problem;
+
+class LibraryWorld {
+ public:
+  // Lives as long as the daemon; the world's turn is held whenever it is touched.
+  static LibraryWorld& held_by_turn();
+  ~LibraryWorld();
+
+  // Adds a catalogue game to the library and queues its download. Paid games must be owned (in the
+  // library) first.
+  std::optional<Problem> install(library::Snapshot& library, const library::command::Install& asked,
+                                 const std::vector<catalog::Game>& catalogue);
+  std::optional<Problem> act(library::Snapshot& library, const std::string& game_id, library::Action action);
+  std::optional<Problem> manage(library::Snapshot& library, const library::manage::Management& request);
+
+  // One step of time; `changed` tells whether the library changed. False once nothing moves.
+  bool advance(library::Snapshot& library, bool& changed);
+
+ private:
+  enum class Kind : std::uint8_t { install, update, repair };
+  struct Download {
+    Kind kind = Kind::install;
+    library::UpdateTrigger trigger = library::UpdateTrigger::manual;
+    int verify_steps = 0;
+  };
+  struct Run {
+    pid_t pid = 0;
+    std::chrono::steady_clock::time_point started;
+  };
+
+  std::optional<Problem> play(library::Snapshot& library, library::Item& item, const std::string& program);
+  void queue(library::Item& item, Kind kind, library::UpdateTrigger trigger);
+  void launch(library::Snapshot& library, library::Item& item);
+  library::Item* next_download(library::Snapshot& library);
+  bool advance_downloads(library::Snapshot& library);
+  bool advance_runs(library::Snapshot& library);
+  bool advance_management(library::Snapshot& library);
+  void finish(library::Snapshot& library, library::Item& item);
+  [[nodiscard]] bool busy(const library::Snapshot& library) const;
+
+  std::map<std::string, Download> downloads_;  // by game id
+  std::map<std::string, Run> runs_;
+  int checking_steps_ = 0;
+  int moving_steps_ = 0;
+  std::string moving_to_;
+};
+
+}  // namespace orlume::stand_in::domains

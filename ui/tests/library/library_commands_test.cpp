@@ -1,0 +1,154 @@
+// The library's commands through the real orlume-probe and the stand-in daemon on its demo library,
+// as separate processes: what each command sends (the daemon's request log) and what the page receives.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/process.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string request(const std::string& command) {
+  return R"({"version":16,"command":)" + command + "}";
+}
+
+// A stand-in daemon on the shipped demo data, its request log, and the probe pointed at it.
+class LibraryCommands : public ::testing::Test {
+ protected:
+  void start(std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--data-dir", control_.string(), "--request-log", log_.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    daemon_.emplace(orlume::testing::stand_in_daemon(arguments));
+    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+  }
+
+  struct Outcome {
+    std::string out;
+    std::vector<std::string> sent;
+  };
+  Outcome invoke(const std::string& command, const std::string& arguments,
+                 const std::vector<std::string>& dialog_answers = {}) {
+    const std::size_t before = requests().size();
+    std::vector<std::string> words{"invoke"};
+    for (const auto& answer : dialog_answers) {
+      words.push_back("--dialog-answer");
+      words.push_back(answer);
+    }
+    words.push_back(command);
+    words.push_back(arguments);
+    orlume::testing::ProbeOptions options;
+    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
+    const auto run = orlume::testing::probe(words, options);
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> all = requests();
+    return {run.out, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
+  }
+
+  std::vector<std::string> requests() const {
+    std::vector<std::string> lines;
+    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  }
+
+  orlume::testing::TempDir root_;
+  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
+  fs::path log_ = root_.path() / "requests.log";
+  std::optional<orlume::testing::Process> daemon_;
+};
+
+struct Case {
+  const char* why;
+  const char* command;
+  std::string arguments;
+  std::vector<std::string> sent;  // the requests, in order; none when nothing may be sent
+  std::string out;                // the probe's lines
+  std::vector<std::string> dialog_answers{};
+};
+
+void expect_case(const Case& c, const auto& outcome) {
+  SCOPED_TRACE(c.why);
+  EXPECT_EQ(outcome.sent, c.sent);
+  EXPECT_EQ(outcome.out, c.out);
+}
+
+const std::string kWatch = request(R"("library_watch")");
+
+TEST_F(LibraryCommands, EachCommandSendsWhatItMustAndAnswersWithACodeOrASentence) {
+  start();
+  const Case cases[] = {
+      {"moving through the management command sends nothing", "desktop_manage_library",
+       R"({"action":{"kind":"move_library","directory":"/tmp/games"}})", {}, "err \"invalid_release\"\n"},
+      {"a check for updates is sent and answered with null", "desktop_manage_library",
+       R"({"action":{"kind":"check_updates","later":1}})",
+       {request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")}, "ok null\n"},
+      {"an unknown management kind is the framework's argument error", "desktop_manage_library",
+       R"({"action":{"kind":"Organize"}})", {},
+       "err \"invalid args `action` for command `desktop_manage_library`: unknown variant `Organize`, expected one "
+       "of `check_updates`, `preferences`, `organize`, `set_update_mode`, `choose_program`, `refresh_storage`, "
+       "`clear_cache`, `move_library`\"\n"},
+      {"an install without artwork sends artwork null", "desktop_install",
+       R"({"gameId":"game-010","title":"Sunken Garden"})",
+       {request(R"({"install":{"game_id":"game-010","title":"Sunken Garden","artwork":null}})")}, "ok null\n"},
+      {"a paid game outside the library is not owned", "desktop_install",
+       R"({"gameId":"game-003","title":"Copper Harbor","artwork":"art/game-003/key-art"})",
+       {request(R"({"install":{"game_id":"game-003","title":"Copper Harbor","artwork":"art/game-003/key-art"}})")},
+       "err \"not_owned\"\n"},
+      {"an action outside the ten is refused before anything is sent", "desktop_download",
+       R"({"gameId":"game-001","action":"launch"})", {},
+       "err \"invalid args `action` for command `desktop_download`: unknown variant `launch`, expected one of "
+       "`pause`, `resume`, `retry`, `cancel`, `repair`, `play`, `stop`, `update`, `uninstall`, `prioritize`\"\n"},
+      {"playing a game outside the library", "desktop_download", R"({"gameId":"game-003","action":"play"})",
+       {request(R"({"download":{"game_id":"game-003","action":"play"}})")}, "err \"not_owned\"\n"},
+      {"a choice of program outside the game's own", "desktop_manage_library",
+       R"({"action":{"kind":"choose_program","game_id":"game-007","program":"/bin/sh"}})",
+       {request(R"({"library_manage":{"action":{"kind":"choose_program","game_id":"game-007","program":"/bin/sh"}}})")},
+       "err \"program_missing\"\n"},
+      {"reading the preferences only opens a watch", "desktop_preferences", R"({"changes":null})", {kWatch},
+       "ok {\"openAtLogin\":false,\"notifications\":true}\n"},
+      {"turning notifications off saves the whole record", "desktop_preferences",
+       R"({"changes":{"notifications":false}})",
+       {kWatch,
+        request(
+            R"({"library_manage":{"action":{"kind":"preferences","preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":true,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false}}}})")},
+       "ok {\"openAtLogin\":false,\"notifications\":false}\n"},
+      {"a change the page cannot make", "desktop_preferences", R"({"changes":{"theme":"dark"}})", {},
+       "err \"invalid args `changes` for command `desktop_preferences`: unknown field `theme`, expected "
+       "`openAtLogin` or `notifications`\"\n"},
+      {"the folder chooser cancelled", "desktop_move_library", "{}", {},
+       "dialog folder Move Orlume games to\u2026\nok null\n"},
+      {"a folder that is not on this computer", "desktop_move_library", "{}", {},
+       "dialog folder Move Orlume games to\u2026\nerr \"Choose a local folder\"\n", {"sftp://host/games"}},
+  };
+  for (const Case& c : cases) expect_case(c, invoke(c.command, c.arguments, c.dialog_answers));
+}
+
+TEST_F(LibraryCommands, MovingTheLibraryWhileADownloadRunsIsRefusedAsBusy) {
+  start();
+  const Case c{"the demo library starts with a download under way", "desktop_move_library", "{}",
+               {request(R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp/new games"}}})")},
+               "dialog folder Move Orlume games to\u2026\n"
+               "err \"Stop games and pause downloads before moving the library.\"\n",
+               {"file://localhost/tmp/new%20games"}};
+  expect_case(c, invoke(c.command, c.arguments, c.dialog_answers));
+}
+
+TEST_F(LibraryCommands, ASlowFirstWatchReplyIsNoSettingsAndNothingIsSaved) {
+  start({"--scenario", "slow-first-reply"});
+  const Case c{"the watch answers after its two seconds", "desktop_preferences",
+               R"({"changes":{"openAtLogin":true,"notifications":true}})", {kWatch},
+               "err \"Could not read desktop settings\"\n"};
+  expect_case(c, invoke(c.command, c.arguments));
+}
+
+}  // namespace
