@@ -49,12 +49,54 @@ export function account(revision: number, player: string | null = "player-ada"):
     : { revision, status: "signed_out", player: null, problem: null };
 }
 
+/** An installed, idle library item with every required member; `fields` replace any of them. */
 export function item(fields: Partial<LibraryItem> & { gameId: string }): LibraryItem {
-  return { title: fields.gameId, status: "complete", installed: true, launch: "idle", ...fields };
+  return {
+    title: fields.gameId,
+    artwork: null,
+    status: "complete",
+    received: 0,
+    total: 0,
+    installedSize: 0,
+    launch: "idle",
+    bytesPerSecond: 0,
+    waiting: null,
+    problem: null,
+    installed: true,
+    updateAvailable: false,
+    updateMode: "automatic",
+    lastPlayed: 0,
+    playSeconds: 0,
+    favorite: false,
+    collections: [],
+    priority: 0,
+    ...fields,
+  };
 }
 
+export const DEFAULT_LIBRARY_PREFERENCES = {
+  notifications: false,
+  bytesPerSecond: 0,
+  pauseWhilePlaying: true,
+  scheduleStart: 0,
+  scheduleEnd: 0,
+  pauseUpdates: false,
+};
+
 export function library(revision: number, items: LibraryItem[], extra: Partial<LibrarySnapshot> = {}): LibrarySnapshot {
-  return { revision, playerId: "player-ada", target: "windows-amd64", items, updates: [], ...extra };
+  return {
+    revision,
+    playerId: "player-ada",
+    target: "windows-amd64",
+    items,
+    updates: [],
+    preferences: DEFAULT_LIBRARY_PREFERENCES,
+    storage: { usedBytes: 0, availableBytes: 0, reclaimableBytes: 0, location: "/library" },
+    checkingUpdates: false,
+    movingStorage: false,
+    managementProblem: null,
+    ...extra,
+  };
 }
 
 export function connected(acc: Account, lib: LibrarySnapshot): Connection {
