@@ -3,6 +3,7 @@
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
 import { FakeNative } from "../fakes/fake-native";
+import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
@@ -22,6 +23,8 @@ interface Scenario {
   social?: Partial<SocialSnapshot>;
   /** The game page's commands over the same catalogue; needs the commands not built yet. */
   game?: GameWorld;
+  /** The library's commands: saved games, desktop and analytics preferences, install-family answers. */
+  library?: LibraryWorld;
 }
 
 interface Installed {
@@ -49,6 +52,7 @@ const native = new FakeNative(
 installStoreWorld(native, scenario.store ?? {});
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
 if (scenario.game) installGameWorld(native, scenario.game);
+if (scenario.library) installLibraryWorld(native, scenario.library);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

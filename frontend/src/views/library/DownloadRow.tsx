@@ -88,7 +88,7 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
           {online ? <span class="download-state">{downloadStateText(entry)}</span> : null}
         </div>
         <progress class="download-bar" aria-label={`${entry.title} download progress`} max={100} value={percentOf(entry.received, entry.total)} />
-        {figures ? <p class="download-figures tabular">{figures}</p> : null}
+        {figures ? <p class="download-figures">{figures}</p> : null}
         {entry.error ? (
           <p class="download-error" role="alert">
             {entry.error}

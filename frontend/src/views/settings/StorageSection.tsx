@@ -54,7 +54,7 @@ export function StorageSection({ services }: { services: LibraryServices }) {
           value !== null ? (
             <div key={title}>
               <dt>{title}</dt>
-              <dd class={title === "Location" ? "mono" : "tabular"}>{value}</dd>
+              <dd class={title === "Location" ? "mono" : undefined}>{value}</dd>
             </div>
           ) : null,
         )}

@@ -1,0 +1,61 @@
+// Library statuses for the page tests, in the native writer's form: items with every member the
+// writer writes, snapshots of the demo player, and the connected statuses that carry one.
+
+import { statusFixture } from "./harness.mjs";
+
+export const GIB = 1024 ** 3;
+export const MIB = 1024 ** 2;
+
+/** An installed, idle item; `fields` replace any member. */
+export function libraryItem(fields) {
+  return {
+    gameId: fields.gameId,
+    title: fields.title,
+    artwork: `/art/${fields.gameId}.png`,
+    status: "complete",
+    received: 0,
+    total: 0,
+    installedSize: 0,
+    launch: "idle",
+    bytesPerSecond: 0,
+    waiting: null,
+    problem: null,
+    installed: true,
+    updateAvailable: false,
+    updateMode: "automatic",
+    lastPlayed: 0,
+    playSeconds: 0,
+    favorite: false,
+    collections: [],
+    priority: 0,
+    ...fields,
+  };
+}
+
+export function librarySnapshot(revision, items, extra = {}) {
+  return {
+    revision,
+    playerId: "player-demo",
+    target: "macos-arm64",
+    items,
+    updates: [],
+    preferences: { notifications: false, bytesPerSecond: 0, pauseWhilePlaying: true, scheduleStart: 0, scheduleEnd: 0, pauseUpdates: false },
+    storage: { usedBytes: 3 * GIB, availableBytes: 120 * GIB, reclaimableBytes: 512 * MIB, location: "/home/demo/Games/Orlume" },
+    checkingUpdates: false,
+    movingStorage: false,
+    managementProblem: null,
+    ...extra,
+  };
+}
+
+/** The statuses of a connection to the demo player with `library` as its library. */
+export function connectedWith(library) {
+  return ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
+    const status = statusFixture(state);
+    if (state === "connected") status.library = library;
+    return status;
+  });
+}
+
+/** A push of a newer library. */
+export const libraryStatus = (library) => ({ state: "library", library });
