@@ -7,6 +7,7 @@ import { isConnecting } from "../../session/snapshot";
 import { DownloadRow } from "./DownloadRow";
 import { downloadPlayLabel, pressedAction } from "./library-rules";
 import { useLibraryServices, type LibraryServices } from "./library-services";
+import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { ProblemNotice } from "./ProblemNotice";
 import { UpdateActivity } from "./UpdateActivity";
 
@@ -32,22 +33,6 @@ function CompleteContent({ services, game }: { services: LibraryServices; game: 
   );
 }
 
-function EmptyState({ title, body, action, onAction }: { title: string; body: string; action?: string; onAction?(): void }) {
-  return (
-    <div class="state-frame library-state">
-      <h2>{title}</h2>
-      <p>{body}</p>
-      {action && onAction ? (
-        <div class="actions">
-          <button type="button" class="button button-primary" onClick={onAction}>
-            {action}
-          </button>
-        </div>
-      ) : null}
-    </div>
-  );
-}
-
 export function DownloadsPage() {
   const services = useLibraryServices();
   const { snapshot, shell, connected, player } = services;
@@ -62,14 +47,14 @@ export function DownloadsPage() {
 
   function empty() {
     if (connected && snapshot.account.status === "rate_limited") {
-      return <EmptyState title="Just a moment" body="There were a lot of sign-ins in a short time. Orlume will try again automatically in a moment." />;
+      return <LibraryState {...RATE_LIMITED} />;
     }
     if (player === null && !isConnecting(snapshot)) {
       return (
-        <EmptyState title="Sign in to see your downloads" body="Downloads on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
+        <LibraryState title="Sign in to see your downloads" body="Downloads on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
       );
     }
-    return <EmptyState title="Nothing downloading" body="Games you install download here." action="Browse games" onAction={() => shell.navigate("discover")} />;
+    return <LibraryState title="Nothing downloading" body="Games you install download here." action="Browse games" onAction={() => shell.navigate("discover")} />;
   }
 
   return (

@@ -7,6 +7,7 @@ import { AccountGames, CatalogueCards, RecentlyViewed, useResolvedGames } from "
 import { LibraryGameItem } from "./LibraryGameItem";
 import { collectionNames, DEFAULT_VIEW_SETTINGS, matchesSearch, visibleGames, type ViewSettings } from "./library-rules";
 import type { LibraryServices } from "./library-services";
+import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { LibraryToolbar } from "./LibraryToolbar";
 import type { SavedGamesView } from "./use-saved-games";
 
@@ -15,22 +16,6 @@ export const MANAGEMENT_PROBLEM_TEXT = "Library action needs attention. Please r
 interface Props {
   services: LibraryServices;
   saved: SavedGamesView;
-}
-
-function ListState({ title, body, action, onAction }: { title: string; body: string; action?: string; onAction?(): void }) {
-  return (
-    <div class="state-frame library-state">
-      <h2>{title}</h2>
-      <p>{body}</p>
-      {action && onAction ? (
-        <div class="actions">
-          <button type="button" class="button button-primary" onClick={onAction}>
-            {action}
-          </button>
-        </div>
-      ) : null}
-    </div>
-  );
 }
 
 function Skeleton() {
@@ -66,22 +51,22 @@ export function LibraryList({ services, saved }: Props) {
   function content() {
     if (isConnecting(snapshot)) return <Skeleton />;
     if (connected && snapshot.account.status === "rate_limited") {
-      return <ListState title="Just a moment" body="There were a lot of sign-ins in a short time. Orlume will try again automatically in a moment." />;
+      return <LibraryState {...RATE_LIMITED} />;
     }
     if (connected && player === null) {
       return (
-        <ListState title="Sign in to see your games" body="Your games on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
+        <LibraryState title="Sign in to see your games" body="Your games on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
       );
     }
     if (savedFilter && shown.length === 0 && savedExtras.length === 0) {
-      return <ListState title="Nothing saved yet" body="Tap Save on any game page to keep it here." action="Browse games" onAction={browse} />;
+      return <LibraryState title="Nothing saved yet" body="Tap Save on any game page to keep it here." action="Browse games" onAction={browse} />;
     }
     if (games.length === 0 && !savedFilter) {
-      return <ListState title="No games yet" body="Games you install appear here." action="Browse games" onAction={browse} />;
+      return <LibraryState title="No games yet" body="Games you install appear here." action="Browse games" onAction={browse} />;
     }
     if (shown.length === 0 && savedExtras.length === 0) {
       return (
-        <ListState
+        <LibraryState
           title="No games match that search"
           body="Try another name, or clear the search."
           action="See all games"
