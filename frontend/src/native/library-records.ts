@@ -105,6 +105,16 @@ export interface LibraryPreferences {
   pauseUpdates: boolean;
 }
 
+/** Before the first snapshot: notifications off, no limit, pause while playing, any time, updates on. */
+export const DEFAULT_LIBRARY_PREFERENCES: Readonly<LibraryPreferences> = Object.freeze({
+  notifications: false,
+  bytesPerSecond: 0,
+  pauseWhilePlaying: true,
+  scheduleStart: 0,
+  scheduleEnd: 0,
+  pauseUpdates: false,
+});
+
 export interface LibraryStorage {
   usedBytes: number;
   availableBytes: number;

@@ -1,35 +1,18 @@
 // Library statuses for the page tests, in the native writer's form: items with every member the
 // writer writes, snapshots of the demo player, and the connected statuses that carry one.
 
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { statusFixture } from "./harness.mjs";
 
 export const GIB = 1024 ** 3;
 export const MIB = 1024 ** 2;
 
-/** An installed, idle item; `fields` replace any member. */
+const ITEM = JSON.parse(readFileSync(join(import.meta.dirname, "..", "fixtures", "library", "item.json"), "utf8"));
+
+/** An installed, idle item with its own artwork path; `fields` replace any member. */
 export function libraryItem(fields) {
-  return {
-    gameId: fields.gameId,
-    title: fields.title,
-    artwork: `/art/${fields.gameId}.png`,
-    status: "complete",
-    received: 0,
-    total: 0,
-    installedSize: 0,
-    launch: "idle",
-    bytesPerSecond: 0,
-    waiting: null,
-    problem: null,
-    installed: true,
-    updateAvailable: false,
-    updateMode: "automatic",
-    lastPlayed: 0,
-    playSeconds: 0,
-    favorite: false,
-    collections: [],
-    priority: 0,
-    ...fields,
-  };
+  return { ...ITEM, artwork: `/art/${fields.gameId}.png`, ...fields };
 }
 
 export function librarySnapshot(revision, items, extra = {}) {

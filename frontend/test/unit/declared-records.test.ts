@@ -1,28 +1,9 @@
 import { describe, expect, it } from "vitest";
+import itemTemplate from "../fixtures/library/item.json";
 import { declaredRecordProblems } from "./declared-records";
 
 describe("a value held against a record records.ts declares", () => {
-  const item = {
-    gameId: "g",
-    title: "G",
-    artwork: null,
-    status: "complete",
-    received: 0,
-    total: 0,
-    installedSize: 0,
-    launch: "idle",
-    bytesPerSecond: 0,
-    waiting: null,
-    problem: null,
-    installed: true,
-    updateAvailable: false,
-    updateMode: "automatic",
-    lastPlayed: 0,
-    playSeconds: 0,
-    favorite: false,
-    collections: [],
-    priority: 0,
-  };
+  const item = itemTemplate;
   const cases: { why: string; name: string; value: unknown; problems: string[] }[] = [
     { why: "a record as declared holds", name: "Player", value: { userId: "p", name: "P", handle: null }, problems: [] },
     {

@@ -4,7 +4,9 @@ import { createDesktopClient, type DesktopClient } from "../../src/client/deskto
 import type { NativeError } from "../../src/client/native-error";
 import { createFakeBridge } from "../fakes/fake-bridge";
 import type { FakeOptions } from "../fakes/fake-native";
+import { DEFAULT_LIBRARY_PREFERENCES } from "../../src/native/library-records";
 import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
+import itemTemplate from "../fixtures/library/item.json";
 
 // The native writer's golden files: ui/tests/connection/connection_golden_test.cpp checks them byte for byte.
 const FIXTURES = join(import.meta.dirname, "..", "fixtures", "connection");
@@ -49,39 +51,10 @@ export function account(revision: number, player: string | null = "player-ada"):
     : { revision, status: "signed_out", player: null, problem: null };
 }
 
-/** An installed, idle library item with every required member; `fields` replace any of them. */
+/** An installed, idle library item with every member the writer writes; `fields` replace any of them. */
 export function item(fields: Partial<LibraryItem> & { gameId: string }): LibraryItem {
-  return {
-    title: fields.gameId,
-    artwork: null,
-    status: "complete",
-    received: 0,
-    total: 0,
-    installedSize: 0,
-    launch: "idle",
-    bytesPerSecond: 0,
-    waiting: null,
-    problem: null,
-    installed: true,
-    updateAvailable: false,
-    updateMode: "automatic",
-    lastPlayed: 0,
-    playSeconds: 0,
-    favorite: false,
-    collections: [],
-    priority: 0,
-    ...fields,
-  };
+  return { ...(itemTemplate as LibraryItem), title: fields.gameId, ...fields };
 }
-
-export const DEFAULT_LIBRARY_PREFERENCES = {
-  notifications: false,
-  bytesPerSecond: 0,
-  pauseWhilePlaying: true,
-  scheduleStart: 0,
-  scheduleEnd: 0,
-  pauseUpdates: false,
-};
 
 export function library(revision: number, items: LibraryItem[], extra: Partial<LibrarySnapshot> = {}): LibrarySnapshot {
   return {
@@ -90,7 +63,7 @@ export function library(revision: number, items: LibraryItem[], extra: Partial<L
     target: "windows-amd64",
     items,
     updates: [],
-    preferences: DEFAULT_LIBRARY_PREFERENCES,
+    preferences: { ...DEFAULT_LIBRARY_PREFERENCES },
     storage: { usedBytes: 0, availableBytes: 0, reclaimableBytes: 0, location: "/library" },
     checkingUpdates: false,
     movingStorage: false,

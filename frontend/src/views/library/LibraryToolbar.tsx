@@ -35,7 +35,7 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
   return (
     <div class="library-toolbar-block">
       <div class="library-toolbar">
-        <span class="library-search">
+        <span class="search-field library-search">
           <input
             type="search"
             aria-label="Search your games"
@@ -90,9 +90,9 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
           {checking ? "Checking updates…" : "Check for updates"}
         </button>
       </div>
-      <div class="library-chips" role="group" aria-label="Library filter">
+      <div class="chip-row" role="group" aria-label="Library filter">
         {FILTERS.filter(([value]) => value !== "favorites" || showSaved).map(([value, label]) => (
-          <button key={value} type="button" class="library-chip" aria-pressed={settings.filter === value} onClick={() => onChange({ filter: value })}>
+          <button key={value} type="button" class="filter-chip" aria-pressed={settings.filter === value} onClick={() => onChange({ filter: value })}>
             {label}
           </button>
         ))}

@@ -69,26 +69,31 @@ export function stateTag(game: GameEntry): string {
 
 const launching = (game: GameEntry) => game.state === "starting" || game.state === "running";
 
-/** The card's action button. */
-export function actionLabel(game: GameEntry): string {
-  if (game.state === "updating") return updatingLabel(game.progress);
-  if (game.state === "starting") return "Cancel launch";
-  if (game.state === "running") return "Stop";
-  if (game.updateFailed) return "Retry";
-  if (game.updateRequired) return "Update and play";
-  return game.installed ? "Play" : "Install";
+interface ButtonWords {
+  readonly installed: string | null;
+  readonly stop: string;
+  readonly play: string;
+  readonly install: string;
 }
 
-/** The primary button of the library game view. */
-export function primaryLabel(game: GameEntry): string {
-  if (game.state === "installed") return "Installed";
+const CARD_WORDS: ButtonWords = { installed: null, stop: "Stop", play: "Play", install: "Install" };
+const PRIMARY_WORDS: ButtonWords = { installed: "Installed", stop: "Stop game", play: "Play now", install: "Install game" };
+
+function buttonLabel(game: GameEntry, words: ButtonWords): string {
+  if (game.state === "installed" && words.installed !== null) return words.installed;
   if (game.state === "updating") return updatingLabel(game.progress);
   if (game.state === "starting") return "Cancel launch";
-  if (game.state === "running") return "Stop game";
+  if (game.state === "running") return words.stop;
   if (game.updateFailed) return "Retry";
   if (game.updateRequired) return "Update and play";
-  return game.installed ? "Play now" : "Install game";
+  return game.installed ? words.play : words.install;
 }
+
+/** The card's action button. */
+export const actionLabel = (game: GameEntry): string => buttonLabel(game, CARD_WORDS);
+
+/** The primary button of the library game view. */
+export const primaryLabel = (game: GameEntry): string => buttonLabel(game, PRIMARY_WORDS);
 
 /** The play button of a complete download; null when launching is impossible here. */
 export function downloadPlayLabel(game: GameEntry, running: "play" | "stop" | null): string | null {

@@ -3,20 +3,10 @@
 // snapshot's values.
 
 import { useEffect, useState } from "preact/hooks";
-import type { LibraryPreferences } from "../../native/records";
+import { DEFAULT_LIBRARY_PREFERENCES, type LibraryPreferences } from "../../native/library-records";
 import { timeOfDayText } from "../library/format";
 import type { LibraryServices } from "../library/library-services";
 import { SettingsRow, Switch } from "./Switch";
-
-/** Before the first snapshot: notifications off, no limit, pause while playing, any time, updates on. */
-export const DEFAULT_PREFERENCES: LibraryPreferences = Object.freeze({
-  notifications: false,
-  bytesPerSecond: 0,
-  pauseWhilePlaying: true,
-  scheduleStart: 0,
-  scheduleEnd: 0,
-  pauseUpdates: false,
-});
 
 const MB = 1_048_576;
 export const BANDWIDTH_CHOICES: ReadonlyArray<[number, string]> = [
@@ -48,7 +38,7 @@ function HourSelect({ label, value, disabled, onChange }: { label: string; value
 
 export function DownloadsSection({ services }: { services: LibraryServices }) {
   const { snapshot, connected, busy, shell, client } = services;
-  const current = snapshot.library?.preferences ?? DEFAULT_PREFERENCES;
+  const current = snapshot.library?.preferences ?? DEFAULT_LIBRARY_PREFERENCES;
   const key = JSON.stringify(current);
   const [edited, setEdited] = useState<LibraryPreferences>(current);
   useEffect(() => setEdited(current), [key]);
