@@ -203,6 +203,28 @@ describe("the library page", () => {
     await page.close();
   });
 
+  it("shows the recently viewed games as catalogue cards, opens one as a library open, and clears them", async () => {
+    const { page } = await open();
+    await page.evaluate(() => {
+      const recent = [{ gameId: "game-signal", title: "Lost Signal", at: 2 }, { gameId: "game-tower", title: "Tower of Nine", at: 1 }];
+      localStorage.setItem("orlume-desktop-recent-v1", JSON.stringify(recent));
+      window.dispatchEvent(new Event("orlume-desktop-recent"));
+    });
+    const recent = page.getByRole("region", { name: "Recently viewed" });
+    await recent.getByText("Recently viewed stays on this computer.").waitFor();
+    await recent.locator(".game-card-title").nth(1).waitFor();
+    assert.deepEqual(await recent.locator(".game-card-title").allTextContents(), ["Lost Signal", "Tower of Nine"]);
+    await recent.getByRole("button", { name: "View Tower of Nine" }).click();
+    await page.getByRole("heading", { level: 1, name: "Tower of Nine" }).waitFor();
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open")));
+    const events = (await callsOf(page, "desktop_store_events")).flatMap((call) => call.events);
+    assert.deepEqual(events.find((event) => event.action === "open"), { action: "open", gameId: "game-tower", surface: "library", list: "recent", position: 1 });
+    await nav(page, "Library");
+    await page.getByRole("region", { name: "Recently viewed" }).getByRole("button", { name: "Clear" }).click();
+    await page.getByRole("region", { name: "Recently viewed" }).waitFor({ state: "detached" });
+    await page.close();
+  });
+
   it("puts the collections text back when organising fails", async () => {
     const { page } = await open();
     await waitForCalls(page, "desktop_manage_library", 1);
