@@ -122,6 +122,11 @@ describe("the settings sections", () => {
     await page.waitForFunction(() => document.querySelector("#settings-computer [role=switch]")?.checked === false);
     assert.equal(await section.getByRole("switch", { name: "Notifications" }).isChecked(), true);
 
+    await page.evaluate(() => window.__fake.rejectOnce("desktop_preferences", "Could not change login startup"));
+    await login.click();
+    await page.getByText("Could not change login startup").waitFor();
+    assert.equal(await login.isChecked(), false);
+
     const analytics = section.getByRole("switch", { name: "Share product analytics" });
     assert.equal(await analytics.isChecked(), true);
     await analytics.uncheck();
