@@ -34,7 +34,8 @@ describe("the status records the native writer produces", () => {
     expect(Object.keys(acc.player ?? {})).toEqual(["userId", "name", "handle"]);
     for (const key of ["revision", "playerId", "target", "items", "updates", "preferences", "storage"]) expect(lib).toHaveProperty(key);
     for (const libraryItem of lib.items) {
-      for (const key of ["gameId", "privateReleaseId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "crash", "space", "installed", "priority"]) {
+      // The writer leaves out an absent private release, crash and space record, and writes these always.
+      for (const key of ["gameId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "installed", "priority"]) {
         expect(libraryItem).toHaveProperty(key);
       }
     }
