@@ -291,6 +291,15 @@ describe("the downloads page", () => {
       await waitForCalls(page, "desktop_download", index + 1);
     }
     assert.deepEqual(await callsOf(page, "desktop_download"), actions.map(([, call]) => call));
+    // A complete row's play button says what runs while its action runs.
+    await page.evaluate(() => {
+      window.__held = window.__fake.hold("desktop_download");
+    });
+    const lantern = page.locator(".download-row", { hasText: "Lantern Keeper" });
+    await lantern.getByRole("button", { name: "Play" }).click();
+    await lantern.getByRole("button", { name: "Starting…" }).waitFor();
+    await page.evaluate(() => window.__held.then((held) => held.resolve(null)));
+    await lantern.getByRole("button", { name: "Play" }).waitFor();
     assert.deepEqual(problems.errors, []);
     await page.close();
   });

@@ -24,7 +24,7 @@ function CompleteContent({ services, game }: { services: LibraryServices; game: 
   return (
     <div class="download-complete">
       <ProblemNotice game={game} disabled={!available || busy} onChoose={(program) => void services.chooseProgram(game, program)} />
-      {client.capabilities.play && label ? (
+      {client.capabilities.play ? (
         <button type="button" class="button button-primary" disabled={!available || busy || game.state === "updating"} onClick={press}>
           {label}
         </button>

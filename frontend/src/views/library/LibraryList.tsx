@@ -88,7 +88,8 @@ export function LibraryList({ services, saved }: Props) {
     );
   }
 
-  const hasToolbar = games.length > 0 || savedIds.size > 0 || accountIds.length > 0;
+  const savedOutside = [...savedIds].some((id) => !libraryIds.has(id));
+  const hasToolbar = games.length > 0 || savedOutside || accountIds.length > 0;
   return (
     <div class="library-page">
       <header class="library-header">

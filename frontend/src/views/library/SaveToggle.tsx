@@ -10,7 +10,7 @@ interface Props {
   game: { id: string; title: string };
   /** Recorded before the change, so the save event carries where it came from. */
   onBeforePress?(): void;
-  /** Named "Save"/"Saved" with the title (lists) or alone (the game view).  */
+  /** Named "Save"/"Saved" with the title (lists) or alone (the game view). */
   withTitle?: boolean;
 }
 

@@ -95,8 +95,8 @@ export const actionLabel = (game: GameEntry): string => buttonLabel(game, CARD_W
 /** The primary button of the library game view. */
 export const primaryLabel = (game: GameEntry): string => buttonLabel(game, PRIMARY_WORDS);
 
-/** The play button of a complete download; null when launching is impossible here. */
-export function downloadPlayLabel(game: GameEntry, running: "play" | "stop" | null): string | null {
+/** The play button of a complete download: what runs, else what pressing it does. */
+export function downloadPlayLabel(game: GameEntry, running: "play" | "stop" | null): string {
   if (running === "stop") return "Stopping…";
   if (running === "play") return "Starting…";
   if (game.state === "starting") return "Cancel launch";
