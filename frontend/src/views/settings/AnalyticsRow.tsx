@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { LibraryServices } from "../library/library-services";
-import { SettingsRow, Switch } from "./Switch";
+import { SettingsRow, Switch } from "./SettingsRow";
 
 export const ANALYTICS_PROVIDER = "PostHog";
 

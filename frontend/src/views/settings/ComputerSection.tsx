@@ -5,7 +5,7 @@ import { useEffect, useState } from "preact/hooks";
 import type { DesktopPreferences, DesktopPreferencesChanges } from "../../native/records";
 import type { LibraryServices } from "../library/library-services";
 import { AnalyticsRow } from "./AnalyticsRow";
-import { SettingsRow, Switch } from "./Switch";
+import { SettingsRow, Switch } from "./SettingsRow";
 
 const NOTIFICATIONS_TEXT =
   "Know when a game is ready to play, or when someone invites you to a party or sends you a message while Orlume Games is in the background.";

@@ -6,7 +6,7 @@ import { useEffect, useState } from "preact/hooks";
 import { DEFAULT_LIBRARY_PREFERENCES, type LibraryPreferences } from "../../native/library-records";
 import { timeOfDayText } from "../library/format";
 import type { LibraryServices } from "../library/library-services";
-import { SettingsRow, Switch } from "./Switch";
+import { SettingsRow, Switch } from "./SettingsRow";
 
 const MB = 1_048_576;
 export const BANDWIDTH_CHOICES: ReadonlyArray<[number, string]> = [
