@@ -10,6 +10,8 @@ export interface LibraryWorld {
   /** The desktop preferences; "fails" rejects the read. */
   desktop?: { openAtLogin: boolean; notifications: boolean } | "fails";
   analytics?: { eligible: boolean; share: boolean } | "fails";
+  /** Management kinds `desktop_manage_library` refuses, with the code; read at each call. */
+  refuse?: Record<string, string>;
 }
 
 export function installLibraryWorld(native: FakeNative, world: LibraryWorld): void {
@@ -31,5 +33,9 @@ export function installLibraryWorld(native: FakeNative, world: LibraryWorld): vo
     world.desktop = { ...(world.desktop ?? { openAtLogin: false, notifications: false }), ...changes };
     return world.desktop;
   });
-  for (const command of ["desktop_install", "desktop_download", "desktop_manage_library", "desktop_move_library"]) native.reply(command, null);
+  native.script("desktop_manage_library", (args) => {
+    const code = world.refuse?.[(args.action as { kind: string }).kind];
+    return code ? new Rejection(code) : null;
+  });
+  for (const command of ["desktop_install", "desktop_download", "desktop_move_library"]) native.reply(command, null);
 }

@@ -35,6 +35,7 @@ const scope = window as unknown as {
   __fakeScenario: Scenario;
   __fake: FakeNative;
   __social?: SocialWorld;
+  __library?: LibraryWorld;
   __ORLUME__?: Installed;
   webkit: unknown;
 };
@@ -52,6 +53,7 @@ const native = new FakeNative(
 installStoreWorld(native, scenario.store ?? {});
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
 if (scenario.game) installGameWorld(native, scenario.game);
+// Tests change the library world in the page as `window.__library`: its refusals are read at each call.
 if (scenario.library) installLibraryWorld(native, scenario.library);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
@@ -93,3 +95,4 @@ native.watchHost(() => {
 
 scope.__fake = native;
 if (social) scope.__social = social;
+if (scenario.library) scope.__library = scenario.library;

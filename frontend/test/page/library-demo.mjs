@@ -3,7 +3,8 @@
 
 import { GIB, libraryItem, librarySnapshot, MIB } from "./library-states.mjs";
 
-export const DEMO_NOW = new Date("2026-10-21T12:00:00").getTime();
+// The time the screenshots fix (test/page/shots.mjs).
+export const DEMO_NOW = Date.parse("2026-10-20T12:00:00Z");
 const DAY = 86_400_000;
 
 export function demoLibrary(revision = 1) {

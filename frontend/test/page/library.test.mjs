@@ -117,9 +117,12 @@ describe("the library page", () => {
     await page.getByRole("button", { name: "Checking updates…" }).waitFor();
     assert.equal(await page.getByRole("button", { name: "Checking updates…" }).isDisabled(), true);
     assert.equal(await page.getByRole("alert").filter({ hasText: "Library action needs attention. Please retry." }).count(), 1);
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_store_events"));
+    // The play event carries the card's place, recorded when its button was pressed.
+    await page.waitForFunction(() =>
+      window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "play")),
+    );
     const events = (await callsOf(page, "desktop_store_events")).flatMap((call) => call.events);
-    assert.ok(events.some((event) => event.action === "play" && event.gameId === "game-lantern" && event.surface === "library" && event.list === "all"));
+    assert.deepEqual(events.find((event) => event.action === "play"), { action: "play", gameId: "game-lantern", surface: "library", list: "all", position: 1 });
     await page.close();
   });
 
@@ -226,10 +229,8 @@ describe("the library page", () => {
   });
 
   it("puts the collections text back when organising fails", async () => {
-    const { page } = await open();
-    await waitForCalls(page, "desktop_manage_library", 1);
+    const { page } = await open({ world: { ...DEMO_WORLD, refuse: { organize: "library_full" } } });
     await page.getByRole("button", { name: "View Lantern Keeper" }).click();
-    await page.evaluate(() => window.__fake.rejectOnce("desktop_manage_library", "library_full"));
     const collections = page.getByRole("textbox", { name: "Collections" });
     await collections.fill("Cozy games, Favourites");
     await collections.press("Enter");

@@ -58,7 +58,9 @@ describe("the settings sections", () => {
     ]);
     assert.equal(await section.getByText("Any time", { exact: true }).count(), 0);
 
-    await page.evaluate(() => window.__fake.rejectOnce("desktop_manage_library", "storage_unavailable"));
+    await page.evaluate(() => {
+      window.__library.refuse = { preferences: "storage_unavailable" };
+    });
     // A plain click: the switch turns back by itself when the change fails.
     await section.getByRole("switch", { name: "Pause downloads while playing" }).click();
     await page.getByText("Orlume could not save the game. Check your available storage and retry.").waitFor();
