@@ -48,8 +48,9 @@ export function libraryOperations({ session, call, forPlayer }: ClientCore) {
       }
       return download(gameId, action);
     },
-    downloadAction(gameId: string, action: DownloadAction): Promise<null> {
-      return download(gameId, action);
+    /** The native side refuses an action outside `DownloadAction` with its argument error. */
+    downloadAction(gameId: string, action: DownloadAction | (string & {})): Promise<null> {
+      return download(gameId, action as LibraryAction);
     },
     manageLibrary(action: Management): Promise<null> {
       return call("desktop_manage_library", { action }).catch(acquisitionFailure("desktop_manage_library"));
