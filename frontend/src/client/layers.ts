@@ -15,8 +15,8 @@ export interface StoreEventRecording {
 
 export type RecordedClient<R extends StoreEventRecording = StoreEventRecorder> = DesktopClient & { readonly recorder: R };
 
-function kindOf(action: Json): unknown {
-  return action !== null && typeof action === "object" && !Array.isArray(action) ? action.kind : undefined;
+function kindOf(action: unknown): unknown {
+  return action !== null && typeof action === "object" && !Array.isArray(action) ? (action as { kind?: unknown }).kind : undefined;
 }
 
 function member(value: unknown, key: string): unknown {

@@ -1,7 +1,7 @@
 // The library on this computer: installs, downloads and launches, library management, desktop
 // preferences, mods, web games and private test versions.
 
-import type { Json } from "../native/records";
+import type { DesktopPreferences, DesktopPreferencesChanges, Json, LibraryAction, Management } from "../native/records";
 import type { ClientCore } from "./core";
 import { acquisitionFailure, withText } from "./failures";
 import { GUARDS } from "./guards";
@@ -9,6 +9,9 @@ import { NativeError } from "./native-error";
 import { OPERATION_TEXTS } from "./texts";
 
 export type GameAction = "repair" | "play" | "stop" | "update" | "uninstall" | "install";
+
+/** What the download queue asks of one download. */
+export type DownloadAction = "pause" | "resume" | "retry" | "cancel" | "prioritize";
 
 export interface GameActionDetails {
   title?: string | null;
@@ -23,7 +26,7 @@ const WEB_GAME_TEXTS: Readonly<Record<string, string>> = {
 };
 
 export function libraryOperations({ session, call, forPlayer }: ClientCore) {
-  const download = (gameId: string, action: string): Promise<null> =>
+  const download = (gameId: string, action: LibraryAction): Promise<null> =>
     call("desktop_download", { gameId, action }).catch(acquisitionFailure("desktop_download"));
   return {
     async gameAction(gameId: string, action: GameAction, details: GameActionDetails = {}): Promise<null> {
@@ -45,16 +48,19 @@ export function libraryOperations({ session, call, forPlayer }: ClientCore) {
       }
       return download(gameId, action);
     },
-    downloadAction(gameId: string, action: string): Promise<null> {
-      return download(gameId, action);
+    /** The native side refuses an action outside `DownloadAction` with its argument error. */
+    downloadAction(gameId: string, action: DownloadAction | (string & {})): Promise<null> {
+      return download(gameId, action as LibraryAction);
     },
-    manageLibrary(action: Json): Promise<null> {
+    manageLibrary(action: Management): Promise<null> {
       return call("desktop_manage_library", { action }).catch(acquisitionFailure("desktop_manage_library"));
     },
+    /** Fails with the native sentence, shown as it comes. */
     moveLibrary(): Promise<null> {
       return call("desktop_move_library", {});
     },
-    desktopPreferences(changes: Json | null) {
+    /** Reads the desktop preferences with no changes (null), else changes them; fails with the native sentence. */
+    desktopPreferences(changes: DesktopPreferencesChanges | null): Promise<DesktopPreferences> {
       return call("desktop_preferences", { changes });
     },
     modAction(action: Json): Promise<Json> {

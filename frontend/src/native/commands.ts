@@ -6,11 +6,15 @@ import type {
   CheckoutView,
   Connection,
   DesktopPreferences,
+  DesktopPreferencesChanges,
   GameCheckoutSnapshot,
   Json,
+  LibraryAction,
   Link,
+  Management,
   OnboardingAction,
   OnboardingSnapshot,
+  SavedGames,
   SignInProvider,
   SignUpOutcome,
   UpdateAvailable,
@@ -52,20 +56,20 @@ export interface Commands {
   desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, Json];
   desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, Json];
   desktop_game_page: [PlayerId & { gameId: string } & Action, GameMarks];
-  desktop_saved_games: [PlayerId, Json];
+  desktop_saved_games: [PlayerId, SavedGames];
   desktop_front_page: [{ playerId: string | null }, FrontPage];
   desktop_store_events: [{ playerId: string | null; events: StoreEvent[] }, null];
   desktop_discovery: [PlayerId & { action: DiscoveryAction }, Discovery];
   desktop_install: [{ gameId: string; title: string; artwork: string | null }, null];
   desktop_mod: [Action, Json];
-  desktop_download: [{ gameId: string; action: string }, null];
+  desktop_download: [{ gameId: string; action: LibraryAction }, null];
   desktop_private_download: [PlayerId & { gameId: string; releaseId: string; action: string }, null];
   desktop_private_install: [PlayerId & { requestId: number }, null];
   desktop_private_close: [{ requestId: number }, null];
   desktop_private_join: [PlayerId & { requestId: number }, Json];
-  desktop_preferences: [{ changes: Json }, DesktopPreferences];
+  desktop_preferences: [{ changes: DesktopPreferencesChanges | null }, DesktopPreferences];
   desktop_move_library: [{}, null];
-  desktop_manage_library: [Action, null];
+  desktop_manage_library: [{ action: Management }, null];
   desktop_stop_web_game: [PlayerId & { gameId: string; windowId: string }, null];
   desktop_play_web_game: [PlayerId & { gameId: string }, null];
   /** Called only by the key script of a game window, never by this page. */

@@ -1,6 +1,8 @@
 // The native records the page reads, with the members it reads. Records that only pass through the
 // client to a view are typed as JSON values until the view that reads them is written.
 
+import type { LibrarySnapshot } from "./library-records";
+
 export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
 export type AccountStatus =
@@ -93,89 +95,26 @@ export type OnboardingProblem =
   | "forbidden"
   | "busy";
 
-/** The reply of `desktop_preferences`. */
-export interface DesktopPreferences {
-  openAtLogin: boolean;
-  notifications: boolean;
-}
-
-export type Target = "macos-arm64" | "macos-amd64" | "windows-amd64";
-
-export type ItemStatus = "not_installed" | "queued" | "downloading" | "verifying" | "paused" | "failed" | "complete";
-export type LaunchState = "idle" | "starting" | "running" | "updating";
-
-export interface Crash {
-  status: number | null;
-  code: number | null;
-  signal: number | null;
-  starting: boolean;
-  log: string | null;
-  output: string | null;
-}
-
-export interface Space {
-  neededBytes: number;
-  availableBytes: number;
-  disk: string;
-}
-
-export interface LibraryItem {
-  gameId: string;
-  privateReleaseId?: string | null;
-  privateVersionLabel?: string | null;
-  title: string;
-  artwork?: string | null;
-  status: ItemStatus;
-  received?: number;
-  total?: number;
-  installedSize?: number;
-  launch?: LaunchState | null;
-  bytesPerSecond?: number;
-  waiting?: "schedule" | "playing" | null;
-  problem?: string | null;
-  crash?: Crash | null;
-  space?: Space | null;
-  programs?: string[] | null;
-  installed?: boolean | null;
-  updateAvailable?: boolean;
-  updateMode?: "automatic" | "on_play" | null;
-  lastPlayed?: number | null;
-  playSeconds?: number;
-  favorite?: boolean;
-  collections?: string[];
-  priority?: number;
-}
-
-export interface AppliedUpdate {
-  gameId: string;
-  title: string;
-  artwork: string | null;
-  updatedAt: number;
-  trigger: string;
-  size: number;
-}
-
-export interface LibraryPreferences {
-  notifications: boolean;
-  bytesPerSecond: number | null;
-  pauseWhilePlaying: boolean;
-  scheduleStart: number | null;
-  scheduleEnd: number | null;
-  pauseUpdates: boolean;
-}
-
-export interface LibrarySnapshot {
-  revision: number;
-  playerId?: string | null;
-  target?: Target | string | null;
-  items: LibraryItem[];
-  updates?: AppliedUpdate[];
-  preferences?: LibraryPreferences;
-  storage?: Json;
-  checkingUpdates?: boolean;
-  movingStorage?: boolean;
-  managementProblem?: string | null;
-}
+export type {
+  AcquisitionProblem,
+  AppliedUpdate,
+  Crash,
+  DesktopPreferences,
+  DesktopPreferencesChanges,
+  ItemStatus,
+  LaunchState,
+  LibraryAction,
+  LibraryItem,
+  LibraryPreferences,
+  LibrarySnapshot,
+  LibraryStorage,
+  Management,
+  SavedGames,
+  Space,
+  Target,
+  UpdateMode,
+  Waiting,
+} from "./library-records";
 
 import type { SocialSnapshot } from "./social-records";
 export type { SocialSnapshot };

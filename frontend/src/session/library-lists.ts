@@ -2,7 +2,7 @@
 // and the problem texts of an item.
 
 import { acquisitionText } from "../client/texts";
-import type { Crash, ItemStatus, LaunchState, LibraryItem, LibrarySnapshot, Space } from "../native/records";
+import type { Crash, ItemStatus, LaunchState, LibraryItem, LibrarySnapshot, Space, UpdateMode } from "../native/records";
 
 export type GameState = "starting" | "running" | "not_installed" | "updating" | "ready" | "installed";
 
@@ -19,11 +19,11 @@ export interface GameEntry {
   installed: boolean;
   size: number;
   lastPlayed: number;
-  playSeconds: 0;
-  favorite: false;
-  collections: [];
-  updateAvailable: false;
-  updateMode: "automatic";
+  playSeconds: number;
+  favorite: boolean;
+  collections: readonly string[];
+  updateAvailable: boolean;
+  updateMode: UpdateMode;
   updateRequired: boolean;
   progress?: number;
   updateFailed?: true;
@@ -133,12 +133,12 @@ function gameEntry(item: LibraryItem, library: LibrarySnapshot, canPlay: boolean
     ...(item.problem === "choose_program" && item.programs?.length ? { programs: item.programs } : {}),
     installed,
     size: item.installedSize ?? 0,
-    lastPlayed: item.lastPlayed ?? 0,
-    playSeconds: 0,
-    favorite: false,
-    collections: [],
-    updateAvailable: false,
-    updateMode: "automatic",
+    lastPlayed: item.lastPlayed,
+    playSeconds: item.playSeconds,
+    favorite: item.favorite,
+    collections: item.collections,
+    updateAvailable: item.updateAvailable,
+    updateMode: item.updateMode,
     updateRequired,
     ...(progress !== undefined ? { progress } : {}),
     ...(installed && item.status === "failed" ? { updateFailed: true as const } : {}),

@@ -7,6 +7,9 @@ import type { PageName, Route } from "../shell/route";
 import type { FramePlatform } from "../shell/window-frame";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { DownloadsPage } from "./library/DownloadsPage";
+import { LibraryPage } from "./library/LibraryPage";
+import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
@@ -27,6 +30,9 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   party: SocialPages,
   messages: SocialPages,
   inbox: SocialPages,
+  library: LibraryPage,
+  downloads: DownloadsPage,
+  settings: SettingsPage,
 };
 
 export function hasView(page: PageName): boolean {

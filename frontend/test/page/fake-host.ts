@@ -3,6 +3,7 @@
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
 import { FakeNative } from "../fakes/fake-native";
+import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
@@ -22,6 +23,8 @@ interface Scenario {
   social?: Partial<SocialSnapshot>;
   /** The game page's commands over the same catalogue; needs the commands not built yet. */
   game?: GameWorld;
+  /** The library's commands: saved games, desktop and analytics preferences, install-family answers. */
+  library?: LibraryWorld;
 }
 
 interface Installed {
@@ -32,6 +35,7 @@ const scope = window as unknown as {
   __fakeScenario: Scenario;
   __fake: FakeNative;
   __social?: SocialWorld;
+  __library?: LibraryWorld;
   __ORLUME__?: Installed;
   webkit: unknown;
 };
@@ -49,6 +53,8 @@ const native = new FakeNative(
 installStoreWorld(native, scenario.store ?? {});
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
 if (scenario.game) installGameWorld(native, scenario.game);
+// Tests change the library world in the page as `window.__library`: its refusals are read at each call.
+if (scenario.library) installLibraryWorld(native, scenario.library);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);
@@ -89,3 +95,4 @@ native.watchHost(() => {
 
 scope.__fake = native;
 if (social) scope.__social = social;
+if (scenario.library) scope.__library = scenario.library;

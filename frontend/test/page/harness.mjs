@@ -139,9 +139,9 @@ export function servePages() {
  * lets the fake hold the commands the program has no row for yet; `store` then scripts the store's
  * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
  * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`; `game` scripts the
- * game page's commands (test/fakes/fake-game.ts).
+ * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -154,7 +154,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { withResponseCache, withStoreEvents } from "../../src/client/layers";
 import { NativeError } from "../../src/client/native-error";
+import type { Target } from "../../src/native/records";
 import { OPERATION_TEXTS } from "../../src/client/texts";
 import { account, connect, connected, item, library, makeClient, settle } from "./support";
 
@@ -9,7 +10,7 @@ const GENERIC = "Something went wrong. Please try again.";
 /** Most operations are written ahead of their native commands: their tests use a fake that holds those too. */
 const ahead = () => makeClient({ withCommandsNotYetBuilt: true });
 
-async function signedIn(target = "windows-amd64") {
+async function signedIn(target: Target | null = "windows-amd64") {
   const made = ahead();
   await connect(made.client, made.native, [connected(account(2), library(1, [item({ gameId: "g" })], { target }))]);
   return made;

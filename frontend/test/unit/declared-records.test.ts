@@ -1,8 +1,9 @@
 import { describe, expect, it } from "vitest";
+import itemTemplate from "../fixtures/library/item.json";
 import { declaredRecordProblems } from "./declared-records";
 
 describe("a value held against a record records.ts declares", () => {
-  const item = { gameId: "g", title: "G", status: "complete" };
+  const item = itemTemplate;
   const cases: { why: string; name: string; value: unknown; problems: string[] }[] = [
     { why: "a record as declared holds", name: "Player", value: { userId: "p", name: "P", handle: null }, problems: [] },
     {

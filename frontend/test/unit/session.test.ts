@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Connection } from "../../src/native/records";
+import type { Connection, Target } from "../../src/native/records";
 import { CONNECT_FAILED_TEXT } from "../../src/session/session";
 import { isConnecting, socialCounts, usableSocial, type PageSnapshot } from "../../src/session/snapshot";
 import { declaredRecordProblems } from "./declared-records";
@@ -34,7 +34,8 @@ describe("the status records the native writer produces", () => {
     expect(Object.keys(acc.player ?? {})).toEqual(["userId", "name", "handle"]);
     for (const key of ["revision", "playerId", "target", "items", "updates", "preferences", "storage"]) expect(lib).toHaveProperty(key);
     for (const libraryItem of lib.items) {
-      for (const key of ["gameId", "privateReleaseId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "crash", "space", "installed", "priority"]) {
+      // The writer leaves out an absent private release, crash and space record, and writes these always.
+      for (const key of ["gameId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "installed", "priority"]) {
         expect(libraryItem).toHaveProperty(key);
       }
     }
@@ -193,7 +194,7 @@ describe("pushed records are adopted only when newer", () => {
 });
 
 describe("capabilities follow the library target", () => {
-  it.each([
+  it.each<[Target | null, object, string]>([
     ["macos-arm64", { play: true, platform: "macos", intelMac: false }, "ready"],
     ["windows-amd64", { play: true, platform: "windows", intelMac: false }, "ready"],
     ["macos-amd64", { play: false, platform: null, intelMac: true }, "installed"],
@@ -236,7 +237,7 @@ describe("the lists derived from the library", () => {
     ]);
   });
   it("keeps private versions apart", async () => {
-    const s = await lists([item({ gameId: "g", privateReleaseId: "r1", privateVersionLabel: null, status: "downloading", installed: false })]);
+    const s = await lists([item({ gameId: "g", privateReleaseId: "r1", status: "downloading", installed: false })]);
     expect([s.games.length, s.downloads.length]).toEqual([0, 0]);
     expect(s.privateVersions).toEqual([
       { gameId: "g", releaseId: "r1", title: "g", version: "Private version", installed: false, state: "downloading", launch: "idle", received: 0, total: 0 },
@@ -246,7 +247,7 @@ describe("the lists derived from the library", () => {
     const space = { neededBytes: 1.21 * 1024 ** 3, availableBytes: 1234.56 * 1024 ** 3, disk: "Macintosh HD" };
     const s = await lists([
       item({ gameId: "full", title: "Sky Hop", status: "failed", installed: false, problem: "not_enough_space", space }),
-      item({ gameId: "crash", title: "Orbit", problem: "launch_failed", crash: { status: 1, code: null, signal: null, starting: true, log: null, output: null } }),
+      item({ gameId: "crash", title: "Orbit", problem: "launch_failed", crash: { status: "exited", code: 1, signal: null, starting: true, log: null, output: "" } }),
       item({ gameId: "owned", status: "failed", installed: false, problem: "not_owned" }),
     ]);
     expect(s.downloads.find((d) => d.id === "full")?.error).toBe(

@@ -16,6 +16,7 @@ import { holdSubscription } from "../../src/state/subscription";
 import { keyShortcut, mouseShortcut, type KeyPress } from "../../src/shell/shortcuts";
 import { framePlatform, isMacPlatform } from "../../src/shell/window-frame";
 import { INITIAL_SNAPSHOT, type PageSnapshot } from "../../src/session/snapshot";
+import { library } from "./support";
 
 const press = (key: string, changes: Partial<KeyPress> = {}): KeyPress => ({
   key,
@@ -129,7 +130,7 @@ describe("header texts", () => {
     expect(downloadPercent(snapshot({ ...signedIn, downloads: [download("downloading", 5, 0)] }))).toBe(0);
     expect(downloadPercent(snapshot({ ...signedIn, downloads: [download("paused", 5, 10)] }))).toBeNull();
     expect(downloadPercent(snapshot({ ...signedIn, connection: "disconnected", downloads }))).toBeNull();
-    const moving = { revision: 1, items: [], movingStorage: true };
+    const moving = library(1, [], { movingStorage: true });
     expect(downloadPercent(snapshot({ ...signedIn, downloads, library: moving }))).toBeNull();
   });
 });

@@ -4,7 +4,9 @@ import { createDesktopClient, type DesktopClient } from "../../src/client/deskto
 import type { NativeError } from "../../src/client/native-error";
 import { createFakeBridge } from "../fakes/fake-bridge";
 import type { FakeOptions } from "../fakes/fake-native";
+import { DEFAULT_LIBRARY_PREFERENCES } from "../../src/native/library-records";
 import type { Account, Connection, LibraryItem, LibrarySnapshot } from "../../src/native/records";
+import itemTemplate from "../fixtures/library/item.json";
 
 // The native writer's golden files: ui/tests/connection/connection_golden_test.cpp checks them byte for byte.
 const FIXTURES = join(import.meta.dirname, "..", "fixtures", "connection");
@@ -49,12 +51,25 @@ export function account(revision: number, player: string | null = "player-ada"):
     : { revision, status: "signed_out", player: null, problem: null };
 }
 
+/** An installed, idle library item with every member the writer writes; `fields` replace any of them. */
 export function item(fields: Partial<LibraryItem> & { gameId: string }): LibraryItem {
-  return { title: fields.gameId, status: "complete", installed: true, launch: "idle", ...fields };
+  return { ...(itemTemplate as LibraryItem), title: fields.gameId, ...fields };
 }
 
 export function library(revision: number, items: LibraryItem[], extra: Partial<LibrarySnapshot> = {}): LibrarySnapshot {
-  return { revision, playerId: "player-ada", target: "windows-amd64", items, updates: [], ...extra };
+  return {
+    revision,
+    playerId: "player-ada",
+    target: "windows-amd64",
+    items,
+    updates: [],
+    preferences: { ...DEFAULT_LIBRARY_PREFERENCES },
+    storage: { usedBytes: 0, availableBytes: 0, reclaimableBytes: 0, location: "/library" },
+    checkingUpdates: false,
+    movingStorage: false,
+    managementProblem: null,
+    ...extra,
+  };
 }
 
 export function connected(acc: Account, lib: LibrarySnapshot): Connection {

@@ -2,7 +2,7 @@
 // (a flag in local storage), and only while the desktop preferences say notifications are off.
 
 import { displayMessage } from "../../client/native-error";
-import type { DesktopPreferences, Json } from "../../native/records";
+import type { DesktopPreferences, DesktopPreferencesChanges } from "../../native/records";
 import { createStore, type Store } from "../../state/store";
 import { notificationFailureText } from "./texts";
 
@@ -17,7 +17,7 @@ export interface OfferHooks {
   askedFlag(): AskedFlag;
   markAsked(): void;
   /** The client's `desktopPreferences`: null reads, an object changes. */
-  preferences(changes: Json | null): Promise<DesktopPreferences>;
+  preferences(changes: DesktopPreferencesChanges | null): Promise<DesktopPreferences>;
   /** The notice area's error notice. */
   showError(text: string): void;
 }

@@ -1,0 +1,65 @@
+// What every library surface takes from the shell: the client, the snapshot, whether the library can
+// act now, and one way to run a game's action through the page's action runner.
+
+import type { GameAction } from "../../client/desktop-client";
+import { storeContext } from "../../client/store-event-recorder";
+import type { Management } from "../../native/records";
+import type { GameEntry } from "../../session/library-lists";
+import { canManageLibrary } from "../../shell/header-model";
+import { useShell } from "../../shell/services";
+import type { ActionContext } from "./library-rules";
+
+export function useLibraryServices() {
+  const shell = useShell();
+  const { client, snapshot } = shell;
+  const connected = snapshot.connection === "connected";
+  const available = canManageLibrary(snapshot);
+  const busy = shell.busyId !== null;
+  const context: ActionContext = {
+    available,
+    gamesInBuild: client.capabilities.games,
+    canLaunch: client.capabilities.play,
+    busy,
+    downloads: snapshot.downloads,
+  };
+
+  /** Runs one game's action under the game's id; its failure shows in the page's error notice. */
+  function gameAction(game: Pick<GameEntry, "id" | "title" | "artwork">, action: GameAction): Promise<void> {
+    return shell.runAction(game.id, () => client.gameAction(game.id, action, { title: game.title, artwork: game.artwork }));
+  }
+  function manage(key: string, action: Management): Promise<void> {
+    return shell.runAction(key, () => client.manageLibrary(action));
+  }
+  /** Starts the chosen program: the choice first, then play. */
+  function chooseProgram(game: GameEntry, program: string): Promise<void> {
+    return shell.runAction(game.id, async () => {
+      await client.manageLibrary({ kind: "choose_program", game_id: game.id, program });
+      await client.gameAction(game.id, "play", { title: game.title, artwork: game.artwork });
+    });
+  }
+  /** A game opened from a library list, recorded with the list and its place in it. */
+  function recordOpen(gameId: string, list: string, position: number): void {
+    client.recorder.open(gameId, storeContext("library", list, position));
+  }
+  function recordArrive(gameId: string, list: string, position: number): void {
+    client.recorder.arrive(gameId, storeContext("library", list, position));
+  }
+
+  return {
+    shell,
+    client,
+    snapshot,
+    connected,
+    available,
+    busy,
+    context,
+    player: snapshot.player,
+    gameAction,
+    manage,
+    chooseProgram,
+    recordOpen,
+    recordArrive,
+  };
+}
+
+export type LibraryServices = ReturnType<typeof useLibraryServices>;

@@ -1,0 +1,40 @@
+// Turns game ids into catalogue records: catalogue pages from the first on until every id is found, a
+// page has no next cursor or repeats one, or 20 pages were read; then, for a signed-in player, the
+// game detail of each id still missing (failures ignored). Results keep the ids' order.
+
+import type { Json } from "../../native/records";
+import type { CatalogPage, Game } from "../../native/store-records";
+
+export const RESOLVE_PAGE_LIMIT = 20;
+
+export interface GameSources {
+  catalog(cursor: string | null): Promise<CatalogPage>;
+  gameDetail(gameId: string, player: string): Promise<Json>;
+}
+
+function asGame(value: Json, gameId: string): Game | null {
+  if (value === null || typeof value !== "object" || Array.isArray(value)) return null;
+  const game = value as unknown as Game;
+  return game.id === gameId && typeof game.title === "string" ? game : null;
+}
+
+export async function resolveGames(sources: GameSources, ids: readonly string[], player: string | null): Promise<Game[]> {
+  const wanted = new Set(ids);
+  const found = new Map<string, Game>();
+  const used = new Set<string>();
+  let cursor: string | null = null;
+  for (let page = 0; page < RESOLVE_PAGE_LIMIT && found.size < wanted.size; page += 1) {
+    const reply: CatalogPage = await sources.catalog(cursor);
+    for (const game of reply.items) if (wanted.has(game.id) && !found.has(game.id)) found.set(game.id, game);
+    const next = reply.nextCursor ?? null;
+    if (next === null || used.has(next)) break;
+    used.add(next);
+    cursor = next;
+  }
+  if (player !== null) {
+    const missing = [...wanted].filter((id) => !found.has(id));
+    const details = await Promise.all(missing.map((id) => sources.gameDetail(id, player).then((value) => asGame(value, id), () => null)));
+    for (const game of details) if (game) found.set(game.id, game);
+  }
+  return ids.map((id) => found.get(id)).filter((game): game is Game => game !== undefined);
+}
