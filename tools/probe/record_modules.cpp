@@ -4,6 +4,7 @@
 
 #include "orlume/auth/records.hpp"
 #include "orlume/catalog/records.hpp"
+#include "orlume/commerce/records.hpp"
 #include "orlume/environment/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
@@ -17,6 +18,7 @@ json::RecordTable all_records() {
   link::register_records(table);
   auth::register_records(table);
   catalog::register_records(table);
+  commerce::register_records(table);
   return table;
 }
 
