@@ -1,5 +1,7 @@
 #include "orlume/native/connection/neighbours.hpp"
 
+#include "orlume/native/commerce/checkout.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {
@@ -21,6 +23,19 @@ void Neighbours::analytics_account(const platform::App& app, const orlume::auth:
 
 void Neighbours::analytics_library(const platform::App& app, const json::Value& library) {
   analytics::observe_library(app, library);
+}
+
+async::awaitable<void> Neighbours::checkout_invalidate(platform::App app) {
+  if (auto* checkout = checkout::of(app)) co_await checkout->invalidate(app);
+}
+
+void Neighbours::checkout_account(const platform::App& app, const orlume::auth::Account& account) {
+  if (auto* checkout = checkout::of(app))
+    (void)spawn_on_runtime(app, checkout->account_changed(app, account), "checkout account");
+}
+
+async::awaitable<void> Neighbours::checkout_close(platform::App app) {
+  if (auto* checkout = checkout::of(app)) co_await checkout->close(app, std::nullopt);
 }
 
 }  // namespace orlume::native

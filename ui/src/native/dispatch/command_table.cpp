@@ -3,6 +3,7 @@
 
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
+#include "orlume/native/commerce/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/links/commands.hpp"
@@ -78,6 +79,10 @@ constexpr Command kCommands[] = {
                  Page<"windowId", string>>("desktop_stop_web_game"),
     sync_command<&web_game::desktop_web_game_window, AppHandle, CallingWindow,
                  Page<"action", web_game::WindowAction>>("desktop_web_game_window"),
+    task_command<&commerce::desktop_sparks, AppHandle, Page<"playerId", string>,
+                 Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
+    task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -85,13 +90,13 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_download", "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
+    "desktop_download", "desktop_game_checkout", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_install", "desktop_item_purchase",
     "desktop_manage_library", "desktop_mod", "desktop_move_library", "desktop_owned_items",
     "desktop_passport", "desktop_passport_artwork",
     "desktop_preferences", "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_settings", "desktop_social", "desktop_sparks",
+    "desktop_settings", "desktop_social",
     "desktop_store_items",
 };
 

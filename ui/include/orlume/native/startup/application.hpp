@@ -12,6 +12,7 @@
 #include "orlume/context/context.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/startup/app_identity.hpp"
 #include "orlume/native/startup/startup.hpp"
@@ -28,6 +29,8 @@ struct ApplicationState {
   std::shared_ptr<web_game::Games> games = std::make_shared<web_game::Games>();
   // The security check of the password commands.
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
+  // The payment view's one session.
+  std::shared_ptr<checkout::Checkout> checkout = std::make_shared<checkout::Checkout>();
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // Self-update; without it desktop_update knows of no update.
