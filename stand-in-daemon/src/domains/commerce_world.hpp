@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "../table.hpp"
 
@@ -20,5 +21,16 @@ std::string checkout_page(std::uint64_t order);
 
 // When a demo checkout page lapses, as the daemon's timestamp text.
 inline constexpr std::string_view CHECKOUT_EXPIRES_AT = "2026-12-31T23:59:59Z";
+
+// A wallet or game sale reply as the page's action is answered: with its checkout page only when the
+// action shows it (as the purchase was opened), otherwise without and at the account's revision now.
+template <typename PurchaseReply>
+Reply answer_purchase(PurchaseReply reply, bool shows_page, std::uint64_t revision) {
+  if (!shows_page) {
+    reply.checkout_url.reset();
+    reply.account_revision = revision;
+  }
+  return answer(std::move(reply));
+}
 
 }  // namespace orlume::stand_in::domains

@@ -93,13 +93,8 @@ Reply purchase(const protocol::Command& command, Visit& visit) {
     confirm_payment(sale);
   }
   visit.keep(sale_key(asked.player_id, asked.game_id), sale);
-  // Only a purchase just opened, or resumed while pending, shows its page; a resumed one as opened.
   const bool shows_page = !std::holds_alternative<sales::Read>(asked.action) && sale.checkout_url;
-  if (!shows_page) {
-    sale.checkout_url.reset();
-    sale.account_revision = revision;
-  }
-  return answer(std::move(sale));
+  return answer_purchase(std::move(sale), shows_page, revision);
 }
 
 constexpr Row ROWS[] = {

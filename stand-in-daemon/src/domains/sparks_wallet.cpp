@@ -112,16 +112,12 @@ Reply wallet(const protocol::Command& command, Visit& visit) {
   if (seeded == nullptr) return answer(sparks_rejected(sparks::Problem::unavailable));
   Wallet next = *seeded;
   next.snapshot.player_id = asked.player_id;
-  if (auto refused = act_on(next, asked.action, account_revision(visit.world()))) return answer(std::move(*refused));
+  const std::uint64_t revision = account_revision(visit.world());
+  if (auto refused = act_on(next, asked.action, revision)) return answer(std::move(*refused));
   visit.change(next);
-  // Only a purchase just opened, or resumed, shows its page; a resumed one as it was opened.
   const bool shows_page = std::holds_alternative<sparks::Buy>(asked.action) ||
                           (std::holds_alternative<sparks::Resume>(asked.action) && next.checkout_url);
-  if (!shows_page) {
-    next.checkout_url.reset();
-    next.account_revision = account_revision(visit.world());
-  }
-  return answer(std::move(next));
+  return answer_purchase(std::move(next), shows_page, revision);
 }
 
 constexpr Row ROWS[] = {
