@@ -1,11 +1,11 @@
 // The checkout address rule on a table of addresses: what the payment view may show, and why
 // everything else is refused.
 
+#include "orlume/commerce/checkout_url.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "orlume/commerce/checkout_url.hpp"
 
 namespace {
 

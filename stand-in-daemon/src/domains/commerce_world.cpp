@@ -17,7 +17,8 @@ std::uint64_t next_order() {
 }
 
 std::string checkout_page(std::uint64_t order) {
-  return "https://checkout.stripe.com/c/pay/cs_test_orlume" + std::to_string(order) + "#fidkdWxOYHwnPyd1blpxYHZxWjA0";
+  return "https://checkout.stripe.com/c/pay/cs_test_orlume" + std::to_string(order) +
+         "#fidkdWxOYHwnPyd1blpxYHZxWjA0";
 }
 
 }  // namespace orlume::stand_in::domains

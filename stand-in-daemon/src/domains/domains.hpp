@@ -21,7 +21,8 @@ std::span<const Row> web_game();
 std::span<const Row> sparks_wallet();
 std::span<const Row> game_sales();
 
-inline constexpr std::array ALL = {&daemon, &account, &onboarding_rows, &password_rows, &library, &social,
-                                   &game_checkout, &catalog, &web_game, &sparks_wallet, &game_sales};
+inline constexpr std::array ALL = {&daemon,   &account,       &onboarding_rows, &password_rows,
+                                   &library,  &social,        &game_checkout,   &catalog,
+                                   &web_game, &sparks_wallet, &game_sales};
 
 }  // namespace orlume::stand_in::domains

@@ -55,7 +55,8 @@ void confirm_payment(Wallet& wallet) {
     wallet.checkout_url.reset();
     return;
   }
-  if (order.status != shop::Status::paid || !order.fulfillment || std::holds_alternative<shop::Credited>(*order.fulfillment))
+  if (order.status != shop::Status::paid || !order.fulfillment ||
+      std::holds_alternative<shop::Credited>(*order.fulfillment))
     return;
   shop::Balance& balance = *wallet.snapshot.balance;
   balance.amount += checkout.pack.sparks_amount;
@@ -87,7 +88,8 @@ std::optional<protocol::Response> buy(Wallet& wallet, const sparks::Buy& asked, 
 }
 
 // The wallet after the action, or the action's refusal.
-std::optional<protocol::Response> act_on(Wallet& wallet, const sparks::Action& action, std::uint64_t revision) {
+std::optional<protocol::Response> act_on(Wallet& wallet, const sparks::Action& action,
+                                         std::uint64_t revision) {
   if (const auto* asked = std::get_if<sparks::Buy>(&action)) return buy(wallet, *asked, revision);
   if (std::holds_alternative<sparks::Read>(action)) {
     confirm_payment(wallet);

@@ -44,8 +44,8 @@ class PaymentSession : public ::testing::Test {
   }
 
   static std::string view(std::uint64_t id, const std::string& player, const std::string& order) {
-    return R"({"id":)" + std::to_string(id) + R"(,"playerId":")" + player + R"(","accountRevision":4,"orderId":")" +
-           order + R"(","browserRequired":false})";
+    return R"({"id":)" + std::to_string(id) + R"(,"playerId":")" + player +
+           R"(","accountRevision":4,"orderId":")" + order + R"(","browserRequired":false})";
   }
 
   boost::asio::io_context io_;
@@ -91,7 +91,8 @@ TEST_F(PaymentSession, OnlyTheSessionNamedEnds) {
 TEST_F(PaymentSession, AnAccountOfAnotherPlayerRemovesTheSession) {
   ASSERT_TRUE(open("p1", "o1", session().generation()));
   const std::uint64_t before = session().generation();
-  orlume::auth::Account same{.revision = 5, .status = orlume::auth::Status::signed_in,
+  orlume::auth::Account same{.revision = 5,
+                             .status = orlume::auth::Status::signed_in,
                              .player = orlume::auth::Player{.user_id = "p1", .name = "P", .handle = "p"}};
   run(session().account_changed(app(), same));
   EXPECT_EQ(announced().size(), 1u);

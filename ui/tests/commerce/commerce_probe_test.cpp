@@ -32,7 +32,8 @@ class World {
     for (const auto& file : fs::directory_iterator(SHIPPED)) {
       if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
     }
-    if (wallet) t::write_file(demo_ / "commerce.json", R"({"push_interval_ms":1000,"states":[)" + *wallet + "]}");
+    if (wallet)
+      t::write_file(demo_ / "commerce.json", R"({"push_interval_ms":1000,"states":[)" + *wallet + "]}");
     daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--request-log", log_.string(),
                                         "--demo-data", demo_.string(), "--scenario", scenario}));
   }
@@ -99,63 +100,93 @@ void play(World& world, const std::vector<Step>& steps) {
 
 std::string wallet_line(const std::string& balance, const std::string& pending, const std::string& checkout,
                         const std::string& problem = "null") {
-  return R"(ok {"playerId":"player-demo","balance":)" + balance + R"(,"catalog":)" + PACKS + R"(,"pending":)" +
-         pending + R"(,"checkout":)" + checkout + R"(,"problem":)" + problem + "}\n";
+  return R"(ok {"playerId":"player-demo","balance":)" + balance + R"(,"catalog":)" + PACKS +
+         R"(,"pending":)" + pending + R"(,"checkout":)" + checkout + R"(,"problem":)" + problem + "}\n";
 }
 
 std::string order(const std::string& status, const std::string& fulfillment, bool complete) {
   return "{" + HANDFUL + R"(,"orderId":"order-1","status":")" + status +
-         R"(","checkoutSessionId":"cs_test_orlume1","expiresAt":"2026-12-31T23:59:59Z","checkoutUrl":")" + PAGE +
-         R"(1#fidkdWxOYHwnPyd1blpxYHZxWjA0")" + fulfillment + R"(,"complete":)" + (complete ? "true" : "false") +
-         "}";
+         R"(","checkoutSessionId":"cs_test_orlume1","expiresAt":"2026-12-31T23:59:59Z","checkoutUrl":")" +
+         PAGE + R"(1#fidkdWxOYHwnPyd1blpxYHZxWjA0")" + fulfillment + R"(,"complete":)" +
+         (complete ? "true" : "false") + "}";
 }
 
 TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
   World world;
   ASSERT_TRUE(world.ready());
-  const std::string sparks_read = request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"read"}}})");
+  const std::string sparks_read =
+      request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"read"}}})");
   const std::string buy_handful =
       request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-handful"}}})");
   const std::string start_balance = R"({"amount":250,"revision":1})";
   const std::string pack = "{" + HANDFUL + "}";
   const std::string credited =
       R"(,"fulfillment":{"state":"credited","receipt":{"receiptId":"receipt-order-1","commandId":"credit-order-1","sparksAmount":100,"creditedAt":"2026-12-16T12:00:00Z"}})";
-  play(world, {
-      {"a read sends the action alone and asks nothing more", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"read","packId":"ignored"}})", {sparks_read},
-       wallet_line(start_balance, "null", "null")},
-      {"a buy without its pack sends nothing", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"buy"}})", {},
-       "err \"invalid args `action` for command `desktop_sparks`: missing field `packId`\"\n"},
-      {"no playerId sends nothing", "desktop_sparks", R"({"action":{"kind":"read"}})", {},
-       "err \"invalid args `playerId` for command `desktop_sparks`: command desktop_sparks missing required key "
-       "playerId\"\n"},
-      {"the daemon's rejection kind gives its code", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-none"}})",
-       {request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-none"}}})")},
-       "err \"not_found\"\n"},
-      {"another player is refused by the daemon", "desktop_sparks", R"({"playerId":"p9","action":{"kind":"read"}})",
-       {request(R"({"sparks":{"player_id":"p9","action":{"kind":"read"}}})")}, "err \"sign_in_required\"\n"},
-      {"a body over 4,096 bytes is never sent", "desktop_sparks",
-       R"({"playerId":")" + std::string(4'100, 'p') + R"(","action":{"kind":"read"}})", {}, "err \"unavailable\"\n"},
-      {"buying reads the account again, then opens the payment view", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})", {buy_handful, ACCOUNT_REREAD},
-       R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"order-1","browserRequired":false})"
-       "\n" +
-           wallet_line(start_balance, pack, order("open", "", false))},
-      {"one order at a time", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}})",
-       {request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}}})")},
-       "err \"purchase_pending\"\n"},
-      {"the provider confirms the payment", "desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"read"}})",
-       {sparks_read}, wallet_line(start_balance, pack, order("paid", R"(,"fulfillment":{"state":"pending"})", false))},
-      {"the sparks are credited, a settled order with no session here", "desktop_sparks",
-       R"({"playerId":"player-demo","action":{"kind":"read"}})", {sparks_read},
-       wallet_line(R"({"amount":350,"revision":2})", pack, order("paid", credited, true))},
-      {"finishing clears the order", "desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"finish"}})",
-       {request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"finish"}}})")},
-       wallet_line(R"({"amount":350,"revision":2})", "null", "null")},
-  });
+  play(
+      world,
+      {
+          {"a read sends the action alone and asks nothing more",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"read","packId":"ignored"}})",
+           {sparks_read},
+           wallet_line(start_balance, "null", "null")},
+          {"a buy without its pack sends nothing",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"buy"}})",
+           {},
+           "err \"invalid args `action` for command `desktop_sparks`: missing field `packId`\"\n"},
+          {"no playerId sends nothing",
+           "desktop_sparks",
+           R"({"action":{"kind":"read"}})",
+           {},
+           "err \"invalid args `playerId` for command `desktop_sparks`: command desktop_sparks missing "
+           "required key "
+           "playerId\"\n"},
+          {"the daemon's rejection kind gives its code",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-none"}})",
+           {request(
+               R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-none"}}})")},
+           "err \"not_found\"\n"},
+          {"another player is refused by the daemon",
+           "desktop_sparks",
+           R"({"playerId":"p9","action":{"kind":"read"}})",
+           {request(R"({"sparks":{"player_id":"p9","action":{"kind":"read"}}})")},
+           "err \"sign_in_required\"\n"},
+          {"a body over 4,096 bytes is never sent",
+           "desktop_sparks",
+           R"({"playerId":")" + std::string(4'100, 'p') + R"(","action":{"kind":"read"}})",
+           {},
+           "err \"unavailable\"\n"},
+          {"buying reads the account again, then opens the payment view",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})",
+           {buy_handful, ACCOUNT_REREAD},
+           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"order-1","browserRequired":false})"
+           "\n" +
+               wallet_line(start_balance, pack, order("open", "", false))},
+          {"one order at a time",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}})",
+           {request(
+               R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}}})")},
+           "err \"purchase_pending\"\n"},
+          {"the provider confirms the payment",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"read"}})",
+           {sparks_read},
+           wallet_line(start_balance, pack, order("paid", R"(,"fulfillment":{"state":"pending"})", false))},
+          {"the sparks are credited, a settled order with no session here",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"read"}})",
+           {sparks_read},
+           wallet_line(R"({"amount":350,"revision":2})", pack, order("paid", credited, true))},
+          {"finishing clears the order",
+           "desktop_sparks",
+           R"({"playerId":"player-demo","action":{"kind":"finish"}})",
+           {request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"finish"}}})")},
+           wallet_line(R"({"amount":350,"revision":2})", "null", "null")},
+      });
 }
 
 TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
@@ -172,30 +203,46 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
     std::string text = purchase;
     return text.replace(text.find("%s"), 2, state);
   };
-  play(world, {
-      {"a free game is not for sale", "desktop_game_purchase",
-       R"({"playerId":"player-demo","gameId":"game-001","action":{"kind":"buy"}})", {sent("game-001", "buy")},
-       "err \"not_for_sale\"\n"},
-      {"an unknown game", "desktop_game_purchase", R"({"playerId":"player-demo","gameId":"nope","action":{"kind":"read"}})",
-       {sent("nope", "read")}, "err \"not_found\"\n"},
-      {"a game action by another name sends nothing", "desktop_game_purchase",
-       R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"Buy"}})", {},
-       "err \"invalid args `action` for command `desktop_game_purchase`: unknown variant `Buy`, expected one of "
-       "`read`, `buy`, `resume`\"\n"},
-      {"buying a paid game opens the payment view", "desktop_game_purchase",
-       R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy","gameId":"x"}})",
-       {sent("game-002", "buy"), ACCOUNT_REREAD},
-       R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"purchase-1","browserRequired":false})"
-       "\n" R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" +
-           with_state("pending") + R"(,"pending":true,"owned":false,"problem":null})" + "\n"},
-      {"paid, the game is owned", "desktop_game_purchase",
-       R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})", {sent("game-002", "read")},
-       R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" + with_state("paid") +
-           R"(,"pending":false,"owned":true,"problem":null})" + "\n"},
-      {"an owned game is not sold again", "desktop_game_purchase",
-       R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy"}})", {sent("game-002", "buy")},
-       "err \"already_owned\"\n"},
-  });
+  play(
+      world,
+      {
+          {"a free game is not for sale",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"game-001","action":{"kind":"buy"}})",
+           {sent("game-001", "buy")},
+           "err \"not_for_sale\"\n"},
+          {"an unknown game",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"nope","action":{"kind":"read"}})",
+           {sent("nope", "read")},
+           "err \"not_found\"\n"},
+          {"a game action by another name sends nothing",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"Buy"}})",
+           {},
+           "err \"invalid args `action` for command `desktop_game_purchase`: unknown variant `Buy`, expected "
+           "one of "
+           "`read`, `buy`, `resume`\"\n"},
+          {"buying a paid game opens the payment view",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy","gameId":"x"}})",
+           {sent("game-002", "buy"), ACCOUNT_REREAD},
+           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"purchase-1","browserRequired":false})"
+           "\n"
+           R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" +
+               with_state("pending") + R"(,"pending":true,"owned":false,"problem":null})" + "\n"},
+          {"paid, the game is owned",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})",
+           {sent("game-002", "read")},
+           R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" + with_state("paid") +
+               R"(,"pending":false,"owned":true,"problem":null})" + "\n"},
+          {"an owned game is not sold again",
+           "desktop_game_purchase",
+           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy"}})",
+           {sent("game-002", "buy")},
+           "err \"already_owned\"\n"},
+      });
 }
 
 // A wallet reply the daemon answers a resume with, as the case seeds it.
@@ -218,25 +265,42 @@ TEST(MoneyCommands, TheHandOffChecksTheAccountThenTheAddressThenThePaymentRecord
   };
   const Case cases[] = {
       {"the account moved since the daemon acted: before the address and the record",
-       resumed("null", elsewhere, 0), "normal", {resume, ACCOUNT_REREAD}, "err \"sign_in_required\"\n"},
-      {"the account re-read takes over 2 s", resumed(open_order, elsewhere, 1), "slow-first-reply",
-       {resume, ACCOUNT_REREAD}, "err \"sign_in_required\"\n"},
-      {"an address on another origin, before the missing record", resumed("null", elsewhere, 1), "normal",
-       {resume, ACCOUNT_REREAD}, "err \"invalid_response\"\n"},
-      {"an address without the order it pays for", resumed("null", good, 1), "normal", {resume, ACCOUNT_REREAD},
+       resumed("null", elsewhere, 0),
+       "normal",
+       {resume, ACCOUNT_REREAD},
+       "err \"sign_in_required\"\n"},
+      {"the account re-read takes over 2 s",
+       resumed(open_order, elsewhere, 1),
+       "slow-first-reply",
+       {resume, ACCOUNT_REREAD},
+       "err \"sign_in_required\"\n"},
+      {"an address on another origin, before the missing record",
+       resumed("null", elsewhere, 1),
+       "normal",
+       {resume, ACCOUNT_REREAD},
+       "err \"invalid_response\"\n"},
+      {"an address without the order it pays for",
+       resumed("null", good, 1),
+       "normal",
+       {resume, ACCOUNT_REREAD},
        "err \"invalid_response\"\n"},
       {"an expired order opens and finishes in the same call",
-       resumed("{" + HANDFUL + R"(,"orderId":"order-7","status":"expired","expiresAt":"t"})", good, 1), "normal",
+       resumed("{" + HANDFUL + R"(,"orderId":"order-7","status":"expired","expiresAt":"t"})", good, 1),
+       "normal",
        {resume, ACCOUNT_REREAD},
        R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"order-7","browserRequired":false})"
-       "\nevent desktop-checkout null\n" R"(ok {"playerId":"player-demo","balance":{"amount":1,"revision":1},"catalog":null,"pending":null,"checkout":{)" +
-           HANDFUL + R"(,"orderId":"order-7","status":"expired","expiresAt":"t","complete":false},"problem":null})" + "\n"},
+       "\nevent desktop-checkout null\n"
+       R"(ok {"playerId":"player-demo","balance":{"amount":1,"revision":1},"catalog":null,"pending":null,"checkout":{)" +
+           HANDFUL +
+           R"(,"orderId":"order-7","status":"expired","expiresAt":"t","complete":false},"problem":null})" +
+           "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     World world(c.wallet, c.scenario);
     ASSERT_TRUE(world.ready());
-    const auto outcome = world.invoke("desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"resume"}})");
+    const auto outcome =
+        world.invoke("desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"resume"}})");
     EXPECT_EQ(outcome.sent, c.sent);
     EXPECT_EQ(outcome.out, c.out);
   }
@@ -258,15 +322,18 @@ TEST(MoneyCommands, EveryFailureTheDaemonDidNotNameIsUnavailable) {
     ASSERT_TRUE(world.ready());
     EXPECT_EQ(world.invoke("desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"read"}})").out,
               "err \"unavailable\"\n");
-    EXPECT_EQ(world.invoke("desktop_game_purchase", R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})")
+    EXPECT_EQ(world
+                  .invoke("desktop_game_purchase",
+                          R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})")
                   .out,
               "err \"unavailable\"\n");
   }
   t::TempDir nobody;
   t::ProbeOptions options;
   options.environment = {{"XDG_DATA_HOME", (nobody.path() / "data").string()}};
-  EXPECT_EQ(t::probe({"invoke", "desktop_sparks", R"({"playerId":"p","action":{"kind":"read"}})"}, options).out,
-            "err \"unavailable\"\n");
+  EXPECT_EQ(
+      t::probe({"invoke", "desktop_sparks", R"({"playerId":"p","action":{"kind":"read"}})"}, options).out,
+      "err \"unavailable\"\n");
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 namespace kinds = orlume::commerce;
 namespace sales = orlume::auth::game_sales;
 
-constexpr daemon::Family<kinds::response::GamePurchase, kinds::response::GamePurchaseRejected> GAME_PURCHASE{};
+constexpr daemon::Family<kinds::response::GamePurchase, kinds::response::GamePurchaseRejected>
+    GAME_PURCHASE{};
 
 // A purchase no longer pending is settled: paid, or ended unpaid.
 std::optional<Payment> payment_of(const sales::Snapshot& snapshot, const std::string& game_id) {
@@ -21,17 +22,20 @@ std::optional<Payment> payment_of(const sales::Snapshot& snapshot, const std::st
   const game_purchase::Purchase& purchase = *snapshot.purchase;
   std::optional<std::string> outcome;
   if (!snapshot.pending) outcome = purchase.state == game_purchase::Status::paid ? "completed" : "cancelled";
-  return Payment{checkout::GamePurchase{game_id, purchase.purchase_id}, purchase.purchase_id, std::move(outcome)};
+  return Payment{checkout::GamePurchase{game_id, purchase.purchase_id}, purchase.purchase_id,
+                 std::move(outcome)};
 }
 
 }  // namespace
 
-async::awaitable<Result<sales::Snapshot, PageError>> desktop_game_purchase(platform::App app, std::string player_id,
+async::awaitable<Result<sales::Snapshot, PageError>> desktop_game_purchase(platform::App app,
+                                                                           std::string player_id,
                                                                            std::string game_id,
                                                                            sales::Action action) {
   const std::uint64_t generation = payment_generation(app);
-  auto asking = daemon::request(GAME_PURCHASE, kinds::command::GamePurchase{
-                                                   .player_id = player_id, .game_id = game_id, .action = action});
+  auto asking = daemon::request(
+      GAME_PURCHASE,
+      kinds::command::GamePurchase{.player_id = player_id, .game_id = game_id, .action = action});
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
   auto handing = hand_off(app, generation, std::move(player_id),

@@ -21,7 +21,7 @@ async::awaitable<bool> still_signed_in(const std::string& player_id, std::uint64
   auto reply = co_await std::move(asking);
   if (!reply) co_return false;
   const orlume::auth::Account& account = reply->account;
-  co_return account.revision == revision && orlume::auth::signed_in_player(account) == player_id;
+  co_return account.revision == revision&& orlume::auth::signed_in_player(account) == player_id;
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ async::awaitable<Result<ViewOpened, daemon::PageError>> hand_off(platform::App a
       co_return fail(daemon::PageError(SIGN_IN_REQUIRED));
     if (!sparks_purchase::valid_stripe_checkout_url(*reply.checkout_url) || !reply.payment)
       co_return fail(daemon::PageError(INVALID_RESPONSE));
-    const bool shown = state != nullptr && co_await state->open(app, std::move(*reply.checkout_url), player_id,
-                                                                reply.account_revision, reply.payment->target,
-                                                                generation);
+    const bool shown =
+        state != nullptr && co_await state->open(app, std::move(*reply.checkout_url), player_id,
+                                                 reply.account_revision, reply.payment->target, generation);
     if (!shown) opened = ViewOpened::no;
   }
   if (state != nullptr && reply.payment && reply.payment->settled_outcome) {

@@ -30,12 +30,13 @@ std::optional<Payment> payment_of(const sparks::Snapshot& snapshot) {
 async::awaitable<Result<sparks::Snapshot, PageError>> desktop_sparks(platform::App app, std::string player_id,
                                                                      sparks::Action action) {
   const std::uint64_t generation = payment_generation(app);
-  auto asking = daemon::request(SPARKS, kinds::command::Sparks{.player_id = player_id, .action = std::move(action)});
+  auto asking =
+      daemon::request(SPARKS, kinds::command::Sparks{.player_id = player_id, .action = std::move(action)});
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
-  auto handing = hand_off(app, generation, std::move(player_id),
-                          PaymentReply{std::move(reply->checkout_url), reply->account_revision,
-                                       payment_of(reply->snapshot)});
+  auto handing = hand_off(
+      app, generation, std::move(player_id),
+      PaymentReply{std::move(reply->checkout_url), reply->account_revision, payment_of(reply->snapshot)});
   auto handed = co_await std::move(handing);
   if (!handed) co_return fail(std::move(handed).error());
   if (*handed == ViewOpened::no) reply->snapshot.problem = sparks::Problem::unavailable;

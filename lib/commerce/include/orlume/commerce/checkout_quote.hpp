@@ -54,9 +54,9 @@ struct CheckoutReceiptItem {
 };
 
 constexpr auto describe(json::tag<CheckoutReceiptItem>) {
-  return json::record<CheckoutReceiptItem>("CheckoutReceiptItem", json::strict,
-                                           json::member("offerId", &CheckoutReceiptItem::offer_id),
-                                           json::member("ownedItemIds", &CheckoutReceiptItem::owned_item_ids));
+  return json::record<CheckoutReceiptItem>(
+      "CheckoutReceiptItem", json::strict, json::member("offerId", &CheckoutReceiptItem::offer_id),
+      json::member("ownedItemIds", &CheckoutReceiptItem::owned_item_ids));
 }
 
 struct CheckoutHttpReceipt {

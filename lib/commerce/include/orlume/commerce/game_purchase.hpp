@@ -34,7 +34,8 @@ enum class Status : std::uint8_t { pending, paid, expired };
 
 constexpr auto describe(json::tag<Status>) {
   return json::enumeration<Status>("Status", json::lenient, json::named(Status::pending, "pending"),
-                                   json::named(Status::paid, "paid"), json::named(Status::expired, "expired"));
+                                   json::named(Status::paid, "paid"),
+                                   json::named(Status::expired, "expired"));
 }
 
 struct Purchase {

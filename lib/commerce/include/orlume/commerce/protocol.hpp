@@ -2,7 +2,8 @@
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
 // The domain's kinds of the control protocol; the sparks wallet and game sales are typed with their
-// records, the other payloads stay JSON values until the domain describes them. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// records, the other payloads stay JSON values until the domain describes them. Adding a kind, or typing a
+// payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>

@@ -23,11 +23,10 @@ struct Pack {
 };
 
 constexpr auto describe(json::tag<Pack>) {
-  return json::record<Pack>("Pack", json::lenient, json::member("packId", &Pack::pack_id),
-                            json::member("displayName", &Pack::display_name),
-                            json::member("sparksAmount", &Pack::sparks_amount),
-                            json::member("currency", &Pack::currency),
-                            json::member("fiatMinorAmount", &Pack::fiat_minor_amount));
+  return json::record<Pack>(
+      "Pack", json::lenient, json::member("packId", &Pack::pack_id),
+      json::member("displayName", &Pack::display_name), json::member("sparksAmount", &Pack::sparks_amount),
+      json::member("currency", &Pack::currency), json::member("fiatMinorAmount", &Pack::fiat_minor_amount));
 }
 
 struct Catalog {
@@ -39,11 +38,11 @@ struct Catalog {
 };
 
 constexpr auto describe(json::tag<Catalog>) {
-  return json::record<Catalog>("Catalog", json::lenient, json::member("sandbox", &Catalog::sandbox),
-                               json::member("packs", &Catalog::packs),
-                               json::member("canPurchaseSparks", &Catalog::can_purchase_sparks),
-                               json::member("purchaseBlockReason", &Catalog::purchase_block_reason,
-                                            json::defaulted));
+  return json::record<Catalog>(
+      "Catalog", json::lenient, json::member("sandbox", &Catalog::sandbox),
+      json::member("packs", &Catalog::packs),
+      json::member("canPurchaseSparks", &Catalog::can_purchase_sparks),
+      json::member("purchaseBlockReason", &Catalog::purchase_block_reason, json::defaulted));
 }
 
 struct Balance {
@@ -60,8 +59,8 @@ enum class Status : std::uint8_t { open, paid, expired, recovery_required };
 
 constexpr auto describe(json::tag<Status>) {
   using enum Status;
-  return json::enumeration<Status>("Status", json::lenient, json::named(open, "open"), json::named(paid, "paid"),
-                                   json::named(expired, "expired"),
+  return json::enumeration<Status>("Status", json::lenient, json::named(open, "open"),
+                                   json::named(paid, "paid"), json::named(expired, "expired"),
                                    json::named(recovery_required, "recovery_required"));
 }
 
@@ -96,7 +95,8 @@ using Fulfillment = std::variant<Pending, Credited>;
 
 constexpr auto describe(json::tag<Fulfillment>) {
   return json::internally_tagged<Fulfillment>("Fulfillment", "state", json::lenient,
-                                              json::kind<Pending>("pending"), json::kind<Credited>("credited"));
+                                              json::kind<Pending>("pending"),
+                                              json::kind<Credited>("credited"));
 }
 
 // The order's own members of a Checkout.

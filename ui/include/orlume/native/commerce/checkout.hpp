@@ -48,11 +48,10 @@ struct View {
 };
 
 constexpr auto describe(json::tag<View>) {
-  return json::record<View>("View", json::strict, json::member("id", &View::id),
-                            json::member("playerId", &View::player_id),
-                            json::member("accountRevision", &View::account_revision),
-                            json::member("orderId", &View::order_id),
-                            json::member("browserRequired", &View::browser_required));
+  return json::record<View>(
+      "View", json::strict, json::member("id", &View::id), json::member("playerId", &View::player_id),
+      json::member("accountRevision", &View::account_revision), json::member("orderId", &View::order_id),
+      json::member("browserRequired", &View::browser_required));
 }
 
 struct Session {
@@ -82,7 +81,8 @@ class Checkout {
   async::awaitable<void> finish(platform::App app, std::string player_id, std::string order_id,
                                 std::string outcome);
   // Ends the current session, or only the one with that id; records the outcome when one is given.
-  async::awaitable<void> end(platform::App app, std::optional<std::uint64_t> id, std::optional<std::string> outcome);
+  async::awaitable<void> end(platform::App app, std::optional<std::uint64_t> id,
+                             std::optional<std::string> outcome);
   async::awaitable<void> close(platform::App app, std::optional<std::uint64_t> id);
   // Bumps the generation, then closes any session without an outcome.
   async::awaitable<void> invalidate(platform::App app);
