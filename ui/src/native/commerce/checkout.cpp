@@ -91,12 +91,14 @@ async::awaitable<void> Checkout::end(platform::App app, std::optional<std::uint6
 }
 
 async::awaitable<void> Checkout::close(platform::App app, std::optional<std::uint64_t> id) {
-  co_await end(std::move(app), id, std::nullopt);
+  auto ending = end(std::move(app), id, std::nullopt);
+  co_await std::move(ending);
 }
 
 async::awaitable<void> Checkout::invalidate(platform::App app) {
   generation_.fetch_add(1);
-  co_await close(std::move(app), std::nullopt);
+  auto closing = close(std::move(app), std::nullopt);
+  co_await std::move(closing);
 }
 
 async::awaitable<void> Checkout::account_changed(platform::App app, orlume::auth::Account account) {

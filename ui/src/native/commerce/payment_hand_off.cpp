@@ -36,17 +36,21 @@ async::awaitable<Result<ViewOpened, daemon::PageError>> hand_off(platform::App a
   checkout::Checkout* state = checkout::of(app);
   ViewOpened opened = ViewOpened::yes;
   if (reply.checkout_url) {
-    if (!co_await still_signed_in(player_id, reply.account_revision))
-      co_return fail(daemon::PageError(SIGN_IN_REQUIRED));
+    auto rereading = still_signed_in(player_id, reply.account_revision);
+    if (!co_await std::move(rereading)) co_return fail(daemon::PageError(SIGN_IN_REQUIRED));
     if (!sparks_purchase::valid_stripe_checkout_url(*reply.checkout_url) || !reply.payment)
       co_return fail(daemon::PageError(INVALID_RESPONSE));
-    const bool shown =
-        state != nullptr && co_await state->open(app, std::move(*reply.checkout_url), player_id,
-                                                 reply.account_revision, reply.payment->target, generation);
-    if (!shown) opened = ViewOpened::no;
+    if (state == nullptr) {
+      opened = ViewOpened::no;
+    } else {
+      auto opening = state->open(app, std::move(*reply.checkout_url), player_id, reply.account_revision,
+                                 reply.payment->target, generation);
+      if (!co_await std::move(opening)) opened = ViewOpened::no;
+    }
   }
   if (state != nullptr && reply.payment && reply.payment->settled_outcome) {
-    co_await state->finish(app, player_id, reply.payment->order_id, *reply.payment->settled_outcome);
+    auto finishing = state->finish(app, player_id, reply.payment->order_id, *reply.payment->settled_outcome);
+    co_await std::move(finishing);
   }
   co_return opened;
 }

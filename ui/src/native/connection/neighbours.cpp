@@ -26,7 +26,10 @@ void Neighbours::analytics_library(const platform::App& app, const json::Value& 
 }
 
 async::awaitable<void> Neighbours::checkout_invalidate(platform::App app) {
-  if (auto* checkout = checkout::of(app)) co_await checkout->invalidate(app);
+  auto* checkout = checkout::of(app);
+  if (checkout == nullptr) co_return;
+  auto invalidating = checkout->invalidate(app);
+  co_await std::move(invalidating);
 }
 
 void Neighbours::checkout_account(const platform::App& app, const orlume::auth::Account& account) {
@@ -35,7 +38,10 @@ void Neighbours::checkout_account(const platform::App& app, const orlume::auth::
 }
 
 async::awaitable<void> Neighbours::checkout_close(platform::App app) {
-  if (auto* checkout = checkout::of(app)) co_await checkout->close(app, std::nullopt);
+  auto* checkout = checkout::of(app);
+  if (checkout == nullptr) co_return;
+  auto closing = checkout->close(app, std::nullopt);
+  co_await std::move(closing);
 }
 
 }  // namespace orlume::native
