@@ -43,6 +43,7 @@ const std::string SOCIAL =
 const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string CATALOG = R"({"state":"catalog","version":16,"page":{"items":[],"nextCursor":null}})";
+const std::string WALLET = R"({"state":"sparks","version":16,"snapshot":{"playerId":"player-demo"},"account_revision":0})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
 const std::string ONBOARDING =
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
@@ -98,6 +99,7 @@ class StandInDaemon : public ::testing::Test {
     write_feed(folder / "game_checkout.json", {CHECKOUT});
     write_feed(folder / "onboarding.json", {ONBOARDING});
     write_feed(folder / "catalog.json", {CATALOG});
+    write_feed(folder / "commerce.json", {WALLET});
     auto all = arguments();
     all.insert(all.end(), {"--demo-data", folder.string()});
     return all;

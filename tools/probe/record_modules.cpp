@@ -4,6 +4,7 @@
 
 #include "orlume/auth/records.hpp"
 #include "orlume/catalog/records.hpp"
+#include "orlume/commerce/records.hpp"
 #include "orlume/environment/records.hpp"
 #include "orlume/library/records.hpp"
 #include "orlume/link/records.hpp"
@@ -21,6 +22,7 @@ json::RecordTable all_records() {
   catalog::register_records(table);
   auth::social::register_records(table);
   library::register_records(table);
+  commerce::register_records(table);
   return table;
 }
 

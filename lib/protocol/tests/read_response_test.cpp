@@ -20,14 +20,14 @@ const std::vector<std::string_view> EVERY_KIND{
     R"({"state":"mod_rejected","version":16,"message":"mod file is broken"})",
     R"({"state":"private_version","version":16,"snapshot":{"id":"snapshot-1"}})",
     R"({"state":"private_version_rejected","version":16,"problem":"not_signed_in"})",
-    R"({"state":"game_purchase","version":16,"snapshot":{"id":"snapshot-1"},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
-    R"({"state":"game_purchase_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p-1","gameId":"g-1","purchase":null,"pending":false,"owned":true,"problem":null},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
+    R"({"state":"game_purchase_rejected","version":16,"problem":"already_owned"})",
     R"({"state":"item_purchase","version":16,"snapshot":{"id":"snapshot-1"}})",
     R"({"state":"item_purchase_rejected","version":16,"problem":"not_signed_in"})",
     R"({"state":"bundle_price","version":16,"price":{"id":"price-1"}})",
     R"({"state":"owned_items","version":16,"owned":{"id":"owned-1"}})",
-    R"({"state":"sparks","version":16,"snapshot":{"id":"snapshot-1"},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
-    R"({"state":"sparks_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"sparks","version":16,"snapshot":{"playerId":"p-1","balance":{"amount":5,"revision":2},"catalog":null,"pending":null,"checkout":null,"problem":null},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
+    R"({"state":"sparks_rejected","version":16,"problem":"purchase_pending"})",
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"p-1","profile":{"handle":null,"displayName":"Ada","version":1,"needsProfileSetup":true},"ageBand":null}})",
     R"({"state":"onboarding_rejected","version":16,"problem":"sign_in_required"})",
     R"({"state":"library","version":16,"library":{"revision":1,"playerId":null,"target":null,"items":[],"updates":[],"preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/l"},"checkingUpdates":false,"movingStorage":false,"managementProblem":null}})",
@@ -222,8 +222,8 @@ TEST(ReadResponse, NestingReaches127LevelsAndNoFurther) {
 
 TEST(ReadResponse, OptionalCheckoutUrlIsAbsentWhenMissingOrNull) {
   for (std::string_view body :
-       {R"({"state":"game_purchase","version":16,"snapshot":{},"account_revision":3})",
-        R"({"state":"game_purchase","version":16,"snapshot":{},"checkout_url":null,"account_revision":3})"}) {
+       {R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"account_revision":3})",
+        R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"checkout_url":null,"account_revision":3})"}) {
     SCOPED_TRACE(body);
     const Result<Response, json::ReadError> reply = read_response_body(body);
     ASSERT_TRUE(reply.has_value());
@@ -263,14 +263,14 @@ TEST(ReadResponse, ReadyKeepsItsMembers) {
 
 TEST(ReadResponse, TheArrayFormListsMembersByPosition) {
   expect_readability({
-      {"sparks with its four members, checkout_url null", R"(["sparks",16,{},null,41])", true},
-      {"sparks with three members", R"(["sparks",16,{},41])", false},
-      {"sparks with five members", R"(["sparks",16,{},null,41,1])", false},
+      {"sparks with its four members, checkout_url null", R"(["sparks",16,{"playerId":"p"},null,41])", true},
+      {"sparks with three members", R"(["sparks",16,{"playerId":"p"},41])", false},
+      {"sparks with five members", R"(["sparks",16,{"playerId":"p"},null,41,1])", false},
       {"store_events with its version", R"(["store_events",16])", true},
       {"an empty array", "[]", false},
       {"an unknown state first", R"(["nope",16])", false},
   });
-  const Result<Response, json::ReadError> reply = read_response_body(R"(["sparks",16,{"id":"s"},null,41])");
+  const Result<Response, json::ReadError> reply = read_response_body(R"(["sparks",16,{"playerId":"p"},null,41])");
   ASSERT_TRUE(reply.has_value());
   const auto* sparks = std::get_if<response::Sparks>(&*reply);
   ASSERT_NE(sparks, nullptr);

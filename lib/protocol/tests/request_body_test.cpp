@@ -158,15 +158,15 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"onboarding":{"player_id":"p-1","action":{"kind":"update_profile","displayName":"Ada","expectedVersion":3}}}})"},
       {"sparks",
        [] {
-         return Command{command::Sparks{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Sparks{.player_id = "p-1", .action = auth::sparks::Buy{"pack-1"}}};
        },
-       R"({"version":16,"command":{"sparks":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"sparks":{"player_id":"p-1","action":{"kind":"buy","packId":"pack-1"}}}})"},
       {"game_purchase",
        [] {
-         return Command{command::GamePurchase{
-             .player_id = "p-1", .game_id = "g-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{
+             command::GamePurchase{.player_id = "p-1", .game_id = "g-1", .action = auth::game_sales::Resume{}}};
        },
-       R"({"version":16,"command":{"game_purchase":{"player_id":"p-1","game_id":"g-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"game_purchase":{"player_id":"p-1","game_id":"g-1","action":{"kind":"resume"}}}})"},
       {"item_purchase",
        [] {
          return Command{

@@ -85,27 +85,14 @@ std::optional<std::string> next_cursor(const std::string& listing, std::size_t o
 
 // ---- the catalogue and its artwork ----
 
-// The two members of a price that shelves decide by; the price itself is passed on whole.
-struct ShelfPrice {
-  std::uint64_t final_minor = 0;
-  std::uint8_t discount_percent = 0;
-};
-
-constexpr auto describe(json::tag<ShelfPrice>) {
-  return json::record<ShelfPrice>("ShelfPrice", json::lenient,
-                                  json::member("finalMinor", &ShelfPrice::final_minor),
-                                  json::member("discountPercent", &ShelfPrice::discount_percent));
-}
-
 bool on_shelf(const Game& game, kinds::Shelf shelf) {
-  const auto price = game.price ? json::read<ShelfPrice>(*game.price) : fail(json::ReadError{"no price"});
   switch (shelf) {
     case kinds::Shelf::in_development:
       return game.in_development;
     case kinds::Shelf::discounted:
-      return price && price->discount_percent > 0;
+      return game.price && game.price->discount_percent > 0;
     case kinds::Shelf::under_ten:
-      return price && price->final_minor < 1000;
+      return game.price && game.price->final_minor < 1000;
   }
   return false;
 }

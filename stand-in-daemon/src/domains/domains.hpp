@@ -18,8 +18,11 @@ std::span<const Row> social();
 std::span<const Row> game_checkout();
 std::span<const Row> catalog();
 std::span<const Row> web_game();
+std::span<const Row> sparks_wallet();
+std::span<const Row> game_sales();
 
-inline constexpr std::array ALL = {&daemon,  &account, &onboarding_rows, &password_rows, &library,
-                                   &social,  &game_checkout, &catalog,    &web_game};
+inline constexpr std::array ALL = {&daemon,   &account,       &onboarding_rows, &password_rows,
+                                   &library,  &social,        &game_checkout,   &catalog,
+                                   &web_game, &sparks_wallet, &game_sales};
 
 }  // namespace orlume::stand_in::domains

@@ -117,6 +117,8 @@ class AnalyticsApplication {
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                feeds.interval_ms);
     write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, feeds.interval_ms);
+    write_file(demo / "commerce.json",
+               R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})");
     daemon_ = orlume::testing::stand_in_daemon(
         {"--data-dir", control_directory().string(), "--demo-data", demo.string()},
         {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});

@@ -1,5 +1,7 @@
 #include "orlume/native/connection/neighbours.hpp"
 
+#include "orlume/native/commerce/checkout.hpp"
+#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
@@ -26,6 +28,25 @@ void Neighbours::analytics_account(const platform::App& app, const orlume::auth:
 
 void Neighbours::analytics_library(const platform::App& app, const orlume::library::Snapshot& library) {
   analytics::observe_library(app, library);
+}
+
+async::awaitable<void> Neighbours::checkout_invalidate(platform::App app) {
+  auto* checkout = checkout::of(app);
+  if (checkout == nullptr) co_return;
+  auto invalidating = checkout->invalidate(app);
+  co_await std::move(invalidating);
+}
+
+void Neighbours::checkout_account(const platform::App& app, const orlume::auth::Account& account) {
+  if (auto* checkout = checkout::of(app))
+    (void)spawn_on_runtime(app, checkout->account_changed(app, account), "checkout account");
+}
+
+async::awaitable<void> Neighbours::checkout_close(platform::App app) {
+  auto* checkout = checkout::of(app);
+  if (checkout == nullptr) co_return;
+  auto closing = checkout->close(app, std::nullopt);
+  co_await std::move(closing);
 }
 
 }  // namespace orlume::native

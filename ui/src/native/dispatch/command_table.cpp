@@ -3,6 +3,7 @@
 
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
+#include "orlume/native/commerce/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/library/commands.hpp"
@@ -91,6 +92,10 @@ constexpr Command kCommands[] = {
     task_command<&library::desktop_move_library, AppHandle>("desktop_move_library"),
     task_command<&library::desktop_preferences, AppHandle, Page<"changes", optional<library::Changes>>>(
         "desktop_preferences"),
+    task_command<&commerce::desktop_sparks, AppHandle, Page<"playerId", string>,
+                 Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
+    task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -98,13 +103,13 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_game_checkout", "desktop_game_purchase", "desktop_idea",
+    "desktop_game_checkout", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_passport", "desktop_passport_artwork",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_settings", "desktop_sparks",
+    "desktop_settings",
     "desktop_store_items",
 };
 

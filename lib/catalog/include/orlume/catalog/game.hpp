@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "orlume/commerce/game_purchase.hpp"
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
 
 namespace orlume::catalog {
 
@@ -48,8 +48,7 @@ struct Game {
   std::vector<std::string> platforms;
   std::string access_model;
   std::optional<std::string> artwork{};
-  // The shared price record, carried as the daemon sent it.
-  std::optional<json::Value> price{};
+  std::optional<game_purchase::Price> price{};
   std::optional<std::string> slug{};
   std::optional<std::string> published_at{};
   std::vector<std::string> languages{};

@@ -1,14 +1,17 @@
 #pragma once
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol; the sparks wallet and game sales are typed with their
+// records, the other payloads stay JSON values until the domain describes them. Adding a kind, or typing a
+// payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "orlume/commerce/game_sales.hpp"
+#include "orlume/commerce/sparks.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
@@ -22,7 +25,7 @@ struct Sparks {
   static constexpr protocol::CommandKind wire{
       .name = "sparks", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::sparks::Action action;
 };
 
 constexpr auto describe(json::tag<Sparks>) {
@@ -35,7 +38,7 @@ struct GamePurchase {
       .name = "game_purchase", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
   std::string game_id;
-  json::Value action;
+  auth::game_sales::Action action;
 };
 
 constexpr auto describe(json::tag<GamePurchase>) {
@@ -136,7 +139,7 @@ namespace response {
 struct GamePurchase {
   static constexpr protocol::ReplyKind wire{.name = "game_purchase"};
   std::uint32_t version = 0;
-  json::Value snapshot;
+  auth::game_sales::Snapshot snapshot;
   std::optional<std::string> checkout_url{};
   std::uint64_t account_revision = 0;
 };
@@ -149,7 +152,8 @@ constexpr auto describe(json::tag<GamePurchase>) {
       json::member("account_revision", &GamePurchase::account_revision));
 }
 
-using GamePurchaseRejected = protocol::ProblemReply<"game_purchase_rejected", "GamePurchaseRejected">;
+using GamePurchaseRejected =
+    protocol::ProblemReply<"game_purchase_rejected", "GamePurchaseRejected", auth::game_sales::Problem>;
 
 struct ItemPurchase {
   static constexpr protocol::ReplyKind wire{.name = "item_purchase"};
@@ -191,7 +195,7 @@ constexpr auto describe(json::tag<OwnedItems>) {
 struct Sparks {
   static constexpr protocol::ReplyKind wire{.name = "sparks"};
   std::uint32_t version = 0;
-  json::Value snapshot;
+  auth::sparks::Snapshot snapshot;
   std::optional<std::string> checkout_url{};
   std::uint64_t account_revision = 0;
 };
@@ -203,7 +207,7 @@ constexpr auto describe(json::tag<Sparks>) {
                               json::member("account_revision", &Sparks::account_revision));
 }
 
-using SparksRejected = protocol::ProblemReply<"sparks_rejected", "SparksRejected">;
+using SparksRejected = protocol::ProblemReply<"sparks_rejected", "SparksRejected", auth::sparks::Problem>;
 
 struct StoreItems {
   static constexpr protocol::ReplyKind wire{.name = "store_items"};

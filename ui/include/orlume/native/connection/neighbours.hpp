@@ -3,7 +3,7 @@
 // web-game bookkeeping, the payment view and in-game purchases, the library notifications, and
 // analytics. Each subsystem fills its part by overriding these calls in the
 // one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
-// Analytics is there already: its calls are not virtual.
+// Analytics and the payment view are there already: their calls are not virtual.
 
 #include "orlume/auth/account.hpp"
 #include "orlume/core/async/asio.hpp"
@@ -25,13 +25,13 @@ class Neighbours {
   virtual void web_games_observe(const platform::App&, const platform::Channel&) {}
   virtual void web_games_account(const platform::App&, const orlume::auth::Account& /*account*/) {}
 
-  // --- payment view: nothing until the embedded payment view exists ---
-  // Ends the payment view's session without an outcome.
-  virtual async::awaitable<void> checkout_invalidate(platform::App) { co_return; }
+  // --- payment view: the application's payment session, when one is registered ---
+  // Ends the payment view's session without an outcome, after bumping the session generation.
+  async::awaitable<void> checkout_invalidate(platform::App app);
   // Removes the session when the account no longer matches it.
-  virtual void checkout_account(const platform::App&, const orlume::auth::Account& /*account*/) {}
+  void checkout_account(const platform::App& app, const orlume::auth::Account& account);
   // The orderly quit's close with no session id.
-  virtual async::awaitable<void> checkout_close(platform::App) { co_return; }
+  async::awaitable<void> checkout_close(platform::App app);
 
   // --- in-game purchases: nothing until the purchase surfaces exist ---
   virtual void purchases_disconnect() {}

@@ -12,6 +12,7 @@
 #include "orlume/context/context.hpp"
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/social/observe_social.hpp"
@@ -32,6 +33,8 @@ struct ApplicationState {
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
   // The last library state, for the ready-to-play notification.
   std::shared_ptr<integration::Integration> integration = std::make_shared<integration::Integration>();
+  // The payment view's one session.
+  std::shared_ptr<checkout::Checkout> checkout = std::make_shared<checkout::Checkout>();
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // The inbox alerts' seen notices and last inbox key.

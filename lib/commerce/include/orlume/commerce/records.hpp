@@ -1,0 +1,12 @@
+#pragma once
+// The store purchase records by name, for tools that read any record (`orlume-probe record
+// sparks_shop::Checkout`).
+
+#include "orlume/core/json/registry.hpp"
+
+namespace orlume::commerce {
+
+// Adds the checkout quote, game purchase, sparks shop, game sales and sparks wallet records.
+void register_records(json::RecordTable& table);
+
+}  // namespace orlume::commerce

@@ -1,0 +1,36 @@
+#include "orlume/commerce/records.hpp"
+
+#include "orlume/commerce/checkout_quote.hpp"
+#include "orlume/commerce/game_purchase.hpp"
+#include "orlume/commerce/game_sales.hpp"
+#include "orlume/commerce/sparks.hpp"
+#include "orlume/commerce/sparks_shop.hpp"
+#include "orlume/core/json/record.hpp"
+
+namespace orlume::commerce {
+
+void register_records(json::RecordTable& table) {
+  table.add<checkout::CheckoutQuote>("checkout::CheckoutQuote")
+      .add<checkout::QuotedCheckoutLine>("checkout::QuotedCheckoutLine")
+      .add<checkout::CheckoutState>("checkout::CheckoutState")
+      .add<checkout::CheckoutHttpReceipt>("checkout::CheckoutHttpReceipt")
+      .add<checkout::CheckoutReceiptItem>("checkout::CheckoutReceiptItem")
+      .add<game_purchase::Price>("game_purchase::Price")
+      .add<game_purchase::Purchase>("game_purchase::Purchase")
+      .add<game_purchase::Status>("game_purchase::Status")
+      .add<sparks_shop::Pack>("sparks_shop::Pack")
+      .add<sparks_shop::Catalog>("sparks_shop::Catalog")
+      .add<sparks_shop::Balance>("sparks_shop::Balance")
+      .add<sparks_shop::Checkout>("sparks_shop::Checkout")
+      .add<sparks_shop::Status>("sparks_shop::Status")
+      .add<sparks_shop::Fulfillment>("sparks_shop::Fulfillment")
+      .add<sparks_shop::Receipt>("sparks_shop::Receipt")
+      .add<auth::game_sales::Action>("auth::game_sales::Action")
+      .add<auth::game_sales::Snapshot>("auth::game_sales::Snapshot")
+      .add<auth::game_sales::Problem>("auth::game_sales::Problem")
+      .add<auth::sparks::Action>("auth::sparks::Action")
+      .add<auth::sparks::Snapshot>("auth::sparks::Snapshot")
+      .add<auth::sparks::Problem>("auth::sparks::Problem");
+}
+
+}  // namespace orlume::commerce

@@ -1,0 +1,24 @@
+#include "commerce_world.hpp"
+
+#include "orlume/auth/account.hpp"
+
+namespace orlume::stand_in::domains {
+
+std::uint64_t account_revision(World::Turn& world) {
+  const protocol::Response* state = world.state("account.json");
+  const auto* account = state != nullptr ? std::get_if<protocol::response::Account>(state) : nullptr;
+  return account != nullptr ? account->account.revision : 0;
+}
+
+std::uint64_t next_order() {
+  // Only touched inside a world turn, whose mutex guards it like the rest of the world.
+  static std::uint64_t orders = 0;
+  return ++orders;
+}
+
+std::string checkout_page(std::uint64_t order) {
+  return "https://checkout.stripe.com/c/pay/cs_test_orlume" + std::to_string(order) +
+         "#fidkdWxOYHwnPyd1blpxYHZxWjA0";
+}
+
+}  // namespace orlume::stand_in::domains

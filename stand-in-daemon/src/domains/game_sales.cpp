@@ -1,0 +1,110 @@
+// Game sales: the paid games of the demo catalogue are for sale. Buying one opens a purchase with a
+// hosted checkout page; until a payment page tells the stand-in of a payment, a read that finds the
+// purchase pending stands for the provider's confirmation, and the game joins the player's owned
+// games. Resuming answers the purchase as it was opened. Each player's sale of each game is kept
+// beside the wallet.
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "../replies.hpp"
+#include "commerce_world.hpp"
+#include "domains.hpp"
+#include "orlume/catalog/protocol.hpp"
+#include "orlume/commerce/protocol.hpp"
+#include "orlume/protocol/limits.hpp"
+
+namespace orlume::stand_in::domains {
+namespace {
+
+namespace kinds = orlume::commerce;
+namespace sales = orlume::auth::game_sales;
+using Sale = kinds::response::GamePurchase;
+
+constexpr std::string_view DATA = "commerce.json";
+
+protocol::Response game_purchase_rejected(sales::Problem problem) {
+  return kinds::response::GamePurchaseRejected{protocol::VERSION, problem};
+}
+protocol::Response sign_in_required() {
+  return game_purchase_rejected(sales::Problem::sign_in_required);
+}
+
+const catalog::Game* game_named(World::Turn& world, const std::string& id) {
+  const protocol::Response* state = world.state("catalog.json");
+  const auto* seeded = state != nullptr ? std::get_if<orlume::catalog::response::Catalog>(state) : nullptr;
+  if (seeded == nullptr) return nullptr;
+  for (const catalog::Game& game : seeded->page.items) {
+    if (game.id == id) return &game;
+  }
+  return nullptr;
+}
+
+std::string sale_key(const std::string& player, const std::string& game) {
+  return "sale/" + player + "/" + game;
+}
+
+Sale sale_of(const Visit& visit, const kinds::command::GamePurchase& asked) {
+  const protocol::Response* kept = visit.kept(sale_key(asked.player_id, asked.game_id));
+  if (const auto* sale = kept != nullptr ? std::get_if<Sale>(kept) : nullptr) return *sale;
+  return Sale{protocol::VERSION, {.player_id = asked.player_id, .game_id = asked.game_id}};
+}
+
+std::optional<protocol::Response> buy(Sale& sale, const catalog::Game& game, std::uint64_t revision) {
+  if (sale.snapshot.owned) return game_purchase_rejected(sales::Problem::already_owned);
+  if (sale.snapshot.pending) return game_purchase_rejected(sales::Problem::payment_pending);
+  if (game.upcoming) return game_purchase_rejected(sales::Problem::coming_soon);
+  if (game.access_model != "paid" || !game.price) return game_purchase_rejected(sales::Problem::not_for_sale);
+  if (!game.price->purchasable) return game_purchase_rejected(sales::Problem::not_purchasable);
+  const std::uint64_t number = next_order();
+  const std::string page = checkout_page(number);
+  sale.snapshot.purchase = game_purchase::Purchase{.purchase_id = "purchase-" + std::to_string(number),
+                                                   .game_id = game.id,
+                                                   .state = game_purchase::Status::pending,
+                                                   .currency = game.price->currency,
+                                                   .amount_minor = game.price->final_minor,
+                                                   .checkout_url = page,
+                                                   .checkout_expires_at = std::string(CHECKOUT_EXPIRES_AT)};
+  sale.snapshot.pending = true;
+  sale.checkout_url = page;
+  sale.account_revision = revision;
+  return std::nullopt;
+}
+
+// The provider's confirmation of a pending purchase: paid, and the game is owned.
+void confirm_payment(Sale& sale) {
+  if (!sale.snapshot.pending || !sale.snapshot.purchase) return;
+  sale.snapshot.purchase->state = game_purchase::Status::paid;
+  sale.snapshot.pending = false;
+  sale.snapshot.owned = true;
+  sale.checkout_url.reset();
+}
+
+Reply purchase(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<kinds::command::GamePurchase>(command);
+  const catalog::Game* game = game_named(visit.world(), asked.game_id);
+  if (game == nullptr) return answer(game_purchase_rejected(sales::Problem::not_found));
+  Sale sale = sale_of(visit, asked);
+  const std::uint64_t revision = account_revision(visit.world());
+  if (std::holds_alternative<sales::Buy>(asked.action)) {
+    if (auto refused = buy(sale, *game, revision)) return answer(std::move(*refused));
+  } else if (std::holds_alternative<sales::Read>(asked.action)) {
+    confirm_payment(sale);
+  }
+  visit.keep(sale_key(asked.player_id, asked.game_id), sale);
+  const bool shows_page = !std::holds_alternative<sales::Read>(asked.action) && sale.checkout_url;
+  return answer_purchase(std::move(sale), shows_page, revision);
+}
+
+constexpr Row ROWS[] = {
+    {.kind = "game_purchase", .handle = &purchase, .data_file = DATA, .refuse_player = &sign_in_required},
+};
+
+}  // namespace
+
+std::span<const Row> game_sales() {
+  return ROWS;
+}
+
+}  // namespace orlume::stand_in::domains
