@@ -14,7 +14,7 @@ namespace {
 
 const std::string kSignedIn =
     R"({"revision":2,"status":"signed_in","player":{"userId":"user_1","name":"Player","handle":"player"},"problem":null})";
-const std::string kLibrary = R"({"revision":1,"playerId":"user_1","items":[]})";
+const std::string kLibrary = orlume::testing::library_snapshot({}, 1, "user_1");
 
 // A friend playing a game, a friend request and a party invitation waiting.
 const std::string kSocialWorld =

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analytics_application.hpp"
+#include "orlume/testing/library_states.hpp"
 #include "headless_application.hpp"
 #include "orlume/native/social/observe_social.hpp"
 
@@ -80,7 +81,7 @@ class SocialApplication {
                {R"({"revision":1,"status":"signed_in","player":{"userId":")" + player +
                 R"(","name":"Demo","handle":"demo"},"problem":null})"},
                100);
-    write_feed(demo / "library.json", "library", "library", {R"({"revision":1})"}, 100);
+    write_feed(demo / "library.json", "library", "library", {orlume::testing::library_snapshot({}, 1, player)}, 100);
     write_feed(demo / "social.json", "social", "social", {social}, 100);
     write_feed(
         demo / "onboarding.json", "onboarding", "onboarding",
@@ -89,6 +90,9 @@ class SocialApplication {
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                100);
     write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, 100);
+    write_file(demo / "commerce.json",
+               R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":")" +
+                   player + R"("},"account_revision":0}]})");
     daemon_ =
         orlume::testing::stand_in_daemon({"--data-dir", control_directory().string(), "--demo-data",
                                           demo.string(), "--request-log", log_.string()},
