@@ -51,6 +51,8 @@ const native = new FakeNative(
 // The store's commands answer over the fixture catalogue unless a test scripts them otherwise, as the
 // program answers them from the daemon.
 installStoreWorld(native, scenario.store ?? {});
+// The program always answers the desktop preferences with a record; worlds below may script them.
+native.reply("desktop_preferences", { openAtLogin: false, notifications: false });
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
 if (scenario.game) installGameWorld(native, scenario.game);
 // Tests change the library world in the page as `window.__library`: its refusals are read at each call.

@@ -68,8 +68,19 @@ export async function serveDist() {
   return { origin: `http://127.0.0.1:${port}`, policy, close: () => new Promise((done) => server.close(done)) };
 }
 
+// The page tests' own library (a fixed world of three games, test/fixtures/page/) in place of the
+// demo daemon's in the status fixtures: the pages are tested against states chosen for them.
+const PAGE_RECORDS = {
+  connected: { library: "library-connected.json" },
+  library: { library: "library-pushed.json" },
+};
+
 export function statusFixture(state) {
-  return JSON.parse(readFileSync(join(FIXTURES, `${state}.json`), "utf8"));
+  const status = JSON.parse(readFileSync(join(FIXTURES, `${state}.json`), "utf8"));
+  for (const [member, file] of Object.entries(PAGE_RECORDS[state] ?? {})) {
+    status[member] = JSON.parse(readFileSync(join(FIXTURES, "..", "page", file), "utf8"));
+  }
+  return status;
 }
 
 /** The signed-in player of the connected fixture (the stand-in daemon's demo player). */

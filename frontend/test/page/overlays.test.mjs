@@ -120,6 +120,7 @@ describe("the main page's overlays", () => {
     const dialog = page.getByRole("dialog", { name: "Not enough space to install Lantern Keeper" });
     await dialog.waitFor();
     assert.equal(await dialog.locator("p").textContent(), "It needs 5 GB. 1.5 GB is free on /home.");
+    await page.clock.runFor(100);  // a frame for the page to settle: the paused clock holds them
     await dialog.getByRole("button", { name: "Try again" }).click();
     await dialog.waitFor({ state: "detached" });
     assert.deepEqual((await callsOf("desktop_download")).map((call) => call.args), [{ gameId: "game-lantern", action: "resume" }]);
@@ -213,6 +214,7 @@ describe("the main page's overlays", () => {
     await emit("desktop-update", optional);
     const invite = page.getByTestId("update-invite");
     await invite.getByText("Update ready").waitFor();
+    await page.clock.runFor(100);  // a frame for the page to settle: the paused clock holds them
     await invite.getByRole("button", { name: "Later" }).click();
     await invite.waitFor({ state: "detached" });
     await emit("desktop-update", optional);

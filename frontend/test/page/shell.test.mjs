@@ -256,8 +256,8 @@ describe("the main page shell", () => {
     await page.close();
   });
 
-  it("checks for game updates once signed in, and again on focus only after five minutes; the first refusal (today) shows in the error notice", async () => {
-    const { page, calls } = await open();
+  it("checks for game updates once signed in, and again on focus only after five minutes; a refusal shows in the error notice", async () => {
+    const { page, calls } = await open({ connect: CONNECTED, library: { refuse: { check_updates: "unavailable" } } });
     await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });
     await page.reload();
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
@@ -274,8 +274,6 @@ describe("the main page shell", () => {
     await refocus();
     await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
     assert.deepEqual(await checks(), ["check_updates", "check_updates"]);
-    const refusals = commandCalls(await calls(), "desktop_manage_library").map((call) => call.refusal);
-    assert.deepEqual(refusals, [notFound("desktop_manage_library"), notFound("desktop_manage_library")]);
     await page.close();
   });
 

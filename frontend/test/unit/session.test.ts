@@ -62,12 +62,21 @@ describe("connecting", () => {
     expect(snapshot.connection).toBe("connected");
     expect(snapshot.account.player?.name).toBe("Demo Player");
     expect(snapshot.player).toBe("player-demo");
-    expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([["game-lantern", "installed"], ["game-ember", "not_installed"]]);
-    expect(snapshot.downloads.map((download) => [download.id, download.state])).toEqual([["game-lantern", "complete"], ["game-orbit", "downloading"]]);
+    expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([
+      ["game-001", "ready"],
+      ["game-007", "ready"],
+      ["game-010", "not_installed"],
+      ["game-012", "not_installed"],
+    ]);
+    expect(snapshot.downloads.map((download) => [download.id, download.state])).toEqual([
+      ["game-001", "complete"],
+      ["game-007", "complete"],
+      ["game-002", "downloading"],
+    ]);
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
     expect(socialCounts(snapshot)).toEqual({ friends: 1, party: 1, messages: 1, inbox: 3 });
     expect(usableSocial(snapshot)?.revision).toBe(1);
-    expect(client.capabilities).toMatchObject({ play: false, platform: null, intelMac: false, passwordReset: "website" });
+    expect(client.capabilities).toMatchObject({ play: true, platform: "windows", intelMac: false, passwordReset: "website" });
   });
 
   it("sends one desktop_connect with a status channel", async () => {
