@@ -5,18 +5,13 @@
 
 #include <string>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
+using orlume::testing::expect_record_cases;
 
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
+using Case = orlume::testing::RecordCase;
 
 const std::string kRequired =
     R"("id":"g1","title":"T","subtitle":"S","description":"D","tags":["a-b"],"platforms":["linux"],"accessModel":"free")";
@@ -31,17 +26,8 @@ std::string game_with(const std::string& more) {
   return "{" + kRequired + "," + more + "}";
 }
 
-void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
-}
-
 TEST(CatalogRecords, AGameFillsWhatIsMissingAndWritesAllTwentyTwoMembersInOrder) {
-  expect_cases({
+  expect_record_cases({
       {"only the seven required members", "catalog::Game", "{" + kRequired + "}", "ok " + kGameWritten},
       {"an unknown member at any level is dropped", "catalog::Game",
        game_with(R"("extra":[1],"art":{"icon":{"path":"i","focusX":1,"focusY":2,"zoom":3}})"),
@@ -73,7 +59,7 @@ TEST(CatalogRecords, AGameFillsWhatIsMissingAndWritesAllTwentyTwoMembersInOrder)
 
 TEST(CatalogRecords, DetailCommentsAndUpdatesKeepTheirRangesAndNulls) {
   const std::string detail_in = R"({"game":{)" + kRequired + R"(},"trailers":[]})";
-  expect_cases({
+  expect_record_cases({
       {"a detail with only game and trailers", "catalog::Detail", detail_in,
        R"(ok {"game":)" + kGameWritten +
            R"(,"webPlayable":false,"credits":null,"trailers":[],"likes":null,"updates":[],"comments":null,"rating":null,"plays":null,"moreFrom":null})"},
@@ -101,7 +87,7 @@ TEST(CatalogRecords, DetailCommentsAndUpdatesKeepTheirRangesAndNulls) {
 }
 
 TEST(CatalogRecords, ACommentsQueryIsReadStrictlyAsAnObjectOrAnArray) {
-  expect_cases({
+  expect_record_cases({
       {"the sort alone", "catalog::CommentsQuery", R"({"sort":"top"})",
        R"(ok {"sort":"top","cursor":null,"parent":null})"},
       {"all three", "catalog::CommentsQuery", R"({"sort":"new","cursor":"c2","parent":"k9"})",
@@ -129,7 +115,7 @@ TEST(CatalogRecords, ACommentsQueryIsReadStrictlyAsAnObjectOrAnArray) {
 }
 
 TEST(CatalogRecords, GamePageActionsAreStrictExceptTheKindsWithoutMembers) {
-  expect_cases({
+  expect_record_cases({
       {"read ignores extra members", "auth::game_page::Action", R"({"saved":true,"kind":"read"})",
        R"(ok {"kind":"read"})"},
       {"save needs saved", "auth::game_page::Action", R"({"kind":"save"})", "err missing field `saved`"},
@@ -168,7 +154,7 @@ TEST(CatalogRecords, GamePageActionsAreStrictExceptTheKindsWithoutMembers) {
 }
 
 TEST(CatalogRecords, FrontPagesAndStoreEventsWriteTheirMembersInOrder) {
-  expect_cases({
+  expect_record_cases({
       {"a front page without servedId and a row without tag", "auth::front_page::FrontPage",
        R"({"rows":[{"key":"r","kind":"tag","title":"T","items":[],"x":1}],"platform":"linux","lineupId":"l","y":2})",
        R"(ok {"lineupId":"l","servedId":null,"platform":"linux","rows":[{"key":"r","kind":"tag","title":"T","tag":null,"items":[]}]})"},

@@ -6,27 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
+using orlume::testing::expect_record_cases;
 
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
-
-void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
-}
+using Case = orlume::testing::RecordCase;
 
 std::string same(const std::string& text) {
   return "ok " + text;
@@ -42,7 +28,7 @@ const std::string QUOTE_HEAD =
 const std::string QUOTE = "{" + QUOTE_HEAD + "}";
 
 TEST(CommerceRecords, AQuoteIsStrictAndWritesItsReceiptBeforeItsErrorCode) {
-  expect_cases({
+  expect_record_cases({
       {"without receipt and error code", "checkout::CheckoutQuote", QUOTE, same(QUOTE)},
       {"both null are left out", "checkout::CheckoutQuote",
        "{" + QUOTE_HEAD + R"(,"receipt":null,"errorCode":null})", same(QUOTE)},
@@ -94,7 +80,7 @@ const std::string PURCHASE =
     R"({"purchaseId":"p1","gameId":"g1","state":"pending","currency":"USD","amountMinor":1199)";
 
 TEST(CommerceRecords, GamePurchaseRecordsAreLenientAndLeaveOutAnAbsentCheckout) {
-  expect_cases({
+  expect_record_cases({
       {"a discounted price", "game_purchase::Price", PRICE, same(PRICE)},
       {"no deal end is written as null, an unknown member dropped", "game_purchase::Price",
        R"({"currency":"EUR","baseMinor":0,"finalMinor":0,"discountPercent":0,"purchasable":false,"x":[1]})",
@@ -124,7 +110,7 @@ const std::string PACK =
 const std::string RECEIPT_S = R"({"receiptId":"r","commandId":"c","sparksAmount":100,"creditedAt":"t"})";
 
 TEST(CommerceRecords, SparksShopRecordsFlattenThePackIntoTheOrder) {
-  expect_cases({
+  expect_record_cases({
       {"a catalogue without a block reason", "sparks_shop::Catalog",
        R"({"sandbox":true,"packs":[{)" + PACK + R"(,"x":1}],"canPurchaseSparks":true})",
        same(R"({"sandbox":true,"packs":[{)" + PACK +
@@ -182,7 +168,7 @@ TEST(CommerceRecords, SparksShopRecordsFlattenThePackIntoTheOrder) {
 TEST(CommerceRecords, GameSalesAndSparksWalletRecords) {
   const std::string wallet_nulls =
       R"("balance":null,"catalog":null,"pending":null,"checkout":null,"problem":null)";
-  expect_cases({
+  expect_record_cases({
       {"a game action ignores other members", "auth::game_sales::Action", R"({"kind":"buy","gameId":"g"})",
        same(R"({"kind":"buy"})")},
       {"a game action differing in case", "auth::game_sales::Action", R"({"kind":"Buy"})",

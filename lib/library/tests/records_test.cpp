@@ -6,27 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
+using orlume::testing::expect_record_cases;
 
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
-
-void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
-}
+using Case = orlume::testing::RecordCase;
 
 const std::string kItemRequired =
     R"("gameId":"g1","title":"T","status":"complete","received":1,"total":2,"installedSize":3,"launch":"idle","bytesPerSecond":0,"installed":true,"updateAvailable":false,"updateMode":"automatic","lastPlayed":-5,"playSeconds":60,"favorite":false,"collections":[],"priority":-1)";
@@ -58,7 +44,7 @@ const std::string kPreferences =
 const std::string kStorage = R"({"usedBytes":1,"availableBytes":2,"reclaimableBytes":3,"location":"/g"})";
 
 TEST(LibraryRecords, AnItemWritesItsOptionalMembersAsNullOrLeavesThemOut) {
-  expect_cases({
+  expect_record_cases({
       {"only the sixteen required members: five left out, three null", "library::Item", "{" + kItemRequired + "}",
        "ok " + kItemWritten},
       {"null optional members read as absent", "library::Item",
@@ -113,7 +99,7 @@ TEST(LibraryRecords, ASnapshotIsWrittenWithEveryMemberAndRefusesStrictPartsWithT
   with_extra.insert(1, R"("later":{"x":1},)");
   std::string without_checking = bare;
   without_checking.erase(without_checking.find(R"("checkingUpdates":false,)"), 24);
-  expect_cases({
+  expect_record_cases({
       {"empty lists, no player, target or problem", "library::Snapshot", bare, bare_written},
       {"an unknown member of the snapshot is dropped", "library::Snapshot", with_extra, bare_written},
       {"the first missing member is named", "library::Snapshot", without_checking,
@@ -143,7 +129,7 @@ TEST(LibraryRecords, ManagementRequestsReadTheirKindAnywhereAndFailWithExactText
   const std::string kinds =
       "`check_updates`, `preferences`, `organize`, `set_update_mode`, `choose_program`, `refresh_storage`, "
       "`clear_cache`, `move_library`";
-  expect_cases({
+  expect_record_cases({
       {"a kind without members ignores further ones", "library::manage::Management",
        R"({"later":1,"kind":"check_updates"})", R"(ok {"kind":"check_updates"})"},
       {"organize with kind last is written kind first", "library::manage::Management",
