@@ -1,5 +1,10 @@
 #include "orlume/platform/gtk/backend.hpp"
 
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
 #include "compat/compat.hpp"
 #include "impl.hpp"
 #include "services.hpp"
@@ -63,8 +68,24 @@ WindowRecord* Backend::Impl::window(std::string_view label) {
   return found == windows.end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+// Windows take their class from the program's own file, not from the name it was started by (a
+// launcher link), so the desktop matches them to the program's desktop entry however it started.
+void name_program_after_its_file() {
+  std::array<char, 4096> path{};
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return;
+  const std::string_view program(path.data(), static_cast<std::size_t>(length));
+  const std::string name(program.substr(program.rfind('/') + 1));
+  if (!name.empty()) g_set_prgname(name.c_str());
+}
+
+}  // namespace
+
 PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
   compat::before_gtk_init();
+  name_program_after_its_file();
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) return fail(Error{"cannot open an X11 display"});
   auto impl = std::make_unique<Impl>(std::move(options));
