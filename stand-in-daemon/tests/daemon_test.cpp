@@ -44,6 +44,12 @@ const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string CATALOG = R"({"state":"catalog","version":16,"page":{"items":[],"nextCursor":null}})";
 const std::string WALLET = R"({"state":"sparks","version":16,"snapshot":{"playerId":"player-demo"},"account_revision":0})";
+const std::string SETTINGS =
+    R"({"state":"settings","version":16,"reply":{"kind":"idea_email","playerId":"player-1","enabled":false}})";
+const std::string PASSPORT = R"({"state":"passport","version":16,"passport":{"playerId":"player-1","items":[]}})";
+const std::string REFERRALS =
+    R"({"state":"referrals","version":16,"referrals":{"playerId":"player-1","referredCount":0,"goal":10,)"
+    R"("invitationsRemainingToday":5,"stamp":{"state":"locked"}}})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
 const std::string ONBOARDING =
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
@@ -100,6 +106,9 @@ class StandInDaemon : public ::testing::Test {
     write_feed(folder / "onboarding.json", {ONBOARDING});
     write_feed(folder / "catalog.json", {CATALOG});
     write_feed(folder / "commerce.json", {WALLET});
+    write_feed(folder / "settings.json", {SETTINGS});
+    write_feed(folder / "passport.json", {PASSPORT});
+    write_feed(folder / "referrals.json", {REFERRALS});
     auto all = arguments();
     all.insert(all.end(), {"--demo-data", folder.string()});
     return all;

@@ -1,6 +1,7 @@
 // The account: sign-in and sign-out, onboarding, settings, referrals and the passport.
 
-import type { Json, OnboardingAction, OnboardingSnapshot, SignInProvider, SignUpOutcome } from "../native/records";
+import type { ReferralAction, SettingsAction } from "../native/account-records";
+import type { OnboardingAction, OnboardingSnapshot, SignInProvider, SignUpOutcome } from "../native/records";
 import type { ClientCore } from "./core";
 import { fixedFailure, stringForm } from "./failures";
 import { GUARDS, SIGN_IN_REQUIRED } from "./guards";
@@ -51,10 +52,10 @@ export function accountOperations({ call, forPlayer, protocolFault }: ClientCore
       if (profile === null || typeof profile !== "object") return protocolFault("desktop_onboarding");
       return reply as OnboardingSnapshot;
     },
-    settings(player: string, action: Json) {
+    settings(player: string, action: SettingsAction) {
       return forPlayer("desktop_settings", GUARDS.account, { playerId: player, action });
     },
-    referrals(player: string, action: Json) {
+    referrals(player: string, action: ReferralAction) {
       return forPlayer("desktop_referrals", GUARDS.account, { playerId: player, action });
     },
     passport(player: string, cursor?: string | null) {

@@ -1,6 +1,7 @@
 // The one typed map of the native commands the main page calls and the events it hears.
 // `invoke` and `listen` take their argument and payload types from here.
 
+import type { PassportPage, ReferralAction, ReferralSnapshot, SettingsAction, SettingsReply } from "./account-records";
 import type { Channel } from "./bridge";
 import type {
   CheckoutView,
@@ -36,9 +37,9 @@ export interface Commands {
   desktop_toggle_fullscreen: [{}, null];
   desktop_game_link: [{ game: string }, string];
   desktop_take_link: [{}, Link | null];
-  desktop_settings: [PlayerId & Action, Json];
-  desktop_referrals: [PlayerId & Action, Json];
-  desktop_passport: [PlayerId & { cursor: string | null }, Json];
+  desktop_settings: [PlayerId & { action: SettingsAction }, SettingsReply];
+  desktop_referrals: [PlayerId & { action: ReferralAction }, ReferralSnapshot];
+  desktop_passport: [PlayerId & { cursor: string | null }, PassportPage];
   desktop_passport_artwork: [{ url: string; digest: string }, string];
   desktop_sign_in: [{ provider: SignInProvider }, null];
   desktop_password_sign_in: [{ email: string; password: string }, null];

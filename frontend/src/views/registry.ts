@@ -6,6 +6,8 @@ import type { ComponentChildren, ComponentType } from "preact";
 import type { PageName, Route } from "../shell/route";
 import type { FramePlatform } from "../shell/window-frame";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
+import { AccountPage } from "./account/AccountPage";
+import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
@@ -33,6 +35,8 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   library: LibraryPage,
   downloads: DownloadsPage,
   settings: SettingsPage,
+  account: AccountPage,
+  passport: PassportPage,
 };
 
 export function hasView(page: PageName): boolean {

@@ -3,6 +3,7 @@
 // backend's real bridge script. Tests drive it through `window.__fake`.
 
 import { FakeNative } from "../fakes/fake-native";
+import { installAccountWorld, type AccountWorld } from "../fakes/fake-account";
 import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
@@ -25,6 +26,8 @@ interface Scenario {
   game?: GameWorld;
   /** The library's commands: saved games, desktop and analytics preferences, install-family answers. */
   library?: LibraryWorld;
+  /** The account area's commands: onboarding, settings, referrals and the passport. */
+  account?: AccountWorld;
 }
 
 interface Installed {
@@ -36,6 +39,7 @@ const scope = window as unknown as {
   __fake: FakeNative;
   __social?: SocialWorld;
   __library?: LibraryWorld;
+  __account?: AccountWorld;
   __ORLUME__?: Installed;
   webkit: unknown;
 };
@@ -57,6 +61,7 @@ const social = scenario.social ? installSocialWorld(native, socialState(scenario
 if (scenario.game) installGameWorld(native, scenario.game);
 // Tests change the library world in the page as `window.__library`: its refusals are read at each call.
 if (scenario.library) installLibraryWorld(native, scenario.library);
+if (scenario.account) installAccountWorld(native, scenario.account);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);
@@ -98,3 +103,4 @@ native.watchHost(() => {
 scope.__fake = native;
 if (social) scope.__social = social;
 if (scenario.library) scope.__library = scenario.library;
+if (scenario.account) scope.__account = scenario.account;

@@ -150,9 +150,10 @@ export function servePages() {
  * lets the fake hold the commands the program has no row for yet; `store` then scripts the store's
  * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
  * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`; `game` scripts the
- * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts).
+ * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts);
+ * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`.
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -165,7 +166,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

@@ -224,9 +224,10 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"saved_games":{"player_id":"p-1"}}})"},
       {"settings",
        [] {
-         return Command{command::Settings{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Settings{.player_id = "p-1",
+                                          .action = auth::settings::SavePreferences{"", "europe", 7}}};
        },
-       R"({"version":16,"command":{"settings":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"settings":{"player_id":"p-1","action":{"kind":"save_preferences","language":"","contentRegion":"europe","expectedVersion":7}}}})"},
       {"front_page", [] { return Command{command::FrontPage{.player_id = "p-1"}}; },
        R"({"version":16,"command":{"front_page":{"player_id":"p-1"}}})"},
       {"store_events",
@@ -244,9 +245,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"discovery":{"player_id":"p-1","action":{"kind":"start"}}}})"},
       {"referrals",
        [] {
-         return Command{command::Referrals{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Referrals{.player_id = "p-1", .action = auth::referrals::Invite{"a@b.c"}}};
        },
-       R"({"version":16,"command":{"referrals":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"referrals":{"player_id":"p-1","action":{"kind":"invite","email":"a@b.c"}}}})"},
       {"passport", [] { return Command{command::Passport{.player_id = "p-1", .cursor = "c-2"}}; },
        R"({"version":16,"command":{"passport":{"player_id":"p-1","cursor":"c-2"}}})"},
       {"purchases",

@@ -20,9 +20,13 @@ std::span<const Row> catalog();
 std::span<const Row> web_game();
 std::span<const Row> sparks_wallet();
 std::span<const Row> game_sales();
+std::span<const Row> settings_rows();
+std::span<const Row> passport_rows();
+std::span<const Row> referrals_rows();
 
 inline constexpr std::array ALL = {&daemon,   &account,       &onboarding_rows, &password_rows,
                                    &library,  &social,        &game_checkout,   &catalog,
-                                   &web_game, &sparks_wallet, &game_sales};
+                                   &web_game, &sparks_wallet, &game_sales,
+                                   &settings_rows, &passport_rows, &referrals_rows};
 
 }  // namespace orlume::stand_in::domains

@@ -90,6 +90,12 @@ class SocialApplication {
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                100);
     write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, 100);
+    write_feed(demo / "settings.json", "settings", "reply",
+               {R"({"kind":"idea_email","playerId":"p-demo","enabled":false})"}, 100);
+    write_feed(demo / "passport.json", "passport", "passport", {R"({"playerId":"p-demo","items":[]})"}, 100);
+    write_feed(demo / "referrals.json", "referrals", "referrals",
+               {R"({"playerId":"p-demo","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
+               100);
     write_file(demo / "commerce.json",
                R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":")" +
                    player + R"("},"account_revision":0}]})");

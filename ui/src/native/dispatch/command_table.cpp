@@ -56,6 +56,14 @@ constexpr Command kCommands[] = {
     task_command<&auth::desktop_sign_out_everywhere, AppHandle>("desktop_sign_out_everywhere"),
     task_command<&auth::desktop_onboarding, AppHandle, Page<"playerId", string>,
                  Page<"action", orlume::auth::onboarding::Action>>("desktop_onboarding"),
+    task_command<&auth::desktop_settings, Page<"playerId", string>, Page<"action", orlume::auth::settings::Action>>(
+        "desktop_settings"),
+    task_command<&auth::desktop_referrals, Page<"playerId", string>,
+                 Page<"action", orlume::auth::referrals::Action>>("desktop_referrals"),
+    task_command<&auth::desktop_passport, Page<"playerId", string>, Page<"cursor", optional<string>>>(
+        "desktop_passport"),
+    task_command<&auth::desktop_passport_artwork, State<Desktop>, Page<"url", string>, Page<"digest", string>>(
+        "desktop_passport_artwork"),
     task_command<&catalog::desktop_catalog, Page<"cursor", optional<string>>,
                  Page<"shelf", optional<orlume::catalog::Shelf>>>("desktop_catalog"),
     task_command<&catalog::desktop_artwork, State<Desktop>, Page<"path", string>>("desktop_artwork"),
@@ -106,10 +114,8 @@ constexpr std::string_view kNotYetBuilt[] = {
     "desktop_game_checkout", "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
-    "desktop_passport", "desktop_passport_artwork",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
-    "desktop_private_join", "desktop_purchase_message", "desktop_purchases", "desktop_referrals",
-    "desktop_settings",
+    "desktop_private_join", "desktop_purchase_message", "desktop_purchases",
     "desktop_store_items",
 };
 

@@ -2,7 +2,7 @@
 // Accounts and sign-in: the account watch, sign-in, sign-up, password reset and sign-out,
 // onboarding, settings, referrals and the passport.
 // The domain's kinds of the control protocol, carrying the account records (account.hpp, sign_in.hpp,
-// onboarding.hpp); settings, referrals and the passport keep JSON values until they are described.
+// onboarding.hpp, settings.hpp, referrals.hpp, passport.hpp).
 // Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
@@ -12,10 +12,12 @@
 
 #include "orlume/auth/account.hpp"
 #include "orlume/auth/onboarding.hpp"
+#include "orlume/auth/passport.hpp"
 #include "orlume/auth/problem.hpp"
+#include "orlume/auth/referrals.hpp"
+#include "orlume/auth/settings.hpp"
 #include "orlume/auth/sign_in.hpp"
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -139,7 +141,7 @@ struct Settings {
   static constexpr protocol::CommandKind wire{
       .name = "settings", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  settings::Action action;
 };
 
 constexpr auto describe(json::tag<Settings>) {
@@ -151,7 +153,7 @@ struct Referrals {
   static constexpr protocol::CommandKind wire{
       .name = "referrals", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  referrals::Action action;
 };
 
 constexpr auto describe(json::tag<Referrals>) {
@@ -263,7 +265,7 @@ constexpr auto describe(json::tag<AuthResetSent>) {
 struct Settings {
   static constexpr protocol::ReplyKind wire{.name = "settings"};
   std::uint32_t version = 0;
-  json::Value reply;
+  settings::Reply reply;
 };
 
 constexpr auto describe(json::tag<Settings>) {
@@ -271,12 +273,12 @@ constexpr auto describe(json::tag<Settings>) {
                                 json::member("reply", &Settings::reply));
 }
 
-using SettingsRejected = protocol::ProblemReply<"settings_rejected", "SettingsRejected">;
+using SettingsRejected = protocol::ProblemReply<"settings_rejected", "SettingsRejected", settings::Problem>;
 
 struct Referrals {
   static constexpr protocol::ReplyKind wire{.name = "referrals"};
   std::uint32_t version = 0;
-  json::Value referrals;
+  referrals::Snapshot referrals;
 };
 
 constexpr auto describe(json::tag<Referrals>) {
@@ -284,12 +286,12 @@ constexpr auto describe(json::tag<Referrals>) {
                                  json::member("referrals", &Referrals::referrals));
 }
 
-using ReferralsRejected = protocol::ProblemReply<"referrals_rejected", "ReferralsRejected">;
+using ReferralsRejected = protocol::ProblemReply<"referrals_rejected", "ReferralsRejected", referrals::Problem>;
 
 struct Passport {
   static constexpr protocol::ReplyKind wire{.name = "passport"};
   std::uint32_t version = 0;
-  json::Value passport;
+  passport::Page passport;
 };
 
 constexpr auto describe(json::tag<Passport>) {
@@ -297,7 +299,7 @@ constexpr auto describe(json::tag<Passport>) {
                                 json::member("passport", &Passport::passport));
 }
 
-using PassportRejected = protocol::ProblemReply<"passport_rejected", "PassportRejected">;
+using PassportRejected = protocol::ProblemReply<"passport_rejected", "PassportRejected", passport::Problem>;
 
 }  // namespace response
 

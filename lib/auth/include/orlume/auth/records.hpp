@@ -5,7 +5,7 @@
 
 namespace orlume::auth {
 
-// Adds the account, sign-in and onboarding records.
+// Adds the account, sign-in, onboarding, settings, passport and referral records.
 void register_records(json::RecordTable& table);
 
 }  // namespace orlume::auth

@@ -3,11 +3,19 @@
 // these bodies forward one request each (two for a sign-in whose address cannot be opened) and do
 // the local work around it. The page learns the new account from the pushed account snapshots.
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "orlume/auth/onboarding.hpp"
+#include "orlume/auth/passport.hpp"
+#include "orlume/auth/referrals.hpp"
+#include "orlume/auth/settings.hpp"
 #include "orlume/auth/sign_in.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/native/daemon/request.hpp"
+#include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::auth {
@@ -34,5 +42,17 @@ async::awaitable<Result<void, PageError>> desktop_reset_password(platform::App a
 // One onboarding request for the player; the daemon's snapshot, also handed to analytics.
 async::awaitable<Result<orlume::auth::onboarding::Snapshot, PageError>> desktop_onboarding(
     platform::App app, std::string player_id, orlume::auth::onboarding::Action action);
+// One settings action for the player; the daemon's reply.
+async::awaitable<Result<orlume::auth::settings::Reply, PageError>> desktop_settings(
+    std::string player_id, orlume::auth::settings::Action action);
+// A read or an invitation for the player; the player's referral state.
+async::awaitable<Result<orlume::auth::referrals::Snapshot, PageError>> desktop_referrals(
+    std::string player_id, orlume::auth::referrals::Action action);
+// One page of the player's passport; none for the first.
+async::awaitable<Result<orlume::auth::passport::Page, PageError>> desktop_passport(
+    std::string player_id, std::optional<std::string> cursor);
+// A stamp's image as the page shows it, under one of the artwork permits.
+async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(std::reference_wrapper<Desktop> desktop,
+                                                                          std::string url, std::string digest);
 
 }  // namespace orlume::native::auth

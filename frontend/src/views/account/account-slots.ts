@@ -1,0 +1,8 @@
+// Blocks of other areas that the account page places. A block not built yet is left out.
+
+import type { ComponentType } from "preact";
+
+export const ACCOUNT_PAGE_SLOTS: {
+  /** The Sparks balance block, drawn after the sign-out button. */
+  sparksBalance?: ComponentType;
+} = {};

@@ -1,0 +1,98 @@
+// desktop_passport_artwork beside desktop_artwork on the application's wiring (headless backend),
+// against a stand-in daemon that holds its replies until told: the two kinds share the four artwork
+// permits, served in the order the calls arrived.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless_application.hpp"
+#include "orlume/native/shell/desktop.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/headless_calls.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+namespace orlume::native::auth {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::vector<std::string> lines_of(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream text(fs::exists(file) ? orlume::testing::read_file(file) : "");
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string catalogue_art(int game) {
+  return R"({"version":16,"command":{"artwork":{"path":"art/game-00)" + std::to_string(game) + R"(/key-art"}}})";
+}
+std::string stamp_art(const std::string& stamp) {
+  return R"({"version":16,"command":{"passport_artwork":{"url":"https://cdn.orlume.games/passport/)" + stamp +
+         R"(/icon","digest":"sha256-)" + stamp + R"("}}})";
+}
+
+TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsInArrivalOrder) {
+  orlume::testing::TempDir root;
+  orlume::testing::ScopedVariable data_home{"XDG_DATA_HOME", (root.path() / "data").string()};
+  const fs::path control = root.path() / "data" / "Orlume" / "desktop";
+  const fs::path log = root.path() / "requests.log";
+  auto daemon = orlume::testing::stand_in_daemon(
+      {"--data-dir", control.string(), "--request-log", log.string(), "--scenario", "hold-replies"});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(control, 5s));
+  test::HeadlessApplication application;
+  Desktop* desktop = application.app->state<Desktop>();
+  ASSERT_NE(desktop, nullptr);
+
+  std::vector<std::uint64_t> calls;
+  const auto call = [&](const char* command, const std::string& args) {
+    calls.push_back(application.backend->invoke("main", command, args));
+    // Each call takes its place in the permits' queue before the next is made.
+    ASSERT_TRUE(application.backend->run_until(
+        [&] { return 4 - desktop->artwork_permits.available() + desktop->artwork_permits.waiting() == calls.size(); },
+        10s));
+  };
+  for (int game = 1; game <= 3; ++game) call("desktop_artwork", R"({"path":"art/game-00)" + std::to_string(game) + R"(/key-art"})");
+  call("desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})");
+  call("desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/explorer/icon","digest":"sha256-explorer"})");
+
+  // The fifth waits on the semaphore, so while it waits no fifth request can have been sent.
+  ASSERT_TRUE(application.backend->run_until([&] { return lines_of(log).size() == 4; }, 10s));
+  EXPECT_EQ(desktop->artwork_permits.waiting(), 1U);
+  std::vector<std::string> first_four = lines_of(log);
+  std::ranges::sort(first_four);
+  std::vector<std::string> expected{catalogue_art(1), catalogue_art(2), catalogue_art(3), stamp_art("founder")};
+  std::ranges::sort(expected);
+  EXPECT_EQ(first_four, expected);
+
+  daemon.send("1");
+  ASSERT_TRUE(application.backend->run_until([&] { return lines_of(log).size() == 5; }, 10s));
+  EXPECT_EQ(lines_of(log).back(), stamp_art("explorer"));
+  daemon.send("2345");
+  std::vector<orlume::testing::Answer> answers;
+  ASSERT_TRUE(application.backend->run_until(
+      [&] {
+        answers.clear();
+        for (const std::uint64_t id : calls)
+          if (auto answer = orlume::testing::answer_to(*application.journal, id)) answers.push_back(*answer);
+        return answers.size() == 5;
+      },
+      10s));
+  for (const auto& answer : answers) {
+    EXPECT_TRUE(answer.ok) << answer.json;
+    EXPECT_TRUE(answer.json.starts_with(R"("data:image/svg+xml,)")) << answer.json;
+  }
+  EXPECT_EQ(desktop->artwork_permits.available(), 4U);
+}
+
+}  // namespace
+}  // namespace orlume::native::auth
