@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "account_world.hpp"
@@ -172,6 +174,32 @@ TEST(ReferralsCommand, TheAllowanceRunsOutAndTheLimitIsTheDaemonsCode) {
               std::string::npos);
   EXPECT_EQ(invite("d@example.com"), "err \"invitation_limit\"\n");
   EXPECT_EQ(invite("problem+social_age_restricted@example.com"), "err \"social_age_restricted\"\n");
+}
+
+TEST(ReferralsCommand, TheLastFriendsToJoinUnlockTheStampAndPutItInThePassport) {
+  AccountWorld world;
+  for (const char* email : {"a@example.com", "b@example.com"}) {
+    const std::string invited = world.probe(
+        {"invoke", "desktop_referrals",
+         R"({"playerId":"player-demo","action":{"kind":"invite","email":")" + std::string(email) + "\"}}"});
+    EXPECT_TRUE(invited.starts_with("ok ")) << invited;
+  }
+  // The friends join and the stamp arrives a moment later, each in the daemon's own time.
+  const auto read = [&] {
+    return world.probe({"invoke", "desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"read"}})"});
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::string state = read();
+  while (state.find(R"("state":"earned")") == std::string::npos && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    state = read();
+  }
+  EXPECT_NE(state.find(R"("referredCount":10,)"), std::string::npos) << state;
+  EXPECT_NE(state.find(R"("stamp":{"state":"earned","itemId":"stamp-referral"})"), std::string::npos) << state;
+  const std::string passport = world.probe({"invoke", "desktop_passport", R"({"playerId":"player-demo"})"});
+  EXPECT_TRUE(passport.starts_with(
+      R"(ok {"playerId":"player-demo","items":[{"ownedItemId":"owned-referral-player-demo","definitionId":"stamp-referral","name":"Referral stamp")"))
+      << passport;
 }
 
 }  // namespace

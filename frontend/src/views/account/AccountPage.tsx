@@ -100,7 +100,13 @@ export function AccountPage() {
     <div class="account-area account-page">
       <header class="account-panel">
         <span class="account-avatar" aria-hidden="true">
-          {player ? player.name.slice(0, 1).toUpperCase() : "👤"}
+          {player ? (
+            player.name.slice(0, 1).toUpperCase()
+          ) : (
+            <svg viewBox="0 0 24 24" width="28" height="28">
+              <path fill="currentColor" d="M12 12a5 5 0 1 0 0-10 5 5 0 0 0 0 10zm0 2c-5 0-9 2.5-9 6v2h18v-2c0-3.5-4-6-9-6z" />
+            </svg>
+          )}
         </span>
         <div>
           <h1 class="page-title">{player?.name ?? "Your account"}</h1>
