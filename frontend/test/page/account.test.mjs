@@ -178,6 +178,31 @@ describe("the account area", () => {
     await page.close();
   });
 
+  it("an earned stamp is looked up in at most five passport pages, then named the Referral stamp", async () => {
+    const world = accountWorld({ pageSize: 1 });
+    world.referrals = { ...world.referrals, referredCount: 10, stamp: { state: "earned", itemId: "stamp-referral" } };
+    world.stamps = Array.from({ length: 7 }, (_, index) => stamp(`other-${index}`, `Other ${index}`));
+    const { page } = await open("Account", world);
+    const block = page.getByRole("region", { name: "Invite friends" });
+    await block.getByText("You earned the Referral stamp!").waitFor();
+    await block.getByText("10 of 10 friends joined").waitFor();
+    assert.equal(await block.locator(".referral-segment.filled").count(), 10);
+    assert.deepEqual((await callsOf(page, "desktop_passport")).map((call) => call.cursor), [null, "page-1", "page-2", "page-3", "page-4"]);
+    await block.getByRole("button", { name: "View your Passport" }).click();
+    await page.getByRole("heading", { name: "Passport" }).waitFor();
+    await page.close();
+  });
+
+  it("an earned stamp found in the passport shows its name and artwork", async () => {
+    const world = accountWorld();
+    world.referrals = { ...world.referrals, referredCount: 12, stamp: { state: "earned", itemId: "stamp-jam" } };
+    const { page } = await open("Account", world);
+    const block = page.getByRole("region", { name: "Invite friends" });
+    await block.getByText("You earned the Spring Jam!").waitFor();
+    await block.getByRole("img", { name: "Spring Jam" }).waitFor();
+    await page.close();
+  });
+
   it("the passport shows its stamps a page at a time, without artwork for a removed one", async () => {
     const { page, problems } = await open("Account");
     await page.getByRole("button", { name: /^Passport/ }).click();

@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
-
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
+using Case = orlume::testing::RecordCase;
 
 std::string same(const std::string& text) {
   return "ok " + text;
@@ -128,12 +121,7 @@ const std::vector<Case> CASES = {
 };
 
 TEST(AccountRecords, SettingsPassportAndReferralsReadAndWriteBackAsTheBoundaryDoes) {
-  for (const Case& c : CASES) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
+  orlume::testing::expect_record_cases(CASES);
 }
 
 }  // namespace
