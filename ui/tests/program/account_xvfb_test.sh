@@ -47,7 +47,11 @@ click '#settings-preferences button' 'Save preferences'
 check 'eventually 20 shows "Preferences saved."' "saving the language and content region says so"
 check 'grep -q "\"save_preferences\",\"language\":\"da\",\"contentRegion\":\"europe\",\"expectedVersion\":1" "$requests"' \
   "the daemon received the save with the version the form read"
+page_eval "document.getElementById('settings-preferences').scrollIntoView()" >/dev/null
+shot settings-preferences
 
+page_eval "document.getElementById('settings-about').scrollIntoView()" >/dev/null
+shot settings-about
 click '#settings-about button' 'Export'
 check 'eventually 30 xdotool search --name "Export Orlume Games diagnostics" >/dev/null' "Export opens the save dialog"
 dialog=$(xdotool search --name "Export Orlume Games diagnostics" | head -n 1)
