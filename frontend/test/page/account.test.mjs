@@ -218,4 +218,32 @@ describe("the account area", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("a passport page that fails to load offers to try again from where it was", async () => {
+    const { page } = await open("Account");
+    await page.evaluate(() => (window.__account.refuseOnce.desktop_passport = "unavailable"));
+    await page.getByRole("button", { name: /^Passport/ }).click();
+    const failure = page.getByRole("alert").filter({ hasText: "Your Passport couldn’t load. Check your connection and try again." });
+    await failure.waitFor();
+    await failure.getByRole("button", { name: "Try again" }).click();
+    await page.getByRole("list", { name: "Your stamps" }).waitFor();
+    await page.evaluate(() => (window.__account.refuseOnce.desktop_passport = "unavailable"));
+    await page.getByRole("button", { name: "Show more" }).click();
+    await failure.getByRole("button", { name: "Try again" }).click();
+    await page.getByText("Night owl").waitFor();
+    assert.deepEqual((await callsOf(page, "desktop_passport")).map((call) => call.cursor), [null, null, "page-3", "page-3"]);
+    await page.close();
+  });
+
+  it("a player without a handle is asked to set up a profile before getting a link", async () => {
+    const world = accountWorld();
+    world.referrals = { ...world.referrals, handle: null, inviteUrl: null };
+    const { page } = await open("Account", world);
+    const block = page.getByRole("region", { name: "Invite friends" });
+    await block.getByText("Finish setting up your profile to get your referral link.").waitFor();
+    await block.getByRole("button", { name: /^Set up your profile/ }).click();
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
+    assert.deepEqual(await callsOf(page, "desktop_open_website"), [{ destination: "account" }]);
+    await page.close();
+  });
 });
