@@ -1,6 +1,7 @@
 // "About Orlume Games": the version and the update check, help and legal pages, the roadmap, press and
 // brand pages, the diagnostics buttons and quitting (after its confirmation).
 
+import type { ComponentChildren } from "preact";
 import { useEffect, useState } from "preact/hooks";
 import { runUpdateCheck, type UpdateCheckState, updateCheckDisabled, updateCheckStatus, versionLine } from "../../overlays/update-check";
 import { usePageStores } from "../../overlays/page-stores";
@@ -23,7 +24,7 @@ const MORE_PAGES: ReadonlyArray<[PageName, string]> = [
   ["brand", "Brand kit"],
 ];
 
-function Row({ title, text, children }: { title: string; text?: string | null; children: preact.ComponentChildren }) {
+function Row({ title, text, children }: { title: string; text?: string | null; children: ComponentChildren }) {
   return (
     <div class="settings-row">
       <div class="settings-row-text">
