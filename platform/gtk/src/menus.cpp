@@ -198,6 +198,7 @@ void Backend::Impl::attach_app_menu(WindowRecord& window) {
   window.menu_bar = build_menu(*this, app_menu, GTK_MENU_SHELL(gtk_menu_bar_new()));
   gtk_box_pack_start(window.box, window.menu_bar, FALSE, FALSE, 0);
   gtk_widget_show_all(window.menu_bar);
+  if ((window.state & GDK_WINDOW_STATE_FULLSCREEN) != 0) gtk_widget_hide(window.menu_bar);
 }
 
 std::shared_ptr<Menus> make_menus(Backend::Impl& impl) {

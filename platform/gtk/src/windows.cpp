@@ -67,7 +67,14 @@ gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
 
 gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
   auto* ctx = context_of(data);
-  if (auto* record = ctx->impl->window(ctx->label)) record->state = event->new_window_state;
+  auto* record = ctx->impl->window(ctx->label);
+  if (record == nullptr) return FALSE;
+  record->state = event->new_window_state;
+  // Full screen is the page's alone: the menu bar goes while it lasts (its shortcuts stay).
+  if (record->menu_bar != nullptr) {
+    const bool full_screen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    gtk_widget_set_visible(record->menu_bar, !full_screen);
+  }
   return FALSE;
 }
 
