@@ -35,6 +35,16 @@ bool is_host_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+// Digits only, without a leading zero, from 1 to 65535.
+std::optional<std::uint16_t> parse_port(std::string_view text) {
+  if (text.empty() || text.size() > 5 || text.front() == '0') return std::nullopt;
+  if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  unsigned value = 0;
+  for (char c : text) value = value * 10 + static_cast<unsigned>(c - '0');
+  if (value > 65535) return std::nullopt;
+  return static_cast<std::uint16_t>(value);
+}
+
 }  // namespace
 
 Result<std::string, std::string> parse_label_pattern(std::string_view text) {
@@ -55,6 +65,12 @@ Result<UrlPattern, std::string> UrlPattern::parse(std::string_view text) {
   if (path_start == std::string_view::npos) return refuse("no path");
   std::string_view host = rest.substr(0, path_start);
   pattern.path_ = rest.substr(path_start);
+  if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+    auto port = parse_port(host.substr(colon + 1));
+    if (!port) return refuse("the port must be a number from 1 to 65535");
+    pattern.port_ = *port;
+    host = host.substr(0, colon);
+  }
   if (host.starts_with("*.")) {
     pattern.any_subdomain_ = true;
     host.remove_prefix(2);
@@ -68,7 +84,7 @@ Result<UrlPattern, std::string> UrlPattern::parse(std::string_view text) {
 }
 
 bool UrlPattern::matches(const url::Url& page) const {
-  if (page.scheme() != scheme_ || page.port() || page.has_credentials()) return false;
+  if (page.scheme() != scheme_ || page.port() != port_ || page.has_credentials()) return false;
   const std::string_view host = page.hostname();
   if (any_subdomain_) {
     // One or more labels in front of ".domain".

@@ -57,6 +57,26 @@ TEST(UrlPatterns, MatchSubDomainsSchemeAndPathOnly) {
   }
 }
 
+TEST(UrlPatterns, AnExplicitPortIsTheOnlyPortMatched) {
+  auto g = UrlPattern::parse("https://localhost:47443/g/*");
+  ASSERT_TRUE(g.has_value());
+  struct Case {
+    const char* url;
+    bool matches;
+  } cases[] = {
+      {"https://localhost:47443/g/game-1/", true},
+      {"https://localhost/g/game-1/", false},
+      {"https://localhost:47444/g/game-1/", false},
+      {"https://a.localhost:47443/g/game-1/", false},
+      {"https://localhost:47443/auth/", false},
+  };
+  for (const auto& c : cases) {
+    auto page = url::Url::parse(c.url);
+    ASSERT_TRUE(page.has_value()) << c.url;
+    EXPECT_EQ(g->matches(*page), c.matches) << c.url;
+  }
+}
+
 TEST(UrlPatterns, RefuseMalformedPatterns) {
   struct Case {
     const char* text;
@@ -68,6 +88,10 @@ TEST(UrlPatterns, RefuseMalformedPatterns) {
       {"https://*./g/*", "nothing behind the star"},
       {"https://Play.Example/g/*", "an upper-case host"},
       {"https://*.play.example/g/*?x", "a query"},
+      {"https://localhost:/g/*", "an empty port"},
+      {"https://localhost:0/g/*", "port zero"},
+      {"https://localhost:65536/g/*", "a port too large"},
+      {"https://localhost:44x/g/*", "a port with a letter"},
   };
   for (const auto& c : cases) EXPECT_FALSE(UrlPattern::parse(c.text).has_value()) << c.text << ": " << c.why;
   EXPECT_FALSE(parse_label_pattern("").has_value());

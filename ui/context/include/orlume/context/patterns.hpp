@@ -2,6 +2,8 @@
 // The patterns that choose who may call a command: web-view label globs and the URL patterns of
 // remote pages. Parsed once when the context is built, matched on every call.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,10 @@ namespace orlume::context {
 [[nodiscard]] Result<std::string, std::string> parse_label_pattern(std::string_view text);
 
 // "https://*.example.org/g/*": an exact scheme; a host that is either exact or "*." plus a domain
-// (every host ending in "." plus the domain, never the domain itself); a path glob. The page must
-// use the scheme's default port and carry no credentials; its query and fragment do not count.
+// (every host ending in "." plus the domain, never the domain itself), optionally with an explicit
+// port ("https://localhost:47443/g/*", a loopback stand-in); a path glob. The page must use the
+// pattern's port (the scheme's default when it names none) and carry no credentials; its query and
+// fragment do not count.
 class UrlPattern {
  public:
   static Result<UrlPattern, std::string> parse(std::string_view text);
@@ -33,6 +37,7 @@ class UrlPattern {
   std::string scheme_;
   std::string host_;  // the exact host, or the domain behind "*."
   bool any_subdomain_ = false;
+  std::optional<std::uint16_t> port_;
   std::string path_;  // a glob over the page's path
 };
 
