@@ -11,6 +11,8 @@
 //   download  starts a download of /download, which the window must refuse, then completes
 //   bridge    tries the page bridge, then completes; the token says whether a bridge was there
 //   wait      never completes (the player has to close the window)
+// At /g/GAME/ it serves the demo web game of every web-published demo catalogue game: a canvas game
+// steered with the arrow keys, for the web-game window.
 // Every request's target is logged as one line, so a test sees what reached the server.
 
 #include <boost/asio/as_tuple.hpp>
@@ -71,6 +73,39 @@ std::string page(std::string_view mode) {
          std::string(script == kScripts.end() ? kScripts.at("complete") : script->second) + "</script></body></html>";
 }
 
+// A dot to steer around a field; it keeps every key it sees in `keysSeen`, so a test can tell that the
+// window's own key handling left the game its keys.
+constexpr std::string_view kWebGamePage = R"HTML(<!doctype html><html><head><meta charset=utf-8>
+<title>Demo web game</title>
+<style>html,body{margin:0;height:100%;background:#10131c;color:#e8ecf4;font:16px sans-serif;overflow:hidden}
+canvas{display:block;width:100vw;height:100vh}p{position:fixed;left:16px;bottom:8px;margin:0;opacity:.8}</style>
+</head><body><canvas id=field></canvas>
+<p>Arrow keys move the light &middot; F11 full screen &middot; Esc leaves it &middot; Ctrl+W closes the game</p>
+<script>
+const canvas = document.getElementById("field"), context = canvas.getContext("2d");
+const light = { x: 0.5, y: 0.5 }, held = new Set(), steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+window.keysSeen = [];
+addEventListener("keydown", (event) => { window.keysSeen.push(event.key); held.add(event.key); });
+addEventListener("keyup", (event) => held.delete(event.key));
+function frame() {
+  canvas.width = innerWidth; canvas.height = innerHeight;
+  for (const key of held) { const step = steps[key]; if (step) { light.x = Math.min(1, Math.max(0, light.x + step[0] * 0.01)); light.y = Math.min(1, Math.max(0, light.y + step[1] * 0.01)); } }
+  context.fillStyle = "#10131c"; context.fillRect(0, 0, canvas.width, canvas.height);
+  const x = light.x * canvas.width, y = light.y * canvas.height, glow = context.createRadialGradient(x, y, 4, x, y, 90);
+  glow.addColorStop(0, "#ffd76a"); glow.addColorStop(1, "rgba(255, 215, 106, 0)");
+  context.fillStyle = glow; context.beginPath(); context.arc(x, y, 90, 0, Math.PI * 2); context.fill();
+  context.font = "bold 28px sans-serif"; context.fillStyle = "#e8ecf4";
+  context.fillText(document.fullscreenElement || innerHeight >= screen.height ? "Full screen" : "In a window", 16, 40);
+  requestAnimationFrame(frame);
+}
+frame();
+</script></body></html>)HTML";
+
+bool is_web_game_path(std::string_view path) {
+  return path.starts_with("/g/") && path.size() > 4 && path.ends_with("/") &&
+         path.substr(3, path.size() - 4).find('/') == std::string_view::npos;
+}
+
 std::string response(std::string_view status, std::string_view type, const std::string& body) {
   return "HTTP/1.1 " + std::string(status) + "\r\nContent-Type: " + std::string(type) +
          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
@@ -81,6 +116,7 @@ std::string answer(std::string_view target, const Options& options) {
   const std::string_view path = target.substr(0, target.find('?'));
   if (path == "/auth/native-challenge") return response("200 OK", "text/html; charset=utf-8", page(options.mode));
   if (path == "/download") return response("200 OK", "application/octet-stream", std::string(64, 'x'));
+  if (is_web_game_path(path)) return response("200 OK", "text/html; charset=utf-8", std::string(kWebGamePage));
   return response("404 Not Found", "text/plain", "not found");
 }
 

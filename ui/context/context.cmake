@@ -75,6 +75,9 @@ orlume_test(orlume_ui_context_tests
     ${context_dir}/tests/patterns_test.cpp
     ${context_dir}/tests/table_fixture.cpp
   DEPS orlume_ui_asset_builder)
+if(ORLUME_STAND_IN_WEBSITE)
+  target_link_libraries(orlume_ui_context_tests PRIVATE orlume_stand_in_website_origin)
+endif()
 
 orlume_test(orlume_ui_embedded_assets_tests
   SOURCES ${context_dir}/tests/embedded_assets_test.cpp

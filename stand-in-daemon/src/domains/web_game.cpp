@@ -8,6 +8,9 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -16,7 +19,16 @@ namespace kinds = orlume::catalog;
 using orlume::auth::game_page::Problem;
 
 constexpr std::string_view DATA = "catalog.json";
-constexpr std::string_view WEB_GAME_HOST = "play.orlume.games";
+
+// Where a web game's page is: a demo build's stand-in website serves a small demo game for each; other
+// builds name the platform's web-game host, which a test never loads.
+std::string launch_address(const catalog::Game& game) {
+#ifdef ORLUME_STAND_IN_WEBSITE
+  return std::string(stand_in_website::kOrigin) + "/g/" + game.id + "/";
+#else
+  return "https://" + game.slug.value_or(game.id) + ".play.orlume.games/g/" + game.id + "/";
+#endif
+}
 
 protocol::Response game_page_rejected(Problem problem) {
   return kinds::response::GamePageRejected{protocol::VERSION, problem};
@@ -44,8 +56,7 @@ Reply launch(const protocol::Command& command, Visit& visit) {
       {.player_id = asked->player_id,
        .game_id = game->id,
        .title = game->title,
-       .url = "https://" + game->slug.value_or(game->id) + "." + std::string(WEB_GAME_HOST) + "/g/" + game->id +
-              "/"}});
+       .url = launch_address(*game)}});
 }
 
 constexpr Row ROWS[] = {

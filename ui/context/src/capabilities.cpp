@@ -4,6 +4,9 @@
 #include <array>
 
 #include "orlume/context/product.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace orlume::context {
 
@@ -158,6 +161,10 @@ std::vector<Capability> capabilities() {
                  "https://*.staging." + domain + "/g/*", "https://*.staging." + domain + "/gt/*"},
       .permissions = {allow_permission(kWebGameWindow)},
   };
+#ifdef ORLUME_STAND_IN_WEBSITE
+  // A demo build's web games are the stand-in website's demo game pages.
+  web_game.remote.push_back(std::string(stand_in_website::kOrigin) + "/g/*");
+#endif
   return {std::move(main), std::move(purchase), std::move(web_game)};
 }
 

@@ -13,6 +13,12 @@ namespace {
 const std::string kMain(product::kMainPageUrl);
 const std::string kCheckoutUrl = std::string(product::kAssetOrigin) + "/checkout.html";
 const std::string kGame = "https://jam." + std::string(product::kWebGameDomain) + "/g/42/";
+// A demo build also lets the stand-in website's demo game pages control their window.
+#ifdef ORLUME_STAND_IN_WEBSITE
+constexpr std::size_t kDemoGamePages = 1;
+#else
+constexpr std::size_t kDemoGamePages = 0;
+#endif
 
 const Authority& authority() {
   static const Authority resolved = [] {
@@ -54,7 +60,7 @@ TEST(Capabilities, GrantTheMainPageEveryCommandButTwo) {
   EXPECT_EQ(granted[1].permissions,
             (std::vector<std::string>{"allow-desktop-purchase-message", "core:event:allow-listen",
                                       "core:event:allow-unlisten"}));
-  EXPECT_EQ(granted[2].remote.size(), 4u);
+  EXPECT_EQ(granted[2].remote.size(), 4u + kDemoGamePages);
   for (const auto& capability : granted) {
     EXPECT_TRUE(capability.windows.empty());
     for (const auto& permission : capability.permissions) {
@@ -65,12 +71,12 @@ TEST(Capabilities, GrantTheMainPageEveryCommandButTwo) {
 
 TEST(Authority, ResolvesToEightyTwoCommandsInEightySevenEntries) {
   EXPECT_EQ(authority().allowed().size(), 82u);
-  EXPECT_EQ(authority().allowed_entries(), 87u);
+  EXPECT_EQ(authority().allowed_entries(), 87u + kDemoGamePages);
   EXPECT_TRUE(authority().denied().empty());
   EXPECT_EQ(authority().parsed().permissions, 84u);
-  EXPECT_EQ(authority().parsed().label_patterns, 87u);
-  EXPECT_EQ(authority().parsed().url_patterns, 4u);
-  EXPECT_EQ(authority().allowed().at("desktop_web_game_window").size(), 4u);
+  EXPECT_EQ(authority().parsed().label_patterns, 87u + kDemoGamePages);
+  EXPECT_EQ(authority().parsed().url_patterns, 4u + kDemoGamePages);
+  EXPECT_EQ(authority().allowed().at("desktop_web_game_window").size(), 4u + kDemoGamePages);
   const auto& listen = authority().allowed().at("plugin:event|listen");
   ASSERT_EQ(listen.size(), 2u);
   EXPECT_EQ(listen[0].webviews, std::vector<std::string>{"main"});

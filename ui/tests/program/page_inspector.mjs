@@ -1,6 +1,8 @@
 // Looks into the main page of a running Orlume through WebKit's own remote inspector (the program
 // runs with WEBKIT_INSPECTOR_HTTP_SERVER=HOST:PORT), so tests observe the page from outside and the
 // product needs no test hooks. Needs Node's WebSocket (node --experimental-websocket on Node 20).
+// It looks at the first page whose address begins with ORLUME_INSPECT_PAGE (by default the main
+// page's origin, orlume://localhost/), so a test can look into a web-game window too.
 //
 //   page_inspector.mjs HOST:PORT eval EXPRESSION
 //       evaluates EXPRESSION in the page and prints its value as JSON (exit 1 when it throws)
@@ -16,7 +18,7 @@
 //       JSON line each, in arrival order (exit 1 when no "connected" came)
 "use strict";
 
-const PAGE_URL = "orlume://localhost/";
+const PAGE_URL = process.env.ORLUME_INSPECT_PAGE || "orlume://localhost/";
 const SEEN = "__orlumeInspectorChannel";
 
 function fail(text) {

@@ -21,6 +21,9 @@
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
+#ifdef ORLUME_STAND_IN_WEBSITE
+#include "orlume/stand_in_website.hpp"
+#endif
 
 namespace orlume::native::web_game {
 namespace {
@@ -29,7 +32,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kWebGame = "game-003";  // published for the web in the demo catalogue
-constexpr std::string_view kLaunch = "https://copper-harbor-2.play.orlume.games/g/game-003/";
+// Where the daemon launches it: a demo build's stand-in website, or the platform's web-game host.
+#ifdef ORLUME_STAND_IN_WEBSITE
+const std::string kGames = std::string(orlume::stand_in_website::kOrigin) + "/g/";
+#else
+const std::string kGames = "https://copper-harbor-2.play.orlume.games/g/";
+#endif
+const std::string kLaunch = kGames + "game-003/";
 
 // Whether `done` holds within `limit`, looked at every few milliseconds.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
@@ -107,8 +116,8 @@ TEST_F(WebGameCommands, APlayOpensOneFullScreenWindowKeptOnTheGame) {
   EXPECT_NE(record->spec.init_script.find("desktop_web_game_window"), std::string::npos);
   EXPECT_TRUE(record->state.fullscreen);
   ASSERT_TRUE(record->spec.navigation_allowed);
-  EXPECT_TRUE(record->spec.navigation_allowed(std::string(kLaunch) + "level-2?x#y"));
-  EXPECT_FALSE(record->spec.navigation_allowed("https://copper-harbor-2.play.orlume.games/g/game-004/"));
+  EXPECT_TRUE(record->spec.navigation_allowed(kLaunch + "level-2?x#y"));
+  EXPECT_FALSE(record->spec.navigation_allowed(kGames + "game-004/"));
   EXPECT_FALSE(record->spec.navigation_allowed("https://elsewhere.example/g/game-003/"));
   EXPECT_EQ(registry(),
             R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game-003","windowId":"web-game-1"}]})");

@@ -1,0 +1,68 @@
+# Sourced by the Xvfb tests that drive the real program's page as a player would (after
+# xvfb_session.sh): a window manager, the program started with WebKit's remote inspector, the page
+# read and driven through it (page_inspector.mjs), and screenshots of the screen.
+#
+#   start_window_manager            openbox, so full screen and window activation work as on a desktop
+#   start_app PROGRAM               the program with the inspector; the stand-in daemon's requests
+#                                   go to $requests
+#   page_eval EXPR / page_await EXPR   the main page's value of EXPR (a promise's settled value)
+#   page_click NAME [WITHIN [HAVING]]  clicks the enabled, shown button named NAME (its aria-label or
+#                                   its text; "Downloads*" for a beginning) inside the first element
+#                                   matching the selector WITHIN whose text holds HAVING; fails when
+#                                   there is none
+#   page_has NAME [WITHIN [HAVING]] whether such a button is there
+#   page_text SELECTOR              the text of the first element matching SELECTOR
+#   page_text_has SELECTOR TEXT     whether that text holds TEXT
+#   shot NAME                       saves the screen to $shots/NAME.png
+page_programs=$(dirname "${BASH_SOURCE[0]}")
+requests="$work/requests.log"
+export ORLUME_STAND_IN_REQUEST_LOG="$requests"
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
+}
+inspector="127.0.0.1:$(free_port)"
+inspect() { node --experimental-websocket --no-warnings "$page_programs/page_inspector.mjs" "$inspector" "$@"; }
+page_eval() { inspect eval "$1" 2>/dev/null; }
+page_await() { inspect await "$1" 2>/dev/null; }
+page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
+
+# The button finder runs in the page: a name matches the aria-label or the trimmed text, or begins
+# them when it ends in "*"; the scope is the first element matching WITHIN whose text holds HAVING.
+button_script() {
+  local args
+  args=$(node -e 'console.log(JSON.stringify(process.argv.slice(1)))' "$1" "${2:-body}" "${3:-}")
+  echo "(([name, within, having]) => {
+    const scope = [...document.querySelectorAll(within)].find((e) => e.textContent.includes(having));
+    if (!scope) return null;
+    const named = (text) => name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name;
+    return [...scope.querySelectorAll('button')].find((b) => !b.disabled && b.offsetParent !== null &&
+      (named(b.getAttribute('aria-label') || '') || named(b.textContent.trim()))) || null; })($args)"
+}
+page_has() { [ "$(page_eval "$(button_script "$@") !== null")" = true ]; }
+page_click() { [ "$(page_eval "(() => { const b = $(button_script "$@"); if (!b) return false; b.click(); return true; })()")" = true ]; }
+page_text() {
+  local selector
+  selector=$(node -e 'console.log(JSON.stringify(process.argv[1]))' "$1")
+  page_eval "document.querySelector($selector)?.textContent.trim() ?? null"
+}
+
+page_text_has() { [[ "$(page_text "$1")" == *"$2"* ]]; }
+
+start_window_manager() {
+  cat >"$work/openbox.xml" <<'XML'
+<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc"></openbox_config>
+XML
+  openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.out" 2>&1 &
+  pids+=($!)
+}
+
+start_app() {
+  WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$1" >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  pids+=("$app_pid")
+}
+
+shot() {
+  mkdir -p "$shots"
+  import -window root "$shots/$1.png" 2>/dev/null
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A web game in the real program's GTK window, against the stand-in website's demo game page and the
+# stand-in daemon, under a window manager, observed from outside: the window through the X server,
+# both pages through WebKit's remote inspector, what reached the website through its request log.
+# Play opens the game full screen; F11 and Escape change full screen and the game still hears its
+# keys; window.open makes no window; navigating to another host or another game's path changes
+# nothing; a download writes no file; Ctrl+W closes the window and "main" is shown.
+#
+#   web_game_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT SHOTS   (on an X display)
+set -uo pipefail
+app=$(realpath "$1")
+website=$(realpath "$2")
+cert=$3
+key=$4
+port=$5
+shots=$6
+programs=$(dirname "$(realpath "$0")")/../program
+source "$programs/xvfb_session.sh"
+source "$programs/page_session.sh"
+
+game=game-003  # published for the web in the demo catalogue
+title="Copper Harbor"
+origin="https://localhost:$port"
+launch="$origin/g/$game/"
+game_eval() { ORLUME_INSPECT_PAGE="$launch" page_eval "$1"; }
+
+game_window() { xdotool search --name "^$title\$" 2>/dev/null | head -n 1; }
+no_game_window() { [ -z "$(game_window)" ]; }
+full_screen() { xprop -id "$(game_window)" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+windowed() { [ -n "$(game_window)" ] && ! full_screen; }
+main_shown() {
+  local id
+  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)/ {print $1; exit}')
+  [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'
+}
+windows() { xwininfo -root -tree 2>/dev/null | grep -c '("Orlume" "Orlume")'; }
+press() {  # press KEYS: to the game window, made active first as a player's click would
+  xdotool windowactivate --sync "$(game_window)" >/dev/null 2>&1
+  xdotool key --clearmodifiers "$1"
+}
+# Plays from the page, as its "Play" button does; the answer lands in window.__played.
+play() {
+  page_eval "window.__played = undefined, __ORLUME__.invoke('desktop_play_web_game', {playerId: 'player-demo', gameId: '$game'}).then((r) => { window.__played = 'ok ' + JSON.stringify(r); }, (e) => { window.__played = 'err ' + e; }), true" >/dev/null
+}
+game_heard() { [ "$(game_eval "window.keysSeen.includes('$1')")" = true ]; }
+
+"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$work/site.log" >"$work/site.out" 2>&1 &
+pids+=($!)
+start_window_manager
+start_app "$app"
+check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website serves the demo game"
+check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
+check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the page watches the account"
+
+play
+check 'eventually 60 [ "$(page_eval window.__played)" = "\"ok null\"" ]' "play answers null ($(page_eval window.__played))"
+check 'eventually 30 [ -n "$(game_window)" ]' "a window titled \"$title\" opens"
+check 'eventually 30 full_screen' "it opens full screen"
+# Full screen is the game's alone: its page fills the screen (no menu bar above it).
+check 'eventually 30 [ "$(game_eval "innerWidth + \"x\" + innerHeight")" = "\"1600x1000\"" ]' \
+  "the game's page fills the screen ($(game_eval "innerWidth + \"x\" + innerHeight"))"
+check 'eventually 30 grep -qx "/g/$game/" "$work/site.log"' "it loads the game's page from the website"
+check 'eventually 30 [ "$(game_eval location.href)" = "\"$launch\"" ]' "the game's page is at its launch address"
+check '[ "$(game_eval "typeof window.__ORLUME__")" = "\"object\"" ]' "the game window has the bridge"
+check 'eventually 30 [ "$(game_eval "typeof window.keysSeen")" = "\"object\"" ]' "the demo game runs"
+shot web-game-full-screen
+
+# What the window refuses: new windows, other hosts, other games' paths, downloads.
+before=$(windows)
+game_eval "window.open('/g/$game/popup', '_blank'), true" >/dev/null
+for target in "https://127.0.0.1:$port/g/$game/elsewhere" "$origin/g/game-004/" "$origin/auth/native-challenge?nonce=x"; do
+  outcome=$(ORLUME_INSPECT_PAGE="$launch" inspect navigate "$target" 2>"$work/navigate.err")
+  check '[ "$outcome" = stayed ]' "a navigation to $target is refused (${outcome:-no outcome})"
+done
+game_eval "const a = document.createElement('a'); a.href = '/download'; a.download = 'game-save.bin'; document.body.appendChild(a); a.click(), true" >/dev/null
+# The game answers through the bridge after each of them: the window is still at its page.
+check 'eventually 30 [ "$(game_eval location.href)" = "\"$launch\"" ]' "the game's page stays at its launch address"
+check '[ "$(windows)" -le "$before" ]' "window.open made no window"
+check '! grep -q -e "^/g/$game/popup" -e "^/g/game-004/" -e "^/auth/" -e "elsewhere" "$work/site.log"' \
+  "neither the popup nor the navigations reached the website"
+check '[ -z "$(find "$HOME" -name "game-save.bin*" 2>/dev/null)" ]' "the download wrote no file"
+# Within the game's own path a navigation goes ahead: the refusals above are the rule's.
+outcome=$(ORLUME_INSPECT_PAGE="$launch" inspect navigate "${launch}?level=2" 2>"$work/navigate.err")
+check '[ "$outcome" = left ]' "a navigation within the game's path goes ahead (${outcome:-no outcome})"
+check 'eventually 30 [ "$(game_eval location.href)" = "\"${launch}?level=2\"" ]' "the game's page is at its next level"
+check 'eventually 30 [ "$(game_eval "typeof window.keysSeen")" = "\"object\"" ]' "the demo game runs there too"
+
+# The window's keys, and the game still hears each one.
+press F11
+check 'eventually 30 windowed' "F11 leaves full screen"
+check 'eventually 10 game_heard F11' "the game hears F11 too"
+shot web-game-windowed
+press F11
+check 'eventually 30 full_screen' "F11 again goes full screen"
+press Escape
+check 'eventually 30 windowed' "Escape leaves full screen"
+check 'eventually 10 game_heard Escape' "the game hears Escape too"
+press ctrl+w
+check 'eventually 30 no_game_window' "Ctrl+W closes the game window"
+check 'eventually 30 main_shown' "main is shown"
+check 'kill -0 "$app_pid"' "the application lives on"
+# The registry lets the same game open again.
+play
+check 'eventually 60 [ -n "$(game_window)" ]' "the game opens again after its window closed"
+
+[ "$failed" = 0 ] || cat "$work/app.err" "$work/navigate.err"
+exit "$failed"
