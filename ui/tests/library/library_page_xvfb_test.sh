@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The library driven through the real program's page as a player drives it, against the stand-in
+# daemon's demo library, observed from outside (the page through WebKit's remote inspector, the demo
+# game's window through the X server): install a game from its library card, follow its download row
+# to ready, play it from the row (the demo game's window appears and the row says the game runs),
+# close the game's window (the row offers play again and the game's page counts the play), uninstall
+# it from the game's page. Screenshots of each step go to SHOTS.
+#
+#   library_page_xvfb_test.sh ORLUME X_CLOSE_REQUEST SHOTS   (on an X display)
+set -uo pipefail
+app=$(realpath "$1")
+close_request=$(realpath "$2")
+shots=$3
+programs=$(dirname "$(realpath "$0")")/../program
+source "$programs/xvfb_session.sh"
+source "$programs/page_session.sh"
+
+title="Sunken Garden"  # owned and not installed in the demo library
+card=".library-card"
+row=".download-list .download-row"
+game_window() { xdotool search --name "^$title\$" 2>/dev/null | head -n 1; }
+row_has() { page_has "$1" "$row" "$title"; }
+
+start_app "$app"
+check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
+check 'eventually 60 grep -q "\"command\":\"library_watch\"" "$requests"' "the page watches the library"
+
+check 'eventually 30 page_click Library nav.main-nav' "the player opens the library"
+check 'eventually 30 page_click Install "$card" "$title"' "the player presses Install on $title's card"
+# The row's state texts as the page shows them, kept in the page from now on.
+page_eval "window.__rowStates = [], setInterval(() => {
+  const row = [...document.querySelectorAll('$row')].find((r) => r.textContent.includes('$title'));
+  const state = row?.querySelector('.download-state')?.textContent ?? null;
+  if (state && window.__rowStates.at(-1) !== state) window.__rowStates.push(state);
+}, 50), true" >/dev/null
+check 'eventually 30 page_click "Downloads*"' "the player opens the downloads"
+check 'eventually 60 page_has "Pause $title"' "$title's row appears with its download under way"
+shot library-downloading
+check 'eventually 120 row_has Play' "the row comes to ready and offers Play"
+states=$(page_eval 'window.__rowStates.join(", ")')
+check '[[ "$states" == *Downloading*Complete* ]]' "the row went through Downloading to Complete ($states)"
+shot library-ready
+
+check 'row_has Play && page_click Play "$row" "$title"' "the player presses Play in the row"
+check 'eventually 60 [ -n "$(game_window)" ]' "the demo game's window appears"
+check 'eventually 60 row_has "Stop game"' "the row shows the game running"
+shot library-playing
+
+window=$(game_window)
+check '[ -n "$window" ] && "$close_request" "$window"' "the player closes the game's window"
+check 'eventually 60 [ -z "$(game_window)" ]' "the game's window has gone"
+check 'eventually 60 row_has Play' "the row offers Play again"
+
+check 'page_click Library nav.main-nav && eventually 30 page_click "View $title" "$card" "$title"' \
+  "the player opens the game's page from the library"
+check 'eventually 30 [ "$(page_text .library-item-meta)" != null ]' "the game's page shows the play ($(page_text .library-item-meta))"
+shot library-played
+check 'eventually 30 page_click Uninstall .manage-section' "the player presses Uninstall"
+check 'eventually 30 page_click Uninstall dialog' "and confirms it"
+check 'eventually 60 page_has "Install game"' "the game's page offers to install it again"
+check '! page_has Uninstall .manage-section' "and no uninstall"
+shot library-uninstalled
+
+[ "$failed" = 0 ] || cat "$work/app.err"
+exit "$failed"
