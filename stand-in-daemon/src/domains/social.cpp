@@ -97,7 +97,8 @@ void start_moments(Visit& visit, SocialDomain& domain) {
     world.receive_message("player-mira", "Are you around for a round of Orbit Drift?");
   });
   moment(25s, [](SocialWorld& world) {
-    world.receive_party_invitation("player-jun", "game-orbit", "Orbit Drift");
+    // Just to be together: joining it opens the party page (the seeded invitation names a game).
+    world.receive_party_invitation("player-jun", std::nullopt);
   });
   moment(40s, [](SocialWorld& world) {
     if (!world.knows_friend("player-mira")) return;

@@ -232,8 +232,8 @@ void SocialWorld::receive_message(const std::string& from, std::string text) {
   notify(soc::inbox::subject::DirectMessage{from}, *sender);
 }
 
-void SocialWorld::receive_party_invitation(const std::string& from, const std::string& game_id,
-                                           const std::string& title) {
+void SocialWorld::receive_party_invitation(const std::string& from,
+                                           std::optional<soc::parties::InvitedGame> game) {
   const Player* sender = player(from);
   if (sender == nullptr || !knows_friend(from)) return;
   soc::parties::Invitation invitation{.id = next_id("invitation"),
@@ -246,7 +246,7 @@ void SocialWorld::receive_party_invitation(const std::string& from, const std::s
                                       .member_limit = 4,
                                       .expires_at = std::nullopt,
                                       .created_at = now_text(),
-                                      .game = soc::parties::InvitedGame{game_id, title}};
+                                      .game = std::move(game)};
   notify(soc::inbox::subject::PartyInvite{from, invitation.id}, *sender, invitation.game);
   incoming_invitations_.push_back(std::move(invitation));
 }

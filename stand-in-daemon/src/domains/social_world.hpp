@@ -48,9 +48,8 @@ class SocialWorld {
   // ---- what other players and the daemon do on their own ----
   // `from` sends the demo player a direct message.
   void receive_message(const std::string& from, std::string text);
-  // `from` invites the demo player into a party playing `game`.
-  void receive_party_invitation(const std::string& from, const std::string& game_id,
-                                const std::string& title);
+  // `from` invites the demo player into a party, playing `game` or just together.
+  void receive_party_invitation(const std::string& from, std::optional<soc::parties::InvitedGame> game);
   void ask_consent(soc::consent::ConsentPresentation prompt);
   void navigate(std::string request_id, link::Link to);
   [[nodiscard]] bool knows_friend(std::string_view player_id) const;
