@@ -53,7 +53,7 @@ export function Comments({ game, first, services, report }: Props) {
           Comments{state.total > 0 ? ` · ${groupedCount(state.total)}` : ""}
         </h2>
         {state.total > 1 ? (
-          <div class="segmented" role="group" aria-label="Sort comments">
+          <div class="comment-sort" role="group" aria-label="Sort comments">
             {(["new", "top"] as const).map((sort) => (
               <button type="button" key={sort} class="button" aria-pressed={state.sort === sort} onClick={() => state.sort !== sort && comments.sortBy(sort)}>
                 {sort === "new" ? "Newest" : "Top"}
@@ -139,7 +139,7 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
         onInput={(event) => setText((event.currentTarget as HTMLTextAreaElement).value)}
       />
       <div class="composer-foot">
-        <span class={`composer-count ${count > COMMENT_LIMIT ? "is-error" : ""}`}>
+        <span class={`comment-count ${count > COMMENT_LIMIT ? "is-error" : ""}`}>
           {count}/{COMMENT_LIMIT}
         </span>
         <p class="composer-status" role="status">

@@ -44,17 +44,17 @@ export function DownloadRow({ download, online, busy, act }: RowProps) {
   const toggle = toggleOf(download);
   const disabled = busy || !online;
   return (
-    <div class="download-row" aria-label={`${title} download`}>
-      <div class="download-row-head">
-        <span class="download-row-title">{title}</span>
-        {online ? <span class="download-row-state">{stateText(download)}</span> : null}
+    <div class="game-download" aria-label={`${title} download`}>
+      <div class="game-download-head">
+        <span class="game-download-title">{title}</span>
+        {online ? <span class="game-download-state">{stateText(download)}</span> : null}
       </div>
       <progress max={100} value={percent} aria-label={`${title} download progress`} />
-      <p class="download-row-amount">
+      <p class="game-download-amount">
         {total > 0 ? `${bytesText(received)} of ${bytesText(total)} · ${percent}%` : download.state === "failed" ? "" : "Checking the download"}
       </p>
       {download.error ? <p role="alert">{download.error}</p> : null}
-      <div class="download-row-actions">
+      <div class="game-download-actions">
         {download.state === "queued" ? (
           <button type="button" class="button" aria-label={`Download ${title} next`} disabled={disabled} onClick={() => act("prioritize")}>
             Next
