@@ -85,17 +85,17 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
 
   const relationOf = (player: SocialPlayer) => {
     const id = player.id;
-    if (id === me) return <span class="pill">That’s you.</span>;
+    if (id === me) return <span class="social-pill">That’s you.</span>;
     if (social.blocked.some((entry) => entry.player.id === id))
       return <p class="person-detail">You blocked this player. Unblock them from your account to send a request.</p>;
-    if (social.friends.some((entry) => entry.player.id === id)) return <span class="pill">You’re friends</span>;
+    if (social.friends.some((entry) => entry.player.id === id)) return <span class="social-pill">You’re friends</span>;
     if (social.incomingRequests.some((entry) => entry.player.id === id))
       return (
         <button type="button" class="button button-primary" disabled={busy} onClick={() => void runner.act("accept", { kind: "answer_friend_request", playerId: id, answer: "accept" })}>
           Accept friend request
         </button>
       );
-    if (social.outgoingRequests.some((entry) => entry.player.id === id)) return <span class="pill">Request sent</span>;
+    if (social.outgoingRequests.some((entry) => entry.player.id === id)) return <span class="social-pill">Request sent</span>;
     return (
       <button
         type="button"
@@ -116,7 +116,7 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
   const label = mode === "username" ? "Username" : "Friend code";
   return (
     <SocialDialog title="Add friend" busy={busy} onClose={onClose} extraClass="add-friend">
-      <div class="segmented" role="group" aria-label="Find by">
+      <div class="social-segmented" role="group" aria-label="Find by">
         <button type="button" aria-pressed={mode === "username"} onClick={() => switchMode("username")}>
           Username
         </button>

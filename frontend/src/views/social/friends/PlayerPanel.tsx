@@ -117,9 +117,9 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
         <div>
           {handleText(player) ? <p class="person-detail">{handleText(player)}</p> : null}
           {status ? <p class="player-status">{status}</p> : null}
-          <p class="chips">
-            {friend ? <span class="chip good">Friend</span> : null}
-            {relation === "rivals" ? <span class="chip">Rival</span> : null}
+          <p class="social-chips">
+            {friend ? <span class="social-chip good">Friend</span> : null}
+            {relation === "rivals" ? <span class="social-chip">Rival</span> : null}
           </p>
         </div>
       </div>

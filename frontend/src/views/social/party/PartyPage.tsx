@@ -126,7 +126,7 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
         <>
           <section class="social-section" aria-label="Your party">
             <h2>
-              Your party <span class="pill">{`${party.members.length} of ${party.memberLimit} players`}</span>
+              Your party <span class="social-pill">{`${party.members.length} of ${party.memberLimit} players`}</span>
             </h2>
             {party.locked ? (
               <div class="notice">
@@ -153,7 +153,7 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                         <Crown size={16} aria-hidden="true" />
                       </span>
                     ) : null}
-                    {member.inActivityGame ? <span class="pill">In game</span> : null}
+                    {member.inActivityGame ? <span class="social-pill">In game</span> : null}
                     {leader && !self ? (
                       <>
                         <button type="button" class="button button-quiet" disabled={busy} onClick={() => setConfirm({ kind: "leader", member })}>

@@ -60,7 +60,7 @@ export function ComparisonPage({ player, inboxRevision, onBack }: { player: Soci
 
   return (
     <div class="social-page rival-page">
-      <nav class="breadcrumb" aria-label="Breadcrumb">
+      <nav class="social-breadcrumb" aria-label="Breadcrumb">
         <button type="button" class="text-link" onClick={onBack}>
           Friends
         </button>
