@@ -204,7 +204,8 @@ soc::messages::DirectMessage SocialWorld::post(Conversation& conversation, const
 void SocialWorld::join_party(soc::parties::Party party) {
   party_ = std::move(party);
   party_chat_.clear();
-  post_party_chat(std::nullopt, me_.display_name + " joined the party");
+  // The leader greets a player who joins; a message without a sender would read as a former member's.
+  if (party_->leader_id != me_.id) post_party_chat(party_->leader_id, "Welcome, " + me_.display_name + "!");
 }
 
 void SocialWorld::add_member(const Player& member) {

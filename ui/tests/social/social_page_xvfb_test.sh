@@ -46,6 +46,7 @@ check 'page_click "Join Jun Park" .invite-toast' "the player joins from the toas
 check 'eventually 30 on_page party' "joining moves the player to the party page"
 check 'eventually 30 section_has "Your party" "Jun Park"' "the party page shows Jun Park in the party"
 check '[ "$(page_text .invite-toast)" = null ]' "the toast has closed"
+check 'eventually 30 page_text_has ".party-chat .thread-messages" "Jun Park · "' "the party chat shows Jun Park's greeting as his"
 shot social-party
 
 # The scripted players go on: a game asks for the microphone (the player types instead), and a
