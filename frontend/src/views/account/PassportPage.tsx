@@ -68,7 +68,7 @@ function PlayerPassport({ player }: { player: string }) {
 
   return (
     <div class="account-area passport-page">
-      <button type="button" class="breadcrumb" onClick={() => navigate("account")}>
+      <button type="button" class="account-breadcrumb" onClick={() => navigate("account")}>
         Account
       </button>
       <h1 class="page-title">Passport</h1>
