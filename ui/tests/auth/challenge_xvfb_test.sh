@@ -13,14 +13,7 @@ port=$5
 close_request=$(realpath "$6")
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-free_port() {
-  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
-}
-inspector="127.0.0.1:$(free_port)"
-page_eval() { node --experimental-websocket --no-warnings "$programs/page_inspector.mjs" "$inspector" eval "$1" 2>/dev/null; }
-page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
+source "$programs/page_session.sh"
 
 website_pid=""
 serve() {  # serve MODE: the stand-in website in this mode, its log in $work/site-MODE.log
@@ -42,13 +35,8 @@ sign_in() {
 answered() { [ "$(page_eval window.__signIn)" = "\"$1\"" ]; }
 
 # A window manager, so that a resize goes through the rules a desktop applies.
-cat >"$work/openbox.xml" <<'XML'
-<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc"></openbox_config>
-XML
-openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.out" 2>&1 &
-pids+=($!)
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+start_window_manager
+start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 
 # A sign-in completes through the window: the website's page delivers a token and the window goes.
@@ -60,8 +48,7 @@ check 'eventually 60 answered "ok null"' "a password sign-in through the securit
 check 'grep -q "\"captcha_token\":\"stand-in-token\"" "$requests"' "the daemon receives the page's token"
 check 'grep -q "^/auth/native-challenge?nonce=" "$work/site-complete.log"' "the window loaded the website's page"
 check 'eventually 20 no_check_window' "the window has gone"
-node --experimental-websocket --no-warnings "$programs/page_inspector.mjs" "$inspector" reload-and-watch-status 60 \
-  >"$work/status.jsonl" 2>"$work/status.err"
+inspect reload-and-watch-status 60 >"$work/status.jsonl" 2>"$work/status.err"
 signed_in=$(node -e 'for (const l of require("fs").readFileSync(0, "utf8").split("\n")) {
   if (!l) continue; const s = JSON.parse(l);
   if (s.state === "connected") console.log(s.account.status + " " + (s.account.player || {}).userId); }' <"$work/status.jsonl")

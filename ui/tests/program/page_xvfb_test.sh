@@ -11,15 +11,8 @@ set -uo pipefail
 app=$(realpath "$1")
 close_request=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-free_port() {
-  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
-}
-inspector="127.0.0.1:$(free_port)"
-page() { node --experimental-websocket --no-warnings "$here/page_inspector.mjs" "$inspector" "$@"; }
-page_eval() { page eval "$1" 2>/dev/null; }
+source "$here/xvfb_session.sh"
+source "$here/page_session.sh"
 
 main_window() {
   xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}'
@@ -32,7 +25,6 @@ main_state() {
 }
 shown() { [ "$(main_state)" = IsViewable ]; }
 hidden() { [ "$(main_state)" = IsUnMapped ]; }
-page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
 links_heard() { [ "$(page_eval window.__orlumeInspectorLinks)" = "$1" ]; }
 link_left() { [ "$(page_eval window.__orlumeInspectorLeft)" = '"null"' ]; }
 # Each line of the request log is one request; the page's connect opens the main watch and four feeds.
@@ -42,8 +34,7 @@ connect_logged() {
   done
 }
 
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+start_app "$app"
 check 'eventually 60 shown' "the main window is shown"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded from the application's own origin"
 
@@ -51,7 +42,7 @@ check 'eventually 60 page_at orlume://localhost/index.html' "the main page is lo
 check 'eventually 60 connect_logged' "the page's connect opens the daemon's main watch and the four feeds"
 
 # The page itself reaches "connected": every status message its bridge receives during a fresh load.
-page reload-and-watch-status 60 >"$work/status.jsonl" 2>"$work/status.err"
+inspect reload-and-watch-status 60 >"$work/status.jsonl" 2>"$work/status.err"
 # The web-game registry publishes itself beside them ("web_games"); only the connection's states count here.
 states=$(node -e 'for (const l of require("fs").readFileSync(0, "utf8").split("\n")) if (l) console.log(JSON.parse(l).state)' \
   <"$work/status.jsonl" | grep -v '^web_games$' | tr '\n' ' ')
@@ -82,7 +73,7 @@ check 'eventually 20 node -e "fetch(\"http://127.0.0.1:$outside_port/ready\").ca
 page_eval 'window.__orlumeInspectorMarker = "same document"' >/dev/null
 # A refused navigation leaves no trace to wait for: the bridge call that follows it shows it would
 # have begun loading by then.
-outcome=$(page navigate "http://127.0.0.1:$outside_port/elsewhere.html" 2>"$work/navigate.err")
+outcome=$(inspect navigate "http://127.0.0.1:$outside_port/elsewhere.html" 2>"$work/navigate.err")
 check '[ "$outcome" = stayed ]' "a navigation of main to another origin is refused (${outcome:-no outcome})"
 check 'page_at orlume://localhost/index.html' "the page stays at the application's own origin"
 check '[ "$(page_eval window.__orlumeInspectorMarker)" = "\"same document\"" ]' "the page's document stays in place"
@@ -92,7 +83,7 @@ check '! grep -q "GET /elsewhere" "$work/http.log"' "no request reaches the othe
 window=$(main_window)
 check '[ -n "$window" ] && "$close_request" "$window"' "main receives a window manager's close request"
 check 'eventually 30 hidden' "the close request hides main"
-check 'kill -0 "${pids[0]}"' "the application lives on"
+check 'kill -0 "$app_pid"' "the application lives on"
 check '[ "$(page_eval window.__orlumeInspectorMarker)" = "\"same document\"" ]' "the hidden page keeps running"
 
 # A second launch with a deep link: the hidden window comes forward and the page hears of the link.
