@@ -3,7 +3,11 @@
 # Sets ORLUME_STAND_IN_WEBSITE_DIR and _PORT; a target links orlume_stand_in_website_origin to
 # build against the header (and with ORLUME_STAND_IN_WEBSITE defined).
 set(ORLUME_STAND_IN_WEBSITE_DIR ${CMAKE_BINARY_DIR}/stand-in-website)
-set(ORLUME_STAND_IN_WEBSITE_PORT 47443)
+# The port is the build folder's own (40000 to 59999), so builds side by side on one machine, each
+# with its tests, never serve on the same port.
+string(MD5 orlume_build_folder_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${orlume_build_folder_hash}" 0 4 orlume_build_folder_hash)
+math(EXPR ORLUME_STAND_IN_WEBSITE_PORT "0x${orlume_build_folder_hash} % 20000 + 40000")
 if(NOT EXISTS ${ORLUME_STAND_IN_WEBSITE_DIR}/cert.pem)
   file(MAKE_DIRECTORY ${ORLUME_STAND_IN_WEBSITE_DIR})
   execute_process(
