@@ -154,4 +154,39 @@ TEST(IdeaCommands, TheBoardsRulesAnswerTheirProblemCodes) {
   EXPECT_EQ(act("idea-5", R"({"kind":"link","claimId":"idea-5-claim-1","gameId":"nope"})"), "err \"game_not_eligible\"\n");
 }
 
+namespace failures {
+
+struct Failure {
+  const char* command;
+  const char* arguments;
+  const char* answer;  // the probe's answer line
+};
+
+const Failure kFailures[] = {
+    {"desktop_ideas", R"({"query":{"kind":"list","sort":"top"}})", "err \"Ideas couldn\u2019t load. Try again in a moment.\"\n"},
+    {"desktop_idea", R"({"playerId":"player-demo","ideaId":"idea-1","action":{"kind":"read"}})", "err \"unavailable\"\n"},
+    {"desktop_idea_board", R"({"playerId":"player-demo","action":{"kind":"mine","list":"likes"}})", "err \"unavailable\"\n"},
+};
+
+TEST(IdeaCommands, EachCommandAnswersItsOwnTextForAReplyItCannotRead) {
+  for (const char* scenario : {"bad-frame-huge", "trailing-garbage", "version-15"}) {
+    ProbeWorld world(scenario);
+    ASSERT_TRUE(world.ready());
+    for (const Failure& failure : kFailures) {
+      SCOPED_TRACE(std::string(scenario) + " " + failure.command);
+      EXPECT_EQ(world.invoke(failure.command, failure.arguments).out, failure.answer);
+    }
+  }
+}
+
+// The public reads give up after their 22 s; the player's actions wait 60 s and are not run here.
+TEST(IdeaCommands, IdeasGiveUpWithTheirTextWhenTheDaemonNeverAnswers) {
+  ProbeWorld world("never-answer");
+  ASSERT_TRUE(world.ready());
+  const Failure& ideas = kFailures[0];
+  EXPECT_EQ(world.invoke(ideas.command, ideas.arguments).out, ideas.answer);
+}
+
+}  // namespace failures
+
 }  // namespace
