@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
-
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
+using orlume::testing::expect_record_cases;
 
 const std::string kIdeaIn =
     R"("id":"i1","title":"T","body":"B","tags":["Cozy"],"createdAt":"2026-12-01T10:00:00Z","status":"open","images":[])";
@@ -29,18 +21,9 @@ const std::string kCounts = R"("likeCount":1,"activeClaimCount":0,"madeCount":0,
 const std::string kIdeaOut =
     R"({"id":"i1","title":"T","body":"B","tags":["Cozy"],"likeCount":1,"author":null,"createdAt":"2026-12-01T10:00:00Z","status":"open","activeClaimCount":0,"madeCount":0,"commentCount":2,"images":[]})";
 
-void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
-}
-
 TEST(IdeaRecords, RoundTripEveryRecordAsItsBoundaryReadsIt) {
   const std::string nine = "`read`, `like`, `comment`, `delete_comment`, `claim`, `release`, `link`, `edit`, `delete`";
-  expect_cases({
+  expect_record_cases({
       // ---- the public reads ----
       {"a list query fills its nones", "catalog::IdeasQuery", R"({"kind":"list","sort":"new"})",
        R"(ok {"kind":"list","sort":"new","status":null,"cursor":null})"},
