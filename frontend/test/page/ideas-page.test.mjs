@@ -63,6 +63,19 @@ describe("the ideas board", () => {
     assert.deepEqual(problems.errors, []);
   });
 
+  it("shows the ideas players want on the home page, each opening its idea", async () => {
+    const { page } = await open();
+    const row = page.locator(".ideas-row");
+    await row.getByRole("heading", { name: "Ideas players want" }).waitFor();
+    assert.deepEqual(await row.locator(".idea-tile-title").allTextContents(), ["Idea number 1", "Idea number 2", "Idea number 3"]);
+    await row.getByRole("button", { name: "Open idea: Idea number 3" }).click();
+    await page.locator(".idea-page h1", { hasText: "Idea number 3" }).waitFor();
+    assert.deepEqual(await callsOf(page, "desktop_ideas"), [
+      { query: { kind: "list", sort: "top", status: null, cursor: null } },
+      { query: { kind: "one", id: "idea-3" } },
+    ]);
+  });
+
   it("keeps four images and says why when a fifth or a file over 5 MB is chosen", async () => {
     const { page } = await open();
     await showBoard(page);

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { ideasOf } from "../../src/views/ideas/YourIdeas";
 import { characters, countdown, DRAFT_KEY, keyKeeper, likesText, readDraft, statusLabel, storeDraft, titleFits } from "../../src/views/ideas/idea-rules";
 
 const NOW = Date.UTC(2026, 11, 16, 12);
@@ -60,5 +61,22 @@ describe("idea rules", () => {
     const first = keys.keyFor("hello");
     expect(keys.keyFor("hello")).toBe(first);
     expect(keys.keyFor("hello!")).not.toBe(first);
+  });
+
+  it("splits the player's claims into Making and Past, each idea once, leaving out ideas shown before", () => {
+    const idea = (id: string) => ({ id, title: id, body: "", tags: [], likeCount: 0, author: null, createdAt: "", status: "open" as const, activeClaimCount: 0, madeCount: 0, commentCount: 0, images: [] });
+    const claim = (state: string, left: number) => ({ state, deadlineAt: new Date(NOW + left).toISOString() });
+    const items = [
+      { idea: idea("a"), claim: claim("active", HOUR) },
+      { idea: idea("b"), claim: claim("active", -1) },
+      { idea: idea("a"), claim: claim("released", HOUR) },
+      { idea: idea("c"), claim: claim("expired", HOUR) },
+      { idea: idea("d"), claim: null },
+    ];
+    const ids = (ideas: { id: string }[]) => ideas.map((one) => one.id);
+    expect(ids(ideasOf(items, "making", NOW))).toEqual(["a"]);
+    expect(ids(ideasOf(items, "past", NOW))).toEqual(["b", "a", "c", "d"]);
+    expect(ids(ideasOf(items, "past", NOW, [idea("b")]))).toEqual(["a", "c", "d"]);
+    expect(ids(ideasOf(items, "likes", NOW))).toEqual(["a", "b", "c", "d"]);
   });
 });
