@@ -6,7 +6,7 @@
 namespace orlume::stand_in {
 
 std::optional<Scenario> scenario_named(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Scenario>, 14> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, Scenario>, 15> NAMES{{
       {"normal", Scenario::Normal},
       {"never-bind", Scenario::NeverBind},
       {"never-answer", Scenario::NeverAnswer},
@@ -21,6 +21,7 @@ std::optional<Scenario> scenario_named(std::string_view name) {
       {"hold-replies", Scenario::HoldReplies},
       {"auth-url-fragment", Scenario::AuthUrlFragment},
       {"social-done", Scenario::SocialDone},
+      {"idea-problems", Scenario::IdeaProblems},
   }};
   for (const auto& [text, scenario] : NAMES) {
     if (text == name) return scenario;

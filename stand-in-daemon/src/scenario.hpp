@@ -22,6 +22,7 @@ enum class Scenario {
   HoldReplies,      // each first reply waits for one byte on standard input, in the order requests came
   AuthUrlFragment,  // a provider sign-in's authorization address ends with an empty fragment
   SocialDone,       // every social reply is of the kind `done`, whatever was asked
+  IdeaProblems,     // an idea post, comment or edit whose text is an ideas problem code is refused with it
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
   options.command = args[i++];
   if (i < args.size()) options.args = args[i++];
   if (i < args.size()) return fail(std::string("too many arguments"));
+  // Arguments larger than one command-line argument may hold (an image upload) come on standard input.
+  if (options.args == "-") options.args.assign(std::istreambuf_iterator<char>(std::cin), {});
   return options;
 }
 

@@ -6,6 +6,7 @@
 #include "orlume/catalog/records.hpp"
 #include "orlume/commerce/records.hpp"
 #include "orlume/environment/records.hpp"
+#include "orlume/ideas/records.hpp"
 #include "orlume/library/records.hpp"
 #include "orlume/link/records.hpp"
 #include "orlume/protocol/records.hpp"
@@ -23,6 +24,7 @@ json::RecordTable all_records() {
   auth::social::register_records(table);
   library::register_records(table);
   commerce::register_records(table);
+  ideas::register_records(table);
   return table;
 }
 

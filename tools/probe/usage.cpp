@@ -10,6 +10,7 @@ int usage(std::string_view problem) {
       << "usage:\n"
       << "  orlume-probe invoke [--label L] [--url U] [--wait-ms N] [--then COMMAND2]\n"
       << "                      [--challenge STEP]... [--dialog-answer CHOSEN]... COMMAND [ARGS_JSON]\n"
+      << "      ARGS_JSON \"-\" reads the arguments from standard input\n"
       << "      an argument member whose value is \"__CHANNEL__\" becomes a page channel\n"
       << "      --then calls COMMAND2 with no arguments once COMMAND has answered; its lines and\n"
       << "      answer follow COMMAND's answer, \"exited\" when the application ended instead;\n"

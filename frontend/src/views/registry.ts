@@ -9,6 +9,7 @@ import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./acc
 import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { SettingsPage } from "./settings/SettingsPage";
@@ -37,6 +38,7 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   settings: SettingsPage,
   account: AccountPage,
   passport: PassportPage,
+  ideas: IdeasView,
 };
 
 export function hasView(page: PageName): boolean {

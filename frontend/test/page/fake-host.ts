@@ -7,6 +7,7 @@ import { installAccountWorld, type AccountWorld } from "../fakes/fake-account";
 import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
+import { installIdeasWorld, type IdeasWorld } from "../fakes/fake-ideas";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
 import type { SocialSnapshot } from "../../src/native/social-records";
 
@@ -28,6 +29,8 @@ interface Scenario {
   library?: LibraryWorld;
   /** The account area's commands: onboarding, settings, referrals and the passport. */
   account?: AccountWorld;
+  /** The ideas board's commands over a small board (test/fakes/fake-ideas.ts). */
+  ideas?: IdeasWorld;
 }
 
 interface Installed {
@@ -62,6 +65,7 @@ if (scenario.game) installGameWorld(native, scenario.game);
 // Tests change the library world in the page as `window.__library`: its refusals are read at each call.
 if (scenario.library) installLibraryWorld(native, scenario.library);
 if (scenario.account) installAccountWorld(native, scenario.account);
+if (scenario.ideas) installIdeasWorld(native, scenario.ideas);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
 else native.scriptOnce("desktop_connect", (_args, fake) => {
   for (const message of scenario.connect) fake.status(message);

@@ -151,9 +151,10 @@ export function servePages() {
  * commands over the fixture catalogue (test/fakes/fake-store.ts); `social` gives the social world's
  * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`; `game` scripts the
  * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts);
- * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`.
+ * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`;
+ * `ideas` the ideas board's (test/fakes/fake-ideas.ts).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -166,7 +167,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account, ideas });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

@@ -1,27 +1,14 @@
 #include "orlume/protocol/limits.hpp"
 
-#include <string>
+#include <variant>
 
-#include "orlume/core/json/record.hpp"
 #include "orlume/protocol/command.hpp"
 
 namespace orlume::protocol {
 namespace {
 
-// Only the kind of a board action decides its size limit; the rest of the action is the ideas
-// domain's record.
-struct BoardActionKind {
-  std::string kind;
-};
-
-constexpr auto describe(json::tag<BoardActionKind>) {
-  return json::record<BoardActionKind>("BoardActionKind", json::lenient,
-                                       json::member("kind", &BoardActionKind::kind));
-}
-
 bool uploads_image(const command::IdeaBoard& board) {
-  const Result<BoardActionKind, json::ReadError> action = json::read<BoardActionKind>(board.action);
-  return action && action->kind == "image";
+  return std::holds_alternative<auth::ideas::Image>(board.action);
 }
 
 }  // namespace

@@ -60,25 +60,15 @@ TEST(CommandLimits, TheConstantsHaveTheirValues) {
   EXPECT_EQ(IMAGE_UPLOAD_REQUEST_LIMIT, 7'344'128u);
 }
 
-command::IdeaBoard board_with(std::string_view action) {
-  Result<json::Value, json::ParseError> value = json::parse(action);
-  EXPECT_TRUE(value.has_value()) << action;
-  return command::IdeaBoard{.player_id = "p-1", .action = value ? std::move(*value) : json::Value::null()};
-}
-
 TEST(CommandLimits, AnIdeaBoardImageUploadMayBeLargerThanOtherBoardActions) {
-  struct Case {
-    std::string_view action;
-    std::size_t limit;
+  namespace board = auth::ideas;
+  const auto limit = [](board::BoardAction action) {
+    return request_limit(command::IdeaBoard{.player_id = "p-1", .action = std::move(action)});
   };
-  for (const Case& c :
-       {Case{R"({"kind":"image","contentType":"image/png","data":"AAAA"})", 7'344'128},
-        Case{R"({"contentType":"image/png","data":"AAAA","kind":"image"})", 7'344'128},
-        Case{R"({"kind":"post","title":"t","body":"b"})", 32'768}, Case{R"({"kind":"Image"})", 32'768},
-        Case{R"({"kind":5})", 32'768}, Case{R"("image")", 32'768}, Case{"null", 32'768}}) {
-    SCOPED_TRACE(c.action);
-    EXPECT_EQ(request_limit(board_with(c.action)), c.limit);
-  }
+  EXPECT_EQ(limit(board::Image{.content_type = "image/png", .data = "AAAA"}), 7'344'128u);
+  EXPECT_EQ(limit(board::Post{.title = "t", .body = "b", .tags = {}, .image_ids = {}, .key = "k"}), 32'768u);
+  EXPECT_EQ(limit(board::Mine{}), 32'768u);
+  EXPECT_EQ(limit(board::Candidates{.idea_id = "i"}), 32'768u);
 }
 
 TEST(CommandLimits, CommandValuesPickTheRowOfTheirKind) {

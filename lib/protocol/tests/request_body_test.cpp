@@ -185,8 +185,8 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"artwork":{"path":"covers/a.webp"}}})"},
       {"game_detail", [] { return Command{command::GameDetail{.game = "g-7", .player_id = "p-1"}}; },
        R"({"version":16,"command":{"game_detail":{"game":"g-7","player_id":"p-1"}}})"},
-      {"ideas", [] { return Command{command::Ideas{.query = payload(R"({"sort":"top"})")}}; },
-       R"({"version":16,"command":{"ideas":{"query":{"sort":"top"}}}})"},
+      {"ideas", [] { return Command{command::Ideas{.query = catalog::IdeaList{.sort = catalog::IdeaSort::newest}}}; },
+       R"({"version":16,"command":{"ideas":{"query":{"kind":"list","sort":"new","status":null,"cursor":null}}}})"},
       {"game_comments",
        [] {
          return Command{
@@ -212,14 +212,15 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"idea",
        [] {
          return Command{
-             command::Idea{.player_id = "p-1", .idea_id = "i-3", .action = payload(R"({"kind":"refresh"})")}};
+             command::Idea{.player_id = "p-1", .idea_id = "i-3", .action = auth::ideas::Claim{}}};
        },
-       R"({"version":16,"command":{"idea":{"player_id":"p-1","idea_id":"i-3","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"idea":{"player_id":"p-1","idea_id":"i-3","action":{"kind":"claim","gameId":null}}}})"},
       {"idea_board",
        [] {
-         return Command{command::IdeaBoard{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::IdeaBoard{
+             .player_id = "p-1", .action = auth::ideas::Mine{.list = auth::ideas::MineList::likes}}};
        },
-       R"({"version":16,"command":{"idea_board":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"idea_board":{"player_id":"p-1","action":{"kind":"mine","list":"likes","cursor":null}}}})"},
       {"saved_games", [] { return Command{command::SavedGames{.player_id = "p-1"}}; },
        R"({"version":16,"command":{"saved_games":{"player_id":"p-1"}}})"},
       {"settings",

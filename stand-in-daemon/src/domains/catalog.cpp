@@ -16,6 +16,7 @@
 #include "artwork_image.hpp"
 #include "catalog_store.hpp"
 #include "domains.hpp"
+#include "ideas_board.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/mods/protocol.hpp"
@@ -128,6 +129,8 @@ bool handed_out(const Visit& visit, const std::string& path) {
 
 Reply artwork(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<kinds::command::Artwork>(command);
+  if (auto uploaded = idea_image(visit, asked.path))
+    return answer(kinds::response::Artwork{protocol::VERSION, std::move(*uploaded)});
   if (!handed_out(visit, asked.path)) return answer(rejected(protocol::Problem::invalid_request));
   return answer(kinds::response::Artwork{protocol::VERSION, artwork_image(asked.path)});
 }

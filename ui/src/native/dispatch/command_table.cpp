@@ -6,6 +6,7 @@
 #include "orlume/native/commerce/commands.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/ideas/commands.hpp"
 #include "orlume/native/library/commands.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/links/website_commands.hpp"
@@ -104,6 +105,11 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
     task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
                  Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
+    task_command<&ideas::desktop_ideas, Page<"query", orlume::catalog::IdeasQuery>>("desktop_ideas"),
+    task_command<&ideas::desktop_idea, Page<"playerId", string>, Page<"ideaId", string>,
+                 Page<"action", orlume::auth::ideas::Action>>("desktop_idea"),
+    task_command<&ideas::desktop_idea_board, Page<"playerId", string>,
+                 Page<"action", orlume::auth::ideas::BoardAction>>("desktop_idea_board"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -111,8 +117,7 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_game_checkout", "desktop_idea",
-    "desktop_idea_board", "desktop_ideas", "desktop_item_purchase",
+    "desktop_game_checkout", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
     "desktop_private_join", "desktop_purchase_message", "desktop_purchases",

@@ -3,6 +3,7 @@
 
 import { useMemo } from "preact/hooks";
 import type { RouteParams } from "../../../shell/route";
+import { IdeasRow } from "../../ideas/IdeaTile";
 import { hasView } from "../../registry";
 import { useImpressions } from "../kit/impressions";
 import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
@@ -116,6 +117,9 @@ export function HomeView({ store }: { store: StoreState }) {
               wiring={wiring}
               action={libraryLink}
             />
+          ) : null}
+          {layout.all.length > 0 && hasView("ideas") ? (
+            <IdeasRow onIdea={(game) => navigate("ideas", { game })} onPostIdea={() => navigate("ideas", { filter: "post" })} />
           ) : null}
         </>
       ) : null}

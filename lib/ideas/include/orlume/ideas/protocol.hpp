@@ -1,14 +1,14 @@
 #pragma once
 // The ideas board: the public board, one idea, and the player's board actions.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, carrying the records of board.hpp and actions.hpp.
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
+#include "orlume/ideas/actions.hpp"
+#include "orlume/ideas/board.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -19,7 +19,7 @@ namespace command {
 struct Ideas {
   static constexpr protocol::CommandKind wire{
       .name = "ideas", .body_cap = 4'096, .deadline = std::chrono::seconds{22}};
-  json::Value query;
+  catalog::IdeasQuery query;
 };
 
 constexpr auto describe(json::tag<Ideas>) {
@@ -31,7 +31,7 @@ struct Idea {
       .name = "idea", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
   std::string player_id;
   std::string idea_id;
-  json::Value action;
+  auth::ideas::Action action;
 };
 
 constexpr auto describe(json::tag<Idea>) {
@@ -39,11 +39,12 @@ constexpr auto describe(json::tag<Idea>) {
                             json::member("idea_id", &Idea::idea_id), json::member("action", &Idea::action));
 }
 
+// An image upload may be larger than the cap (protocol::request_limit).
 struct IdeaBoard {
   static constexpr protocol::CommandKind wire{
       .name = "idea_board", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::ideas::BoardAction action;
 };
 
 constexpr auto describe(json::tag<IdeaBoard>) {
@@ -58,7 +59,7 @@ namespace response {
 struct Ideas {
   static constexpr protocol::ReplyKind wire{.name = "ideas"};
   std::uint32_t version = 0;
-  json::Value reply;
+  catalog::IdeasReply reply;
 };
 
 constexpr auto describe(json::tag<Ideas>) {
@@ -69,7 +70,7 @@ constexpr auto describe(json::tag<Ideas>) {
 struct Idea {
   static constexpr protocol::ReplyKind wire{.name = "idea"};
   std::uint32_t version = 0;
-  json::Value idea;
+  auth::ideas::Snapshot idea;
 };
 
 constexpr auto describe(json::tag<Idea>) {
@@ -77,12 +78,12 @@ constexpr auto describe(json::tag<Idea>) {
                             json::member("idea", &Idea::idea));
 }
 
-using IdeaRejected = protocol::ProblemReply<"idea_rejected", "IdeaRejected">;
+using IdeaRejected = protocol::ProblemReply<"idea_rejected", "IdeaRejected", auth::ideas::Problem>;
 
 struct IdeaBoard {
   static constexpr protocol::ReplyKind wire{.name = "idea_board"};
   std::uint32_t version = 0;
-  json::Value reply;
+  auth::ideas::BoardReply reply;
 };
 
 constexpr auto describe(json::tag<IdeaBoard>) {

@@ -1,0 +1,116 @@
+// The Idea Board: four lists of ideas as tabs, a page at a time.
+
+import { useEffect, useRef, useState } from "preact/hooks";
+import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
+import { useStoreServices } from "../store/kit/store-services";
+import { ideaClient } from "./idea-client";
+import type { Idea } from "./idea-rules";
+import { IdeaGrid } from "./IdeaTile";
+
+const EVERYONE = "Be the first. Describe a game you wish existed, and creators can claim it and make it.";
+
+export const BOARD_TABS = [
+  { id: "", label: "Top", sort: "top", status: null, empty: ["No ideas yet", EVERYONE] },
+  { id: "new", label: "New", sort: "new", status: null, empty: ["No ideas yet", EVERYONE] },
+  { id: "being_made", label: "Being made", sort: "top", status: "being_made", empty: ["Nothing is being made right now", "When a creator claims an idea, it shows here with a 7-day countdown."] },
+  { id: "made", label: "Made", sort: "new", status: "made", empty: ["No ideas have shipped yet", "Games made from player ideas will show here with a link to play them."] },
+] as const;
+
+interface Props {
+  filter: string;
+  onTab(filter: string): void;
+  onIdea(id: string): void;
+  onPost(): void;
+}
+
+export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
+  const { client, connected } = useStoreServices();
+  const tab = BOARD_TABS.find((candidate) => candidate.id === filter) ?? BOARD_TABS[0];
+  const [ideas, setIdeas] = useState<readonly Idea[] | null>(null);
+  const [cursor, setCursor] = useState<string | null>(null);
+  const [failed, setFailed] = useState(false);
+  const [loading, setLoading] = useState(false);
+  const [attempt, setAttempt] = useState(0);
+  // Each first load starts a generation; a reply of an older one is dropped.
+  const generation = useRef(0);
+
+  const load = (from: string | null) => {
+    const number = generation.current;
+    const live = () => number === generation.current;
+    setLoading(true);
+    ideaClient(client)
+      .list(tab.sort, tab.status, from)
+      .then((reply) => {
+        if (reply?.kind !== "page") throw new Error("Unexpected reply");
+        return reply;
+      })
+      .then(
+        (reply) => {
+          if (!live()) return;
+          setIdeas((shown) => (from === null || shown === null ? reply.items : [...shown, ...reply.items]));
+          setCursor(reply.nextCursor);
+          setFailed(false);
+          setLoading(false);
+        },
+        () => {
+          if (!live()) return;
+          setFailed(true);
+          setLoading(false);
+        },
+      );
+  };
+
+  useEffect(() => {
+    setIdeas(null);
+    setCursor(null);
+    setFailed(false);
+    generation.current += 1;
+    if (connected) load(null);
+    return () => {
+      generation.current += 1;
+    };
+  }, [client, connected, tab.id, attempt]);
+
+  return (
+    <div class="ideas-board">
+      <header class="ideas-head">
+        <div>
+          <h1>Idea Board</h1>
+          <p class="ideas-lead">Game ideas from players. Like the ones you want to play; creators claim an idea and have 7 days to make it.</p>
+        </div>
+        <button type="button" class="button button-primary" onClick={onPost}>
+          Post an idea
+        </button>
+      </header>
+      <div role="tablist" aria-label="Idea lists" class="ideas-tabs">
+        {BOARD_TABS.map((candidate) => (
+          <button key={candidate.id} type="button" role="tab" aria-selected={candidate.id === tab.id} class="chip" onClick={() => onTab(candidate.id)}>
+            {candidate.label}
+          </button>
+        ))}
+      </div>
+      <section aria-label={`${tab.label} ideas`}>
+        {failed && (ideas === null || ideas.length === 0) ? (
+          <StoreState title="Ideas are resting" body="The Idea Board couldn’t load. Try again in a moment.">
+            <button type="button" class="button" onClick={() => setAttempt((n) => n + 1)}>
+              Try again
+            </button>
+          </StoreState>
+        ) : ideas === null ? (
+          <GamesSkeleton count={8} />
+        ) : ideas.length === 0 ? (
+          <StoreState title={tab.empty[0]} body={tab.empty[1]} />
+        ) : (
+          <>
+            <IdeaGrid ideas={ideas} onOpen={onIdea} />
+            {cursor !== null ? (
+              <button type="button" class="button ideas-more" disabled={loading} onClick={() => load(cursor)}>
+                {loading ? "Loading…" : "Load more ideas"}
+              </button>
+            ) : null}
+          </>
+        )}
+      </section>
+    </div>
+  );
+}

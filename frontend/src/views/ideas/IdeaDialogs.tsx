@@ -1,0 +1,83 @@
+// The idea's edit and delete dialogs.
+
+import { useMemo, useState } from "preact/hooks";
+import type { Json } from "../../native/records";
+import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits, type Idea } from "./idea-rules";
+
+export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Idea; revision: number; act(action: Json): Promise<unknown>; onClose(): void; onSaved(): void }) {
+  const [title, setTitle] = useState(idea.title);
+  const [body, setBody] = useState(idea.body);
+  const [saving, setSaving] = useState(false);
+  const [note, setNote] = useState<string | null>(null);
+  const keys = useMemo(keyKeeper, []);
+
+  function save(): void {
+    if (characters(body) > BODY_LIMIT) return;
+    const change = {
+      title: title.trim() === idea.title ? null : title,
+      body: body.trim() === idea.body ? null : body,
+      expectedRevision: revision,
+    };
+    setSaving(true);
+    setNote(null);
+    act({ kind: "edit", ...change, key: keys.keyFor(JSON.stringify(change)) })
+      .then(onSaved, (error) => setNote(problemText(error, "Your changes didn’t save. Try again.")))
+      .finally(() => setSaving(false));
+  }
+
+  return (
+    <div class="dialog-backdrop">
+      <div class="dialog" role="dialog" aria-modal="true" aria-label="Edit your idea">
+        <h2>Edit your idea</h2>
+        <label>
+          Title
+          <input value={title} maxLength={TITLE_LIMIT} onInput={(event) => setTitle(event.currentTarget.value)} />
+          <span class="counter">
+            {characters(title)}/{TITLE_LIMIT}
+          </span>
+        </label>
+        <label>
+          Describe the game you wish existed
+          <textarea rows={8} value={body} maxLength={BODY_LIMIT} onInput={(event) => setBody(event.currentTarget.value)} />
+          <span class="counter">
+            {characters(body)}/{BODY_LIMIT}
+          </span>
+        </label>
+        <p>You can edit until someone claims the idea.</p>
+        {note ? <p role="alert">{note}</p> : null}
+        <button type="button" class="button" onClick={onClose}>
+          Cancel
+        </button>
+        <button type="button" class="button button-primary" disabled={saving || !titleFits(title)} onClick={save}>
+          {saving ? "Saving…" : "Save changes"}
+        </button>
+      </div>
+    </div>
+  );
+}
+
+export function DeleteDialog({ act, onClose, onDeleted, onFailed }: { act(action: Json): Promise<unknown>; onClose(): void; onDeleted(): void; onFailed(error: unknown): void }) {
+  const [deleting, setDeleting] = useState(false);
+  return (
+    <div class="dialog-backdrop">
+      <div class="dialog" role="alertdialog" aria-modal="true" aria-label="Delete this idea?">
+        <h2>Delete this idea?</h2>
+        <p>It disappears from the Idea Board. This can’t be undone.</p>
+        <button type="button" class="button" disabled={deleting} onClick={onClose}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          class="button button-danger"
+          disabled={deleting}
+          onClick={() => {
+            setDeleting(true);
+            act({ kind: "delete", key: newKey() }).then(onDeleted, (error) => (setDeleting(false), onFailed(error)));
+          }}
+        >
+          Delete idea
+        </button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,228 @@
+// One idea: its images, text, likes, the player's actions (like, report, edit, delete), the games
+// made from it, the comments and the claims rail. Player-written text is shown as text only.
+
+import { useEffect, useRef, useState } from "preact/hooks";
+import type { Json } from "../../native/records";
+import { GAME_PAGE_SLOTS, type ReportSubject } from "../game/slots";
+import { PathImage } from "../store/kit/ArtSlot";
+import { GameCard } from "../store/kit/GameCard";
+import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
+import { useStoreServices } from "../store/kit/store-services";
+import { ClaimsRail } from "./ClaimsRail";
+import { Comments } from "./IdeaComments";
+import { EditDialog, DeleteDialog } from "./IdeaDialogs";
+import { ideaClient } from "./idea-client";
+import { dateText, likesText, problemText, statusLabel, type IdeaView, type IdeasReply } from "./idea-rules";
+
+type OneIdea = Extract<IdeasReply, { kind: "one" }>;
+
+interface Props {
+  ideaId: string;
+  onBoard(): void;
+  onGame(id: string): void;
+}
+
+export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
+  const { client, connected, player } = useStoreServices();
+  const [shown, setShown] = useState<OneIdea | null>(null);
+  const [failed, setFailed] = useState(false);
+  const [reloads, setReloads] = useState(0);
+  useEffect(() => {
+    window.scrollTo?.({ top: 0 });
+    setShown(null);
+    setFailed(false);
+  }, [ideaId]);
+  useEffect(() => {
+    if (!connected) return;
+    let live = true;
+    ideaClient(client)
+      .one(ideaId)
+      .then(
+        (reply) => {
+          if (!live) return;
+          if (reply?.kind === "one" && reply.idea.id === ideaId) setShown(reply);
+          else setFailed(true);
+        },
+        () => live && setFailed(true),
+      );
+    return () => {
+      live = false;
+    };
+  }, [client, connected, ideaId, reloads]);
+
+  if (shown === null) {
+    if (failed)
+      return (
+        <StoreState title="This idea couldn’t load." body="It may have been removed, or the board is resting. Other ideas are still here.">
+          <button type="button" class="button" onClick={onBoard}>
+            Idea Board
+          </button>
+        </StoreState>
+      );
+    return <GamesSkeleton count={1} />;
+  }
+  return <ShownIdea key={ideaId} reply={shown} player={player} onBoard={onBoard} onGame={onGame} onChanged={() => setReloads((n) => n + 1)} />;
+}
+
+/** The player's view of the idea: only the reply to the latest read or like is taken. */
+function usePlayerView(ideaId: string, player: string | null) {
+  const { client } = useStoreServices();
+  const [view, setView] = useState<IdeaView | null>(null);
+  const latest = useRef(0);
+  const take = (number: number, next: IdeaView) => {
+    if (number !== latest.current || next?.playerId !== player || next.ideaId !== ideaId) return;
+    setView((before) => ({ ...next, viewer: next.viewer ?? before?.viewer ?? null }));
+  };
+  useEffect(() => {
+    setView(null);
+    if (player === null) return;
+    const number = ++latest.current;
+    ideaClient(client)
+      .act(player, ideaId, { kind: "read" })
+      .then((next) => take(number, next), () => undefined);
+  }, [client, ideaId, player]);
+  return { view, setView, latest, take };
+}
+
+interface ShownProps {
+  reply: OneIdea;
+  player: string | null;
+  onBoard(): void;
+  onGame(id: string): void;
+  onChanged(): void;
+}
+
+function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
+  const { client, shell } = useStoreServices();
+  const { idea } = reply;
+  const { view, setView, latest, take } = usePlayerView(idea.id, player);
+  const [note, setNote] = useState<string | null>(null);
+  const [liking, setLiking] = useState(false);
+  const [dialog, setDialog] = useState<"edit" | "delete" | null>(null);
+  const likes = view ? view.likes : idea.likeCount;
+  const liked = player !== null && (view?.liked ?? false);
+  const viewer = view?.viewer ?? null;
+  const Report = GAME_PAGE_SLOTS.reportDialog;
+  const [reportSubject, setReportSubject] = useState<ReportSubject | null>(null);
+
+  function like(): void {
+    if (player === null) return shell.requestSignIn({ title: "Sign in to like this idea" });
+    const choice = !liked;
+    const before: IdeaView = view ?? { playerId: player, ideaId: idea.id, liked: !choice, likes: idea.likeCount, viewer: null };
+    const optimistic = { ...before, liked: choice, likes: Math.max(0, before.likes + (before.liked === choice ? 0 : choice ? 1 : -1)) };
+    setView(optimistic);
+    setNote(null);
+    setLiking(true);
+    const number = ++latest.current;
+    ideaClient(client)
+      .act(player, idea.id, { kind: "like", liked: choice })
+      .then(
+        (next) => take(number, next),
+        (error) => {
+          if (number !== latest.current) return;
+          setView(view);
+          setNote(problemText(error, "Your like didn’t save. Try again."));
+        },
+      )
+      .finally(() => setLiking(false));
+  }
+
+  function report(subject: ReportSubject, title: string): void {
+    if (player === null) return shell.requestSignIn({ title });
+    setReportSubject(subject);
+  }
+
+  const act = (action: Json) => ideaClient(client).act(player ?? "", idea.id, action);
+  return (
+    <article class="idea-page">
+      <nav class="breadcrumb">
+        <button type="button" class="text-link" onClick={onBoard}>
+          Idea Board
+        </button>
+      </nav>
+      <div class="idea-layout">
+        <div class="idea-main">
+          {idea.images.length > 0 ? (
+            <div class="idea-images">
+              {idea.images.map((path) => (
+                <PathImage key={path} path={path} />
+              ))}
+            </div>
+          ) : null}
+          <h1 dir="auto">{idea.title}</h1>
+          <p class="idea-meta">
+            <span class="idea-status" data-status={idea.status}>
+              {statusLabel(idea)}
+            </span>{" "}
+            <span>{likesText(idea.likeCount)}</span> {idea.author ? <span>{idea.author} · </span> : null}
+            <span>{dateText(idea.createdAt)}</span>
+          </p>
+          <div class="idea-pills">
+            <button
+              type="button"
+              class="chip"
+              aria-pressed={player !== null ? liked : undefined}
+              aria-label={`${liked ? "Liked" : "Like"} ${idea.title}, ${likesText(likes)}`}
+              disabled={liking}
+              onClick={like}
+            >
+              {liked ? "Liked" : "Like"} {likes.toLocaleString("en-US")}
+            </button>
+            <button type="button" class="chip" onClick={() => report({ kind: "idea", id: idea.id, label: "idea", excerpt: idea.title }, "Sign in to report this idea")}>
+              Report
+            </button>
+            {player !== null && viewer?.canEdit && viewer.revision > 0 ? (
+              <button type="button" class="chip" onClick={() => setDialog("edit")}>
+                Edit
+              </button>
+            ) : null}
+            {player !== null && viewer?.canDelete ? (
+              <button type="button" class="chip" onClick={() => setDialog("delete")}>
+                Delete
+              </button>
+            ) : null}
+          </div>
+          <p role="status" class="idea-note">
+            {note}
+          </p>
+          <p class="idea-body" dir="auto">
+            {idea.body}
+          </p>
+          {idea.tags.length > 0 ? (
+            <ul class="idea-tags">
+              {idea.tags.map((tag) => (
+                <li key={tag}>{tag}</li>
+              ))}
+            </ul>
+          ) : null}
+          {reply.made.length > 0 ? (
+            <section aria-label="Made from this idea">
+              <h2>Made from this idea</h2>
+              <div class="idea-made">
+                {reply.made.map((game) => (
+                  <GameCard key={game.id} game={game} onOpen={() => onGame(game.id)} />
+                ))}
+              </div>
+            </section>
+          ) : null}
+          <Comments idea={idea} comments={reply.comments} player={player} act={act} onChanged={onChanged} onReport={report} />
+        </div>
+        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} onChanged={onChanged} />
+      </div>
+      {dialog === "edit" && viewer ? (
+        <EditDialog idea={idea} revision={viewer.revision} act={act} onClose={() => setDialog(null)} onSaved={() => (setDialog(null), onChanged())} />
+      ) : null}
+      {dialog === "delete" ? (
+        <DeleteDialog
+          act={act}
+          onClose={() => setDialog(null)}
+          onDeleted={onBoard}
+          onFailed={(error) => (setDialog(null), setNote(problemText(error, "The idea couldn’t be deleted. Try again.")))}
+        />
+      ) : null}
+      {reportSubject && Report ? <Report subject={reportSubject} onClose={() => setReportSubject(null)} /> : null}
+    </article>
+  );
+}
+
+

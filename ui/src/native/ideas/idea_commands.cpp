@@ -1,0 +1,47 @@
+// The ideas board's three commands over the one request helper.
+
+#include "orlume/ideas/protocol.hpp"
+#include "orlume/native/ideas/commands.hpp"
+#include "orlume/protocol/command.hpp"
+
+namespace orlume::native::ideas {
+
+namespace {
+
+namespace kinds = orlume::ideas;
+
+constexpr daemon::Family<kinds::response::Ideas> IDEAS{
+    .otherwise = "Ideas couldn\u2019t load. Try again in a moment.",
+    .without_directory = "Application directory unavailable"};
+constexpr daemon::Family<kinds::response::Idea, kinds::response::IdeaRejected> IDEA{};
+constexpr daemon::Family<kinds::response::IdeaBoard, kinds::response::IdeaRejected> IDEA_BOARD{};
+
+}  // namespace
+
+async::awaitable<Result<orlume::catalog::IdeasReply, PageError>> desktop_ideas(orlume::catalog::IdeasQuery query) {
+  auto asking = daemon::request(IDEAS, kinds::command::Ideas{.query = std::move(query)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->reply);
+}
+
+async::awaitable<Result<board::Snapshot, PageError>> desktop_idea(std::string player_id, std::string idea_id,
+                                                                  board::Action action) {
+  auto asking = daemon::request(IDEA, kinds::command::Idea{.player_id = std::move(player_id),
+                                                            .idea_id = std::move(idea_id),
+                                                            .action = std::move(action)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->idea);
+}
+
+async::awaitable<Result<board::BoardReply, PageError>> desktop_idea_board(std::string player_id,
+                                                                          board::BoardAction action) {
+  auto asking = daemon::request(
+      IDEA_BOARD, kinds::command::IdeaBoard{.player_id = std::move(player_id), .action = std::move(action)});
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move(reply->reply);
+}
+
+}  // namespace orlume::native::ideas
