@@ -46,6 +46,7 @@ bool is_script(const std::string& key) {
 }
 
 // A C++ string literal of any bytes: printable ASCII as is, everything else as three-digit octal.
+// '?' is escaped too, so no two of them start a trigraph.
 std::string literal(std::string_view bytes) {
   std::string out = "\"";
   std::size_t column = 0;
@@ -54,7 +55,7 @@ std::string literal(std::string_view bytes) {
       out += "\"\n    \"";
       column = 0;
     }
-    if (c == '"' || c == '\\') {
+    if (c == '"' || c == '\\' || c == '?') {
       out += '\\';
       out += static_cast<char>(c);
       column += 2;

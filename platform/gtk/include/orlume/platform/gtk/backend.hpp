@@ -61,6 +61,9 @@ class Backend final : public platform::Backend {
   PlatformResult<void> destroy_webview_impl(std::string_view webview) override;
   PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) override;
   PlatformResult<WindowState> window_state_impl(std::string_view window) override;
+  PlatformResult<ContentSize> content_size_impl(std::string_view window) override;
+  PlatformResult<void> place_webview_impl(std::string_view webview, Rect frame) override;
+  PlatformResult<void> hide_webview_impl(std::string_view webview) override;
   PlatformResult<void> start_dragging_impl(std::string_view window) override;
   PlatformResult<void> navigate_impl(std::string_view webview, std::string_view url) override;
 
