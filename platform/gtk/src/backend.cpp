@@ -27,6 +27,12 @@ Backend::Impl::Impl(Options opts)
   register_asset_scheme(*this);
   private_context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
   for (WebKitWebContext* each : {context.get(), private_context.get()}) configure_context(each);
+  if (options.private_proxy) {
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.private_proxy->c_str(), nullptr);
+    webkit_website_data_manager_set_network_proxy_settings(
+        webkit_web_context_get_website_data_manager(private_context.get()), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
+  }
 }
 
 void Backend::Impl::configure_context(WebKitWebContext* each) const {

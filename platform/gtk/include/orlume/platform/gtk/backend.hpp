@@ -40,6 +40,9 @@ struct Options {
     std::string pem;
   };
   std::vector<TrustedCertificate> trusted_certificates{};
+  // The HTTP proxy of web views with private website data (a demo build's stand-in of the payment
+  // provider); none: they connect directly.
+  std::optional<std::string> private_proxy{};
 };
 
 class Backend final : public platform::Backend {
