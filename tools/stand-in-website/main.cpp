@@ -15,7 +15,8 @@
 // steered with the arrow keys, for the web-game window.
 // It also stands in for the payment provider's hosted checkout page: the payment view reaches it
 // through this server as its proxy (CONNECT), and /c/pay/<session> shows a Pay and a Cancel button
-// (fixed at 24,24 and 160,24, 120x40) that go to the sparks payment return addresses. The page asks
+// (fixed at 24,24 and 160,24, 120x40) that go to the payment return addresses: the sparks ones, or
+// the game's page when the address's fragment names a game and its purchase. The page asks
 // /bridge-present or /no-bridge of this server; in the mode complete it then presses Pay itself.
 // Every request's target is logged as one line, so a test sees what reached the server.
 
@@ -119,9 +120,12 @@ std::string payment_page(std::string_view mode) {
          "border:1px solid #635bff}#pay{left:24px;background:#635bff;color:#fff}#cancel{left:160px}"
          "</style></head><body><h1>Stand-in checkout</h1>"
          "<button id=pay onclick=pay()>Pay</button><button id=cancel onclick=cancel()>Cancel</button><script>"
+         "const game = new URLSearchParams(location.hash.slice(1));"
          "const api = 'https://api.orlume.games/store/sparks/';"
-         "function pay() { location.href = api + 'success'; }"
-         "function cancel() { location.href = api + 'cancel'; }"
+         "const gamePage = 'https://orlume.games/games/' + encodeURIComponent(game.get('game') || '');"
+         "function pay() { location.href = game.has('game') ? gamePage + '?purchase=' + "
+         "encodeURIComponent(game.get('purchase')) : api + 'success'; }"
+         "function cancel() { location.href = game.has('game') ? gamePage : api + 'cancel'; }"
          "const there = !!(window.webkit && window.webkit.messageHandlers && "
          "Object.keys(window.webkit.messageHandlers).length) || typeof window.__ORLUME__ !== 'undefined';"
          "fetch(there ? '/bridge-present' : '/no-bridge')" +

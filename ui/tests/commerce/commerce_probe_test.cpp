@@ -198,7 +198,7 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
   };
   const std::string purchase =
       R"({"purchaseId":"gpu_1","gameId":"game-002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
-      PAGE + R"(1#fidkdWxOYHwnPyd1blpxYHZxWjA0","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
+      PAGE + R"(1#game=game-002&purchase=gpu_1","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
   const auto with_state = [&](const std::string& state) {
     std::string text = purchase;
     return text.replace(text.find("%s"), 2, state);

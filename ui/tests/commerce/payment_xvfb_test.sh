@@ -4,7 +4,7 @@
 # inspector, the screen through the X server, and what reached the website through its request log.
 # The payment view shows the stand-in checkout page over the page at the computed frame; the page
 # presses Pay, the view closes, the page says "Sparks added" and the balance grows; the checkout
-# page finds no bridge.
+# page finds no bridge. Then a paid demo game is bought the same way and is owned.
 #
 #   payment_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
 # With ORLUME_SHOTS=DIR the screen is kept there as payment-view.png.
@@ -55,6 +55,8 @@ main=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlu
 left=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left X: *//p')
 top=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left Y: *//p')
 pixel() { import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
+dialog_shown() { page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") !== null"; }
+dialog_gone() { page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") === null"; }
 # The checkout page's background, #f6f7fb, as the screen gives it back.
 light() { [[ "$1" == "#F6F"* ]]; }
 frame_filled() { light "$(pixel $((left + 231 + 4)) $((top + 88 + 4)))"; }
@@ -75,6 +77,22 @@ sparks '{"kind": "read"}'
 check 'eventually 30 answered' "the wallet answers again"
 after=$(balance)
 check '[ "$after" = "$((before + 100))" ]' "the balance grew by the pack ($before -> $after)"
+
+# A paid demo game: its checkout page returns to the game's page, and the game is owned.
+game() {  # game ACTION_JSON: the sale's answer lands in window.__game
+  page_eval "window.__game = undefined, __ORLUME__.invoke('desktop_game_purchase', {playerId: 'player-demo', gameId: 'game-002', action: $1}).then((r) => { window.__game = r; }, (e) => { window.__game = 'err ' + e; }), true" >/dev/null
+}
+owned() {
+  game '{"kind": "read"}'
+  eventually 10 page_true "window.__game !== undefined" && page_true "window.__game.owned === true"
+}
+game '{"kind": "buy"}'
+check 'eventually 30 reached "^/c/pay/cs_test_orlume2"' "the game's checkout page loads in the payment view"
+check 'eventually 30 dialog_shown' "the page shows the payment dialog again"
+check 'eventually 30 frame_filled' "the checkout page fills the frame"
+xdotool mousemove $((left + 231 + 84)) $((top + 88 + 44)) click 1
+check 'eventually 30 dialog_gone' "pressing Pay returns to the game's page, which closes the payment view"
+check 'eventually 30 owned' "the game is owned"
 
 [ "$failed" = 0 ] || cat "$work/app.err"
 exit "$failed"
