@@ -17,7 +17,7 @@
 // through this server as its proxy (CONNECT), and /c/pay/<session> shows a Pay and a Cancel button
 // (fixed at 24,24 and 160,24, 120x40) that go to the payment return addresses: the sparks ones, or
 // the game's page when the address's fragment names a game and its purchase. The page asks
-// /bridge-present or /no-bridge of this server; in the mode complete it then presses Pay itself.
+// /bridge-present or /no-bridge of this server, then waits for the player, in every mode.
 // Every request's target is logged as one line, so a test sees what reached the server.
 
 #include <boost/asio/as_tuple.hpp>
@@ -111,8 +111,7 @@ bool is_web_game_path(std::string_view path) {
          path.substr(3, path.size() - 4).find('/') == std::string_view::npos;
 }
 
-std::string payment_page(std::string_view mode) {
-  const std::string press = mode == "complete" ? ".finally(pay)" : "";
+std::string payment_page() {
   return "<!doctype html><html><head><meta charset=utf-8><title>Checkout</title><style>"
          "body{font:16px sans-serif;margin:0;min-height:100vh;background:#f6f7fb}"
          "h1{position:fixed;left:24px;top:80px;margin:0}"
@@ -128,8 +127,7 @@ std::string payment_page(std::string_view mode) {
          "function cancel() { location.href = game.has('game') ? gamePage : api + 'cancel'; }"
          "const there = !!(window.webkit && window.webkit.messageHandlers && "
          "Object.keys(window.webkit.messageHandlers).length) || typeof window.__ORLUME__ !== 'undefined';"
-         "fetch(there ? '/bridge-present' : '/no-bridge')" +
-         press + ";</script></body></html>";
+         "fetch(there ? '/bridge-present' : '/no-bridge');</script></body></html>";
 }
 
 std::string response(std::string_view status, std::string_view type, const std::string& body) {
@@ -142,7 +140,7 @@ std::string answer(std::string_view target, const Options& options) {
   const std::string_view path = target.substr(0, target.find('?'));
   if (path == "/auth/native-challenge") return response("200 OK", "text/html; charset=utf-8", page(options.mode));
   if (path.starts_with("/c/pay/") || path.starts_with("/g/pay/"))
-    return response("200 OK", "text/html; charset=utf-8", payment_page(options.mode));
+    return response("200 OK", "text/html; charset=utf-8", payment_page());
   if (path == "/download") return response("200 OK", "application/octet-stream", std::string(64, 'x'));
   if (is_web_game_path(path)) return response("200 OK", "text/html; charset=utf-8", std::string(kWebGamePage));
   return response("404 Not Found", "text/plain", "not found");

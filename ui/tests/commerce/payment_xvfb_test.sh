@@ -31,7 +31,7 @@ balance() { page_eval 'window.__sparks && window.__sparks.balance && window.__sp
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 
-"$website" --port "$port" --cert "$cert" --key "$key" --mode wait --request-log "$site_log" >"$work/site.out" 2>&1 &
+"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$site_log" >"$work/site.out" 2>&1 &
 pids+=($!)
 check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website listens"
 WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
