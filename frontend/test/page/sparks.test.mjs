@@ -48,6 +48,10 @@ describe("sparks and money purchases", () => {
     await page.getByText("350 Sparks").waitFor();
     assert.equal(await page.getByText("100 Sparks added. Your purchase is complete.").count(), 0, "never on the sparks page");
 
+    await showPage(page, "account");
+    const block = page.locator(".sparks-balance-block");
+    await block.getByRole("heading", { name: "Sparks balance" }).waitFor();
+    await block.getByText("350 Sparks").waitFor();
     await showPage(page, "home");
     await page.getByText("100 Sparks added. Your purchase is complete.").waitFor();
     await page.getByRole("link", { name: "Buy another pack" }).click();
