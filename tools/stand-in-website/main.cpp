@@ -13,6 +13,11 @@
 //   wait      never completes (the player has to close the window)
 // At /g/GAME/ it serves the demo web game of every web-published demo catalogue game: a canvas game
 // steered with the arrow keys, for the web-game window.
+// It also stands in for the payment provider's hosted checkout page: the payment view reaches it
+// through this server as its proxy (CONNECT), and /c/pay/<session> shows a Pay and a Cancel button
+// (fixed at 24,24 and 160,24, 120x40) that go to the payment return addresses: the sparks ones, or
+// the game's page when the address's fragment names a game and its purchase. The page asks
+// /bridge-present or /no-bridge of this server, then waits for the player, in every mode.
 // Every request's target is logged as one line, so a test sees what reached the server.
 
 #include <boost/asio/as_tuple.hpp>
@@ -106,6 +111,25 @@ bool is_web_game_path(std::string_view path) {
          path.substr(3, path.size() - 4).find('/') == std::string_view::npos;
 }
 
+std::string payment_page() {
+  return "<!doctype html><html><head><meta charset=utf-8><title>Checkout</title><style>"
+         "body{font:16px sans-serif;margin:0;min-height:100vh;background:#f6f7fb}"
+         "h1{position:fixed;left:24px;top:80px;margin:0}"
+         "button{position:fixed;top:24px;width:120px;height:40px;font-size:16px;border-radius:8px;"
+         "border:1px solid #635bff}#pay{left:24px;background:#635bff;color:#fff}#cancel{left:160px}"
+         "</style></head><body><h1>Stand-in checkout</h1>"
+         "<button id=pay onclick=pay()>Pay</button><button id=cancel onclick=cancel()>Cancel</button><script>"
+         "const game = new URLSearchParams(location.hash.slice(1));"
+         "const api = 'https://api.orlume.games/store/sparks/';"
+         "const gamePage = 'https://orlume.games/games/' + encodeURIComponent(game.get('game') || '');"
+         "function pay() { location.href = game.has('game') ? gamePage + '?purchase=' + "
+         "encodeURIComponent(game.get('purchase')) : api + 'success'; }"
+         "function cancel() { location.href = game.has('game') ? gamePage : api + 'cancel'; }"
+         "const there = !!(window.webkit && window.webkit.messageHandlers && "
+         "Object.keys(window.webkit.messageHandlers).length) || typeof window.__ORLUME__ !== 'undefined';"
+         "fetch(there ? '/bridge-present' : '/no-bridge');</script></body></html>";
+}
+
 std::string response(std::string_view status, std::string_view type, const std::string& body) {
   return "HTTP/1.1 " + std::string(status) + "\r\nContent-Type: " + std::string(type) +
          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
@@ -115,6 +139,8 @@ std::string response(std::string_view status, std::string_view type, const std::
 std::string answer(std::string_view target, const Options& options) {
   const std::string_view path = target.substr(0, target.find('?'));
   if (path == "/auth/native-challenge") return response("200 OK", "text/html; charset=utf-8", page(options.mode));
+  if (path.starts_with("/c/pay/") || path.starts_with("/g/pay/"))
+    return response("200 OK", "text/html; charset=utf-8", payment_page());
   if (path == "/download") return response("200 OK", "application/octet-stream", std::string(64, 'x'));
   if (is_web_game_path(path)) return response("200 OK", "text/html; charset=utf-8", std::string(kWebGamePage));
   return response("404 Not Found", "text/plain", "not found");
@@ -136,7 +162,29 @@ class RequestLog {
   std::ofstream out_;
 };
 
+// A proxy client first asks for a tunnel in plain text; TLS then runs inside it as on a direct
+// connection. The tunnel always leads here, whatever host it names.
+asio::awaitable<bool> accept_tunnel(tcp::socket& socket, RequestLog& log) {
+  auto [waited] = co_await socket.async_wait(tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
+  char first = 0;
+  boost::system::error_code peeked;
+  if (waited || socket.receive(asio::buffer(&first, 1), tcp::socket::message_peek, peeked) != 1 || peeked)
+    co_return false;
+  if (first != 'C') co_return true;
+  std::string head;
+  auto [read, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(head), "\r\n\r\n",
+                                                   asio::as_tuple(asio::use_awaitable));
+  if (read || n != head.size()) co_return false;
+  log.write(head.substr(0, head.find('\r')));
+  const std::string_view established = "HTTP/1.1 200 Connection established\r\n\r\n";
+  auto [wrote, m] =
+      co_await asio::async_write(socket, asio::buffer(established), asio::as_tuple(asio::use_awaitable));
+  co_return !wrote;
+}
+
 asio::awaitable<void> serve_one(asio::ssl::stream<tcp::socket> stream, const Options& options, RequestLog& log) {
+  auto tunnel = accept_tunnel(stream.next_layer(), log);
+  if (!co_await std::move(tunnel)) co_return;
   auto [handshake] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
   if (handshake) co_return;
   asio::streambuf request;

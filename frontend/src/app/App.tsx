@@ -174,6 +174,7 @@ export function App({ client }: { client: CachedClient }) {
                   {SocialNotices ? <SocialNotices /> : null}
                 </>
               }
+              page={route.page}
               framePlatform={frame.frame.platform}
               captionButtons={captionButtons}
             />

@@ -69,5 +69,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
       </main>
     </div>
   );
-  return AccountGate ? <AccountGate.Provider>{shell}</AccountGate.Provider> : shell;
+  const Sparks = APP_SURFACES.sparks;
+  const withSparks = Sparks ? <Sparks>{shell}</Sparks> : shell;
+  return AccountGate ? <AccountGate.Provider>{withSparks}</AccountGate.Provider> : withSparks;
 }

@@ -15,6 +15,8 @@ import { LibraryPage } from "./library/LibraryPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
+import { SparksPage } from "./sparks/SparksPage";
+import { SparksProvider } from "./sparks/SparksProvider";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
 import { UpcomingPage } from "./store/upcoming/UpcomingPage";
@@ -39,6 +41,7 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   account: AccountPage,
   passport: PassportPage,
   ideas: IdeasView,
+  sparks: SparksPage,
 };
 
 export function hasView(page: PageName): boolean {
@@ -73,8 +76,11 @@ export const APP_SURFACES: {
   accountGate?: AccountGateSurface;
   /** Drawn in the notices area after the account gate's: invitation toast, invite dialog, consent prompts. */
   socialNotices?: ComponentType;
+  /** Wraps the shell: the shared sparks state, the payment dialog and the pack-return tracking. */
+  sparks?: ComponentType<{ children: ComponentChildren }>;
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
+  sparks: SparksProvider,
 };

@@ -172,7 +172,8 @@ describe("the game page", () => {
       lantern.programs = ["Lantern.app", "Lantern Tools.app"];
     };
     const cases = [
-      { name: "paid, not owned", game: "hollow", state: "purchase", buttons: [] },
+      // No sale state answers here: the purchase area offers to check again once its read failed.
+      { name: "paid, not owned", game: "hollow", state: "purchase", ready: ".purchase-area [role=alert]", buttons: ["Check purchase"] },
       { name: "installed", game: "lantern", state: "installed", buttons: ["Play"], press: "Play", command: "desktop_download", args: { gameId: "game-lantern", action: "play" } },
       { name: "installed with a problem", game: "lantern", options: { change: problem }, state: "installed", buttons: ["Lantern.app", "Lantern Tools.app", "Play"], press: "Lantern Tools.app", command: "desktop_manage_library", args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } } },
       { name: "downloading", game: "orbit", state: "download", buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"], press: "Pause Orbit Drift", command: "desktop_download", args: { gameId: "game-orbit", action: "pause" } },
@@ -183,12 +184,13 @@ describe("the game page", () => {
       { name: "signed out, free", game: "arena", options: { signedIn: false }, state: "signed_out", buttons: ["Install game"] },
       { name: "signed out, paid", game: "hollow", options: { signedIn: false }, state: "signed_out", buttons: ["Buy Hollow Bell"] },
     ];
-    for (const { name, game, options, state, buttons, press, command, args } of cases) {
+    for (const { name, game, options, state, ready, buttons, press, command, args } of cases) {
       const { page, problems } = await open({}, options);
       await showGame(page, game);
       const box = page.locator(".action-box");
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_detail"));
       await page.locator(`.action-box[data-state="${state}"]`).waitFor();
+      if (ready) await page.locator(ready).waitFor();
       assert.deepEqual(await box.getByRole("button").evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)), buttons, name);
       if (press) {
         const before = (await callsOf(page, command)).length;

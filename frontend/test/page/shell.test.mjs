@@ -7,7 +7,6 @@ const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
 
 const commandCalls = (calls, command) => calls.filter((call) => call.command === command);
 /** What the program answers today for a command it has no row for. */
-const notFound = (command) => `Command ${command} not found`;
 const screens = (calls) =>
   commandCalls(calls, "desktop_analytics")
     .filter((call) => call.args.event === "$screen")
@@ -46,7 +45,7 @@ describe("the main page shell", () => {
 
   const open = (options = { connect: CONNECTED }) => openPage(pages.browser.context, `${pages.server.origin}/`, options);
 
-  it("boots by taking the pending link, reading the update status, asking for the payment view (refused today) and giving the window the computed background", async () => {
+  it("boots by taking the pending link, reading the update status, asking for the payment view and giving the window the computed background", async () => {
     const { page, problems, calls } = await open();
     await reloadWith(page, () => {
       window.__fake.pendingLink = { kind: "page", page: "library" };
@@ -57,7 +56,7 @@ describe("the main page shell", () => {
     const made = await calls();
     assert.equal(commandCalls(made, "desktop_take_link").length, 1);
     assert.deepEqual(commandCalls(made, "desktop_update").map((call) => call.args), [{ action: "status" }]);
-    assert.deepEqual(commandCalls(made, "desktop_checkout_state").map((call) => call.refusal), [notFound("desktop_checkout_state")]);
+    assert.deepEqual(commandCalls(made, "desktop_checkout_state").map((call) => call.args), [{}]);
     assert.deepEqual(commandCalls(made, "desktop_set_theme").map((call) => call.args), [{ theme: null, background: "#fff" }]);
     assert.equal(commandCalls(made, "desktop_connect").length, 1);
     assert.deepEqual(screens(made), ["home", "library"]);

@@ -54,6 +54,20 @@ PlatformResult<void> App::navigate(std::string_view webview, std::string url) co
       });
 }
 
+PlatformResult<void> App::place_webview(std::string_view webview, Rect frame) const {
+  return core_->call_on_main<void>([core = core_, label = std::string(webview), frame]() -> PlatformResult<void> {
+    if (!core->has_webview(label)) return fail(webview_missing(label));
+    return core->backend->place_webview_impl(label, frame);
+  });
+}
+
+PlatformResult<void> App::hide_webview(std::string_view webview) const {
+  return core_->call_on_main<void>([core = core_, label = std::string(webview)]() -> PlatformResult<void> {
+    if (!core->has_webview(label)) return fail(webview_missing(label));
+    return core->backend->hide_webview_impl(label);
+  });
+}
+
 std::optional<Window> App::window(std::string_view label) const {
   if (!core_->has_window(label)) return std::nullopt;
   return Window(core_, std::string(label));
@@ -149,6 +163,13 @@ PlatformResult<WindowState> Window::state() const {
   return core_->call_on_main<WindowState>([core = core_, label = label_]() -> PlatformResult<WindowState> {
     if (!core->has_window(label)) return fail(window_missing(label));
     return core->backend->window_state_impl(label);
+  });
+}
+
+PlatformResult<ContentSize> Window::content_size() const {
+  return core_->call_on_main<ContentSize>([core = core_, label = label_]() -> PlatformResult<ContentSize> {
+    if (!core->has_window(label)) return fail(window_missing(label));
+    return core->backend->content_size_impl(label);
   });
 }
 

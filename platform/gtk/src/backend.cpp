@@ -25,9 +25,19 @@ Backend::Impl::Impl(Options opts)
     context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
   }
   register_asset_scheme(*this);
+  private_context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
+  for (WebKitWebContext* each : {context.get(), private_context.get()}) configure_context(each);
+  if (options.private_proxy) {
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.private_proxy->c_str(), nullptr);
+    webkit_website_data_manager_set_network_proxy_settings(
+        webkit_web_context_get_website_data_manager(private_context.get()), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
+  }
+}
+
+void Backend::Impl::configure_context(WebKitWebContext* each) const {
   // Pages never download: a link with a download attribute ends here too.
-  g_signal_connect(context.get(), "download-started",
-                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
+  g_signal_connect(each, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
                      webkit_download_cancel(download);
                    }),
                    nullptr);
@@ -39,7 +49,7 @@ Backend::Impl::Impl(Options opts)
       g_error_free(unreadable);
       continue;
     }
-    webkit_web_context_allow_tls_certificate_for_host(context.get(), certificate.get(), trusted.host.c_str());
+    webkit_web_context_allow_tls_certificate_for_host(each, certificate.get(), trusted.host.c_str());
   }
 }
 

@@ -60,6 +60,7 @@ struct ViewRecord {
   bool bridge = false;
   std::string token;
   NavigationFilter navigation_allowed;
+  std::function<void()> new_window_requested;
   std::map<std::uint64_t, PendingCall> pending;
   PointerTrack pointer;
   SignalConnection on_load, on_policy, on_terminated, on_message, on_permission;
@@ -76,7 +77,8 @@ struct WindowRecord {
   GObjectPtr<GtkAccelGroup> accelerators;  // attached to the window
   bool always_on_top = false;
   GdkWindowState state{};
-  SignalConnection on_delete, on_destroy, on_focus_in, on_focus_out, on_state;
+  ContentSize content{};  // as last reported to the framework
+  SignalConnection on_delete, on_destroy, on_focus_in, on_focus_out, on_state, on_allocate, on_scale;
 };
 
 struct Backend::Impl {
@@ -84,6 +86,8 @@ struct Backend::Impl {
   std::shared_ptr<Shared> shared;
   std::optional<Host> host;
   GObjectPtr<WebKitWebContext> context;
+  // Web views with private website data: nothing kept on disk, nothing shared with `context`.
+  GObjectPtr<WebKitWebContext> private_context;
   GMainLoop* loop = nullptr;
   int exit_code = 0;
   bool ended = false;
@@ -99,10 +103,13 @@ struct Backend::Impl {
 
   [[nodiscard]] ViewRecord* view(std::string_view label);
   [[nodiscard]] WindowRecord* window(std::string_view label);
+  // Downloads refused and the demo's trusted certificates, for each web context.
+  void configure_context(WebKitWebContext* each) const;
 
   // --- web views (webviews.cpp) ---
   PlatformResult<WebKitWebView*> make_view(std::string label, std::string window, const std::string& url,
-                                           NavigationFilter filter, const std::string& init_script = {});
+                                           NavigationFilter filter, const std::string& init_script = {},
+                                           bool private_data = false);
   void forget_view(std::string_view label);
 
   // --- bridge (bridge.cpp) ---

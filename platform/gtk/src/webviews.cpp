@@ -30,6 +30,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     // Pages never open windows of their own; the application opens outside addresses itself.
     webkit_policy_decision_ignore(decision);
+    if (record->new_window_requested) record->new_window_requested();
     return TRUE;
   }
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE &&
@@ -69,6 +70,13 @@ void add_init_script(WebKitUserContentManager* manager, const std::string& sourc
   webkit_user_script_unref(script);
 }
 
+// A child web view sits at its margins from the overlay's top-left corner.
+void place(GtkWidget* widget, const Rect& frame) {
+  gtk_widget_set_margin_start(widget, frame.x);
+  gtk_widget_set_margin_top(widget, frame.y);
+  gtk_widget_set_size_request(widget, frame.width, frame.height);
+}
+
 void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
   auto* record = record_of(data);
   auto* impl = record->impl;
@@ -79,7 +87,7 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer d
 
 PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::string window_label,
                                                         const std::string& url, NavigationFilter filter,
-                                                        const std::string& init_script) {
+                                                        const std::string& init_script, bool private_data) {
   auto record = std::make_unique<ViewRecord>();
   record->impl = this;
   record->label = std::move(label);
@@ -92,7 +100,8 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
       return fail(installed.error());
   }
   add_init_script(manager.get(), init_script);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+  WebKitWebContext* chosen = private_data ? private_context.get() : context.get();
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", chosen,
                                             "user-content-manager", manager.get(), nullptr));
   record->view = view;
   WebKitSettings* settings = webkit_web_view_get_settings(view);
@@ -126,14 +135,13 @@ PlatformResult<void> Backend::create_webview_impl(const WebViewSpec& spec) {
   if (!window) return fail(Error{"window not found: " + spec.window_label});
   if (impl.views.contains(spec.label))
     return fail(Error{"a web view labelled " + spec.label + " already exists"});
-  auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed);
+  auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed, {}, spec.private_data);
   if (!view) return fail(view.error());
+  impl.view(spec.label)->new_window_requested = spec.new_window_requested;
   GtkWidget* widget = GTK_WIDGET(*view);
   gtk_widget_set_halign(widget, GTK_ALIGN_START);
   gtk_widget_set_valign(widget, GTK_ALIGN_START);
-  gtk_widget_set_margin_start(widget, spec.x);
-  gtk_widget_set_margin_top(widget, spec.y);
-  gtk_widget_set_size_request(widget, spec.width, spec.height);
+  place(widget, Rect{spec.x, spec.y, spec.width, spec.height});
   gtk_overlay_add_overlay(window->overlay, widget);
   gtk_widget_show(widget);
   return {};
@@ -147,6 +155,20 @@ PlatformResult<void> Backend::destroy_webview_impl(std::string_view label) {
   const bool own_view_of_window = record->window == label;
   impl.forget_view(label);
   if (!own_view_of_window) gtk_widget_destroy(widget);
+  return {};
+}
+
+PlatformResult<void> Backend::place_webview_impl(std::string_view label, Rect frame) {
+  auto* record = impl_->view(label);
+  if (!record || record->window == label) return fail(no_view(label));
+  place(GTK_WIDGET(record->view), frame);
+  return {};
+}
+
+PlatformResult<void> Backend::hide_webview_impl(std::string_view label) {
+  auto* record = impl_->view(label);
+  if (!record || record->window == label) return fail(no_view(label));
+  gtk_widget_hide(GTK_WIDGET(record->view));
   return {};
 }
 

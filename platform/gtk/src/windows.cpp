@@ -78,11 +78,45 @@ gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
   return FALSE;
 }
 
+ContentSize content_of(const WindowRecord& record) {
+  const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(record.window));
+  GtkAllocation area{};
+  gtk_widget_get_allocation(GTK_WIDGET(record.overlay), &area);
+  return ContentSize{area.width * scale, area.height * scale, static_cast<double>(scale)};
+}
+
+// Reported after the layout pass: the hook may move child web views, which must not happen
+// while GTK allocates.
+void report_size(Backend::Impl* impl, const std::string& label) {
+  (void)impl->shared->queue.post([shared = std::weak_ptr<Shared>(impl->shared), label] {
+    auto alive = shared.lock();
+    if (!alive || !alive->impl) return;
+    auto* record = alive->impl->window(label);
+    if (!record) return;
+    const ContentSize now = content_of(*record);
+    if (now.width == record->content.width && now.height == record->content.height &&
+        now.scale == record->content.scale)
+      return;
+    record->content = now;
+    if (alive->impl->host) (void)alive->impl->host->window_event(label, WindowEvent{window_event::Resized{}});
+  });
+}
+
+void on_allocate(GtkWidget*, GdkRectangle*, gpointer data) {
+  auto* ctx = context_of(data);
+  report_size(ctx->impl, ctx->label);
+}
+
+void on_scale(GObject*, GParamSpec*, gpointer data) {
+  auto* ctx = context_of(data);
+  report_size(ctx->impl, ctx->label);
+}
+
 void free_context(gpointer data, GClosure*) {
   delete context_of(data);
 }
 
-SignalConnection connect_window(GtkWindow* window, const char* signal, GCallback callback,
+SignalConnection connect_window(gpointer window, const char* signal, GCallback callback,
                                 Backend::Impl* impl, const std::string& label) {
   auto* ctx = new WindowContext{impl, label};
   gulong id = g_signal_connect_data(window, signal, callback, ctx, free_context, GConnectFlags{});
@@ -183,6 +217,8 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   stored->on_focus_in = connect_window(window, "focus-in-event", G_CALLBACK(on_focus), &impl, spec.label);
   stored->on_focus_out = connect_window(window, "focus-out-event", G_CALLBACK(on_focus), &impl, spec.label);
   stored->on_state = connect_window(window, "window-state-event", G_CALLBACK(on_state), &impl, spec.label);
+  stored->on_allocate = connect_window(overlay, "size-allocate", G_CALLBACK(on_allocate), &impl, spec.label);
+  stored->on_scale = connect_window(window, "notify::scale-factor", G_CALLBACK(on_scale), &impl, spec.label);
 
   // A child window belongs to its parent's menu; its own size is all page.
   if (!spec.parent) impl.attach_app_menu(*stored);
@@ -246,6 +282,12 @@ PlatformResult<void> Backend::change_window_impl(std::string_view label, const W
              },
              change);
   return {};
+}
+
+PlatformResult<ContentSize> Backend::content_size_impl(std::string_view label) {
+  auto* record = impl_->window(label);
+  if (!record) return fail(no_window(label));
+  return content_of(*record);
 }
 
 PlatformResult<WindowState> Backend::window_state_impl(std::string_view label) {

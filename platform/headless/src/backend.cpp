@@ -62,6 +62,14 @@ Error no_window(std::string_view label) {
   return Error{"window not found: " + std::string(label)};
 }
 
+Error no_webview(std::string_view label) {
+  return Error{"web view not found: " + std::string(label)};
+}
+
+std::string placed(const Rect& frame) {
+  return fmt::format("placed {},{} {}x{}", frame.x, frame.y, frame.width, frame.height);
+}
+
 }  // namespace
 
 Backend::Backend() : journal_(std::make_shared<Journal>()), shared_(std::make_shared<Shared>()) {}
@@ -110,14 +118,41 @@ void Backend::load_page(std::string webview, std::string url) {
 
 void Backend::page_navigates(std::string webview, std::string url) {
   (void)post_impl([this, webview = std::move(webview), url = std::move(url)] {
-    auto found = windows_.find(webview);
-    if (found == windows_.end() || !host_) return;
-    const auto& allowed = found->second.spec.navigation_allowed;
+    const NavigationFilter* filter = nullptr;
+    if (auto window = windows_.find(webview); window != windows_.end()) filter = &window->second.spec.navigation_allowed;
+    if (auto child = webviews_.find(webview); child != webviews_.end()) filter = &child->second.spec.navigation_allowed;
+    if (filter == nullptr || !host_) return;
+    const auto& allowed = *filter;
     if (allowed && !allowed(url)) {
       journal_->add(entry::Window{webview, "refused " + url});
       return;
     }
     host_->page_loaded(webview, url);
+  });
+}
+
+void Backend::page_opens_window(std::string webview) {
+  (void)post_impl([this, webview = std::move(webview)] {
+    auto found = webviews_.find(webview);
+    if (found == webviews_.end()) return;
+    journal_->add(entry::Window{webview, "refused new window"});
+    if (found->second.spec.new_window_requested) found->second.spec.new_window_requested();
+  });
+}
+
+void Backend::page_downloads(std::string webview, std::string url) {
+  (void)post_impl([this, webview = std::move(webview), url = std::move(url)] {
+    journal_->add(entry::Window{webview, "refused download " + url});
+  });
+}
+
+void Backend::resize_content(std::string window, ContentSize size) {
+  (void)post_impl([this, window = std::move(window), size] {
+    auto found = windows_.find(window);
+    if (found == windows_.end() || !host_) return;
+    found->second.content = size;
+    journal_->add(entry::Window{window, fmt::format("resized {}x{} at {}", size.width, size.height, size.scale)});
+    (void)host_->window_event(window, WindowEvent{window_event::Resized{}});
   });
 }
 
@@ -214,6 +249,12 @@ std::optional<WindowRecord> Backend::window_record(std::string_view label) const
   return found->second;
 }
 
+std::optional<WebViewRecord> Backend::webview_record(std::string_view label) const {
+  auto found = webviews_.find(label);
+  if (found == webviews_.end()) return std::nullopt;
+  return found->second;
+}
+
 void Backend::attach_impl(Host host) {
   host_ = host;
 }
@@ -281,6 +322,9 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
 
 PlatformResult<void> Backend::create_webview_impl(const WebViewSpec& spec) {
   if (!windows_.contains(spec.window_label)) return fail(no_window(spec.window_label));
+  WebViewRecord record{spec};
+  journal_->add(entry::Window{spec.label, placed(record.frame)});
+  webviews_.insert_or_assign(spec.label, std::move(record));
   return {};
 }
 
@@ -288,11 +332,32 @@ PlatformResult<void> Backend::destroy_window_impl(std::string_view window) {
   auto found = windows_.find(window);
   if (found == windows_.end()) return fail(no_window(window));
   windows_.erase(found);
+  std::erase_if(webviews_, [&](const auto& entry) { return entry.second.spec.window_label == window; });
   journal_->add(entry::Window{std::string(window), "closed"});
   return {};
 }
 
-PlatformResult<void> Backend::destroy_webview_impl(std::string_view) {
+PlatformResult<void> Backend::destroy_webview_impl(std::string_view webview) {
+  auto found = webviews_.find(webview);
+  if (found == webviews_.end()) return {};
+  webviews_.erase(found);
+  journal_->add(entry::Window{std::string(webview), "closed"});
+  return {};
+}
+
+PlatformResult<void> Backend::place_webview_impl(std::string_view webview, Rect frame) {
+  auto found = webviews_.find(webview);
+  if (found == webviews_.end()) return fail(no_webview(webview));
+  found->second.frame = frame;
+  journal_->add(entry::Window{std::string(webview), placed(frame)});
+  return {};
+}
+
+PlatformResult<void> Backend::hide_webview_impl(std::string_view webview) {
+  auto found = webviews_.find(webview);
+  if (found == webviews_.end()) return fail(no_webview(webview));
+  found->second.visible = false;
+  journal_->add(entry::Window{std::string(webview), "hidden"});
   return {};
 }
 
@@ -307,6 +372,12 @@ PlatformResult<WindowState> Backend::window_state_impl(std::string_view window) 
   auto found = windows_.find(window);
   if (found == windows_.end()) return fail(no_window(window));
   return found->second.state;
+}
+
+PlatformResult<ContentSize> Backend::content_size_impl(std::string_view window) {
+  auto found = windows_.find(window);
+  if (found == windows_.end()) return fail(no_window(window));
+  return found->second.content;
 }
 
 // No pointer here: the journal records that a move began.

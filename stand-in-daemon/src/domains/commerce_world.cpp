@@ -16,9 +16,11 @@ std::uint64_t next_order() {
   return ++orders;
 }
 
-std::string checkout_page(std::uint64_t order) {
-  return "https://checkout.stripe.com/c/pay/cs_test_orlume" + std::to_string(order) +
-         "#fidkdWxOYHwnPyd1blpxYHZxWjA0";
+std::string checkout_page(std::uint64_t order, std::string_view game_id) {
+  const std::string page = "https://checkout.stripe.com/c/pay/cs_test_orlume" + std::to_string(order);
+  if (game_id.empty()) return page + "#fidkdWxOYHwnPyd1blpxYHZxWjA0";
+  // The stand-in checkout page returns a game purchase to the game's page.
+  return page + "#game=" + std::string(game_id) + "&purchase=gpu_" + std::to_string(order);
 }
 
 }  // namespace orlume::stand_in::domains

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "../table.hpp"
@@ -17,7 +18,7 @@ std::uint64_t account_revision(World::Turn& world);
 std::uint64_t next_order();
 
 // A hosted checkout page of the payment provider's test form, for the order.
-std::string checkout_page(std::uint64_t order);
+std::string checkout_page(std::uint64_t order, std::string_view game_id = {});
 
 // When a demo checkout page lapses, as the daemon's timestamp text.
 inline constexpr std::string_view CHECKOUT_EXPIRES_AT = "2026-12-31T23:59:59Z";

@@ -58,8 +58,8 @@ std::optional<protocol::Response> buy(Sale& sale, const catalog::Game& game, std
   if (game.access_model != "paid" || !game.price) return game_purchase_rejected(sales::Problem::not_for_sale);
   if (!game.price->purchasable) return game_purchase_rejected(sales::Problem::not_purchasable);
   const std::uint64_t number = next_order();
-  const std::string page = checkout_page(number);
-  sale.snapshot.purchase = game_purchase::Purchase{.purchase_id = "purchase-" + std::to_string(number),
+  const std::string page = checkout_page(number, game.id);
+  sale.snapshot.purchase = game_purchase::Purchase{.purchase_id = "gpu_" + std::to_string(number),
                                                    .game_id = game.id,
                                                    .state = game_purchase::Status::pending,
                                                    .currency = game.price->currency,

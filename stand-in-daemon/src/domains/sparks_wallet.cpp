@@ -77,7 +77,7 @@ std::optional<protocol::Response> buy(Wallet& wallet, const sparks::Buy& asked, 
   const std::string page = checkout_page(number);
   wallet.snapshot.pending = *pack;
   wallet.snapshot.checkout = shop::Checkout{*pack,
-                                            {.order_id = "order-" + std::to_string(number),
+                                            {.order_id = "spo_" + std::to_string(number),
                                              .status = shop::Status::open,
                                              .checkout_session_id = "cs_test_orlume" + std::to_string(number),
                                              .expires_at = std::string(CHECKOUT_EXPIRES_AT),

@@ -105,7 +105,7 @@ std::string wallet_line(const std::string& balance, const std::string& pending, 
 }
 
 std::string order(const std::string& status, const std::string& fulfillment, bool complete) {
-  return "{" + HANDFUL + R"(,"orderId":"order-1","status":")" + status +
+  return "{" + HANDFUL + R"(,"orderId":"spo_1","status":")" + status +
          R"(","checkoutSessionId":"cs_test_orlume1","expiresAt":"2026-12-31T23:59:59Z","checkoutUrl":")" +
          PAGE + R"(1#fidkdWxOYHwnPyd1blpxYHZxWjA0")" + fulfillment + R"(,"complete":)" +
          (complete ? "true" : "false") + "}";
@@ -121,7 +121,7 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
   const std::string start_balance = R"({"amount":250,"revision":1})";
   const std::string pack = "{" + HANDFUL + "}";
   const std::string credited =
-      R"(,"fulfillment":{"state":"credited","receipt":{"receiptId":"receipt-order-1","commandId":"credit-order-1","sparksAmount":100,"creditedAt":"2026-12-16T12:00:00Z"}})";
+      R"(,"fulfillment":{"state":"credited","receipt":{"receiptId":"receipt-spo_1","commandId":"credit-spo_1","sparksAmount":100,"creditedAt":"2026-12-16T12:00:00Z"}})";
   play(
       world,
       {
@@ -162,7 +162,7 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
            "desktop_sparks",
            R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})",
            {buy_handful, ACCOUNT_REREAD},
-           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"order-1","browserRequired":false})"
+           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"spo_1","browserRequired":false})"
            "\n" +
                wallet_line(start_balance, pack, order("open", "", false))},
           {"one order at a time",
@@ -197,8 +197,8 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
                    R"(","action":{"kind":")" + kind + R"("}}})");
   };
   const std::string purchase =
-      R"({"purchaseId":"purchase-1","gameId":"game-002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
-      PAGE + R"(1#fidkdWxOYHwnPyd1blpxYHZxWjA0","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
+      R"({"purchaseId":"gpu_1","gameId":"game-002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
+      PAGE + R"(1#game=game-002&purchase=gpu_1","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
   const auto with_state = [&](const std::string& state) {
     std::string text = purchase;
     return text.replace(text.find("%s"), 2, state);
@@ -227,7 +227,7 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
            "desktop_game_purchase",
            R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy","gameId":"x"}})",
            {sent("game-002", "buy"), ACCOUNT_REREAD},
-           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"purchase-1","browserRequired":false})"
+           R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"gpu_1","browserRequired":false})"
            "\n"
            R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" +
                with_state("pending") + R"(,"pending":true,"owned":false,"problem":null})" + "\n"},

@@ -41,12 +41,12 @@ std::string order_of(const ReturnTarget& target) {
   return std::get<SparksOrder>(target).order_id;
 }
 
+}  // namespace
+
 bool announce(const platform::App& app, const std::optional<View>& view) {
   const std::string payload = view ? json::write(*view).value_or("null") : "null";
   return app.emit_to(MAIN, EVENT, payload).has_value();
 }
-
-}  // namespace
 
 View Session::view() const {
   return View{id, player_id, account_revision, order_id, browser_required};

@@ -110,13 +110,17 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::ideas::Action>>("desktop_idea"),
     task_command<&ideas::desktop_idea_board, Page<"playerId", string>,
                  Page<"action", orlume::auth::ideas::BoardAction>>("desktop_idea_board"),
+    task_command<&commerce::desktop_checkout_state, AppHandle>("desktop_checkout_state"),
+    task_command<&commerce::desktop_checkout_mount, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_mount"),
+    task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_close"),
+    task_command<&commerce::desktop_checkout_browser, AppHandle, Page<"id", std::uint64_t>>(
+        "desktop_checkout_browser"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
-    "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
     "desktop_game_checkout", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",

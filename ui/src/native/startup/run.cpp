@@ -37,7 +37,9 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
       .autostart_args = {std::string(kBackgroundArgument)},
 #ifdef ORLUME_STAND_IN_WEBSITE
       // A demo build: the stand-in website's certificate, for its host only.
-      .trusted_certificates = {{std::string(stand_in_website::kHost), std::string(stand_in_website::kCertificate)}},
+      .trusted_certificates = {{std::string(stand_in_website::kHost), std::string(stand_in_website::kCertificate)},
+                               {std::string(stand_in_website::kPaymentHost), std::string(stand_in_website::kCertificate)}},
+      .private_proxy = std::string(stand_in_website::kProxy),
 #endif
   };
 }

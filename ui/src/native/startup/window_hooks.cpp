@@ -8,6 +8,7 @@
 #include "orlume/crash/crash.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
@@ -42,6 +43,8 @@ void route_window_event(const platform::App& app, std::string_view label, platfo
   if (auth::challenge::window_event(app, label, event)) return;
   auto window = app.window(label);
   if (!window) return;
+  if (std::holds_alternative<platform::window_event::Resized>(event.kind) && label == "main")
+    return checkout::resize(app, *window);
   const auto* focused = std::get_if<platform::window_event::Focused>(&event.kind);
   const bool close_requested = std::holds_alternative<platform::window_event::CloseRequested>(event.kind);
   // The security check belongs to the main window: asked to close, it ends the check.

@@ -40,7 +40,7 @@ export function fractionDigits(currency: string): number {
   }
 }
 
-function moneyText(minor: number, currency: string, locale: Locale): string {
+export function moneyText(minor: number, currency: string, locale?: Locale): string {
   const amount = minor / 10 ** fractionDigits(currency);
   try {
     return new Intl.NumberFormat(locale, { style: "currency", currency }).format(amount);

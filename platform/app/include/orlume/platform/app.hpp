@@ -44,6 +44,7 @@ class Window {
   PlatformResult<void> set_background(Color color) const { return change(change::Background{color}); }
   PlatformResult<void> set_title(std::string text) const { return change(change::Title{std::move(text)}); }
   PlatformResult<WindowState> state() const;
+  PlatformResult<ContentSize> content_size() const;
   // Moves the window with the pointer while the button the user pressed is held.
   PlatformResult<void> start_dragging() const;
   // Asks the window to close: the window-event hook may prevent it.
@@ -67,6 +68,9 @@ class App {
   PlatformResult<void> create_webview(WebViewSpec spec) const;
   PlatformResult<void> close_webview(std::string_view label) const;
   PlatformResult<void> navigate(std::string_view webview, std::string url) const;
+  // Moves and sizes a web view placed inside a window.
+  PlatformResult<void> place_webview(std::string_view label, Rect frame) const;
+  PlatformResult<void> hide_webview(std::string_view label) const;
   [[nodiscard]] std::optional<Window> window(std::string_view label) const;
   [[nodiscard]] std::vector<std::string> window_labels() const;
   [[nodiscard]] std::vector<std::string> webview_labels() const;

@@ -97,6 +97,10 @@ class Backend {
   virtual PlatformResult<void> destroy_webview_impl(std::string_view webview) = 0;
   virtual PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) = 0;
   virtual PlatformResult<WindowState> window_state_impl(std::string_view window) = 0;
+  virtual PlatformResult<ContentSize> content_size_impl(std::string_view window) = 0;
+  // Web views placed inside a window (create_webview_impl): their frame, and hiding one.
+  virtual PlatformResult<void> place_webview_impl(std::string_view webview, Rect frame) = 0;
+  virtual PlatformResult<void> hide_webview_impl(std::string_view webview) = 0;
   // Starts moving the window with the pointer, as a press on a title bar would: the page's drag
   // region asks while its button is held. Does nothing when no button is held any more.
   virtual PlatformResult<void> start_dragging_impl(std::string_view window) = 0;

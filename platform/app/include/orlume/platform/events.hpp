@@ -13,10 +13,14 @@ struct Focused {
 // Asked to close (by the user or by App::close_window); a hook may prevent it.
 struct CloseRequested {};
 struct Destroyed {};
+// The content area changed its size or its scale factor.
+struct Resized {};
 }  // namespace window_event
 
 struct WindowEvent {
-  std::variant<window_event::Focused, window_event::CloseRequested, window_event::Destroyed> kind;
+  std::variant<window_event::Focused, window_event::CloseRequested, window_event::Destroyed,
+               window_event::Resized>
+      kind;
   bool close_prevented = false;
   void prevent_close() { close_prevented = true; }
 };

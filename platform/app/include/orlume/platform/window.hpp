@@ -38,6 +38,15 @@ struct WindowSpec {
   std::optional<std::string> parent{};
 };
 
+// A web view's frame inside its window's content, in logical points.
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
 // A web view placed inside an existing window (for example a payment page over the main page).
 struct WebViewSpec {
   std::string label{};
@@ -48,6 +57,17 @@ struct WebViewSpec {
   int width = 0;
   int height = 0;
   NavigationFilter navigation_allowed{};
+  // Cookies, storage and cache live only as long as this web view, apart from every other view's.
+  bool private_data = false;
+  // The page asked for a new window or tab; none opens either way.
+  std::function<void()> new_window_requested{};
+};
+
+// A window's content area in physical pixels, and how many of them make one logical point.
+struct ContentSize {
+  int width = 0;
+  int height = 0;
+  double scale = 1;
 };
 
 namespace change {

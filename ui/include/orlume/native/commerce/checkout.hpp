@@ -20,6 +20,7 @@
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/json/describe.hpp"
+#include "orlume/core/result.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::checkout {
@@ -91,6 +92,14 @@ class Checkout {
   async::awaitable<void> account_changed(platform::App app, orlume::auth::Account account);
   async::awaitable<std::optional<View>> view();
 
+  // --- the payment web view (payment_view.cpp) ---
+  // Places the current session's web view over the main page; the page names the session by id.
+  async::awaitable<Result<void, std::string>> mount(platform::App app, std::uint64_t id);
+  // Hands the session's page to the system browser and removes the session.
+  async::awaitable<Result<void, std::string>> open_in_browser(platform::App app, std::uint64_t id);
+  // The hosted page asked for a new window: the view hides and the page learns a browser is needed.
+  async::awaitable<void> require_browser(platform::App app, std::uint64_t id);
+
  private:
   // With the lock held: takes the session out, clears its flag, closes its web view, announces null.
   void remove(const platform::App& app);
@@ -100,6 +109,25 @@ class Checkout {
   async::AsyncMutex lock_;
   std::optional<Session> current_;
 };
+
+// Sends "desktop-checkout" with the view, or null, to the main page; whether it was sent.
+bool announce(const platform::App& app, const std::optional<View>& view);
+
+// The frame of the payment web view inside `window`, in logical points; "Window unavailable" when
+// the window's size or scale cannot be read.
+[[nodiscard]] Result<platform::Rect, std::string> bounds(const platform::Window& window);
+[[nodiscard]] platform::Rect bounds_of(platform::ContentSize content);
+// Moves the payment web view to the window's new frame, when it exists.
+void resize(const platform::App& app, const platform::Window& window);
+
+// What the payment view does with one navigation of the hosted page: load it, refuse it, or end
+// the session with an outcome at a return address (which is never loaded either).
+struct NavigationDecision {
+  bool allowed = false;
+  std::optional<std::string> outcome{};
+  bool operator==(const NavigationDecision&) const = default;
+};
+[[nodiscard]] NavigationDecision decide_navigation(const ReturnTarget& target, std::string_view url);
 
 // The application's payment session state, or nullptr when the wiring registered none.
 [[nodiscard]] Checkout* of(const platform::App& app);

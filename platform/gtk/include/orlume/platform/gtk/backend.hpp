@@ -40,6 +40,9 @@ struct Options {
     std::string pem;
   };
   std::vector<TrustedCertificate> trusted_certificates{};
+  // The HTTP proxy of web views with private website data (a demo build's stand-in of the payment
+  // provider); none: they connect directly.
+  std::optional<std::string> private_proxy{};
 };
 
 class Backend final : public platform::Backend {
@@ -61,6 +64,9 @@ class Backend final : public platform::Backend {
   PlatformResult<void> destroy_webview_impl(std::string_view webview) override;
   PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) override;
   PlatformResult<WindowState> window_state_impl(std::string_view window) override;
+  PlatformResult<ContentSize> content_size_impl(std::string_view window) override;
+  PlatformResult<void> place_webview_impl(std::string_view webview, Rect frame) override;
+  PlatformResult<void> hide_webview_impl(std::string_view webview) override;
   PlatformResult<void> start_dragging_impl(std::string_view window) override;
   PlatformResult<void> navigate_impl(std::string_view webview, std::string_view url) override;
 

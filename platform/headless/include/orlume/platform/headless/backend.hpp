@@ -25,6 +25,14 @@ struct WindowRecord {
   WindowState state;
   std::optional<Theme> theme;
   std::optional<Color> background;
+  ContentSize content{spec.width, spec.height, 1};
+};
+
+// A web view placed inside a window.
+struct WebViewRecord {
+  WebViewSpec spec;
+  Rect frame{spec.x, spec.y, spec.width, spec.height};
+  bool visible = true;
 };
 
 class Backend final : public platform::Backend {
@@ -44,6 +52,12 @@ class Backend final : public platform::Backend {
   // The page of a window's own web view asks to go to `url`: the window's navigation filter decides,
   // as a real web view's would. Refused, the journal notes "refused <url>"; allowed, the page loads.
   void page_navigates(std::string webview, std::string url);
+  // The page of a web view asks for a new window, or starts a download: both are refused, and the
+  // journal notes "refused new window" or "refused download <url>".
+  void page_opens_window(std::string webview);
+  void page_downloads(std::string webview, std::string url);
+  // The window system gives a window's content a new size or scale factor.
+  void resize_content(std::string window, ContentSize size);
   void set_focus(std::string window, bool focused);
   void user_closes(std::string window);
   void choose_menu_item(std::string id);
@@ -64,6 +78,7 @@ class Backend final : public platform::Backend {
   void run_for(std::chrono::milliseconds span);
 
   [[nodiscard]] std::optional<WindowRecord> window_record(std::string_view label) const;
+  [[nodiscard]] std::optional<WebViewRecord> webview_record(std::string_view label) const;
 
   // --- platform::Backend ---
   void attach_impl(Host host) override;
@@ -79,6 +94,9 @@ class Backend final : public platform::Backend {
   PlatformResult<void> destroy_webview_impl(std::string_view webview) override;
   PlatformResult<void> change_window_impl(std::string_view window, const WindowChange& change) override;
   PlatformResult<WindowState> window_state_impl(std::string_view window) override;
+  PlatformResult<ContentSize> content_size_impl(std::string_view window) override;
+  PlatformResult<void> place_webview_impl(std::string_view webview, Rect frame) override;
+  PlatformResult<void> hide_webview_impl(std::string_view webview) override;
   PlatformResult<void> start_dragging_impl(std::string_view window) override;
   PlatformResult<void> navigate_impl(std::string_view webview, std::string_view url) override;
 
@@ -92,7 +110,8 @@ class Backend final : public platform::Backend {
   std::shared_ptr<Journal> journal_;
   std::shared_ptr<Shared> shared_;
   std::optional<Host> host_;
-  std::map<std::string, WindowRecord, std::less<>> windows_;  // main thread only
+  std::map<std::string, WindowRecord, std::less<>> windows_;    // main thread only
+  std::map<std::string, WebViewRecord, std::less<>> webviews_;  // main thread only
   std::atomic<std::uint64_t> next_call_{1};
   std::atomic<std::uint64_t> next_channel_{1};
 };

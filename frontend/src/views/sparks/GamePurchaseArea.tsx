@@ -1,0 +1,175 @@
+// The buying part of a paid game's action box: the game's sale state for the signed-in player, the
+// buy and resume actions that open the payment view, and polling while a payment is being confirmed.
+
+import { useEffect, useRef, useState } from "preact/hooks";
+import { stringForm } from "../../client/failures";
+import type { Game } from "../../native/store-records";
+import { useShell } from "../../shell/services";
+import { moneyText } from "../store/kit/texts";
+import type { GamePurchaseAction, GamePurchaseState } from "./records";
+import { gamePurchaseErrorText } from "./texts";
+
+export const GAME_POLL_MS = 5_000;
+export const GAME_POLL_LIMIT_MS = 120_000;
+
+/** The final price's money text, else "Free" for a free game, else "Paid game". */
+export function gamePriceText(game: Game): string {
+  if (game.price) return moneyText(game.price.finalMinor, game.price.currency);
+  return game.accessModel === "free" ? "Free" : "Paid game";
+}
+
+interface Area {
+  state: GamePurchaseState | null;
+  running: GamePurchaseAction["kind"] | null;
+  error: string | null;
+  perform(action: GamePurchaseAction): void;
+}
+
+function useGamePurchase(game: Game): Area {
+  const { client, snapshot, checkoutView } = useShell();
+  const connected = snapshot.connection === "connected";
+  const player = snapshot.player;
+  const key = `${game.id}|${snapshot.account.revision}|${player ?? ""}|${snapshot.connection}`;
+  const [state, setState] = useState<GamePurchaseState | null>(null);
+  const [running, setRunning] = useState<GamePurchaseAction["kind"] | null>(null);
+  const [error, setError] = useState<string | null>(null);
+  const current = useRef(key);
+  const busy = useRef(false);
+
+  useEffect(() => {
+    current.current = key;
+    busy.current = false;
+    setState(null);
+    setRunning(null);
+    setError(null);
+  }, [key]);
+
+  function perform(action: GamePurchaseAction): void {
+    if (busy.current || !connected || player === null) return;
+    const at = current.current;
+    busy.current = true;
+    setRunning(action.kind);
+    setError(null);
+    client
+      .gamePurchase(player, game.id, action)
+      .then((reply) => {
+        if (current.current !== at) return;
+        const answer = reply as unknown as GamePurchaseState;
+        if (answer.playerId !== player || answer.gameId !== game.id) return setError("invalid_response");
+        setState(answer);
+        setError(answer.problem ?? null);
+      })
+      .catch((failure: unknown) => {
+        if (current.current !== at) return;
+        setError(stringForm(failure));
+        if (action.kind === "buy") setState(null);
+      })
+      .finally(() => {
+        if (current.current !== at) return;
+        busy.current = false;
+        setRunning(null);
+      });
+  }
+  const performLatest = useRef(perform);
+  performLatest.current = perform;
+  const read = () => performLatest.current({ kind: "read" });
+
+  const shown = game.accessModel === "paid" && connected && player !== null;
+  useEffect(() => {
+    if (!shown) return;
+    read();
+    const onFocus = () => {
+      if (document.visibilityState === "visible") read();
+    };
+    window.addEventListener("focus", onFocus);
+    document.addEventListener("visibilitychange", onFocus);
+    return () => {
+      window.removeEventListener("focus", onFocus);
+      document.removeEventListener("visibilitychange", onFocus);
+    };
+  }, [key, shown]);
+
+  // A payment view of this purchase closing means the daemon may know more now.
+  const belonged = useRef(false);
+  useEffect(() => {
+    const view = checkoutView;
+    const ours =
+      view !== null &&
+      view.playerId === player &&
+      (view.orderId === state?.purchase?.purchaseId || (running !== null && view.orderId.startsWith("gpu_")));
+    if (ours) belonged.current = true;
+    else if (view === null && belonged.current) {
+      belonged.current = false;
+      read();
+    }
+  }, [checkoutView]);
+
+  // Polls a pending purchase while the window is visible, for at most GAME_POLL_LIMIT_MS.
+  const pendingId = state?.pending ? (state.purchase?.purchaseId ?? "") : null;
+  useEffect(() => {
+    if (pendingId === null) return;
+    const started = performance.now();
+    const timer = window.setInterval(() => {
+      if (performance.now() - started >= GAME_POLL_LIMIT_MS) return window.clearInterval(timer);
+      if (document.visibilityState === "visible") read();
+    }, GAME_POLL_MS);
+    return () => window.clearInterval(timer);
+  }, [pendingId, key]);
+
+  return { state, running, error, perform };
+}
+
+export function GamePurchaseArea({ game }: { game: Game }) {
+  const { snapshot } = useShell();
+  const { state, running, error, perform } = useGamePurchase(game);
+  const disabled = running !== null || snapshot.connection !== "connected";
+  const price = gamePriceText(game);
+  const purchasable = game.price?.purchasable !== false;
+  const alert = error ? (
+    <p class="purchase-error" role="alert">
+      {gamePurchaseErrorText(error)}
+    </p>
+  ) : null;
+
+  if (state?.owned) return <p class="purchase-owned">In your library</p>;
+  if (state?.pending) {
+    const purchase = state.purchase;
+    return (
+      <div class="purchase-area">
+        <p>Your purchase is saved. We’ll confirm here when your game is ready.</p>
+        {purchase ? <p class="purchase-money">{moneyText(purchase.amountMinor, purchase.currency)}</p> : null}
+        <button type="button" class="button button-primary action-primary" disabled={disabled} onClick={() => perform({ kind: "resume" })}>
+          Continue payment
+        </button>
+        <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>
+          Check purchase
+        </button>
+        {alert}
+      </div>
+    );
+  }
+  if (state) {
+    return (
+      <div class="purchase-area">
+        {state.purchase?.state === "expired" ? <p>Checkout expired. You can try again.</p> : null}
+        <button
+          type="button"
+          class="button button-primary action-primary"
+          disabled={disabled || !purchasable}
+          onClick={() => perform({ kind: "buy" })}
+        >
+          {!purchasable ? "Purchase unavailable" : running === "buy" ? "Opening payment…" : `Buy ${price}`}
+        </button>
+        {alert}
+      </div>
+    );
+  }
+  return (
+    <div class="purchase-area">
+      <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>
+        {running === "read" ? "Checking purchase…" : "Check purchase"}
+      </button>
+      {alert}
+    </div>
+  );
+}
