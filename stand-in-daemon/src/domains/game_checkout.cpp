@@ -4,6 +4,7 @@
 #include "../replies.hpp"
 #include "action.hpp"
 #include "domains.hpp"
+#include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
@@ -12,12 +13,12 @@ namespace {
 constexpr std::string_view DATA = "game_checkout.json";
 
 protocol::Response sign_in_required() {
-  return protocol::response::GameCheckoutRejected{protocol::VERSION, json::Value::string("sign_in_required")};
+  return protocol::response::GameCheckoutRejected{protocol::VERSION, orlume::auth::game_checkout::Problem::sign_in_required};
 }
 
 Reply act(const protocol::Command& command, Visit& visit) {
   const auto* checkout = std::get_if<protocol::command::GameCheckout>(&command);
-  if (checkout == nullptr || action_kind(checkout->action) != "check")
+  if (checkout == nullptr || !std::holds_alternative<orlume::auth::game_checkout::Check>(checkout->action))
     return answer(rejected(protocol::Problem::invalid_request));
   return answer_state(visit);
 }

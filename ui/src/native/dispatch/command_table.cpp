@@ -9,6 +9,7 @@
 #include "orlume/native/library/commands.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/links/website_commands.hpp"
+#include "orlume/native/purchase/commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/shell/window_commands.hpp"
 #include "orlume/native/social/commands.hpp"
@@ -104,6 +105,10 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
     task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
                  Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
+    task_command<&purchase::desktop_game_checkout, Page<"playerId", string>,
+                 Page<"action", orlume::auth::game_checkout::Action>>("desktop_game_checkout"),
+    task_command<&purchase::desktop_purchase_message, AppHandle, CallingWindow,
+                 Page<"message", purchase::Message>>("desktop_purchase_message"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
@@ -111,11 +116,11 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_game_checkout", "desktop_idea",
+    "desktop_idea",
     "desktop_idea_board", "desktop_ideas", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
-    "desktop_private_join", "desktop_purchase_message", "desktop_purchases",
+    "desktop_private_join", "desktop_purchases",
     "desktop_store_items",
 };
 
