@@ -1,5 +1,7 @@
 #include "presenter_lines.hpp"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,13 +33,33 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// A write to a presenter that has gone fails with EPIPE on this thread instead of raising SIGPIPE
+// in the application, whatever the process's signal settings; the pending signal is taken back.
+void hold_broken_pipe_signal() {
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+}
+
+void drop_pending_broken_pipe_signal() {
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  const timespec now{0, 0};
+  while (sigtimedwait(&pipe_signal, nullptr, &now) == SIGPIPE) {
+  }
+}
+
 void write_messages(const std::shared_ptr<Outbox>& outbox, int fd) {
+  hold_broken_pipe_signal();
   while (auto message = outbox->next()) {
     auto text = json::write(json::sorted(std::move(*message)));
     if (!text || !write_all(fd, *text) || !write_all(fd, "\n")) break;
   }
   outbox->writer_gone();
   ::close(fd);
+  drop_pending_broken_pipe_signal();
 }
 
 // Runs a surface message to its end on this thread, so the next line waits for it.

@@ -148,4 +148,15 @@ bool Purchases::current(std::uint64_t epoch) {
   return state_.presentation && state_.presentation->epoch == epoch;
 }
 
+std::optional<std::string> Purchases::presented_prompt() {
+  std::lock_guard lock(mutex_);
+  if (!state_.presentation) return std::nullopt;
+  return state_.presentation->prompt_id;
+}
+
+std::optional<std::string> Purchases::closed_prompt() {
+  std::lock_guard lock(mutex_);
+  return state_.closed_prompt_id;
+}
+
 }  // namespace orlume::native::purchase

@@ -52,7 +52,7 @@ void Outbox::writer_gone() {
   waiting_.clear();
 }
 
-Sender::Sender(std::shared_ptr<Outbox> outbox) : end_(std::make_shared<End>(End{std::move(outbox)})) {}
+Sender::Sender(std::shared_ptr<Outbox> outbox) : end_(std::make_shared<End>(std::move(outbox))) {}
 
 Surface::Surface(Surface&& other) noexcept
     : sender_(std::move(other.sender_)), child_(std::exchange(other.child_, -1)) {

@@ -110,6 +110,9 @@ class Purchases {
   [[nodiscard]] std::optional<std::string> prompt_of(std::uint64_t epoch);
   // Whether a presentation of `epoch` exists.
   [[nodiscard]] bool current(std::uint64_t epoch);
+  // The prompt presented now, and the last one whose presentation ended by itself.
+  [[nodiscard]] std::optional<std::string> presented_prompt();
+  [[nodiscard]] std::optional<std::string> closed_prompt();
   [[nodiscard]] std::chrono::milliseconds ready_limit() const { return ready_limit_; }
 
  private:

@@ -49,8 +49,11 @@ class Sender {
 
  private:
   struct End {
-    std::shared_ptr<Outbox> outbox;
+    explicit End(std::shared_ptr<Outbox> queue) : outbox(std::move(queue)) {}
+    End(const End&) = delete;
+    End& operator=(const End&) = delete;
     ~End() { outbox->senders_gone(); }
+    std::shared_ptr<Outbox> outbox;
   };
   std::shared_ptr<End> end_;
 };
