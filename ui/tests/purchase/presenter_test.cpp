@@ -105,6 +105,11 @@ class Presenter : public ::testing::Test {
     fs::create_directories(demo_);
     for (const auto& file : fs::directory_iterator(SHIPPED))
       if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
+    // The daemon holds the prompt the tests present, so answers to it succeed.
+    auto held = orlume::json::write(prompt_state(1, "gp-1"));
+    t::write_file(demo_ / "game_checkout.json",
+                  R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":)" +
+                      held.value_or("") + "}]}");
     daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
     EXPECT_TRUE(t::daemon_listens_within(control_, 5s));
     purchases().account(signed_in());
@@ -133,6 +138,14 @@ class Presenter : public ::testing::Test {
   orlume::native::test::HeadlessApplication app_{&orlume::native::test::HeadlessApplication::wired,
                                                  state_for(bundle_)};
 };
+
+// A purchase window of the presentation's epoch, as nothing in the application opens one.
+void open_purchase_window(const orlume::platform::App& app, std::uint64_t epoch) {
+  orlume::platform::WindowSpec window;
+  window.label = "purchase-" + std::to_string(epoch);
+  window.url = std::string(orlume::context::product::kMainPageUrl);
+  ASSERT_TRUE(app.create_window(std::move(window)));
+}
 
 TEST_F(Presenter, AReadyPresenterReceivesThePromptWithItsSpendingOnce) {
   bundle_.behave("ready");
@@ -208,16 +221,66 @@ TEST_F(Presenter, ASecondAnswerWhileOneIsAtTheDaemonIsBusy) {
   auto first = purchases().prepare_receive(kFirst, purchase::Answer{7, kFirst, gc::Check{"gp-1"}});
   ASSERT_TRUE(std::holds_alternative<purchase::DaemonRequest>(first));
   // The second comes from a purchase window of the same epoch.
-  orlume::platform::WindowSpec window;
-  window.label = "purchase-2";
-  window.url = std::string(orlume::context::product::kMainPageUrl);
-  ASSERT_TRUE(app().create_window(std::move(window)));
+  open_purchase_window(app(), kFirst);
   const auto answer = app_.call("desktop_purchase_message",
                                 R"({"message":{"kind":"action","id":8,"epoch":2,"action":{"kind":"check","promptId":"gp-1"}}})",
                                 "purchase-2");
   EXPECT_EQ(answer.json, "null");
   ASSERT_TRUE(until([&] { return bundle_.received().size() == 2; }));
   EXPECT_EQ(bundle_.received()[1], R"({"id":8,"kind":"reply","problem":"busy"})");
+}
+
+TEST_F(Presenter, ClosingAPurchaseWindowDismissesItsPromptAndKeepsTheWindow) {
+  bundle_.behave("ready");
+  push(prompt_state(1, "gp-1"));
+  ASSERT_TRUE(until([&] { return has_snapshot(); }));
+  open_purchase_window(app(), kFirst);
+  app_.backend->user_closes("purchase-2");
+  // The dismiss went to the daemon with request id 0; its answer goes to the presenter.
+  ASSERT_TRUE(until([&] { return bundle_.received().size() == 2; }));
+  EXPECT_NE(bundle_.received()[1].find(R"("id":0,"kind":"reply")"), std::string::npos) << bundle_.received()[1];
+  EXPECT_NE(bundle_.received()[1].find(R"("prompt":null)"), std::string::npos) << bundle_.received()[1];
+  EXPECT_TRUE(app().window("purchase-2").has_value());
+}
+
+TEST_F(Presenter, AWishForSparksCancelsThePromptAndOpensTheSparksPage) {
+  bundle_.behave("ready");
+  push(prompt_state(1, "gp-1"));
+  ASSERT_TRUE(until([&] { return has_snapshot(); }));
+  open_purchase_window(app(), kFirst);
+  const auto answer = app_.call("desktop_purchase_message", R"({"message":{"kind":"sparks","epoch":2}})", "purchase-2");
+  EXPECT_EQ(answer.json, "null");
+  const auto link_told = [&] {
+    for (const auto& event : app_.journal->all<orlume::platform::headless::entry::Event>())
+      if (event.name == "desktop-link") return true;
+    return false;
+  };
+  ASSERT_TRUE(until(link_told));
+  // Nothing is sent to the surface for a wish for sparks.
+  EXPECT_EQ(bundle_.received().size(), 1u);
+}
+
+TEST_F(Presenter, MessagesForAnotherEpochOrPromptAreIgnoredAndANonCanonicalWindowIsRefused) {
+  bundle_.behave("ready");
+  push(prompt_state(1, "gp-1"));
+  ASSERT_TRUE(until([&] { return has_snapshot(); }));
+  const std::vector<std::pair<std::uint64_t, purchase::Message>> ignored{
+      {kFirst, purchase::Answer{1, kFirst + 1, gc::Check{"gp-1"}}},
+      {kFirst, purchase::Answer{1, kFirst, gc::Check{"gp-0"}}},
+      {kFirst + 1, purchase::Answer{1, kFirst + 1, gc::Check{"gp-1"}}},
+      {kFirst + 1, purchase::Ready{}},
+      {kFirst, purchase::Sparks{kFirst + 1}},
+      {kFirst, purchase::Resize{300}},
+  };
+  for (const auto& [epoch, message] : ignored)
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(purchases().prepare_receive(epoch, message)));
+  // A window the purchase permission admits, whose label is not a canonical epoch.
+  orlume::platform::WindowSpec window;
+  window.label = "purchase-02";
+  window.url = std::string(orlume::context::product::kMainPageUrl);
+  ASSERT_TRUE(app().create_window(std::move(window)));
+  const auto refused = app_.call("desktop_purchase_message", R"({"message":{"kind":"ready"}})", "purchase-02");
+  EXPECT_EQ(refused.json, R"("Not a purchase window")");
 }
 
 // The descriptors a child of this test inherits anyway (the test runner's own), listed by a child.
