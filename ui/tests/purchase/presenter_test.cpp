@@ -192,6 +192,32 @@ TEST_F(Presenter, EveryPresenterThatFailsEndsItsPresentation) {
   }
 }
 
+TEST_F(Presenter, APromptWithoutAGameProcessIsNotPresented) {
+  bundle_.behave("ready");
+  for (const std::optional<std::uint32_t> pid : {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{0}}) {
+    auto state = prompt_state(pid ? 2 : 1, pid ? "gp-zero" : "gp-none");
+    state.prompt->game_pid = pid;
+    const std::string id = state.prompt->id;
+    push(std::move(state));
+    ASSERT_TRUE(until([&] { return purchases().closed_prompt() == id; }));
+    EXPECT_EQ(purchases().presented_prompt(), std::nullopt);
+  }
+  EXPECT_TRUE(bundle_.received().empty());
+}
+
+TEST_F(Presenter, AnOlderStateIsIgnoredAndASignOutEndsThePresentation) {
+  bundle_.behave("ready");
+  push(prompt_state(5, "gp-1"));
+  ASSERT_TRUE(until([&] { return has_snapshot(); }));
+  push(prompt_state(4, "gp-2"));
+  app_.settle_workers();
+  EXPECT_EQ(purchases().presented_prompt(), "gp-1");
+  purchases().account(orlume::auth::Account{});
+  EXPECT_EQ(purchases().presented_prompt(), std::nullopt);
+  // Ended by the sign-out, not by itself: the prompt is not remembered as closed.
+  EXPECT_EQ(purchases().closed_prompt(), std::nullopt);
+}
+
 TEST_F(Presenter, ALineOfExactlyTheBoundIsRead) {
   bundle_.behave("line 65536");
   push(prompt_state(1, "gp-1"));
