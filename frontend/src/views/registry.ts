@@ -11,6 +11,7 @@ import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
+import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
@@ -71,8 +72,11 @@ export const APP_SURFACES: {
   accountGate?: AccountGateSurface;
   /** Drawn in the notices area after the account gate's: invitation toast, invite dialog, consent prompts. */
   socialNotices?: ComponentType;
+  /** Drawn last in the notices area: a running game's purchase prompt. */
+  purchasePrompt?: ComponentType;
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
+  purchasePrompt: GameCheckoutPrompt,
 };
