@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { openPage, PLAYER, statusFixture, servePages } from "./harness.mjs";
+import { openPage, PLAYER, statusFixture, servePages, untilOnPausedClock as until } from "./harness.mjs";
 
 const START = new Date("2026-03-01T10:00:00Z").getTime();
 
@@ -24,15 +24,6 @@ const prompt = (fields = {}) => ({
 });
 
 const checkoutState = (revision, fields) => ({ state: "game_checkout", checkout: { revision, prompt: prompt(fields) } });
-
-async function until(page, check, what) {
-  for (let attempt = 0; attempt < 300; attempt += 1) {
-    if (await check()) return;
-    await page.clock.runFor(16);
-    await new Promise((done) => setTimeout(done, 20));
-  }
-  throw new Error(`gave up waiting for ${what}`);
-}
 
 /** The main page, connected with a prompt pushed, on a paused clock; the wallet allows buying. */
 async function openWithPrompt(browser, origin, fields, answer) {
