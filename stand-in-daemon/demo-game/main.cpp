@@ -1,10 +1,12 @@
 // orlume-demo-game: what a library game of the demo runs as. A window titled with the game's name;
-// closing it ends the run, which the stand-in daemon reports with its play time.
+// closing it ends the run, which the stand-in daemon reports with its play time. The B key asks the
+// stand-in for an in-game purchase: one "buy" line on the game's output, which the stand-in reads.
 //
 //   orlume-demo-game --title "Lantern Circuit"
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,6 +17,13 @@ std::string title_from(int argc, char** argv) {
     if (std::strcmp(argv[i], "--title") == 0) return argv[i + 1];
   }
   return "Orlume demo game";
+}
+
+gboolean key_pressed(GtkWidget*, GdkEventKey* event, gpointer) {
+  if (event->keyval != GDK_KEY_b && event->keyval != GDK_KEY_B) return FALSE;
+  std::fputs("buy\n", stdout);
+  std::fflush(stdout);
+  return TRUE;
 }
 
 }  // namespace
@@ -28,10 +37,11 @@ int main(int argc, char** argv) {
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), 480, 270);
   GtkWidget* text = gtk_label_new(nullptr);
-  const std::string words = title + "\n\nA demo game of the Orlume stand-in. Close this window to stop playing.";
+  const std::string words = title + "\n\nA demo game of the Orlume stand-in. Press B to buy lamp oil; close this window to stop playing.";
   gtk_label_set_text(GTK_LABEL(text), words.c_str());
   gtk_label_set_justify(GTK_LABEL(text), GTK_JUSTIFY_CENTER);
   gtk_container_add(GTK_CONTAINER(window), text);
+  g_signal_connect(window, "key-press-event", G_CALLBACK(key_pressed), nullptr);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);
   gtk_main();

@@ -28,6 +28,7 @@ export const START_FAILED_TEXT = "Could not connect to Orlume Games. Try reconne
 
 const AccountNotices = APP_SURFACES.accountGate?.Notices;
 const SocialNotices = APP_SURFACES.socialNotices;
+const PurchasePrompt = APP_SURFACES.purchasePrompt;
 
 const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = { friends: "friends", profile: "friends", chat: "messages" };
 
@@ -172,6 +173,7 @@ export function App({ client }: { client: CachedClient }) {
                 <>
                   {AccountNotices ? <AccountNotices /> : null}
                   {SocialNotices ? <SocialNotices /> : null}
+                  {PurchasePrompt ? <PurchasePrompt /> : null}
                 </>
               }
               page={route.page}

@@ -6,7 +6,7 @@ import { Logo } from "./Logo";
 import type { Arming } from "./arming";
 import { watchHeight } from "./measure";
 import type { Prompt, StateMessage } from "./records";
-import type { CheckoutSession } from "./session";
+import type { PromptHost } from "./session";
 import { FORBIDDEN, problemText, sparks, TEXT } from "./texts";
 import { useArming } from "./use-arming";
 import { useDecision, type Decision } from "./use-decision";
@@ -14,7 +14,7 @@ import { useStatusPolling } from "./use-status-polling";
 import { dialogFacts, type DialogFacts } from "./view";
 
 interface DialogProps {
-  session: CheckoutSession;
+  session: PromptHost;
   state: StateMessage;
   prompt: Prompt;
 }

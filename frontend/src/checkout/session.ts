@@ -5,7 +5,14 @@ import { PendingActions, type Post, UNAVAILABLE } from "./pending-actions";
 import { isObject, readSnapshot, readStateMessage, type Action, type Snapshot, type StateMessage } from "./records";
 import { nextState } from "./state";
 
-export class CheckoutSession {
+/** What a prompt dialog asks of whoever shows it: the presenter's page, or the main page. */
+export interface PromptHost {
+  act(epoch: number, action: Action): Promise<unknown>;
+  resize(height: number): void;
+  sparks(epoch: number): void;
+}
+
+export class CheckoutSession implements PromptHost {
   readonly pending: PendingActions;
   private shown: StateMessage | null = null;
   private lastHeight: number | null = null;

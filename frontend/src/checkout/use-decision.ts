@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { UNAVAILABLE } from "./pending-actions";
 import type { Action, ActionKind, StateMessage } from "./records";
-import type { CheckoutSession } from "./session";
+import type { PromptHost } from "./session";
 import type { LocalProblem } from "./view";
 
 export interface Decision {
@@ -14,7 +14,7 @@ export interface Decision {
   decide(kind: ActionKind): Promise<boolean>;
 }
 
-export function useDecision(session: CheckoutSession, state: StateMessage): Decision {
+export function useDecision(session: PromptHost, state: StateMessage): Decision {
   const [busy, setBusy] = useState(false);
   const [local, setLocal] = useState<LocalProblem | null>(null);
   const inFlight = useRef(false);

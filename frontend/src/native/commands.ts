@@ -83,6 +83,8 @@ export interface Commands {
   desktop_sparks: [PlayerId & Action, Json];
   desktop_game_purchase: [PlayerId & { gameId: string } & Action, Json];
   desktop_game_checkout: [PlayerId & Action, GameCheckoutSnapshot];
+  /** Only from a purchase window ("purchase-<epoch>"); the main page never sends it. */
+  desktop_purchase_message: [{ message: Json }, null];
   desktop_checkout_browser: [{ id: number }, null];
   desktop_checkout_close: [{ id: number }, null];
   desktop_checkout_mount: [{ id: number }, null];

@@ -12,6 +12,7 @@ import { ShellSignInDialog } from "./account/SignInDialog";
 import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
+import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
@@ -78,9 +79,12 @@ export const APP_SURFACES: {
   socialNotices?: ComponentType;
   /** Wraps the shell: the shared sparks state, the payment dialog and the pack-return tracking. */
   sparks?: ComponentType<{ children: ComponentChildren }>;
+  /** Drawn last in the notices area: a running game's purchase prompt. */
+  purchasePrompt?: ComponentType;
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
   sparks: SparksProvider,
+  purchasePrompt: GameCheckoutPrompt,
 };

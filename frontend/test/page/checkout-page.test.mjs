@@ -160,14 +160,13 @@ describe("the built checkout page in the presenter", () => {
 describe("the built checkout page in a purchase window", () => {
   const pages = servePages();
 
-  it("loads under its own policy, says ready through the command (refused today) and shows the state its event carries", async () => {
+  it("loads under its own policy, says ready through the command and shows the state its event carries", async () => {
     const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/checkout.html`);
     assert.equal(await page.title(), "Confirm purchase · Orlume");
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_purchase_message"));
     assert.deepEqual((await calls())[0], {
       command: "desktop_purchase_message",
       args: { message: { kind: "ready" } },
-      refusal: "Command desktop_purchase_message not found",
     });
     await page.evaluate((snapshot) => window.__fake.emit("purchase-state", snapshot), SNAPSHOT);
     await page.getByRole("button", { name: "Confirm purchase" }).waitFor();

@@ -178,3 +178,16 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     calls: () => page.evaluate(() => window.__fake.calls),
   };
 }
+
+/**
+ * Polls from the test's side, moving the paused clock a frame at a time: the page's effects wait for
+ * an animation frame, and its own timers stand still otherwise.
+ */
+export async function untilOnPausedClock(page, check, what) {
+  for (let attempt = 0; attempt < 300; attempt += 1) {
+    if (await check()) return;
+    await page.clock.runFor(16);
+    await new Promise((done) => setTimeout(done, 20));
+  }
+  throw new Error(`gave up waiting for ${what}`);
+}

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { openPage, statusFixture, servePages } from "./harness.mjs";
+import { openPage, statusFixture, servePages, untilOnPausedClock as until } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const START = new Date("2026-03-01T10:00:00Z").getTime();
@@ -14,19 +14,6 @@ const required = (fields = {}) => ({
   total: 100,
   ...fields,
 });
-
-/**
- * Polls from the test's side, moving the paused clock a frame at a time: the page's effects wait for
- * an animation frame, and its own timers stand still otherwise.
- */
-async function until(page, check, what) {
-  for (let attempt = 0; attempt < 300; attempt += 1) {
-    if (await check()) return;
-    await page.clock.runFor(16);
-    await new Promise((done) => setTimeout(done, 20));
-  }
-  throw new Error(`gave up waiting for ${what}`);
-}
 
 /** The library fixture with its one game in the given launch state. */
 function libraryWith(launch, revision) {

@@ -1,6 +1,7 @@
 #include "orlume/commerce/records.hpp"
 
 #include "orlume/commerce/checkout_quote.hpp"
+#include "orlume/commerce/game_checkout.hpp"
 #include "orlume/commerce/game_purchase.hpp"
 #include "orlume/commerce/game_sales.hpp"
 #include "orlume/commerce/sparks.hpp"
@@ -30,7 +31,12 @@ void register_records(json::RecordTable& table) {
       .add<auth::game_sales::Problem>("auth::game_sales::Problem")
       .add<auth::sparks::Action>("auth::sparks::Action")
       .add<auth::sparks::Snapshot>("auth::sparks::Snapshot")
-      .add<auth::sparks::Problem>("auth::sparks::Problem");
+      .add<auth::sparks::Problem>("auth::sparks::Problem")
+      .add<auth::game_checkout::Snapshot>("auth::game_checkout::Snapshot")
+      .add<auth::game_checkout::Prompt>("auth::game_checkout::Prompt")
+      .add<auth::game_checkout::Line>("auth::game_checkout::Line")
+      .add<auth::game_checkout::Action>("auth::game_checkout::Action")
+      .add<auth::game_checkout::Problem>("auth::game_checkout::Problem");
 }
 
 }  // namespace orlume::commerce

@@ -211,4 +211,63 @@ TEST(CommerceRecords, GameSalesAndSparksWalletRecords) {
   });
 }
 
+const std::string PROMPT_HEAD =
+    R"("id":"gp1","playerId":"p1","gameId":"g1","gameName":"Lantern Circuit")";
+const std::string PROMPT_TAIL =
+    R"("requestId":"r1","version":2,"state":"awaiting_approval","expiresAt":"t","lines":[{"name":"Lamp","quantity":2,"unitSparks":5,"lineSparks":10}],"totalSparks":10)";
+const std::string PROMPT_NULLS = R"("balance":null,"errorCode":null,"decided":false,"problem":null)";
+
+TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
+  const std::string prompt = "{" + PROMPT_HEAD + R"(,"gamePid":4242,)" + PROMPT_TAIL + "," + PROMPT_NULLS + "}";
+  expect_record_cases({
+      {"a state of only its revision", "auth::game_checkout::Snapshot", R"({"revision":3})",
+       same(R"({"revision":3,"prompt":null})")},
+      {"a state without its revision", "auth::game_checkout::Snapshot", R"({"prompt":null})",
+       "err missing field `revision`"},
+      {"a negative revision", "auth::game_checkout::Snapshot", R"({"revision":-1})",
+       "err invalid value: integer `-1`, expected u64"},
+      {"a whole prompt", "auth::game_checkout::Snapshot", R"({"revision":1,"prompt":)" + prompt + "}",
+       same(R"({"revision":1,"prompt":)" + prompt + "}")},
+      {"a prompt's unknown member is skipped", "auth::game_checkout::Prompt",
+       "{" + PROMPT_HEAD + R"(,"gamePid":4242,"future":[1],)" + PROMPT_TAIL + R"(,"decided":false})", same(prompt)},
+      {"a prompt without its four optional members", "auth::game_checkout::Prompt",
+       "{" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":false})",
+       same("{" + PROMPT_HEAD + R"(,"gamePid":null,)" + PROMPT_TAIL + "," + PROMPT_NULLS + "}")},
+      {"the first missing member in declaration order", "auth::game_checkout::Prompt",
+       R"({"id":"gp1","gameId":"g1"})", "err missing field `playerId`"},
+      {"a prompt without lines", "auth::game_checkout::Prompt",
+       "{" + PROMPT_HEAD + R"(,"requestId":"r1","version":2,"state":"pending","expiresAt":"t","totalSparks":0,"decided":true})",
+       "err missing field `lines`"},
+      {"a game process beyond 32 bits", "auth::game_checkout::Prompt",
+       "{" + PROMPT_HEAD + R"(,"gamePid":4294967296,)" + PROMPT_TAIL + R"(,"decided":false})",
+       "err invalid value: integer `4294967296`, expected u32"},
+      {"a null required member", "auth::game_checkout::Prompt",
+       "{" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":null})",
+       "err invalid type: null, expected a boolean"},
+      {"a prompt's unknown problem", "auth::game_checkout::Snapshot",
+       R"({"revision":1,"prompt":{)" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":false,"problem":"odd"})" + "}",
+       "err unknown variant `odd`, expected one of `sign_in_required`, `unavailable`, `invalid_request`, "
+       "`storage_unavailable`, `forbidden`, `expired`, `changed`, `rate_limited`, `busy`"},
+      {"a confirm with its kind last", "auth::game_checkout::Action", R"({"promptId":"gp1","version":2,"kind":"confirm"})",
+       same(R"({"kind":"confirm","promptId":"gp1","version":2})")},
+      {"a confirm without its version", "auth::game_checkout::Action", R"({"kind":"confirm","promptId":"gp1"})",
+       "err missing field `version`"},
+      {"only a confirm takes a version", "auth::game_checkout::Action",
+       R"({"kind":"cancel","promptId":"gp1","version":2})", "err unknown field `version`, expected `promptId`"},
+      {"a confirm's unknown member", "auth::game_checkout::Action",
+       R"({"kind":"confirm","promptId":"gp1","version":2,"x":1})",
+       "err unknown field `x`, expected `promptId` or `version`"},
+      {"an empty prompt id reads", "auth::game_checkout::Action", R"({"kind":"dismiss","promptId":""})",
+       same(R"({"kind":"dismiss","promptId":""})")},
+      {"a capitalised kind", "auth::game_checkout::Action", R"({"kind":"Confirm","promptId":"gp1"})",
+       "err unknown variant `Confirm`, expected one of `confirm`, `cancel`, `check`, `dismiss`"},
+      {"the kind twice", "auth::game_checkout::Action", R"({"kind":"check","kind":"check","promptId":"gp1"})",
+       "err duplicate field `kind`"},
+      {"an action as a string", "auth::game_checkout::Action", R"("check")",
+       "err invalid type: string \"check\", expected internally tagged enum Action"},
+      {"a check's body as the wrong type", "auth::game_checkout::Action", R"({"kind":"check","promptId":7})",
+       "err invalid type: integer `7`, expected a string"},
+  });
+}
+
 }  // namespace

@@ -77,8 +77,8 @@ const std::vector<std::string_view> EVERY_KIND{
     R"("presentation":null,"consent":null}})",
     R"({"state":"social_reply","version":16,"reply":{"kind":"done"}})",
     R"({"state":"social_rejected","version":16,"problem":"sign_in_required"})",
-    R"({"state":"game_checkout","version":16,"checkout":{"id":"checkout-1"}})",
-    R"({"state":"game_checkout_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"game_checkout","version":16,"checkout":{"revision":3,"prompt":null}})",
+    R"({"state":"game_checkout_rejected","version":16,"problem":"expired"})",
 };
 
 TEST(ReadResponse, EveryKindReadsAsItselfAndWritesBackUnchanged) {

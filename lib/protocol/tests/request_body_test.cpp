@@ -284,9 +284,10 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"game_checkout",
        [] {
          return Command{
-             command::GameCheckout{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+             command::GameCheckout{.player_id = "p-1",
+                                   .action = orlume::auth::game_checkout::Confirm{.prompt_id = "gp-1", .version = 2}}};
        },
-       R"({"version":16,"command":{"game_checkout":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"game_checkout":{"player_id":"p-1","action":{"kind":"confirm","promptId":"gp-1","version":2}}}})"},
   };
   ASSERT_EQ(cases.size(), std::variant_size_v<Command::variant>);
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -1,24 +1,98 @@
-// In-game purchases: the watch of the checkout state, and the player's actions on its prompt. A
-// check answers the checkout state; the other actions are not served yet.
+// In-game purchases: the watch of the prompt state, the prompts the running demo games raise, and
+// the player's answers. A confirm pays from the sparks wallet (or is rejected for want of sparks);
+// a cancel declines; a check answers the state; a dismiss closes the prompt. Each change is pushed.
+
+#include <string>
+#include <variant>
 
 #include "../replies.hpp"
-#include "action.hpp"
+#include "account.hpp"
 #include "domains.hpp"
+#include "game_prompts.hpp"
+#include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
 
-constexpr std::string_view DATA = "game_checkout.json";
+namespace kinds = orlume::commerce;
+namespace gc = orlume::auth::game_checkout;
+using orlume::checkout::CheckoutState;
 
-protocol::Response sign_in_required() {
-  return protocol::response::GameCheckoutRejected{protocol::VERSION, json::Value::string("sign_in_required")};
+constexpr std::string_view DATA = "game_checkout.json";
+constexpr std::string_view WALLET = "commerce.json";
+constexpr std::uint64_t kLampOilSparks = 15;
+
+protocol::Response checkout_rejected(gc::Problem problem) {
+  return kinds::response::GameCheckoutRejected{protocol::VERSION, problem};
+}
+protocol::Response sign_in_required() { return checkout_rejected(gc::Problem::sign_in_required); }
+
+const gc::Snapshot* prompts_of(World::Turn& world) {
+  const protocol::Response* state = world.state(DATA);
+  const auto* reply = state != nullptr ? std::get_if<kinds::response::GameCheckout>(state) : nullptr;
+  return reply != nullptr ? &reply->checkout : nullptr;
+}
+
+kinds::response::Sparks* wallet_copy(World::Turn& world, std::optional<kinds::response::Sparks>& copy) {
+  const protocol::Response* state = world.state(WALLET);
+  const auto* reply = state != nullptr ? std::get_if<kinds::response::Sparks>(state) : nullptr;
+  if (reply == nullptr || !reply->snapshot.balance) return nullptr;
+  copy = *reply;
+  return &*copy;
+}
+
+void publish(World::Turn& world, gc::Snapshot next) {
+  next.revision += 1;
+  world.change(DATA, kinds::response::GameCheckout{protocol::VERSION, std::move(next)});
+}
+
+// The sparks leave the wallet, or the purchase is rejected for want of them.
+void pay(World::Turn& world, gc::Prompt& prompt) {
+  std::optional<kinds::response::Sparks> wallet;
+  auto* paying = wallet_copy(world, wallet);
+  prompt.decided = true;
+  if (paying == nullptr || paying->snapshot.balance->amount < prompt.total_sparks) {
+    prompt.state = CheckoutState::rejected;
+    prompt.error_code = "insufficient_funds";
+    return;
+  }
+  auto& balance = *paying->snapshot.balance;
+  balance.amount -= prompt.total_sparks;
+  balance.revision += 1;
+  prompt.balance = balance.amount;
+  prompt.state = CheckoutState::purchased;
+  world.change(WALLET, std::move(*wallet));
+}
+
+// The answer's change to the prompt, or the problem that refuses it.
+std::optional<gc::Problem> answer_prompt(World::Turn& world, gc::Snapshot& next, const gc::Action& action) {
+  if (!next.prompt || next.prompt->id != gc::prompt_id(action)) return gc::Problem::expired;
+  gc::Prompt& prompt = *next.prompt;
+  const bool open = prompt.state == CheckoutState::awaiting_approval && !prompt.decided;
+  if (const auto* confirm = std::get_if<gc::Confirm>(&action)) {
+    if (!open) return gc::Problem::invalid_request;
+    if (confirm->version != prompt.version) return gc::Problem::changed;
+    pay(world, prompt);
+  } else if (std::holds_alternative<gc::Cancel>(action)) {
+    if (!open) return gc::Problem::invalid_request;
+    prompt.state = CheckoutState::declined;
+    prompt.decided = true;
+  } else if (std::holds_alternative<gc::Dismiss>(action)) {
+    next.prompt.reset();
+  }
+  return std::nullopt;
 }
 
 Reply act(const protocol::Command& command, Visit& visit) {
-  const auto* checkout = std::get_if<protocol::command::GameCheckout>(&command);
-  if (checkout == nullptr || action_kind(checkout->action) != "check")
-    return answer(rejected(protocol::Problem::invalid_request));
+  const auto& asked = std::get<kinds::command::GameCheckout>(command);
+  const gc::Snapshot* current = prompts_of(visit.world());
+  if (current == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  // A check answers the state whatever it holds: a prompt gone is news too.
+  if (std::holds_alternative<gc::Check>(asked.action)) return answer_state(visit);
+  gc::Snapshot next = *current;
+  if (auto problem = answer_prompt(visit.world(), next, asked.action)) return answer(checkout_rejected(*problem));
+  publish(visit.world(), std::move(next));
   return answer_state(visit);
 }
 
@@ -28,6 +102,29 @@ constexpr Row ROWS[] = {
 };
 
 }  // namespace
+
+void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask) {
+  const auto player = signed_in_player(world);
+  const gc::Snapshot* current = prompts_of(world);
+  if (!player || current == nullptr) return;
+  std::optional<kinds::response::Sparks> wallet;
+  const auto* sparks = wallet_copy(world, wallet);
+  const std::string number = std::to_string(current->revision + 1);
+  gc::Snapshot next = *current;
+  next.prompt = gc::Prompt{.id = "prompt-" + number,
+                           .player_id = *player,
+                           .game_id = ask.game_id,
+                           .game_name = ask.title,
+                           .game_pid = static_cast<std::uint32_t>(ask.pid),
+                           .request_id = "request-" + number,
+                           .version = 1,
+                           .state = CheckoutState::awaiting_approval,
+                           .expires_at = "2026-12-31T23:59:59Z",
+                           .lines = {{"Lamp oil", 1, kLampOilSparks, kLampOilSparks}},
+                           .total_sparks = kLampOilSparks,
+                           .balance = sparks != nullptr ? std::optional(sparks->snapshot.balance->amount) : std::nullopt};
+  publish(world, std::move(next));
+}
 
 std::span<const Row> game_checkout() {
   return ROWS;

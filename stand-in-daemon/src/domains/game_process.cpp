@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <vector>
@@ -26,16 +30,37 @@ IoResult<std::filesystem::path> demo_game_program() {
 
 }  // namespace
 
-IoResult<pid_t> start_demo_game(const std::string& title) {
+IoResult<DemoGame> start_demo_game(const std::string& title) {
   const auto program = ORLUME_TRY(demo_game_program());
+  int asks[2] = {-1, -1};
+  if (::pipe2(asks, O_CLOEXEC | O_NONBLOCK) != 0)
+    return fail(IoError::from_error_code(std::error_code(errno, std::system_category())));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, asks[1], STDOUT_FILENO);
   std::string path = program.string();
   std::string title_option = "--title";
   std::string title_text = title;
   std::vector<char*> argv{path.data(), title_option.data(), title_text.data(), nullptr};
   pid_t pid = 0;
-  const int failed = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (failed != 0) return fail(IoError::from_error_code(std::error_code(failed, std::system_category())));
-  return pid;
+  const int failed = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(asks[1]);
+  if (failed != 0) {
+    ::close(asks[0]);
+    return fail(IoError::from_error_code(std::error_code(failed, std::system_category())));
+  }
+  return DemoGame{pid, asks[0]};
+}
+
+int purchase_asks(int asks) {
+  int count = 0;
+  char bytes[256];
+  for (;;) {
+    const ssize_t got = ::read(asks, bytes, sizeof bytes);
+    if (got <= 0) return count;
+    count += static_cast<int>(std::count(bytes, bytes + got, '\n'));
+  }
 }
 
 std::optional<RunEnd> ended(pid_t pid) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,16 @@ struct RunEnd {
   std::optional<std::int32_t> signal;  // the signal that ended it
 };
 
-// Starts the demo game showing `title`; its pid.
-IoResult<pid_t> start_demo_game(const std::string& title);
+// A started demo game: its process, and the read end of its output, where it asks for purchases.
+struct DemoGame {
+  pid_t pid = 0;
+  int asks = -1;  // non-blocking; owned by the caller
+};
+
+// Starts the demo game showing `title`.
+IoResult<DemoGame> start_demo_game(const std::string& title);
+// How many purchases the game has asked for since the last look ("buy" lines on its output).
+int purchase_asks(int asks);
 // The run's end once the process has ended (reaped here); nothing while it runs.
 std::optional<RunEnd> ended(pid_t pid);
 // Asks the game to close, as its window's close button would.

@@ -5,6 +5,7 @@
 #include "../replies.hpp"
 #include "account.hpp"
 #include "domains.hpp"
+#include "game_prompts.hpp"
 #include "library_world.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
@@ -40,6 +41,7 @@ bool step(World::Turn& world) {
   library::Snapshot next = *current;
   bool changed = false;
   const bool moving = LibraryWorld::held_by_turn().advance(next, changed);
+  for (const auto& ask : LibraryWorld::held_by_turn().take_purchase_asks()) raise_game_prompt(world, ask);
   if (changed) {
     ++next.revision;
     world.change(DATA, kinds::response::Library{protocol::VERSION, std::move(next)});

@@ -1,6 +1,7 @@
 #include "library_world.hpp"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -99,7 +100,10 @@ LibraryWorld& LibraryWorld::held_by_turn() {
 
 // Games still open when the daemon ends are closed with it.
 LibraryWorld::~LibraryWorld() {
-  for (const auto& [game, run] : runs_) stop_game(run.pid);
+  for (const auto& [game, run] : runs_) {
+    stop_game(run.pid);
+    ::close(run.asks);
+  }
 }
 
 bool LibraryWorld::busy(const Snapshot& library) const {
@@ -219,8 +223,8 @@ void LibraryWorld::launch(Snapshot&, Item& item) {
     item.crash = acquisition::Crash{.status = "could not start", .starting = true, .output = describe(started.error())};
     return;
   }
-  log::info(kLogTarget, "game_started", {{"game", item.game_id}, {"pid", *started}});
-  runs_[item.game_id] = Run{*started, std::chrono::steady_clock::now()};
+  log::info(kLogTarget, "game_started", {{"game", item.game_id}, {"pid", started->pid}});
+  runs_[item.game_id] = Run{started->pid, std::chrono::steady_clock::now(), started->asks, item.title};
   item.launch = library::LaunchStatus::starting;
 }
 
@@ -328,6 +332,8 @@ bool LibraryWorld::advance_runs(Snapshot& library) {
   bool changed = false;
   for (auto run = runs_.begin(); run != runs_.end();) {
     Item* item = item_of(library, run->first);
+    for (int asked = purchase_asks(run->second.asks); asked > 0; --asked)
+      asks_.push_back({run->second.pid, run->first, run->second.title});
     const auto end = ended(run->second.pid);
     if (item != nullptr && !end && item->launch == library::LaunchStatus::starting) {
       item->launch = library::LaunchStatus::running;
@@ -350,6 +356,7 @@ bool LibraryWorld::advance_runs(Snapshot& library) {
       changed = true;
     }
     log::info(kLogTarget, "game_ended", {{"game", run->first}, {"pid", run->second.pid}});
+    ::close(run->second.asks);
     run = runs_.erase(run);
   }
   return changed;

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orlume/catalog/game.hpp"
@@ -36,6 +37,15 @@ class LibraryWorld {
   // One step of time; `changed` tells whether the library changed. False once nothing moves.
   bool advance(library::Snapshot& library, bool& changed);
 
+  // A running game asked for an in-game purchase.
+  struct PurchaseAsk {
+    pid_t pid = 0;
+    std::string game_id;
+    std::string title;
+  };
+  // The purchases the running games asked for since the last call.
+  [[nodiscard]] std::vector<PurchaseAsk> take_purchase_asks() { return std::exchange(asks_, {}); }
+
  private:
   enum class Kind : std::uint8_t { install, update, repair };
   struct Download {
@@ -46,6 +56,8 @@ class LibraryWorld {
   struct Run {
     pid_t pid = 0;
     std::chrono::steady_clock::time_point started;
+    int asks = -1;  // the game's output, where it asks for purchases
+    std::string title;
   };
 
   std::optional<Problem> play(library::Snapshot& library, library::Item& item, const std::string& program);
@@ -60,6 +72,7 @@ class LibraryWorld {
 
   std::map<std::string, Download> downloads_;  // by game id
   std::map<std::string, Run> runs_;
+  std::vector<PurchaseAsk> asks_;
   int checking_steps_ = 0;
   int moving_steps_ = 0;
   std::string moving_to_;

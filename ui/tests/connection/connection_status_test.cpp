@@ -8,7 +8,6 @@
 namespace orlume::native {
 namespace {
 
-json::Value parsed(std::string_view text) { return json::parse(text).value_or(json::Value::null()); }
 auth::Account account(std::string_view text) { return json::read_text<auth::Account>(text).value_or(auth::Account{}); }
 orlume::library::Snapshot library(std::string_view text) {
   return json::read_text<orlume::library::Snapshot>(text).value_or(orlume::library::Snapshot{});
@@ -59,7 +58,7 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
        R"("messagesUnread":0,"inboxUnread":2,"messagesRevision":0,"partyChatRevision":0,"inboxRevision":0,)"
        R"("presentation":null,"consent":null}})"},
       // The member of "game_checkout" is "checkout"; a state without a prompt keeps "prompt":null.
-      {connection::GameCheckout{parsed(R"({"revision":4,"prompt":null})")},
+      {connection::GameCheckout{orlume::auth::game_checkout::Snapshot{.revision = 4}},
        R"({"state":"game_checkout","checkout":{"revision":4,"prompt":null}})"},
       {connection::Disconnected{}, R"({"state":"disconnected"})"},
   };

@@ -46,7 +46,7 @@ protocol::Command install() {
   return protocol::command::Install{.game_id = "g-1", .title = "Tiny Tower"};
 }
 protocol::Command game_checkout() {
-  return protocol::command::GameCheckout{.player_id = "p-1", .action = json::Value::string("check")};
+  return protocol::command::GameCheckout{.player_id = "p-1", .action = orlume::auth::game_checkout::Check{"gp-1"}};
 }
 protocol::Command mod() {
   return protocol::command::Mod{.action = json::Value::string("status")};

@@ -54,7 +54,7 @@ struct FirstStates {
   const orlume::auth::Account& account;
   const orlume::library::Snapshot& library;
   const orlume::auth::social::Snapshot& social;
-  const json::Value& checkout;
+  const orlume::auth::game_checkout::Snapshot& checkout;
 };
 
 FirstStates first_states(const Watches& watches) {
@@ -76,9 +76,8 @@ Remembered observe_first(const platform::App& app, const FirstStates& first) {
   around.integration_observe(app, first.library);
   integration::observe_social(app, first.social);
   around.analytics_connected(app, first.account, first.library);
-  around.purchases_account(first.account);
+  around.purchases_account(app, first.account);
   around.web_games_account(app, first.account);
-  around.purchases_update(app, first.checkout);
   Remembered remembered{first.account.status, {}};
   remembered.prompts.first(app, first.social);
   return remembered;
@@ -101,7 +100,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
   around.web_games_disconnect(app);
   around.web_games_observe(app, on_status);
   co_await around.checkout_invalidate(app);
-  around.purchases_disconnect();
+  around.purchases_disconnect(app);
 
   auto pump = co_await desktop.event_pump.lock();
   if (*pump) (*pump)->abort();
@@ -120,6 +119,8 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
 
   const FirstStates first = first_states(*watches);
   Remembered remembered = observe_first(app, first);
+  auto presenting = around.purchases_update(app, first.checkout);
+  co_await std::move(presenting);
   if (!send_first(on_status, first)) co_return failure(kWindowClosed);
 
   auto control = std::make_shared<PumpControl>();

@@ -61,16 +61,21 @@ class Forwarder {
     if (const auto* library = std::get_if<Response::Library>(&reply)) return forward_library(library->library);
     if (const auto* account = std::get_if<Response::Account>(&reply)) return forward_account(account->account);
     if (const auto* social = std::get_if<Response::Social>(&reply)) return forward_social(social->social);
-    if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply)) {
-      around_.purchases_update(start_.app, checkout->checkout);
-      return send(GameCheckout{checkout->checkout});
-    }
+    if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply)) return send(GameCheckout{checkout->checkout});
     return false;
+  }
+
+  // The presentation over the game sees a pushed prompt state before the page does.
+  async::awaitable<void> present(const Response& reply) {
+    const auto* checkout = std::get_if<Response::GameCheckout>(&reply);
+    if (checkout == nullptr) co_return;
+    auto updating = around_.purchases_update(start_.app, checkout->checkout);
+    co_await std::move(updating);
   }
 
   // The end steps: the bookkeeping that depended on the daemon is reset, then the page is told.
   async::awaitable<void> end() {
-    around_.purchases_disconnect();
+    around_.purchases_disconnect(start_.app);
     around_.web_games_disconnect(start_.app);
     co_await around_.checkout_invalidate(start_.app);
     (void)send(Disconnected{});
@@ -89,7 +94,7 @@ class Forwarder {
     around_.web_games_account(start_.app, account);
     const orlume::auth::Status status = account.status;
     const bool signed_in_now = start_.last_account_status == orlume::auth::Status::signing_in && status == orlume::auth::Status::signed_in;
-    around_.purchases_account(account);
+    around_.purchases_account(start_.app, account);
     around_.checkout_account(start_.app, account);
     around_.analytics_account(start_.app, account);
     start_.last_account_status = status;
@@ -128,6 +133,8 @@ async::awaitable<void> run_event_pump(PumpStart start) {
     if (next.index() == 1 || control->aborted()) co_return;
     auto popped = std::get<0>(std::move(next));
     if (!popped || popped->from_main || !popped->result) break;
+    auto presenting = forwarder.present(*popped->result);
+    co_await std::move(presenting);
     if (!forwarder.forward(*popped->result)) break;
   }
   if (control->begin_ending()) co_await forwarder.end();

@@ -3,6 +3,7 @@
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/library/integration.hpp"
+#include "orlume/native/purchase/purchases.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {
@@ -47,6 +48,21 @@ async::awaitable<void> Neighbours::checkout_close(platform::App app) {
   if (checkout == nullptr) co_return;
   auto closing = checkout->close(app, std::nullopt);
   co_await std::move(closing);
+}
+
+void Neighbours::purchases_disconnect(const platform::App& app) {
+  if (auto* purchases = app.state<purchase::Purchases>()) purchases->disconnect();
+}
+
+void Neighbours::purchases_account(const platform::App& app, const orlume::auth::Account& account) {
+  if (auto* purchases = app.state<purchase::Purchases>()) purchases->account(account);
+}
+
+async::awaitable<void> Neighbours::purchases_update(platform::App app, orlume::auth::game_checkout::Snapshot checkout) {
+  auto* purchases = app.state<purchase::Purchases>();
+  if (purchases == nullptr) co_return;
+  auto updating = purchases->update(std::move(app), std::move(checkout));
+  co_await std::move(updating);
 }
 
 }  // namespace orlume::native

@@ -10,6 +10,7 @@
 #include "orlume/native/library/commands.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/links/website_commands.hpp"
+#include "orlume/native/purchase/commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/shell/window_commands.hpp"
 #include "orlume/native/social/commands.hpp"
@@ -115,16 +116,20 @@ constexpr Command kCommands[] = {
     task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_close"),
     task_command<&commerce::desktop_checkout_browser, AppHandle, Page<"id", std::uint64_t>>(
         "desktop_checkout_browser"),
+    task_command<&purchase::desktop_game_checkout, Page<"playerId", string>,
+                 Page<"action", orlume::auth::game_checkout::Action>>("desktop_game_checkout"),
+    task_command<&purchase::desktop_purchase_message, AppHandle, CallingWindow,
+                 Page<"message", purchase::Message>>("desktop_purchase_message"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
-    "desktop_game_checkout", "desktop_item_purchase",
+    "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
-    "desktop_private_join", "desktop_purchase_message", "desktop_purchases",
+    "desktop_private_join", "desktop_purchases",
     "desktop_store_items",
 };
 

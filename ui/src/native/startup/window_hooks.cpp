@@ -10,6 +10,7 @@
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/links/delivery.hpp"
+#include "orlume/native/purchase/commands.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/web_game/games.hpp"
@@ -41,6 +42,7 @@ void end_raise_over_game(const platform::App& app, const platform::Window& windo
 void route_window_event(const platform::App& app, std::string_view label, platform::WindowEvent& event) {
   if (label.starts_with(web_game::kWindowPrefix)) return game_window_event(app, label, event);
   if (auth::challenge::window_event(app, label, event)) return;
+  if (purchase::window_event(app, label, event)) return;
   auto window = app.window(label);
   if (!window) return;
   if (std::holds_alternative<platform::window_event::Resized>(event.kind) && label == "main")

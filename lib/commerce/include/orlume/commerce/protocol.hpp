@@ -1,7 +1,7 @@
 #pragma once
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
-// The domain's kinds of the control protocol; the sparks wallet and game sales are typed with their
+// The domain's kinds of the control protocol; the sparks wallet, game sales and game checkout are typed with their
 // records, the other payloads stay JSON values until the domain describes them. Adding a kind, or typing a
 // payload: orlume/protocol/kind.hpp.
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "orlume/commerce/game_checkout.hpp"
 #include "orlume/commerce/game_sales.hpp"
 #include "orlume/commerce/sparks.hpp"
 #include "orlume/core/json/describe.hpp"
@@ -123,7 +124,7 @@ struct GameCheckout {
   static constexpr protocol::CommandKind wire{
       .name = "game_checkout", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::game_checkout::Action action;
 };
 
 constexpr auto describe(json::tag<GameCheckout>) {
@@ -236,7 +237,7 @@ using PurchasesRejected = protocol::ProblemReply<"purchases_rejected", "Purchase
 struct GameCheckout {
   static constexpr protocol::ReplyKind wire{.name = "game_checkout"};
   std::uint32_t version = 0;
-  json::Value checkout;
+  auth::game_checkout::Snapshot checkout;
 };
 
 constexpr auto describe(json::tag<GameCheckout>) {
@@ -245,7 +246,8 @@ constexpr auto describe(json::tag<GameCheckout>) {
                                     json::member("checkout", &GameCheckout::checkout));
 }
 
-using GameCheckoutRejected = protocol::ProblemReply<"game_checkout_rejected", "GameCheckoutRejected">;
+using GameCheckoutRejected =
+    protocol::ProblemReply<"game_checkout_rejected", "GameCheckoutRejected", auth::game_checkout::Problem>;
 
 }  // namespace response
 

@@ -3,9 +3,10 @@
 // web-game bookkeeping, the payment view and in-game purchases, the library notifications, and
 // analytics. Each subsystem fills its part by overriding these calls in the
 // one Neighbours object registered as managed state. Until a subsystem exists its calls do nothing.
-// Analytics and the payment view are there already: their calls are not virtual.
+// Analytics, the payment view and in-game purchases are there already: their calls are not virtual.
 
 #include "orlume/auth/account.hpp"
+#include "orlume/commerce/game_checkout.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/library/snapshot.hpp"
@@ -33,10 +34,11 @@ class Neighbours {
   // The orderly quit's close with no session id.
   async::awaitable<void> checkout_close(platform::App app);
 
-  // --- in-game purchases: nothing until the purchase surfaces exist ---
-  virtual void purchases_disconnect() {}
-  virtual void purchases_account(const orlume::auth::Account& /*account*/) {}
-  virtual void purchases_update(const platform::App&, const json::Value& /*checkout*/) {}
+  // --- in-game purchases: the presentation over the running game, when one is registered ---
+  void purchases_disconnect(const platform::App& app);
+  void purchases_account(const platform::App& app, const orlume::auth::Account& account);
+  // Presents a new prompt's surface; the presenter is spawned on the main thread meanwhile.
+  async::awaitable<void> purchases_update(platform::App app, orlume::auth::game_checkout::Snapshot checkout);
 
   // --- notifications: the ready-to-play notification ---
   void integration_observe(const platform::App& app, const orlume::library::Snapshot& library);

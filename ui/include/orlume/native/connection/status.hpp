@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "orlume/auth/account.hpp"
+#include "orlume/commerce/game_checkout.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
@@ -43,7 +44,7 @@ struct Social {
 };
 // The member is "checkout", not named after the state.
 struct GameCheckout {
-  json::Value checkout;
+  orlume::auth::game_checkout::Snapshot checkout;
 };
 struct Disconnected {};
 

@@ -13,6 +13,7 @@
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
+#include "orlume/native/purchase/purchases.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/social/observe_social.hpp"
@@ -35,6 +36,8 @@ struct ApplicationState {
   std::shared_ptr<integration::Integration> integration = std::make_shared<integration::Integration>();
   // The payment view's one session.
   std::shared_ptr<checkout::Checkout> checkout = std::make_shared<checkout::Checkout>();
+  std::shared_ptr<purchase::Purchases> purchases =
+      std::make_shared<purchase::Purchases>(purchase::PresenterPlace::running_program());
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // The inbox alerts' seen notices and last inbox key.

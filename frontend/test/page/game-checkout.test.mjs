@@ -1,0 +1,92 @@
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import { openPage, PLAYER, statusFixture, servePages, untilOnPausedClock as until } from "./harness.mjs";
+
+const START = new Date("2026-03-01T10:00:00Z").getTime();
+
+const prompt = (fields = {}) => ({
+  id: "prompt-1",
+  playerId: PLAYER.userId,
+  gameId: "game-lantern",
+  gameName: "Lantern Circuit",
+  gamePid: 4242,
+  requestId: "request-1",
+  version: 2,
+  state: "awaiting_approval",
+  expiresAt: "2026-12-31T23:59:59Z",
+  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
+  totalSparks: 15,
+  balance: 250,
+  errorCode: null,
+  decided: false,
+  problem: null,
+  ...fields,
+});
+
+const checkoutState = (revision, fields) => ({ state: "game_checkout", checkout: { revision, prompt: prompt(fields) } });
+
+/** The main page, connected with a prompt pushed, on a paused clock; the wallet allows buying. */
+async function openWithPrompt(browser, origin, fields, answer) {
+  const connect = [...["web_games", "connecting", "connected", "social"].map(statusFixture), checkoutState(1, fields)];
+  const opened = await openPage(browser.context, `${origin}/`, { connect });
+  await opened.page.evaluate(
+    ([reply]) => {
+      window.__fake.reply("desktop_sparks", { playerId: reply.player, catalog: { sandbox: true, packs: [], canPurchaseSparks: true, purchaseBlockReason: "" } });
+      window.__fake.reply("desktop_game_checkout", reply.answer);
+    },
+    [{ player: PLAYER.userId, answer }],
+  );
+  const checkouts = async () => (await opened.calls()).filter((call) => call.command === "desktop_game_checkout");
+  return { ...opened, checkouts };
+}
+
+describe("a running game's purchase prompt in the main page", () => {
+  const pages = servePages();
+  before(async () => {
+    await pages.browser.context.clock.install({ time: START });
+    await pages.browser.context.clock.pauseAt(START + 1_000);
+  });
+
+  it("arms its confirm 700 ms after it shows, then buys and shows the outcome", async () => {
+    const purchased = { revision: 2, prompt: prompt({ state: "purchased", decided: true, balance: 235 }) };
+    const { page, checkouts, problems } = await openWithPrompt(pages.browser, pages.server.origin, {}, purchased);
+    const dialog = page.getByRole("dialog", { name: "Lamp oil" });
+    await until(page, () => dialog.isVisible(), "the prompt");
+    const confirm = dialog.getByRole("button", { name: "Confirm purchase" });
+    assert.equal(await confirm.isDisabled(), true, "not armed yet");
+    await page.clock.runFor(700);
+    await until(page, async () => !(await confirm.isDisabled()), "the armed confirm");
+    await confirm.click();
+    await until(page, async () => (await checkouts()).length === 1, "the confirm");
+    assert.deepEqual((await checkouts())[0].args, {
+      playerId: PLAYER.userId,
+      action: { kind: "confirm", promptId: "prompt-1", version: 2 },
+    });
+    await until(page, () => dialog.getByText("Purchase complete").isVisible(), "the outcome");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("checks a pending purchase every 2 s, twelve times, then says it is slow", async () => {
+    const pending = { revision: 1, prompt: prompt({ state: "pending", decided: true }) };
+    const { page, checkouts } = await openWithPrompt(pages.browser, pages.server.origin, { state: "pending", decided: true }, pending);
+    const dialog = page.getByRole("dialog", { name: "Lamp oil" });
+    await until(page, () => dialog.isVisible(), "the prompt");
+    assert.equal(await dialog.getByRole("status").textContent(), "Confirming your purchase. Don’t buy again.");
+    for (let check = 1; check <= 13; check += 1) {
+      await page.clock.runFor(2_000);
+      await until(page, async () => (await checkouts()).length === Math.min(check, 12), `check ${check}`);
+    }
+    assert.ok((await checkouts()).every((call) => call.args.action.kind === "check"));
+    await until(page, async () => (await dialog.getByRole("status").textContent()).startsWith("This is taking longer"), "the slow text");
+    await page.close();
+  });
+
+  it("shows no prompt of another player", async () => {
+    const { page } = await openWithPrompt(pages.browser, pages.server.origin, { playerId: "someone-else" }, null);
+    await page.getByRole("navigation").first().waitFor();
+    await page.clock.runFor(100);
+    assert.equal(await page.getByRole("dialog", { name: "Lamp oil" }).count(), 0);
+    await page.close();
+  });
+});
