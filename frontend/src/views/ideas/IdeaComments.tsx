@@ -48,17 +48,17 @@ export function Comments({ idea, comments, player, act, onChanged, onReport }: P
       )}
       {alert ? <p role="alert">{alert}</p> : null}
       {comments.length === 0 ? <p class="comments-none">No comments yet.</p> : null}
-      <ul class="comment-list">
+      <ul class="idea-comment-list">
         {comments.map((comment) => {
           const author = comment.author ?? "A player";
           const mine = player !== null && comment.authorId === player;
           const excerpt = `Comment by ${author}: “${[...comment.body].slice(0, EXCERPT).join("")}${characters(comment.body) > EXCERPT ? "…" : ""}”`;
           return (
             <li key={comment.id} class="comment">
-              <p class="comment-meta">
+              <p class="idea-comment-meta">
                 {author} · {dateText(comment.createdAt)}
               </p>
-              <p class="comment-body" dir="auto">
+              <p class="idea-comment-body" dir="auto">
                 {comment.body}
               </p>
               {mine ? (
@@ -112,7 +112,7 @@ function Composer({ name, player, act, onPosted }: { name: string; player: strin
 
   return (
     <form
-      class="comment-composer"
+      class="idea-comment-composer"
       onSubmit={(event) => {
         event.preventDefault();
         post();
