@@ -12,6 +12,7 @@ import { ShellSignInDialog } from "./account/SignInDialog";
 import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
+import { ModsPage } from "./mods/ModsPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
@@ -30,6 +31,7 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   discover: GamesPage,
   queue: DiscoveryQueuePage,
   upcoming: UpcomingPage,
+  mods: ModsPage,
   // One component for the four social pages, so their shared state lives across them.
   friends: SocialPages,
   party: SocialPages,
