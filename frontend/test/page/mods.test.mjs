@@ -89,12 +89,15 @@ describe("the mods page", () => {
     await shot(page, "mod-page");
     const facts = await page.locator(".mod-facts dd").allTextContents();
     assert.deepEqual(facts, ["Hollow Meadow, Wild Keeper, Sunken Garden. Free if you own them.", "Free to play", "Windows PC", "mossfolk", "Multiplayer"]);
-    assert.deepEqual(await page.getByRole("region", { name: "More mods" }).locator(".mod-card-title").allTextContents(), [
-      "Lantern Tide",
-      "Copper Circuit",
-      "QuillMere",
-    ]);
+    const related = () => page.getByRole("region", { name: "More mods" }).locator(".mod-card-title").allTextContents();
+    assert.deepEqual(await related(), ["QuillMere", "Lantern Tide", "Copper Circuit"], "none shares a game: table order");
     assert.equal(await page.getByRole("button", { name: "Manage QuillMere" }).count(), 0);
+    await page.getByRole("region", { name: "More mods" }).getByRole("button", { name: "View Lantern Tide" }).click();
+    await page.getByRole("heading", { name: "Lantern Tide" }).waitFor();
+    assert.deepEqual(await related(), ["Copper Circuit", "QuillMere", "Meadow Keeper"], "the mod sharing Lantern Circuit first");
+    assert.equal(await page.locator(".mod-facts dd").first().textContent(), "Lantern Circuit, Drifting Tide. Free if you own both.");
+    await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "Mods" }).click();
+    await page.getByRole("button", { name: "View Meadow Keeper" }).click();
     await page.getByRole("button", { name: "Play", exact: true }).click();
     await page.getByRole("dialog", { name: "Play Meadow Keeper" }).waitFor();
     await shot(page, "mod-prompt-dialog");
