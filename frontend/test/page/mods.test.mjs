@@ -257,3 +257,61 @@ describe("the library's private tests", () => {
     await page.close();
   });
 });
+
+describe("the game page's remix", () => {
+  const pages = servePages();
+  const SHA = "b".repeat(64);
+  const open = () =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedWith(librarySnapshot(1, [], { target: "windows-amd64" })),
+      withCommandsNotYetBuilt: true,
+      store: {},
+      game: { spinnable: ["game-hollow"] },
+    });
+  const showHollow = async (page) => {
+    await page.locator(".store-home").waitFor();
+    await sendLink(page, { kind: "game", game: "hollow" });
+    await page.locator(".game-page .game-title-row h1").waitFor();
+  };
+
+  it("turns a pack grant into a prompt, copies it and opens it in a coding agent", async () => {
+    const { page, problems } = await open();
+    await page.evaluate((sha) => {
+      const expiresAt = new Date(Date.now() + 3_600_000).toISOString();
+      window.__fake.reply("desktop_remix", { url: `https://cdn.orlume.games/v1/games/game-hollow/${sha}.pck`, sha256: sha, size: 4096, expiresAt });
+      window.__fake.reply("desktop_open_website", null);
+    }, SHA);
+    await showHollow(page);
+    await page.getByRole("region", { name: "Remix" }).getByRole("button", { name: "Remix" }).click();
+    const dialog = page.getByRole("dialog", { name: "Prompt copied" });
+    await dialog.getByText("Paste into Orlume Engine or another coding agent.").waitFor();
+    await shot(page, "remix-dialog");
+    const copied = await page.evaluate(() => window.__fake.clipboard.at(-1));
+    assert.match(copied, /^Help me remix this game in Orlume Engine/);
+    assert.match(copied, new RegExp(`SHA-256: ${SHA}`));
+    await dialog.getByRole("button", { name: "Open in Codex" }).click();
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
+    const opened = (await callsOf(page, "desktop_open_website")).at(-1);
+    assert.equal(opened.destination.remix_agent.agent, "codex");
+    assert.equal(opened.destination.remix_agent.prompt, copied);
+    const events = (await callsOf(page, "desktop_analytics")).map((call) => call.event).filter((event) => event.startsWith("spin_"));
+    assert.deepEqual(events, ["spin_clicked", "spin_follow_up", "spin_follow_up"]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("says why a grant could not be had", async () => {
+    const { page } = await open();
+    await page.evaluate(() => {
+      window.__fake.rejectOnce("desktop_remix", "rate_limited");
+      window.__fake.replyOnce("desktop_remix", { url: "https://cdn.orlume.games/v1/games/game-hollow/x.zip", sha256: "c".repeat(64), size: 1, expiresAt: "2030-01-01T00:00:00Z" });
+    });
+    await showHollow(page);
+    await page.getByRole("region", { name: "Remix" }).getByRole("button", { name: "Remix" }).click();
+    await page.getByRole("dialog", { name: "Daily limit reached" }).getByText("You can get 5 Remix links per UTC day. Try again tomorrow.").waitFor();
+    await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+    await page.getByRole("region", { name: "Remix" }).getByRole("button", { name: "Remix" }).click();
+    await page.getByRole("dialog", { name: "Could not prepare the download" }).getByRole("button", { name: "Try again" }).waitFor();
+    await page.close();
+  });
+});
