@@ -29,6 +29,10 @@ std::string frame_bytes(const protocol::Response& reply, Scenario scenario) {
   auto body = json::write(sent);
   if (!body) return header_only(0);  // demo data was read by the same records; cannot happen
   if (scenario == Scenario::TrailingGarbage) *body += "x";
+  if (scenario == Scenario::ModMalformed && std::holds_alternative<protocol::Response::Mod>(reply)) {
+    const std::size_t phase = body->find(R"("phase":")");
+    if (phase != std::string::npos) body->insert(phase + 9, "not_a_");
+  }
   return header_only(static_cast<std::uint32_t>(body->size())) + *body;
 }
 

@@ -6,7 +6,7 @@
 namespace orlume::stand_in {
 
 std::optional<Scenario> scenario_named(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Scenario>, 15> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, Scenario>, 19> NAMES{{
       {"normal", Scenario::Normal},
       {"never-bind", Scenario::NeverBind},
       {"never-answer", Scenario::NeverAnswer},
@@ -22,6 +22,10 @@ std::optional<Scenario> scenario_named(std::string_view name) {
       {"auth-url-fragment", Scenario::AuthUrlFragment},
       {"social-done", Scenario::SocialDone},
       {"idea-problems", Scenario::IdeaProblems},
+      {"mod-rejected", Scenario::ModRejected},
+      {"mod-wrong-kind", Scenario::ModWrongKind},
+      {"mod-malformed", Scenario::ModMalformed},
+      {"mod-late", Scenario::ModLate},
   }};
   for (const auto& [text, scenario] : NAMES) {
     if (text == name) return scenario;

@@ -23,6 +23,10 @@ enum class Scenario {
   AuthUrlFragment,  // a provider sign-in's authorization address ends with an empty fragment
   SocialDone,       // every social reply is of the kind `done`, whatever was asked
   IdeaProblems,     // an idea post, comment or edit whose text is an ideas problem code is refused with it
+  ModRejected,      // every mod request is refused with a message
+  ModWrongKind,     // every mod request is answered with the protocol's refusal
+  ModMalformed,     // a mod reply's snapshot names a phase outside the list
+  ModLate,          // a mod reply comes 2.5 s late
 };
 
 std::optional<Scenario> scenario_named(std::string_view name);

@@ -9,6 +9,7 @@
 #include "orlume/ideas/records.hpp"
 #include "orlume/library/records.hpp"
 #include "orlume/link/records.hpp"
+#include "orlume/mods/records.hpp"
 #include "orlume/protocol/records.hpp"
 #include "orlume/social/records.hpp"
 
@@ -25,6 +26,7 @@ json::RecordTable all_records() {
   library::register_records(table);
   commerce::register_records(table);
   ideas::register_records(table);
+  mods::register_records(table);
   return table;
 }
 

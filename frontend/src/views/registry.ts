@@ -13,6 +13,7 @@ import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
+import { ModsPage } from "./mods/ModsPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
@@ -31,6 +32,7 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   discover: GamesPage,
   queue: DiscoveryQueuePage,
   upcoming: UpcomingPage,
+  mods: ModsPage,
   // One component for the four social pages, so their shared state lives across them.
   friends: SocialPages,
   party: SocialPages,

@@ -17,6 +17,8 @@ export interface GameWorld {
   withoutComments?: string[];
   /** Games whose detail read fails. */
   failingDetails?: string[];
+  /** Games whose detail allows remixing. */
+  spinnable?: string[];
 }
 
 const PAGE = 6;
@@ -78,7 +80,7 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
     if (!game || world.failingDetails?.includes(game.id)) return new Rejection("not_found");
     const maker = CATALOG.filter((other) => other.id !== game.id && other.tags[0] === game.tags[0]).slice(0, 3);
     const detail: GameDetail = {
-      game,
+      game: world.spinnable?.includes(game.id) ? { ...game, spinnable: true } : game,
       webPlayable: game.platforms.includes("web"),
       credits: { developer: "Lumen Works", publisher: game.accessModel === "paid" ? "Orlume Publishing" : null, franchise: null },
       trailers: [],

@@ -67,7 +67,7 @@ TEST_F(Request, SendsABodyOfExactlyTheKindsLimitAndNothingOfALargerOne) {
 TEST_F(Request, GivesUpOnASilentPeerWhenTheKindsDeadlinePasses) {
   testing::Peer peer(io, directory);
   peer.serve({testing::silent()});
-  auto reply = request_now(protocol::command::Mod{json::Value::string("enable")});
+  auto reply = request_now(protocol::command::Mod{mods::action::Check{}});
   ASSERT_FALSE(reply.has_value());
   EXPECT_EQ(reply.error(), (IoError{IoErrorKind::TimedOut, std::nullopt}));
 }

@@ -43,6 +43,15 @@ TEST(Fields, TextUnderOtherNamesIsRedacted) {
   }
 }
 
+TEST(Fields, AnInvitationLinkNeverReachesTheLineUnderAnyFieldALinkCouldTake) {
+  const std::string token = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8";
+  const std::string link = "orlume-desktop://test#token=" + token;
+  for (const char* name : {"link", "url", "text", "argument", "args", "deep_link", "destination"}) {
+    const Fields fields = collect({{name, link}});
+    EXPECT_EQ(fields.fields, (Pairs{{name, "<redacted>"}})) << name;
+  }
+}
+
 TEST(Fields, NumbersAndBooleansAreKeptUnderAnyName) {
   Fields fields = collect({{"user", -42},
                            {"count", 7u},

@@ -1,6 +1,7 @@
 #include "orlume/library/records.hpp"
 
 #include "orlume/core/json/record.hpp"
+#include "orlume/library/private_versions.hpp"
 #include "orlume/library/snapshot.hpp"
 
 namespace orlume::library {
@@ -22,6 +23,7 @@ void register_records(json::RecordTable& table) {
       .add<acquisition::Problem>("acquisition::Problem")
       .add<acquisition::Crash>("acquisition::Crash")
       .add<acquisition::Target>("acquisition::Target");
+  auth::private_versions::register_records(table);
 }
 
 }  // namespace orlume::library

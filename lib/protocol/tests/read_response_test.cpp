@@ -16,10 +16,10 @@ namespace {
 
 // One body per kind, in the kinds' order, written as the writer writes them.
 const std::vector<std::string_view> EVERY_KIND{
-    R"({"state":"mod","version":16,"snapshot":{"id":"snapshot-1"}})",
+    R"({"state":"mod","version":16,"snapshot":{"phase":"ready","version":"1.2","folder":null,"message":"Ready to install.","missing":[],"removable":false}})",
     R"({"state":"mod_rejected","version":16,"message":"mod file is broken"})",
-    R"({"state":"private_version","version":16,"snapshot":{"id":"snapshot-1"}})",
-    R"({"state":"private_version_rejected","version":16,"problem":"not_signed_in"})",
+    R"({"state":"private_version","version":16,"snapshot":{"playerId":"p-1","version":{"environmentId":"env_production","gameId":"g-1","releaseId":"r-1","gameName":"G","creatorId":"c-1","minimumAge":null,"targets":[],"expiresAt":"2030-01-01T00:00:00Z"}}})",
+    R"({"state":"private_version_rejected","version":16,"problem":"rate_limited"})",
     R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p-1","gameId":"g-1","purchase":null,"pending":false,"owned":true,"problem":null},"checkout_url":"https://checkout.example.com/s/1","account_revision":41})",
     R"({"state":"game_purchase_rejected","version":16,"problem":"already_owned"})",
     R"({"state":"item_purchase","version":16,"snapshot":{"id":"snapshot-1"}})",

@@ -69,8 +69,9 @@ void expect_bodies(const std::vector<BodyCase>& cases) {
 
 TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
   const std::vector<BodyCase> cases{
-      {"mod", [] { return Command{command::Mod{.action = payload(R"({"kind":"refresh"})")}}; },
-       R"({"version":16,"command":{"mod":{"action":{"kind":"refresh"}}}})"},
+      {"mod",
+       [] { return Command{command::Mod{.action = mods::action::InstallPrerequisite{mods::platform::SteamGame::source_sdk}}}; },
+       R"({"version":16,"command":{"mod":{"action":{"kind":"install_prerequisite","game":"source_sdk"}}}})"},
       {"status", [] { return Command{command::Status{}}; }, R"({"version":16,"command":"status"})"},
       {"watch", [] { return Command{command::Watch{}}; }, R"({"version":16,"command":"watch"})"},
       {"shutdown", [] { return Command{command::Shutdown{}}; }, R"({"version":16,"command":"shutdown"})"},
@@ -98,10 +99,17 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"private_version_redeem":{"player_id":"p-1","invitation":"inv-token"}}})"},
       {"private_install",
        [] {
-         return Command{command::PrivateInstall{.player_id = "p-1",
-                                                .version = payload(R"({"id":"v-1","label":"beta"})")}};
+         using namespace std::chrono;
+         auth::private_versions::Version version{.environment_id = "env_production",
+                                                 .game_id = "g-1",
+                                                 .release_id = "r-1",
+                                                 .game_name = "G",
+                                                 .creator_id = "c-1",
+                                                 .targets = {{.platform = "macos", .version = "1.0"}},
+                                                 .expires_at = UtcTime{sys_days{year{2030} / 1 / 1}}};
+         return Command{command::PrivateInstall{.player_id = "p-1", .version = std::move(version)}};
        },
-       R"({"version":16,"command":{"private_install":{"player_id":"p-1","version":{"id":"v-1","label":"beta"}}}})"},
+       R"({"version":16,"command":{"private_install":{"player_id":"p-1","version":{"environmentId":"env_production","gameId":"g-1","releaseId":"r-1","gameName":"G","creatorId":"c-1","minimumAge":null,"targets":[{"platform":"macos","version":"1.0"}],"expiresAt":"2030-01-01T00:00:00Z"}}}})"},
       {"private_download",
        [] {
          return Command{command::PrivateDownload{.player_id = "p-1",

@@ -1,4 +1,4 @@
-// The library: its watch, installs, per-game actions and library management over the demo world of
+// The library: its watch, installs (private test versions' too), per-game actions and library management over the demo world of
 // library_world.hpp. Each accepted request changes the library at once and keeps it moving (downloads,
 // checks, moves, game runs) a few steps a second, every change pushed on the library watches.
 
@@ -21,6 +21,10 @@ constexpr auto STEP = std::chrono::milliseconds{250};
 
 protocol::Response install_rejected(Problem problem) {
   return kinds::response::InstallRejected{protocol::VERSION, problem};
+}
+
+protocol::Response sign_in_required() {
+  return install_rejected(Problem::sign_in_required);
 }
 
 const library::Snapshot* library_of(const protocol::Response* state) {
@@ -92,11 +96,30 @@ Reply manage(const protocol::Command& command, Visit& visit) {
   });
 }
 
+Reply private_install(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<kinds::command::PrivateInstall>(command);
+  return changing(visit, [&](library::Snapshot& library) {
+    return LibraryWorld::held_by_turn().install_private(library, asked);
+  });
+}
+
+// Only the private release the library holds for that game.
+Reply private_download(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<kinds::command::PrivateDownload>(command);
+  return changing(visit, [&](library::Snapshot& library) -> std::optional<Problem> {
+    const auto item = std::ranges::find(library.items, asked.game_id, &library::Item::game_id);
+    if (item == library.items.end() || item->private_release_id != asked.release_id) return Problem::invalid_release;
+    return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
+  });
+}
+
 constexpr Row ROWS[] = {
     {.kind = "library_watch", .handle = &watch, .data_file = DATA},
     {.kind = "library_manage", .handle = &manage, .data_file = DATA},
     {.kind = "install", .handle = &install, .data_file = DATA},
     {.kind = "download", .handle = &download, .data_file = DATA},
+    {.kind = "private_install", .handle = &private_install, .data_file = DATA, .refuse_player = &sign_in_required},
+    {.kind = "private_download", .handle = &private_download, .data_file = DATA, .refuse_player = &sign_in_required},
 };
 
 }  // namespace

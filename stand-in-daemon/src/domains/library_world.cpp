@@ -135,6 +135,25 @@ std::optional<Problem> LibraryWorld::install(Snapshot& library, const library::c
   return std::nullopt;
 }
 
+std::optional<Problem> LibraryWorld::install_private(Snapshot& library, const library::command::PrivateInstall& asked) {
+  const auto& version = asked.version;
+  if (version.targets.empty()) return Problem::platform_unavailable;
+  Item* item = item_of(library, version.game_id);
+  if (item == nullptr) {
+    library.items.push_back(Item{.game_id = version.game_id,
+                                 .private_release_id = version.release_id,
+                                 .private_version_label = version.targets.front().version,
+                                 .title = version.game_name,
+                                 .priority = next_priority(library)});
+    item = &library.items.back();
+  } else if (item->private_release_id != version.release_id) {
+    return Problem::release_changed;
+  }
+  if (item->installed || active(item->status) || item->status == Status::paused) return Problem::busy;
+  queue(*item, Kind::install, library::UpdateTrigger::manual);
+  return std::nullopt;
+}
+
 std::optional<Problem> LibraryWorld::act(Snapshot& library, const std::string& game_id, library::Action action) {
   Item* item = item_of(library, game_id);
   if (item == nullptr) return Problem::not_owned;

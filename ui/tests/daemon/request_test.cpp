@@ -49,7 +49,7 @@ protocol::Command game_checkout() {
   return protocol::command::GameCheckout{.player_id = "p-1", .action = orlume::auth::game_checkout::Check{"gp-1"}};
 }
 protocol::Command mod() {
-  return protocol::command::Mod{.action = json::Value::string("status")};
+  return protocol::command::Mod{.action = mods::action::Status{}};
 }
 
 // What the body answers: "ok" and the success kind as written, or "err" and the page's string.
@@ -143,6 +143,8 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
       {"the mod family's rejection gives its message", [] { return outcome(MOD, mod()); }, Daemon::scripted,
        replying(reply(R"({"state":"mod_rejected","version":16,"message":"The mod file is broken."})")),
        "err The mod file is broken."},
+      {"the mod family's rejection with an empty message gives it empty", [] { return outcome(MOD, mod()); },
+       Daemon::scripted, replying(reply(R"({"state":"mod_rejected","version":16,"message":""})")), "err "},
       {"a daemon that never answers, after the kind's deadline", [] { return outcome(MOD, mod()); },
        Daemon::scripted, silent(), "err QuillMere could not be reached. Try again."},
       {"a fixed sentence for any failure",

@@ -4,6 +4,7 @@
 import type { ComponentType } from "preact";
 import type { Game } from "../../native/store-records";
 import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
+import { RemixBlock } from "../mods/RemixBlock";
 import { usePlayTogether } from "../social/party/play-together";
 import { GamePurchaseArea } from "../sparks/GamePurchaseArea";
 
@@ -30,4 +31,5 @@ export const GAME_PAGE_SLOTS: GamePageSlots = {
   purchaseArea: GamePurchaseArea,
   reportDialog: ReportDialog,
   useInvite: useInviteFriends,
+  remixBlock: RemixBlock,
 };

@@ -9,6 +9,7 @@ import { collectionNames, DEFAULT_VIEW_SETTINGS, matchesSearch, visibleGames, ty
 import type { LibraryServices } from "./library-services";
 import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { LibraryToolbar } from "./LibraryToolbar";
+import { PrivateTests } from "./PrivateTests";
 import type { SavedGamesView } from "./use-saved-games";
 
 export const MANAGEMENT_PROBLEM_TEXT = "Library action needs attention. Please retry.";
@@ -96,6 +97,7 @@ export function LibraryList({ services, saved }: Props) {
         <h1 class="page-title">Library</h1>
         <p class="lead">Your games on this computer.</p>
       </header>
+      <PrivateTests services={services} />
       {hasToolbar ? (
         <LibraryToolbar
           services={services}

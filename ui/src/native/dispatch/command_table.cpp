@@ -10,6 +10,8 @@
 #include "orlume/native/library/commands.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/links/website_commands.hpp"
+#include "orlume/native/mods/commands.hpp"
+#include "orlume/native/private_versions/commands.hpp"
 #include "orlume/native/purchase/commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/shell/window_commands.hpp"
@@ -120,16 +122,22 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::game_checkout::Action>>("desktop_game_checkout"),
     task_command<&purchase::desktop_purchase_message, AppHandle, CallingWindow,
                  Page<"message", purchase::Message>>("desktop_purchase_message"),
+    task_command<&mods::desktop_mod, Page<"action", orlume::mods::Action>>("desktop_mod"),
+    task_command<&private_versions::desktop_private_join, State<private_versions::Invitations>,
+                 Page<"requestId", std::uint64_t>, Page<"playerId", string>>("desktop_private_join"),
+    task_command<&private_versions::desktop_private_install, State<private_versions::Invitations>,
+                 Page<"requestId", std::uint64_t>, Page<"playerId", string>>("desktop_private_install"),
+    task_command<&private_versions::desktop_private_download, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"releaseId", string>, Page<"action", orlume::library::Action>>("desktop_private_download"),
+    sync_command<&private_versions::desktop_private_close, State<private_versions::Invitations>,
+                 Page<"requestId", std::uint64_t>>("desktop_private_close"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
     "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
-    "desktop_item_purchase",
-    "desktop_mod", "desktop_owned_items",
-    "desktop_private_close", "desktop_private_download", "desktop_private_install",
-    "desktop_private_join", "desktop_purchases",
+    "desktop_item_purchase", "desktop_owned_items", "desktop_purchases",
     "desktop_store_items",
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "orlume/environment/environment.hpp"
+#include "orlume/native/private_versions/invitations.hpp"
 #include "orlume/native/shell/desktop.hpp"
 
 namespace orlume::native {
@@ -27,9 +28,25 @@ void follow_link(const platform::App& app, link::Link link) {
   (void)app.emit_to(kMainWindow, kLinkEvent, "null");
 }
 
+namespace {
+
+// An invitation link opens the invitation slot; the page hears only the request id, never the token.
+bool open_invitation(const platform::App& app, const environment::Environment& production, std::string_view text) {
+  auto* invitations = app.state<private_versions::Invitations>();
+  if (invitations == nullptr) return false;
+  auto invitation = orlume::auth::private_versions::Invitation::from_link(production, text);
+  if (!invitation) return false;
+  const std::uint64_t request_id = invitations->open(std::move(*invitation));
+  follow_link(app, link::Link{link::Link::PrivateTest{.request_id = request_id}});
+  return true;
+}
+
+}  // namespace
+
 void open_links(const platform::App& app, std::span<const std::string> texts) {
   const environment::Environment production(environment::Environment::Production);
   for (const std::string& text : texts) {
+    if (open_invitation(app, production, text)) return;
     if (auto link = production.link(text)) return follow_link(app, std::move(*link));
   }
 }

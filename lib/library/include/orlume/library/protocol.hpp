@@ -1,8 +1,7 @@
 #pragma once
 // The library: its watch and management, installs and downloads, private test versions and web
 // games.
-// The domain's kinds of the control protocol, its payloads typed with its records (the
-// private versions' stay JSON values until their records are described). Adding a
+// The domain's kinds of the control protocol, its payloads typed with its records. Adding a
 // kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "orlume/core/secret.hpp"
 #include "orlume/library/acquisition.hpp"
 #include "orlume/library/manage.hpp"
+#include "orlume/library/private_versions.hpp"
 #include "orlume/library/snapshot.hpp"
 #include "orlume/library/web_game.hpp"
 #include "orlume/protocol/kind.hpp"
@@ -84,7 +84,7 @@ struct PrivateInstall {
   static constexpr protocol::CommandKind wire{
       .name = "private_install", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value version;
+  orlume::auth::private_versions::Version version;
 };
 
 constexpr auto describe(json::tag<PrivateInstall>) {
@@ -129,7 +129,7 @@ namespace response {
 struct PrivateVersion {
   static constexpr protocol::ReplyKind wire{.name = "private_version"};
   std::uint32_t version = 0;
-  json::Value snapshot;
+  orlume::auth::private_versions::Snapshot snapshot;
 };
 
 constexpr auto describe(json::tag<PrivateVersion>) {
@@ -138,7 +138,8 @@ constexpr auto describe(json::tag<PrivateVersion>) {
                                       json::member("snapshot", &PrivateVersion::snapshot));
 }
 
-using PrivateVersionRejected = protocol::ProblemReply<"private_version_rejected", "PrivateVersionRejected">;
+using PrivateVersionRejected = protocol::ProblemReply<"private_version_rejected", "PrivateVersionRejected",
+                                                      orlume::auth::private_versions::Problem>;
 
 struct Library {
   static constexpr protocol::ReplyKind wire{.name = "library"};

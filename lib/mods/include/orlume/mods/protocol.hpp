@@ -1,7 +1,7 @@
 #pragma once
 // Mods and remixes.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, the installer's typed with its records (the remix
+// grant stays a JSON value). Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/mods/records.hpp"
 #include "orlume/protocol/kind.hpp"
 
 namespace orlume::mods {
@@ -18,7 +19,7 @@ namespace command {
 struct Mod {
   static constexpr protocol::CommandKind wire{
       .name = "mod", .body_cap = 4'096, .deadline = std::chrono::seconds{2}};
-  json::Value action;
+  Action action;
 };
 
 constexpr auto describe(json::tag<Mod>) {
@@ -44,7 +45,7 @@ namespace response {
 struct Mod {
   static constexpr protocol::ReplyKind wire{.name = "mod"};
   std::uint32_t version = 0;
-  json::Value snapshot;
+  Snapshot snapshot;
 };
 
 constexpr auto describe(json::tag<Mod>) {

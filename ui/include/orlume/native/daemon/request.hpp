@@ -19,7 +19,7 @@
 //
 // How a failure reaches the page: always as one JSON string (PageError), never an object.
 //   - The family's rejection kind gives its problem code as the daemon sent it ("sign_in_required");
-//     the mod family's rejection gives its message instead.
+//     the mod family's rejection gives its message instead, unchanged (an empty one stays empty).
 //   - Everything else (no daemon, a transport failure, a time-out, a malformed reply, any other reply
 //     kind, a rejection whose problem is not a snake_case code) gives the family's `otherwise`:
 //     "unavailable" unless the family says otherwise, or a fixed code or English sentence of its own.
@@ -81,8 +81,7 @@ std::optional<std::string> problem_code(const json::Value& problem);
 template <typename Rejection>
 std::optional<std::string> rejection_text(const Rejection& rejection) {
   if constexpr (requires { rejection.message; }) {
-    if (rejection.message.empty()) return std::nullopt;
-    return rejection.message;
+    return rejection.message;  // unchanged, even when empty
   } else {
     return problem_code(json::to_value(rejection.problem));
   }

@@ -25,7 +25,8 @@ void show_main(const platform::App& app);
 // and tells the page. Never fails: an event the page missed is made up for when it next asks.
 void follow_link(const platform::App& app, link::Link link);
 
-// Follows the first text that is a production deep link; the texts after it are not looked at.
+// Follows the first text that is a production invitation link (opened in the invitation slot, the
+// page sent to it by request id) or deep link; the texts after it are not looked at.
 // For the first launch's arguments after the program path and for URLs the system opened.
 void open_links(const platform::App& app, std::span<const std::string> texts);
 

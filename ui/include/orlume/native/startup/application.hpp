@@ -15,6 +15,7 @@
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/purchase/purchases.hpp"
 #include "orlume/native/library/integration.hpp"
+#include "orlume/native/private_versions/invitations.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/social/observe_social.hpp"
 #include "orlume/native/startup/app_identity.hpp"
@@ -40,6 +41,8 @@ struct ApplicationState {
       std::make_shared<purchase::Purchases>(purchase::PresenterPlace::running_program());
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
+  // The pending private-version invitation.
+  std::shared_ptr<private_versions::Invitations> invitations = std::make_shared<private_versions::Invitations>();
   // The inbox alerts' seen notices and last inbox key.
   std::shared_ptr<integration::InboxAlerts> inbox_alerts = std::make_shared<integration::InboxAlerts>();
   // Self-update; without it desktop_update knows of no update.

@@ -1,0 +1,205 @@
+// The library's private tests: the invitation a "private_test" link opened (join, then install its
+// build for this computer) and one card per private version in the library, with its own controls.
+// Private versions never show among the library games or the downloads.
+
+import { useEffect, useRef, useState } from "preact/hooks";
+import type { PrivateVersionEntry } from "../../session/library-lists";
+import type { LibraryServices } from "./library-services";
+import { percentOf } from "./format";
+
+interface JoinedVersion {
+  playerId: string;
+  version: {
+    gameId: string;
+    releaseId: string;
+    gameName: string;
+    targets: { platform: string; version: string }[];
+  };
+}
+
+const JOIN_TEXTS: Readonly<Record<string, string>> = {
+  sign_in_required: "Sign in to join this private test.",
+  restricted: "This account cannot join this private test.",
+  invalid_request: "This invitation has closed. Open the link again to continue.",
+  invalid_response: "Orlume could not verify this private version. Please try again.",
+  rate_limited: "Please wait a moment before trying again.",
+  unavailable: "This private test is unavailable. The link may have expired or been revoked.",
+};
+const JOIN_FALLBACK = "Orlume could not open this private test. Please try again.";
+const INSTALL_FALLBACK = "The private version could not install. Please try again.";
+const ACTION_FALLBACK = "This private version could not finish the action. Please try again.";
+const DOWNLOADING = new Set(["queued", "downloading", "verifying"]);
+
+function messageOf(error: unknown, fallback: string): string {
+  return error instanceof Error && error.message ? error.message : fallback;
+}
+
+function InvitationCard({ services, requestId, onClose }: { services: LibraryServices; requestId: number; onClose(): void }) {
+  const { client, player, snapshot, shell } = services;
+  const [joined, setJoined] = useState<JoinedVersion | null>(null);
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const alive = useRef(true);
+  useEffect(
+    () => () => {
+      alive.current = false;
+    },
+    [],
+  );
+  const platform = client.capabilities.platform;
+  const target = joined?.version.targets.find((entry) => entry.platform === platform) ?? null;
+  const row = joined
+    ? snapshot.privateVersions.find((entry) => entry.gameId === joined.version.gameId && entry.releaseId === joined.version.releaseId)
+    : undefined;
+
+  async function run(step: () => Promise<void>, texts: (error: unknown) => string) {
+    setBusy(true);
+    setError(null);
+    try {
+      await step();
+    } catch (failure) {
+      if (alive.current) setError(texts(failure));
+    } finally {
+      if (alive.current) setBusy(false);
+    }
+  }
+  const join = (playerId: string) =>
+    run(
+      async () => {
+        const reply = (await client.privateJoin(requestId, playerId)) as unknown as JoinedVersion;
+        if (alive.current && reply.playerId === playerId) setJoined(reply);
+      },
+      (failure) => JOIN_TEXTS[String(failure)] ?? JOIN_FALLBACK,
+    );
+  const install = (playerId: string) =>
+    run(
+      async () => {
+        await client.privateInstall(requestId, playerId);
+      },
+      (failure) => messageOf(failure, INSTALL_FALLBACK),
+    );
+
+  function action() {
+    if (player === null) {
+      return (
+        <button type="button" class="button button-primary" onClick={() => shell.navigate("account")}>
+          Sign in
+        </button>
+      );
+    }
+    if (!joined) {
+      return (
+        <button type="button" class="button button-primary" disabled={busy} onClick={() => join(player)}>
+          {busy ? "Joining…" : "Join private test"}
+        </button>
+      );
+    }
+    if (!target) return <p class="private-test-note">This version is not available for this computer.</p>;
+    if (row) return <p class="private-test-note">{row.installed ? "Ready to play below." : "Download started below."}</p>;
+    return (
+      <button type="button" class="button button-primary" disabled={busy} onClick={() => install(player)}>
+        {busy ? "Starting download…" : "Install private version"}
+      </button>
+    );
+  }
+
+  const close = () => {
+    void client.privateClose(requestId).catch(() => undefined);
+    onClose();
+  };
+  return (
+    <article class="private-test-card private-test-invitation" aria-label="Private test invitation">
+      <h3>{joined?.version.gameName ?? "Private test invitation"}</h3>
+      <p>
+        {joined
+          ? `Version ${target?.version ?? "for another device"}`
+          : "Join the creator’s private version. Your public game stays installed."}
+      </p>
+      {error ? (
+        <p class="notice notice-error" role="alert">
+          {error}
+        </p>
+      ) : null}
+      <div class="private-test-actions">
+        <button type="button" class="button button-quiet" onClick={close}>
+          Close invitation
+        </button>
+        {action()}
+      </div>
+    </article>
+  );
+}
+
+function VersionCard({ services, entry }: { services: LibraryServices; entry: PrivateVersionEntry }) {
+  const { client, player } = services;
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const running = entry.launch === "running";
+  const starting = entry.launch === "starting" || entry.launch === "updating";
+  const downloading = DOWNLOADING.has(entry.state);
+
+  async function act(action: string) {
+    if (player === null) return;
+    setBusy(true);
+    setError(null);
+    try {
+      await client.privateAction(player, entry.gameId, entry.releaseId, action);
+    } catch (failure) {
+      setError(messageOf(failure, ACTION_FALLBACK));
+    } finally {
+      setBusy(false);
+    }
+  }
+  const button = (label: string, action: string, primary = false, disabled = busy) => (
+    <button type="button" class={primary ? "button button-primary" : "button"} disabled={disabled} onClick={() => act(action)}>
+      {label}
+    </button>
+  );
+  const playDisabled = busy || starting || player === null || (!client.capabilities.play && !running);
+  const alert = error ?? entry.error ?? null;
+  return (
+    <article class="private-test-card" aria-label={`${entry.title} private version`}>
+      <h3>{entry.title}</h3>
+      <p>{entry.version}</p>
+      {downloading ? <p class="private-test-progress">Downloading {percentOf(entry.received, entry.total)}%</p> : null}
+      {alert ? (
+        <p class="notice notice-error" role="alert">
+          {alert}
+        </p>
+      ) : null}
+      <div class="private-test-actions">
+        {entry.installed
+          ? button(running ? "Stop" : starting ? "Starting…" : "Play private version", running ? "stop" : "play", true, playDisabled)
+          : null}
+        {entry.state === "paused" ? button("Resume download", "resume") : null}
+        {entry.state === "failed" ? button("Retry download", "retry") : null}
+        {downloading ? button("Pause download", "pause") : null}
+        {downloading ? button("Cancel download", "cancel") : null}
+        {!running && !starting && !downloading ? button("Remove private version", "uninstall") : null}
+      </div>
+    </article>
+  );
+}
+
+/** The section at the top of the library; nothing when there is no invitation and no private version. */
+export function PrivateTests({ services }: { services: LibraryServices }) {
+  const { shell, snapshot } = services;
+  const requestId = shell.privateTestRequest;
+  const [closed, setClosed] = useState<number | null>(null);
+  const invitation = requestId !== null && requestId !== closed ? requestId : null;
+  const rows = snapshot.privateVersions;
+  if (invitation === null && rows.length === 0) return null;
+  // A new request, account or player starts the card afresh.
+  const cardKey = `${invitation}:${snapshot.account.revision}:${services.player ?? ""}`;
+  return (
+    <section class="private-tests" aria-label="Private tests">
+      <h2 class="section-title">Private tests</h2>
+      {invitation !== null ? (
+        <InvitationCard key={cardKey} services={services} requestId={invitation} onClose={() => setClosed(invitation)} />
+      ) : null}
+      {rows.map((entry) => (
+        <VersionCard key={`${entry.gameId}:${entry.releaseId}`} services={services} entry={entry} />
+      ))}
+    </section>
+  );
+}

@@ -1,0 +1,169 @@
+// The QuillMere installer dialog: drives the desktop's installer through desktop_mod for playing or
+// uninstalling. One request at a time; results that arrive after a newer request or after closing
+// are dropped.
+
+import { useEffect, useRef, useState } from "preact/hooks";
+import type { Json } from "../../native/records";
+import { SocialDialog } from "../social/kit/SocialDialog";
+import {
+  CHECKING,
+  failureText,
+  isBusy,
+  primaryButton,
+  RECONNECTING,
+  shouldAutoPlay,
+  showsStarted,
+  STEAM_TITLES,
+  type InstallerAction,
+  type InstallerState,
+  type Purpose,
+} from "./installer-rules";
+
+export const FOLLOW_UP_MS = 1_000;
+export const RETRY_MS = 2_000;
+
+interface Props {
+  purpose: Purpose;
+  /** The device platform: only Windows PCs run the installer. */
+  platform: string | null;
+  modAction(action: InstallerAction): Promise<Json>;
+  onClose(): void;
+}
+
+export function InstallerDialog({ purpose, platform, modAction, onClose }: Props) {
+  const title = purpose === "play" ? "Play QuillMere" : "Uninstall QuillMere?";
+  if (platform !== "windows") {
+    return (
+      <SocialDialog title={title} onClose={onClose} extraClass="mod-installer">
+        <p>QuillMere is available for Windows PCs. It needs Team Fortress 2, Source SDK Base 2013 Multiplayer and QuillMere itself.</p>
+        <div class="dialog-actions">
+          <button type="button" class="button" onClick={onClose}>
+            Close
+          </button>
+        </div>
+      </SocialDialog>
+    );
+  }
+  return <WindowsInstaller purpose={purpose} title={title} modAction={modAction} onClose={onClose} />;
+}
+
+function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "platform"> & { title: string }) {
+  const [state, setState] = useState<InstallerState | null>(null);
+  const [error, setError] = useState<string | null>(null);
+  const [requesting, setRequesting] = useState(false);
+  const started = useRef(false);
+  const generation = useRef(0);
+  const open = useRef(true);
+
+  async function send(action: InstallerAction, reconnecting = false): Promise<void> {
+    const mine = ++generation.current;
+    setRequesting(true);
+    try {
+      const next = (await modAction(action)) as unknown as InstallerState;
+      if (!open.current || mine !== generation.current) return;
+      if (showsStarted(next)) started.current = true;
+      setState(next);
+      setError(null);
+    } catch (failure) {
+      if (!open.current || mine !== generation.current) return;
+      setError(reconnecting ? RECONNECTING : failureText(failure));
+    } finally {
+      if (open.current && mine === generation.current) setRequesting(false);
+    }
+  }
+
+  // At opening: the status, then a check unless the installer is busy.
+  useEffect(() => {
+    open.current = true;
+    const mine = ++generation.current;
+    setRequesting(true);
+    (async () => {
+      try {
+        let next = (await modAction({ kind: "status" })) as unknown as InstallerState;
+        if (!isBusy(next)) next = (await modAction({ kind: "check" })) as unknown as InstallerState;
+        if (!open.current || mine !== generation.current) return;
+        if (showsStarted(next)) started.current = true;
+        setState(next);
+      } catch (failure) {
+        if (open.current && mine === generation.current) setError(failureText(failure));
+      } finally {
+        if (open.current && mine === generation.current) setRequesting(false);
+      }
+    })();
+    return () => {
+      open.current = false;
+    };
+  }, []);
+
+  // Follow-up reads while busy; a failed read retries after a longer pause.
+  useEffect(() => {
+    if (requesting) return;
+    const reconnecting = error === RECONNECTING;
+    if (!isBusy(state) && !reconnecting) return;
+    const timer = setTimeout(() => void send({ kind: "status" }, true), reconnecting ? RETRY_MS : FOLLOW_UP_MS);
+    return () => clearTimeout(timer);
+  }, [state, error, requesting]);
+
+  // Starts the game once when it is installed.
+  useEffect(() => {
+    if (!shouldAutoPlay(purpose, state, error, requesting, started.current)) return;
+    started.current = true;
+    void send({ kind: "play" });
+  }, [state, error, requesting]);
+
+  const busy = requesting || isBusy(state);
+  const primary = primaryButton(purpose, state, error);
+  const press = () => {
+    if (!primary) return;
+    if (primary.restart) started.current = false;
+    void send(primary.action);
+  };
+  const status =
+    purpose === "uninstall" && state?.phase === "ready" && !state.removable
+      ? "QuillMere is not installed by Orlume."
+      : state?.message || CHECKING;
+  const showMissing = purpose === "play" && state !== null && !isBusy(state) && state.phase !== "installed" && state.missing.length > 0;
+
+  return (
+    <SocialDialog title={title} onClose={onClose} extraClass="mod-installer">
+      {purpose === "uninstall" ? (
+        <p>Orlume will remove QuillMere. Team Fortress 2's worlds and your sign-in stay on this PC.</p>
+      ) : null}
+      <p class="mod-installer-status" role="status">
+        {status}
+      </p>
+      {error ? (
+        <p class="notice notice-error" role="alert">
+          {error}
+        </p>
+      ) : null}
+      {showMissing ? (
+        <section aria-label="Missing games">
+          <h3>Missing games</h3>
+          <ul class="mod-missing">
+            {state.missing.map((game) => (
+              <li key={game}>
+                <span>{STEAM_TITLES[game]}</span>
+                <button type="button" class="button" disabled={busy} aria-label={`Install ${STEAM_TITLES[game]}`} onClick={() => void send({ kind: "install_prerequisite", game })}>
+                  Install
+                </button>
+              </li>
+            ))}
+          </ul>
+          <p>QuillMere needs Team Fortress 2 and Source SDK Base 2013 Multiplayer, both free on Steam.</p>
+          <p>Orlume sets up a separate Team Fortress 2 profile; sign in with your Steam account in its launcher the first time you play.</p>
+        </section>
+      ) : null}
+      <div class="dialog-actions">
+        <button type="button" class="button" onClick={onClose}>
+          Close
+        </button>
+        {primary ? (
+          <button type="button" class="button button-primary" disabled={busy} onClick={press}>
+            {primary.label}
+          </button>
+        ) : null}
+      </div>
+    </SocialDialog>
+  );
+}

@@ -1,0 +1,61 @@
+// Private test versions: redeeming an invitation for the demo's private versions. Two demo tokens
+// are known: one redeems a version of Copper Harbor with builds for Windows and macOS that expires in a
+// week, the other one that has already expired (the application refuses it). Any other token is not
+// an invitation. Installing and downloading go through the library (library.cpp).
+
+#include <chrono>
+#include <string>
+
+#include "domains.hpp"
+#include "orlume/library/protocol.hpp"
+#include "orlume/protocol/limits.hpp"
+
+namespace orlume::stand_in::domains {
+namespace {
+
+namespace kinds = orlume::library;
+namespace records = orlume::auth::private_versions;
+
+constexpr std::string_view DATA = "library.json";
+constexpr std::string_view BETA_TOKEN = "T3JsdW1lIGRlbW86IENvcHBlciBIYXJib3IgYmV0YSE";
+constexpr std::string_view EXPIRED_TOKEN = "T3JsdW1lIGRlbW86IGFuIGV4cGlyZWQgdmVyc2lvbiE";
+
+protocol::Response redeem_rejected(records::Problem problem) {
+  return kinds::response::PrivateVersionRejected{protocol::VERSION, problem};
+}
+protocol::Response sign_in_required() {
+  return redeem_rejected(records::Problem::sign_in_required);
+}
+
+records::Version demo_version(std::chrono::hours from_now) {
+  return records::Version{
+      .environment_id = "env_production",
+      .game_id = "game-003-beta",
+      .release_id = "release-beta-7",
+      .game_name = "Copper Harbor (private test)",
+      .creator_id = "creator-harbor",
+      .minimum_age = 12,
+      .targets = {{.platform = "windows", .version = "0.9.7-beta"}, {.platform = "macos", .version = "0.9.7-beta"}},
+      .expires_at = std::chrono::floor<std::chrono::seconds>(system_utc_now()) + from_now};
+}
+
+Reply redeem(const protocol::Command& command, Visit&) {
+  const auto& asked = std::get<kinds::command::PrivateVersionRedeem>(command);
+  const std::string_view token = asked.invitation.view();
+  if (token != BETA_TOKEN && token != EXPIRED_TOKEN) return answer(redeem_rejected(records::Problem::invalid_request));
+  const auto lifetime = token == BETA_TOKEN ? std::chrono::hours{24 * 7} : std::chrono::hours{-1};
+  return answer(kinds::response::PrivateVersion{
+      protocol::VERSION, records::Snapshot{.player_id = asked.player_id, .version = demo_version(lifetime)}});
+}
+
+constexpr Row ROWS[] = {
+    {.kind = "private_version_redeem", .handle = &redeem, .data_file = DATA, .refuse_player = &sign_in_required},
+};
+
+}  // namespace
+
+std::span<const Row> private_versions() {
+  return ROWS;
+}
+
+}  // namespace orlume::stand_in::domains
