@@ -4,6 +4,7 @@
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/commerce/commands.hpp"
+#include "orlume/native/commerce/item_shop.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/ideas/commands.hpp"
@@ -110,18 +111,27 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::ideas::Action>>("desktop_idea"),
     task_command<&ideas::desktop_idea_board, Page<"playerId", string>,
                  Page<"action", orlume::auth::ideas::BoardAction>>("desktop_idea_board"),
+    task_command<&commerce::desktop_store_items, Page<"cursor", optional<string>>, Page<"game", optional<string>>,
+                 Page<"playerId", optional<string>>>("desktop_store_items"),
+    task_command<&commerce::desktop_item_purchase, Page<"playerId", string>,
+                 Page<"action", orlume::auth::items::Action>>("desktop_item_purchase"),
+    task_command<&commerce::desktop_bundle_price, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"key", string>>("desktop_bundle_price"),
+    task_command<&commerce::desktop_owned_items, Page<"playerId", string>, Page<"gameId", string>>(
+        "desktop_owned_items"),
+    task_command<&commerce::desktop_purchases, Page<"playerId", string>,
+                 Page<"action", orlume::auth::purchases::Action>>("desktop_purchases"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
-    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
+    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn",
     "desktop_checkout_browser", "desktop_checkout_close", "desktop_checkout_mount", "desktop_checkout_state",
-    "desktop_game_checkout", "desktop_item_purchase",
-    "desktop_mod", "desktop_owned_items",
+    "desktop_game_checkout",
+    "desktop_mod",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
-    "desktop_private_join", "desktop_purchase_message", "desktop_purchases",
-    "desktop_store_items",
+    "desktop_private_join", "desktop_purchase_message",
 };
 
 }  // namespace
