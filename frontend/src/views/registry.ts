@@ -12,7 +12,9 @@ import { ShellSignInDialog } from "./account/SignInDialog";
 import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
+import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
+import { ShopPage } from "./shop/ShopPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
@@ -39,6 +41,8 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   account: AccountPage,
   passport: PassportPage,
   ideas: IdeasView,
+  shop: ShopPage,
+  purchases: PurchasesPage,
 };
 
 export function hasView(page: PageName): boolean {

@@ -3,6 +3,7 @@
 
 import type { ComponentType } from "preact";
 import type { Game } from "../../native/store-records";
+import { ContentRail } from "../shop/ContentRail";
 import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
 import { usePlayTogether } from "../social/party/play-together";
 
@@ -25,4 +26,8 @@ function useInviteFriends(): (game: Game) => void {
   return (game) => together.invite({ gameId: game.id, gameTitle: game.title });
 }
 
-export const GAME_PAGE_SLOTS: GamePageSlots = { reportDialog: ReportDialog, useInvite: useInviteFriends };
+export const GAME_PAGE_SLOTS: GamePageSlots = {
+  reportDialog: ReportDialog,
+  useInvite: useInviteFriends,
+  itemShopTeaser: ContentRail,
+};
