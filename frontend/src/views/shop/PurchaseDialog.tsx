@@ -75,7 +75,8 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   };
 
   const screen = screenOf(state, product, facts);
-  const blocked = Boolean(player) && (!allowed || forbidden);
+  // Until the sparks state answers, spending counts as allowed; the daemon refuses it otherwise.
+  const blocked = Boolean(player) && ((eligibility !== null && !allowed) || forbidden);
   return (
     <SocialDialog title={productName(product)} onClose={close} busy={busy} extraClass="item-detail">
       <ProductHead product={product} facts={facts} now={now} />
