@@ -7,57 +7,37 @@
 #   shop_xvfb_test.sh ORLUME [SHOTS]     (on an X display; the daemon sits next to ORLUME)
 set -uo pipefail
 app=$(realpath "$1")
-shots=${2:-}
 here=$(dirname "$(realpath "$0")")
 source "$here/xvfb_session.sh"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-free_port() {
-  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
-}
-inspector="127.0.0.1:$(free_port)"
-page() { node --experimental-websocket --no-warnings "$here/page_inspector.mjs" "$inspector" "$@" 2>/dev/null; }
-shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+source "$here/page_session.sh"
+shots=${2:-$work/shots}
 
-# A button by its text (or its accessible label) inside the element matching SCOPE, clicked; false
-# while there is none.
-click() {
-  [ "$(page eval "(() => {
-    const button = [...document.querySelectorAll('$1 button')].find((b) => (b.getAttribute('aria-label') ?? b.textContent.trim()) === '$2');
-    if (!button || button.disabled) return false;
-    button.click();
-    return true;
-  })()")" = true ]
-}
-# Whether the element matching SCOPE holds TEXT.
-shows() { [ "$(page eval "(document.querySelector('$1')?.textContent ?? '').includes('$2')")" = true ]; }
 balance() {
-  page await '__ORLUME__.invoke("desktop_sparks", { playerId: "player-demo", action: { kind: "read" } }).then((s) => s.balance.amount)'
+  page_await '__ORLUME__.invoke("desktop_sparks", { playerId: "player-demo", action: { kind: "read" } }).then((s) => s.balance.amount)'
 }
 sent() { grep -c "\"item_purchase\".*\"kind\":\"$1\"" "$requests" 2>/dev/null; }
 
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
-check 'eventually 60 click "nav" "Shop"' "the header's Shop opens the shop page"
-check 'eventually 30 shows ".shop-page" "Lantern Circuit"' "the shop lists the demo games' items by game"
+start_app "$app"
+check 'eventually 60 page_click Shop nav' "the header's Shop opens the shop page"
+check 'eventually 30 page_text_has .shop-page "Lantern Circuit"' "the shop lists the demo games' items by game"
 before=$(balance)
 check '[ "$before" = 250 ]' "the demo wallet holds 250 sparks ($before)"
 shot 1-shop
-check 'eventually 30 click "section[aria-label=\"Lantern Circuit\"]" "Open game"' "a game's group opens its game page"
-check 'eventually 30 click ".content-rail" "Browse all"' "the game page's rail opens the game's shop"
-check 'eventually 30 shows "[data-bundle=lc-keeper-kit]" "You own 1 of 3"' "a bundle holding the owned lens says so"
+check 'eventually 30 page_click "Open game" .shop-group "Lantern Circuit"' "a game's group opens its game page"
+check 'eventually 30 page_click "Browse all" .content-rail' "the game page's rail opens the game's shop"
+check 'eventually 30 page_text_has "[data-bundle=lc-keeper-kit]" "You own 1 of 3"' "a bundle holding the owned lens says so"
 shot 2-game-shop
-check 'eventually 30 click "[data-bundle=lc-night-shift]" "Buy Night Shift for 200 Sparks"' "the Night Shift bundle is bought at once"
-check 'eventually 30 click ".item-detail" "Buy for 200 Sparks"' "its quote awaits approval and is accepted"
+check 'eventually 30 page_click "Buy Night Shift for 200 Sparks"' "the Night Shift bundle is bought at once"
+check 'eventually 30 page_click "Buy for 200 Sparks" .item-detail' "its quote awaits approval and is accepted"
 shot 3-approved
-check 'eventually 30 shows ".item-detail" "Purchase complete"' "the pending purchase completes on the next check"
+check 'eventually 30 page_text_has .item-detail "Purchase complete"' "the pending purchase completes on the next check"
 shot 4-complete
 check '[ "$(sent review_bundle)" = 1 ] && [ "$(sent accept)" = 1 ]' "the daemon received one review and one accept"
 after=$(balance)
 check '[ "$after" = 50 ]' "the balance is lower by the bundle's price ($before -> $after)"
-check 'eventually 30 click ".item-detail" "Done"' "Done finishes the purchase"
-check 'eventually 30 shows "[data-item=lc-night-palette]" "Owned"' "the bundle's items show as owned"
-check 'eventually 30 shows "[data-bundle=lc-midnight-keeper]" "You own 2 of 3"' "the next bundle counts them as owned"
-check 'eventually 30 shows "[data-bundle=lc-midnight-keeper]" "268 Sparks"' "and its price leaves them out (268 Sparks)"
+check 'eventually 30 page_click Done .item-detail' "Done finishes the purchase"
+check 'eventually 30 page_text_has "[data-item=lc-night-palette]" Owned' "the bundle's items show as owned"
+check 'eventually 30 page_text_has "[data-bundle=lc-midnight-keeper]" "You own 2 of 3"' "the next bundle counts them as owned"
+check 'eventually 30 page_text_has "[data-bundle=lc-midnight-keeper]" "268 Sparks"' "and its price leaves them out (268 Sparks)"
 shot 5-owned
 exit $failed
