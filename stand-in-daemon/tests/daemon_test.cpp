@@ -50,6 +50,7 @@ const std::string PASSPORT = R"({"state":"passport","version":16,"passport":{"pl
 const std::string REFERRALS =
     R"({"state":"referrals","version":16,"referrals":{"playerId":"player-1","referredCount":0,"goal":10,)"
     R"("invitationsRemainingToday":5,"stamp":{"state":"locked"}}})";
+const std::string SHOP = R"({"state":"store_items","version":16,"page":{"items":[]}})";
 const std::string REJECTED = R"({"state":"rejected","version":16,"code":"invalid_request"})";
 const std::string ONBOARDING =
     R"({"state":"onboarding","version":16,"onboarding":{"userId":"player-1","profile":{"handle":null,)"
@@ -109,6 +110,7 @@ class StandInDaemon : public ::testing::Test {
     write_feed(folder / "settings.json", {SETTINGS});
     write_feed(folder / "passport.json", {PASSPORT});
     write_feed(folder / "referrals.json", {REFERRALS});
+    write_feed(folder / "shop.json", {SHOP});
     auto all = arguments();
     all.insert(all.end(), {"--demo-data", folder.string()});
     return all;

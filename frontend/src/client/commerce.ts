@@ -3,6 +3,7 @@
 
 import type { Unlisten } from "../native/bridge";
 import type { CheckoutView, GameCheckoutSnapshot, Json } from "../native/records";
+import type { ItemAction, PurchaseReceipt, RefundEntry } from "../native/shop-records";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
@@ -15,7 +16,7 @@ export function commerceOperations({ session, call, forPlayer, protocolFault, fo
     sparks(player: string, action: Json) {
       return forPlayer("desktop_sparks", GUARDS.account, { playerId: player, action });
     },
-    itemPurchase(player: string, action: Json) {
+    itemPurchase(player: string, action: ItemAction) {
       return forPlayer("desktop_item_purchase", GUARDS.full, { playerId: player, action });
     },
     bundlePrice(player: string, gameId: string, key: string) {
@@ -39,12 +40,20 @@ export function commerceOperations({ session, call, forPlayer, protocolFault, fo
     async purchases(player: string, cursor: string | null) {
       const reply = await purchasesAction(player, { kind: "page", cursor: cursor ?? null });
       if (reply?.kind !== "page") protocolFault("desktop_purchases");
-      return { playerId: reply.playerId, receipts: reply.receipts, nextCursor: reply.nextCursor ?? null };
+      return {
+        playerId: reply.playerId as string,
+        receipts: reply.receipts as unknown as PurchaseReceipt[],
+        nextCursor: (reply.nextCursor as string | null) ?? null,
+      };
     },
     async purchaseRefunds(player: string, commandId: string) {
       const reply = await purchasesAction(player, { kind: "refund", commandId });
       if (reply?.kind !== "refund" || reply.commandId !== commandId) protocolFault("desktop_purchases");
-      return { playerId: reply.playerId, commandId: reply.commandId, refunds: reply.refunds };
+      return {
+        playerId: reply.playerId as string,
+        commandId: reply.commandId as string,
+        refunds: reply.refunds as unknown as RefundEntry[],
+      };
     },
     /** The current payment view, then every change; an event during the first read wins over it. */
     onCheckoutChanged(callback: (view: CheckoutView | null) => void): Promise<Unlisten> {

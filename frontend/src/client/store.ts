@@ -3,6 +3,7 @@
 
 import type { ArgsOf } from "../native/commands";
 import type { Json } from "../native/records";
+import type { ItemPage } from "../native/shop-records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, Shelf, StoreEvent } from "../native/store-records";
 import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
@@ -23,7 +24,7 @@ export function storeOperations({ session, call, forPlayer }: ClientCore) {
     artwork(path: string): Promise<string> {
       return call("desktop_artwork", { path });
     },
-    storeItems(cursor: string | null, game: string | null, player: string | null): Promise<Json> {
+    storeItems(cursor: string | null, game: string | null, player: string | null): Promise<ItemPage> {
       return call("desktop_store_items", { cursor, game, playerId: game !== null ? asSignedIn(player) : null });
     },
     gameDetail(game: string, player: string | null): Promise<Json> {

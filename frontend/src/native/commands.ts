@@ -20,6 +20,7 @@ import type {
   SignUpOutcome,
   UpdateAvailable,
 } from "./records";
+import type { BundlePrice, ItemAction, ItemPage, ItemShopState, OwnedItems } from "./shop-records";
 import type { SocialAction, SocialReply } from "./social-records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, GameMarks, Shelf, StoreEvent } from "./store-records";
 
@@ -55,7 +56,7 @@ export interface Commands {
   desktop_remix: [PlayerId & { gameId: string }, Json];
   desktop_game_comments: [{ game: string; query: Json; playerId: string | null }, Json];
   desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, Json];
-  desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, Json];
+  desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, ItemPage];
   desktop_game_page: [PlayerId & { gameId: string } & Action, GameMarks];
   desktop_saved_games: [PlayerId, SavedGames];
   desktop_front_page: [{ playerId: string | null }, FrontPage];
@@ -77,9 +78,9 @@ export interface Commands {
   desktop_web_game_window: [{ action: "exit_fullscreen" | "toggle_fullscreen" | "close" }, null];
   desktop_social: [PlayerId & { action: SocialAction }, SocialReply];
   desktop_purchases: [PlayerId & Action, Json];
-  desktop_item_purchase: [PlayerId & Action, Json];
-  desktop_bundle_price: [PlayerId & { gameId: string; key: string }, Json];
-  desktop_owned_items: [PlayerId & { gameId: string }, Json];
+  desktop_item_purchase: [PlayerId & { action: ItemAction }, ItemShopState];
+  desktop_bundle_price: [PlayerId & { gameId: string; key: string }, BundlePrice];
+  desktop_owned_items: [PlayerId & { gameId: string }, OwnedItems];
   desktop_sparks: [PlayerId & Action, Json];
   desktop_game_purchase: [PlayerId & { gameId: string } & Action, Json];
   desktop_game_checkout: [PlayerId & Action, GameCheckoutSnapshot];

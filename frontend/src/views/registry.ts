@@ -14,7 +14,9 @@ import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { ModsPage } from "./mods/ModsPage";
+import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
+import { ShopPage } from "./shop/ShopPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
 import { SparksPage } from "./sparks/SparksPage";
@@ -45,6 +47,8 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   passport: PassportPage,
   ideas: IdeasView,
   sparks: SparksPage,
+  shop: ShopPage,
+  purchases: PurchasesPage,
 };
 
 export function hasView(page: PageName): boolean {

@@ -8,6 +8,7 @@ import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installIdeasWorld, type IdeasWorld } from "../fakes/fake-ideas";
+import { installShopWorld, type ShopWorld } from "../fakes/fake-shop";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
 import type { SocialSnapshot } from "../../src/native/social-records";
 
@@ -31,6 +32,8 @@ interface Scenario {
   account?: AccountWorld;
   /** The ideas board's commands over a small board (test/fakes/fake-ideas.ts). */
   ideas?: IdeasWorld;
+  /** The item shop's and purchase history's world (test/fakes/fake-shop.ts); an empty shop without it. */
+  shop?: ShopWorld;
 }
 
 interface Installed {
@@ -58,6 +61,8 @@ const native = new FakeNative(
 // The store's commands answer over the fixture catalogue unless a test scripts them otherwise, as the
 // program answers them from the daemon.
 installStoreWorld(native, scenario.store ?? {});
+// The program always answers the shop's commands with records; pages not about the shop see it empty.
+installShopWorld(native, scenario.shop ?? { listed: false });
 // The program always answers the desktop preferences with a record; worlds below may script them.
 native.reply("desktop_preferences", { openAtLogin: false, notifications: false });
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+import { openPage, PLAYER, servePages, showGame, statusFixture } from "./harness.mjs";
 
 /** The connected statuses on a Mac that plays games, signed in or out, with `change` applied to the library. */
 function connected({ signedIn = true, change } = {}) {
@@ -19,16 +19,6 @@ const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.f
 
 async function waitForCalls(page, command, count) {
   await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
-}
-
-/** Opens the game the way a link from outside does, once the store is up. */
-async function showGame(page, game) {
-  await page.locator(".store-home").waitFor();
-  await page.evaluate((reference) => {
-    window.__fake.pendingLink = { kind: "game", game: reference };
-    window.__fake.emit("desktop-link");
-  }, game);
-  await page.locator(".game-page .game-title-row h1").waitFor();
 }
 
 describe("the game page", () => {

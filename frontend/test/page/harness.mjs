@@ -83,6 +83,16 @@ export function statusFixture(state) {
   return status;
 }
 
+/** Opens the game the way a link from outside does, once the store is up. */
+export async function showGame(page, game) {
+  await page.locator(".store-home").waitFor();
+  await page.evaluate((reference) => {
+    window.__fake.pendingLink = { kind: "game", game: reference };
+    window.__fake.emit("desktop-link");
+  }, game);
+  await page.locator(".game-page .game-title-row h1").waitFor();
+}
+
 /** The signed-in player of the connected fixture (the stand-in daemon's demo player). */
 export const PLAYER = statusFixture("connected").account.player;
 
@@ -152,9 +162,10 @@ export function servePages() {
  * first state (test/fakes/fake-social.ts), reached in the page as `window.__social`; `game` scripts the
  * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts);
  * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`;
- * `ideas` the ideas board's (test/fakes/fake-ideas.ts).
+ * `ideas` the ideas board's (test/fakes/fake-ideas.ts); `shop` the item shop's and purchase history's
+ * (test/fakes/fake-shop.ts).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas, shop } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -167,7 +178,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     document.addEventListener("securitypolicyviolation", (event) => {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account, ideas });
+  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account, ideas, shop });
   await page.addInitScript({ content: await fakeHostScript() });
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);

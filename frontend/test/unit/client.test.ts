@@ -45,16 +45,16 @@ describe("unexpected failures are reported once per command and code", () => {
   });
   it("reports the program's refusal of a command it does not hold yet, once per command", async () => {
     const { client, native, reports } = makeClient();
-    await expect(client.storeItems(null, null, null)).rejects.toThrow(GENERIC);
-    await expect(client.storeItems("next", null, null)).rejects.toThrow(GENERIC);
+    await expect(client.privateClose(1)).rejects.toThrow(GENERIC);
+    await expect(client.privateClose(2)).rejects.toThrow(GENERIC);
     expect(native.calls.map((call) => call.refusal)).toEqual([
-      "Command desktop_store_items not found",
-      "Command desktop_store_items not found",
+      "Command desktop_private_close not found",
+      "Command desktop_private_close not found",
     ]);
     expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([
-      ["desktop_store_items", "command_refused", "Command desktop_store_items not found"],
+      ["desktop_private_close", "command_refused", "Command desktop_private_close not found"],
     ]);
-    expect(() => native.reply("desktop_store_items", {})).toThrow('The program does not hold desktop_store_items; it answers "Command desktop_store_items not found".');
+    expect(() => native.reply("desktop_private_close", null)).toThrow('The program does not hold desktop_private_close; it answers "Command desktop_private_close not found".');
   });
   it("never reports a failing crash report", async () => {
     const { client, native, reports } = makeClient();

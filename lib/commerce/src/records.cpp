@@ -4,8 +4,11 @@
 #include "orlume/commerce/game_checkout.hpp"
 #include "orlume/commerce/game_purchase.hpp"
 #include "orlume/commerce/game_sales.hpp"
+#include "orlume/commerce/items.hpp"
+#include "orlume/commerce/purchases.hpp"
 #include "orlume/commerce/sparks.hpp"
 #include "orlume/commerce/sparks_shop.hpp"
+#include "orlume/commerce/store_listing.hpp"
 #include "orlume/core/json/record.hpp"
 
 namespace orlume::commerce {
@@ -36,7 +39,29 @@ void register_records(json::RecordTable& table) {
       .add<auth::game_checkout::Prompt>("auth::game_checkout::Prompt")
       .add<auth::game_checkout::Line>("auth::game_checkout::Line")
       .add<auth::game_checkout::Action>("auth::game_checkout::Action")
-      .add<auth::game_checkout::Problem>("auth::game_checkout::Problem");
+      .add<auth::game_checkout::Problem>("auth::game_checkout::Problem")
+      .add<catalog::StoreItem>("catalog::StoreItem")
+      .add<catalog::StoreBundle>("catalog::StoreBundle")
+      .add<catalog::BundleContent>("catalog::BundleContent")
+      .add<catalog::ItemPage>("catalog::ItemPage")
+      .add<auth::items::BundlePrice>("auth::items::BundlePrice")
+      .add<auth::items::OwnedItems>("auth::items::OwnedItems")
+      .add<auth::items::Action>("auth::items::Action")
+      .add<auth::items::Snapshot>("auth::items::Snapshot")
+      .add<auth::items::QuotedBundle>("auth::items::QuotedBundle")
+      .add<auth::items::Saved>("auth::items::Saved")
+      .add<auth::items::BundleSelection>("auth::items::BundleSelection")
+      .add<auth::items::Problem>("auth::items::Problem")
+      .add<auth::purchases::Action>("auth::purchases::Action")
+      .add<auth::purchases::Reply>("auth::purchases::Reply")
+      .add<auth::purchases::Page>("auth::purchases::Page")
+      .add<auth::purchases::Receipt>("auth::purchases::Receipt")
+      .add<auth::purchases::Purchase>("auth::purchases::Purchase")
+      .add<auth::purchases::PurchaseItem>("auth::purchases::PurchaseItem")
+      .add<auth::purchases::PurchaseBundle>("auth::purchases::PurchaseBundle")
+      .add<auth::purchases::RefundStatus>("auth::purchases::RefundStatus")
+      .add<auth::purchases::Refund>("auth::purchases::Refund")
+      .add<auth::purchases::Problem>("auth::purchases::Problem");
 }
 
 }  // namespace orlume::commerce

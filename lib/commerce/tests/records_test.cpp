@@ -271,3 +271,163 @@ TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
 }
 
 }  // namespace
+
+const std::string ITEM_HEAD = R"("itemId":"i1","gameId":"g1","gameTitle":"G","name":"Hat","description":"d","sparks":5)";
+const std::string ITEM = "{" + ITEM_HEAD + R"(,"image":"art/i1","offerId":"o1","listSparks":9,"saleEndsAt":"t"})";
+const std::string CONTENT = R"({"itemId":"i1","name":"Hat","quantity":2,"image":null})";
+const std::string BUNDLE =
+    R"({"key":"b1","version":"3","name":"Kit","description":"d","contents":[)" + CONTENT +
+    R"(],"sparks":8,"listSparks":10,"saleEndsAt":null,"availableUntil":"t"})";
+
+TEST(CommerceRecords, StoreListingsDefaultOnlyTheBundlesAndSkipUnknownMembers) {
+  expect_record_cases({
+      {"a page without bundles is written with an empty list", "catalog::ItemPage",
+       R"({"items":[)" + ITEM + "]}", same(R"({"items":[)" + ITEM + R"(],"nextCursor":null,"bundles":[]})")},
+      {"bundles null is refused", "catalog::ItemPage", R"({"items":[],"bundles":null})",
+       "err invalid type: null, expected a sequence"},
+      {"bundles before items still come last", "catalog::ItemPage",
+       R"({"bundles":[)" + BUNDLE + R"(],"nextCursor":"c2","items":[],"x":{"y":[1]}})",
+       same(R"({"items":[],"nextCursor":"c2","bundles":[)" + BUNDLE + "]}")},
+      {"an item without its optional members writes them as null", "catalog::StoreItem", "{" + ITEM_HEAD + "}",
+       same("{" + ITEM_HEAD + R"(,"image":null,"offerId":null,"listSparks":null,"saleEndsAt":null})")},
+      {"an item lacking its id and name names the id", "catalog::StoreItem",
+       R"({"gameId":"g","description":"d","sparks":1})", "err missing field `itemId`"},
+      {"the largest price", "catalog::StoreItem",
+       R"({"itemId":"i","gameId":"g","name":"n","description":"d","sparks":18446744073709551615})",
+       same(
+           R"({"itemId":"i","gameId":"g","gameTitle":null,"name":"n","description":"d","sparks":18446744073709551615,"image":null,"offerId":null,"listSparks":null,"saleEndsAt":null})")},
+      {"a price given as digits", "catalog::StoreItem",
+       R"({"itemId":"i","gameId":"g","name":"n","description":"d","sparks":"5"})",
+       "err invalid type: string \"5\", expected u64"},
+      {"a page whose one item lacks its price fails whole", "catalog::ItemPage",
+       R"({"items":[{"itemId":"i","gameId":"g","name":"n","description":"d"}]})", "err missing field `sparks`"},
+      {"a bundle needs its list price", "catalog::StoreBundle",
+       R"({"key":"b","version":"1","name":"n","description":"d","contents":[],"sparks":1})",
+       "err missing field `listSparks`"},
+      {"a bundle version given as a number", "catalog::StoreBundle",
+       R"({"key":"b","version":3,"name":"n","description":"d","contents":[],"sparks":1,"listSparks":1})",
+       "err invalid type: integer `3`, expected a string"},
+      {"a member twice, equal both times", "catalog::BundleContent",
+       R"({"itemId":"i","name":"n","quantity":1,"quantity":1})", "err duplicate field `quantity`"},
+  });
+}
+
+const std::string PRICE_B =
+    R"({"playerId":"p","gameId":"g","key":"b","version":"3","priceSparks":8,"itemsSparks":10,"savePercent":150,"ownedItemIds":[],"purchasable":true})";
+
+TEST(CommerceRecords, BundlePricesAndOwnedItemsRequireEveryMember) {
+  expect_record_cases({
+      {"a price, its saving unbounded", "auth::items::BundlePrice", PRICE_B, same(PRICE_B)},
+      {"purchasable first in, last out", "auth::items::BundlePrice",
+       R"({"purchasable":false,"playerId":"p","gameId":"g","key":"b","version":"3","priceSparks":0,"itemsSparks":0,"savePercent":0,"ownedItemIds":["i"],"x":1})",
+       same(
+           R"({"playerId":"p","gameId":"g","key":"b","version":"3","priceSparks":0,"itemsSparks":0,"savePercent":0,"ownedItemIds":["i"],"purchasable":false})")},
+      {"purchasable as a number", "auth::items::BundlePrice",
+       R"({"playerId":"p","gameId":"g","key":"b","version":"3","priceSparks":8,"itemsSparks":10,"savePercent":1,"ownedItemIds":[],"purchasable":1})",
+       "err invalid type: integer `1`, expected a boolean"},
+      {"lacking the player and purchasable names the player", "auth::items::BundlePrice",
+       R"({"gameId":"g","key":"b","version":"3","priceSparks":8,"itemsSparks":10,"savePercent":1,"ownedItemIds":[]})",
+       "err missing field `playerId`"},
+      {"a negative saving", "auth::items::BundlePrice",
+       R"({"playerId":"p","gameId":"g","key":"b","version":"3","priceSparks":8,"itemsSparks":10,"savePercent":-5,"ownedItemIds":[],"purchasable":true})",
+       "err invalid value: integer `-5`, expected u64"},
+      {"owned items, a repeated id kept", "auth::items::OwnedItems",
+       R"({"itemIds":["a","a"],"gameId":"g","playerId":"p"})",
+       same(R"({"playerId":"p","gameId":"g","itemIds":["a","a"]})")},
+      {"owned items holding a null", "auth::items::OwnedItems", R"({"playerId":"p","gameId":"g","itemIds":[null]})",
+       "err invalid type: null, expected a string"},
+  });
+}
+
+const std::string SAVED_ITEM = R"({"gameId":"g","offerId":"o","expectedSparks":5,"requestId":"r"})";
+
+TEST(CommerceRecords, ItemShopActionsAndStateAreStrictWhereTheyAreWritten) {
+  expect_record_cases({
+      {"read ignores other members and writes only its kind", "auth::items::Action",
+       R"({"x":[1],"kind":"read"})", same(R"({"kind":"read"})")},
+      {"review without its expected price writes it as null", "auth::items::Action",
+       R"({"kind":"review","gameId":"g","offerId":"o"})",
+       same(R"({"kind":"review","gameId":"g","offerId":"o","expectedSparks":null})")},
+      {"review_bundle with a numeric version", "auth::items::Action",
+       R"({"kind":"review_bundle","gameId":"g","key":"b","version":3,"expectedSparks":8})",
+       "err invalid type: integer `3`, expected a string"},
+      {"review_bundle needs its expected price", "auth::items::Action",
+       R"({"kind":"review_bundle","gameId":"g","key":"b","version":"3"})", "err missing field `expectedSparks`"},
+      {"accept with a string version", "auth::items::Action", R"({"kind":"accept","requestId":"r","version":"1"})",
+       "err invalid type: string \"1\", expected u64"},
+      {"accept", "auth::items::Action", R"({"version":1,"requestId":"r","kind":"accept"})",
+       same(R"({"kind":"accept","requestId":"r","version":1})")},
+      {"decline with an extra member names only its own", "auth::items::Action",
+       R"({"kind":"decline","requestId":"r","note":1})", "err unknown field `note`, expected `requestId`"},
+      {"a capitalised kind", "auth::items::Action", R"({"kind":"Review"})",
+       "err unknown variant `Review`, expected one of `read`, `review`, `review_bundle`, `accept`, `decline`, "
+       "`finish`"},
+      {"a saved request writes only what it has", "auth::items::Saved", R"({"requestId":"r","gameId":"g"})",
+       same(R"({"gameId":"g","requestId":"r"})")},
+      {"a saved request with nulls leaves them out", "auth::items::Saved",
+       R"({"gameId":"g","offerId":null,"expectedSparks":null,"bundle":null,"requestId":"r"})",
+       same(R"({"gameId":"g","requestId":"r"})")},
+      {"a saved request with an extra member", "auth::items::Saved",
+       R"({"gameId":"g","requestId":"r","note":1})",
+       "err unknown field `note`, expected one of `gameId`, `offerId`, `expectedSparks`, `bundle`, `requestId`"},
+      {"a saved bundle with an extra member", "auth::items::Saved",
+       R"({"gameId":"g","bundle":{"key":"b","version":"1","x":1},"requestId":"r"})",
+       "err unknown field `x`, expected `key` or `version`"},
+      {"a state of the player alone writes every member", "auth::items::Snapshot", R"({"playerId":"p","x":1})",
+       same(R"({"playerId":"p","balance":null,"saved":null,"purchase":null,"bundle":null,"problem":null})")},
+      {"a state whose saved request has an extra member fails", "auth::items::Snapshot",
+       R"({"playerId":"p","saved":{"gameId":"g","requestId":"r","x":1}})",
+       "err unknown field `x`, expected one of `gameId`, `offerId`, `expectedSparks`, `bundle`, `requestId`"},
+      {"a state with a quoted bundle", "auth::items::Snapshot",
+       R"({"problem":"busy","playerId":"p","saved":)" + SAVED_ITEM +
+           R"(,"bundle":{"key":"b","version":"1","name":"Kit","itemsSparks":10,"savePercent":150,"ownedItemIds":[],"x":1}})",
+       same(R"({"playerId":"p","balance":null,"saved":)" + SAVED_ITEM +
+            R"(,"purchase":null,"bundle":{"key":"b","version":"1","name":"Kit","itemsSparks":10,"savePercent":150,"ownedItemIds":[]},"problem":"busy"})")},
+      {"a quoted bundle without its saving", "auth::items::QuotedBundle",
+       R"({"key":"b","version":"1","name":"Kit","itemsSparks":10,"ownedItemIds":[]})",
+       "err missing field `savePercent`"},
+      {"a problem differing in case", "auth::items::Problem", R"("Busy")",
+       "err unknown variant `Busy`, expected one of `sign_in_required`, `unavailable`, `invalid_response`, "
+       "`invalid_request`, `busy`, `storage_unavailable`, `rate_limited`, `forbidden`, `item_changed`, "
+       "`price_changed`, `already_owned`, `purchase_pending`"},
+  });
+}
+
+const std::string RECEIPT_P =
+    R"({"receiptId":"r1","commandId":"c1","operation":"CATALOG_PURCHASE","status":"completed","createdAt":"t")";
+
+TEST(CommerceRecords, PurchaseHistoryFlattensItsReplyBesideTheKind) {
+  expect_record_cases({
+      {"the first page, the cursor written as null", "auth::purchases::Action", R"({"kind":"page"})",
+       same(R"({"kind":"page","cursor":null})")},
+      {"an empty cursor stays", "auth::purchases::Action", R"({"kind":"page","cursor":""})",
+       same(R"({"kind":"page","cursor":""})")},
+      {"the tag after the member", "auth::purchases::Action", R"({"commandId":"x","kind":"refund"})",
+       same(R"({"kind":"refund","commandId":"x"})")},
+      {"a refund with a cursor", "auth::purchases::Action", R"({"kind":"refund","commandId":"x","cursor":null})",
+       "err unknown field `cursor`, expected `commandId`"},
+      {"a refund without its command", "auth::purchases::Action", R"({"kind":"refund"})",
+       "err missing field `commandId`"},
+      {"a page reply stands beside its kind", "auth::purchases::Reply",
+       R"({"kind":"page","playerId":"p","receipts":[]})",
+       same(R"({"kind":"page","playerId":"p","receipts":[],"nextCursor":null})")},
+      {"a receipt without purchase leaves it out, an extra member dropped", "auth::purchases::Reply",
+       R"({"receipts":[)" + RECEIPT_P + R"(,"purchase":null,"note":1}],"playerId":"p","kind":"page"})",
+       same(R"({"kind":"page","playerId":"p","receipts":[)" + RECEIPT_P + R"(}],"nextCursor":null})")},
+      {"a bundle purchase", "auth::purchases::Receipt",
+       R"({"status":"completed","receiptId":"r1","commandId":"c1","operation":"CATALOG_PURCHASE","createdAt":"t","purchase":{"gameName":"G","totalSparks":8,"items":[{"name":"Hat","quantity":4294967295,"sparks":5}],"bundle":{"name":"Kit","itemsSparks":10}}})",
+       same(RECEIPT_P +
+            R"(,"purchase":{"gameName":"G","totalSparks":8,"items":[{"name":"Hat","quantity":4294967295,"sparks":5}],"bundle":{"name":"Kit","itemsSparks":10}}})")},
+      {"a quantity beyond 32 bits", "auth::purchases::PurchaseItem",
+       R"({"name":"Hat","quantity":4294967296,"sparks":5})", "err invalid value: integer `4294967296`, expected u32"},
+      {"a refund reply drops receipts; a refund's kind is a plain member", "auth::purchases::Reply",
+       R"({"kind":"refund","playerId":"p","commandId":"c","receipts":[],"refunds":[{"kind":"partial","status":"processing","createdAt":"t"}]})",
+       same(
+           R"({"kind":"refund","playerId":"p","commandId":"c","refunds":[{"kind":"partial","status":"processing","createdAt":"t"}]})")},
+      {"a receipt lacking status and date names the status", "auth::purchases::Receipt",
+       R"({"receiptId":"r","commandId":"c","operation":"o"})", "err missing field `status`"},
+      {"a problem outside the six", "auth::purchases::Problem", R"("rate_limited")",
+       "err unknown variant `rate_limited`, expected one of `sign_in_required`, `unavailable`, "
+       "`invalid_response`, `invalid_request`, `forbidden`, `not_found`"},
+  });
+}

@@ -177,10 +177,10 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"game_purchase":{"player_id":"p-1","game_id":"g-1","action":{"kind":"resume"}}}})"},
       {"item_purchase",
        [] {
-         return Command{
-             command::ItemPurchase{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::ItemPurchase{
+             .player_id = "p-1", .action = auth::items::Review{.game_id = "g-1", .offer_id = "o-1"}}};
        },
-       R"({"version":16,"command":{"item_purchase":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"item_purchase":{"player_id":"p-1","action":{"kind":"review","gameId":"g-1","offerId":"o-1","expectedSparks":null}}}})"},
       {"bundle_price",
        [] { return Command{command::BundlePrice{.player_id = "p-1", .game_id = "g-1", .key = "bundle-a"}}; },
        R"({"version":16,"command":{"bundle_price":{"player_id":"p-1","game_id":"g-1","key":"bundle-a"}}})"},
@@ -261,9 +261,9 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"passport":{"player_id":"p-1","cursor":"c-2"}}})"},
       {"purchases",
        [] {
-         return Command{command::Purchases{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Purchases{.player_id = "p-1", .action = auth::purchases::PageAsked{}}};
        },
-       R"({"version":16,"command":{"purchases":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"purchases":{"player_id":"p-1","action":{"kind":"page","cursor":null}}}})"},
       {"passport_artwork",
        [] {
          return Command{

@@ -17,6 +17,7 @@
 #include "catalog_store.hpp"
 #include "domains.hpp"
 #include "ideas_board.hpp"
+#include "item_shop_world.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/mods/protocol.hpp"
@@ -131,7 +132,8 @@ Reply artwork(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<kinds::command::Artwork>(command);
   if (auto uploaded = idea_image(visit, asked.path))
     return answer(kinds::response::Artwork{protocol::VERSION, std::move(*uploaded)});
-  if (!handed_out(visit, asked.path)) return answer(rejected(protocol::Problem::invalid_request));
+  if (!handed_out(visit, asked.path) && !shop_hands_out(visit.world(), asked.path))
+    return answer(rejected(protocol::Problem::invalid_request));
   return answer(kinds::response::Artwork{protocol::VERSION, artwork_image(asked.path)});
 }
 

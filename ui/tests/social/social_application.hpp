@@ -96,6 +96,7 @@ class SocialApplication {
     write_feed(demo / "referrals.json", "referrals", "referrals",
                {R"({"playerId":"p-demo","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
                100);
+    write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"}, 100);
     write_file(demo / "commerce.json",
                R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":")" +
                    player + R"("},"account_revision":0}]})");

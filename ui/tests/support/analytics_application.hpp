@@ -123,6 +123,7 @@ class AnalyticsApplication {
     write_feed(demo / "referrals.json", "referrals", "referrals",
                {R"({"playerId":"user_1","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
                feeds.interval_ms);
+    write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"}, feeds.interval_ms);
     write_file(demo / "commerce.json",
                R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})");
     daemon_ = orlume::testing::stand_in_daemon(

@@ -116,7 +116,8 @@ class UpdateCommand : public ::testing::Test {
     fs::create_directories(folder);
     const fs::path shipped = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
     for (const char* name : {"account.json", "onboarding.json", "social.json", "game_checkout.json", "catalog.json", "commerce.json",
-                             "settings.json", "passport.json", "referrals.json"})
+                             "settings.json", "passport.json", "referrals.json",
+                             "shop.json"})
       fs::copy_file(shipped / name, folder / name, fs::copy_options::overwrite_existing);
     t::write_file(folder / "library.json", library_feed(launches));
     return folder;

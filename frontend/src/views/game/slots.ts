@@ -3,6 +3,7 @@
 
 import type { ComponentType } from "preact";
 import type { Game } from "../../native/store-records";
+import { ContentRail } from "../shop/ContentRail";
 import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
 import { RemixBlock } from "../mods/RemixBlock";
 import { usePlayTogether } from "../social/party/play-together";
@@ -32,4 +33,5 @@ export const GAME_PAGE_SLOTS: GamePageSlots = {
   reportDialog: ReportDialog,
   useInvite: useInviteFriends,
   remixBlock: RemixBlock,
+  itemShopTeaser: ContentRail,
 };

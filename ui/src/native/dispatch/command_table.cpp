@@ -4,6 +4,7 @@
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/commerce/commands.hpp"
+#include "orlume/native/commerce/item_shop.hpp"
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/ideas/commands.hpp"
@@ -131,14 +132,22 @@ constexpr Command kCommands[] = {
                  Page<"releaseId", string>, Page<"action", orlume::library::Action>>("desktop_private_download"),
     sync_command<&private_versions::desktop_private_close, State<private_versions::Invitations>,
                  Page<"requestId", std::uint64_t>>("desktop_private_close"),
+    task_command<&commerce::desktop_store_items, Page<"cursor", optional<string>>, Page<"game", optional<string>>,
+                 Page<"playerId", optional<string>>>("desktop_store_items"),
+    task_command<&commerce::desktop_item_purchase, Page<"playerId", string>,
+                 Page<"action", orlume::auth::items::Action>>("desktop_item_purchase"),
+    task_command<&commerce::desktop_bundle_price, Page<"playerId", string>, Page<"gameId", string>,
+                 Page<"key", string>>("desktop_bundle_price"),
+    task_command<&commerce::desktop_owned_items, Page<"playerId", string>, Page<"gameId", string>>(
+        "desktop_owned_items"),
+    task_command<&commerce::desktop_purchases, Page<"playerId", string>,
+                 Page<"action", orlume::auth::purchases::Action>>("desktop_purchases"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
-    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
-    "desktop_item_purchase", "desktop_owned_items", "desktop_purchases",
-    "desktop_store_items",
+    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn",
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Store purchases and currency: sparks, game and item purchases, bundle prices, owned and store
 // items, purchase history and the game checkout with its watch.
-// The domain's kinds of the control protocol; the sparks wallet, game sales and game checkout are typed with their
-// records, the other payloads stay JSON values until the domain describes them. Adding a kind, or typing a
-// payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol; the sparks wallet, game sales, game checkout, store
+// items, item purchases and purchase history are typed with their records, the other payloads stay
+// JSON values until the domain describes them. Adding a kind, or typing a payload:
+// orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
@@ -12,7 +13,10 @@
 
 #include "orlume/commerce/game_checkout.hpp"
 #include "orlume/commerce/game_sales.hpp"
+#include "orlume/commerce/items.hpp"
+#include "orlume/commerce/purchases.hpp"
 #include "orlume/commerce/sparks.hpp"
+#include "orlume/commerce/store_listing.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
@@ -52,7 +56,7 @@ struct ItemPurchase {
   static constexpr protocol::CommandKind wire{
       .name = "item_purchase", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::items::Action action;
 };
 
 constexpr auto describe(json::tag<ItemPurchase>) {
@@ -107,7 +111,7 @@ struct Purchases {
   static constexpr protocol::CommandKind wire{
       .name = "purchases", .body_cap = 4'096, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::purchases::Action action;
 };
 
 constexpr auto describe(json::tag<Purchases>) {
@@ -159,7 +163,7 @@ using GamePurchaseRejected =
 struct ItemPurchase {
   static constexpr protocol::ReplyKind wire{.name = "item_purchase"};
   std::uint32_t version = 0;
-  json::Value snapshot;
+  auth::items::Snapshot snapshot;
 };
 
 constexpr auto describe(json::tag<ItemPurchase>) {
@@ -168,12 +172,13 @@ constexpr auto describe(json::tag<ItemPurchase>) {
                                     json::member("snapshot", &ItemPurchase::snapshot));
 }
 
-using ItemPurchaseRejected = protocol::ProblemReply<"item_purchase_rejected", "ItemPurchaseRejected">;
+using ItemPurchaseRejected =
+    protocol::ProblemReply<"item_purchase_rejected", "ItemPurchaseRejected", auth::items::Problem>;
 
 struct BundlePrice {
   static constexpr protocol::ReplyKind wire{.name = "bundle_price"};
   std::uint32_t version = 0;
-  json::Value price;
+  auth::items::BundlePrice price;
 };
 
 constexpr auto describe(json::tag<BundlePrice>) {
@@ -185,7 +190,7 @@ constexpr auto describe(json::tag<BundlePrice>) {
 struct OwnedItems {
   static constexpr protocol::ReplyKind wire{.name = "owned_items"};
   std::uint32_t version = 0;
-  json::Value owned;
+  auth::items::OwnedItems owned;
 };
 
 constexpr auto describe(json::tag<OwnedItems>) {
@@ -213,7 +218,7 @@ using SparksRejected = protocol::ProblemReply<"sparks_rejected", "SparksRejected
 struct StoreItems {
   static constexpr protocol::ReplyKind wire{.name = "store_items"};
   std::uint32_t version = 0;
-  json::Value page;
+  catalog::ItemPage page;
 };
 
 constexpr auto describe(json::tag<StoreItems>) {
@@ -224,7 +229,7 @@ constexpr auto describe(json::tag<StoreItems>) {
 struct Purchases {
   static constexpr protocol::ReplyKind wire{.name = "purchases"};
   std::uint32_t version = 0;
-  json::Value purchases;
+  auth::purchases::Reply purchases;
 };
 
 constexpr auto describe(json::tag<Purchases>) {
@@ -232,7 +237,8 @@ constexpr auto describe(json::tag<Purchases>) {
                                  json::member("purchases", &Purchases::purchases));
 }
 
-using PurchasesRejected = protocol::ProblemReply<"purchases_rejected", "PurchasesRejected">;
+using PurchasesRejected =
+    protocol::ProblemReply<"purchases_rejected", "PurchasesRejected", auth::purchases::Problem>;
 
 struct GameCheckout {
   static constexpr protocol::ReplyKind wire{.name = "game_checkout"};

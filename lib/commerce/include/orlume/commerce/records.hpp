@@ -6,7 +6,8 @@
 
 namespace orlume::commerce {
 
-// Adds the checkout quote, game purchase, sparks shop, game sales and sparks wallet records.
+// Adds the checkout quote, game purchase, sparks shop, game sales, sparks wallet, store listing,
+// item shop and purchase history records.
 void register_records(json::RecordTable& table);
 
 }  // namespace orlume::commerce
