@@ -2,6 +2,7 @@
 
 #include "record_modules.hpp"
 
+#include "orlume/assistant/records.hpp"
 #include "orlume/auth/records.hpp"
 #include "orlume/catalog/records.hpp"
 #include "orlume/commerce/records.hpp"
@@ -25,6 +26,7 @@ json::RecordTable all_records() {
   library::register_records(table);
   commerce::register_records(table);
   ideas::register_records(table);
+  auth::assistant::register_records(table);
   return table;
 }
 

@@ -264,14 +264,15 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"passport_artwork":{"url":"https://cdn.example.com/p.png","digest":"sha256-ab"}}})"},
       {"assistant",
        [] {
-         return Command{command::Assistant{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Assistant{.player_id = "p-1", .action = orlume::auth::assistant::action::Status{}}};
        },
-       R"({"version":16,"command":{"assistant":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"assistant":{"player_id":"p-1","action":{"kind":"status"}}}})"},
       {"assistant_turn",
        [] {
-         return Command{command::AssistantTurn{.player_id = "p-1", .turn = payload(R"({"text":"hi"})")}};
+         return Command{command::AssistantTurn{
+             .player_id = "p-1", .turn = {.message = "hi", .consent_version = "v1", .key = "k-1"}}};
        },
-       R"({"version":16,"command":{"assistant_turn":{"player_id":"p-1","turn":{"text":"hi"}}}})"},
+       R"({"version":16,"command":{"assistant_turn":{"player_id":"p-1","turn":{"message":"hi","consentVersion":"v1","context":{},"key":"k-1"}}}})"},
       {"social_watch", [] { return Command{command::SocialWatch{}}; },
        R"({"version":16,"command":"social_watch"})"},
       {"social",

@@ -1,6 +1,7 @@
 // The application's commands, one row each. A command is listed only once its body exists; until
 // then a command the capabilities grant waits in the list of commands not yet built.
 
+#include "orlume/native/assistant/commands.hpp"
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/commerce/commands.hpp"
@@ -115,12 +116,19 @@ constexpr Command kCommands[] = {
     task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_close"),
     task_command<&commerce::desktop_checkout_browser, AppHandle, Page<"id", std::uint64_t>>(
         "desktop_checkout_browser"),
+    task_command<&assistant::desktop_assistant, Page<"playerId", string>,
+                 Page<"action", orlume::auth::assistant::Action>>("desktop_assistant"),
+    task_command<&assistant::desktop_assistant_turn, AppHandle, Page<"playerId", string>,
+                 Page<"turn", orlume::auth::assistant::TurnRequest>, Page<"onEvent", platform::Channel>,
+                 State<assistant::Turns>>("desktop_assistant_turn"),
+    sync_command<&assistant::desktop_assistant_stop, Page<"key", string>, State<assistant::Turns>>(
+        "desktop_assistant_stop"),
 };
 
 // Granted, without a row yet. A command leaves this list when its row lands above; the list is
 // empty once every granted command is built (the command-map test holds the three together).
 constexpr std::string_view kNotYetBuilt[] = {
-    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn", "desktop_bundle_price",
+    "desktop_bundle_price",
     "desktop_game_checkout", "desktop_item_purchase",
     "desktop_mod", "desktop_owned_items",
     "desktop_private_close", "desktop_private_download", "desktop_private_install",
