@@ -24,10 +24,11 @@ std::span<const Row> settings_rows();
 std::span<const Row> passport_rows();
 std::span<const Row> referrals_rows();
 std::span<const Row> ideas();
+std::span<const Row> assistant();
 
 inline constexpr std::array ALL = {&daemon,   &account,       &onboarding_rows, &password_rows,
                                    &library,  &social,        &game_checkout,   &catalog,
                                    &web_game, &sparks_wallet, &game_sales,
-                                   &settings_rows, &passport_rows, &referrals_rows, &ideas};
+                                   &settings_rows, &passport_rows, &referrals_rows, &ideas, &assistant};
 
 }  // namespace orlume::stand_in::domains
