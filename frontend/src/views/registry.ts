@@ -9,6 +9,7 @@ import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./acc
 import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
 import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
@@ -78,9 +79,12 @@ export const APP_SURFACES: {
   socialNotices?: ComponentType;
   /** Wraps the shell: the shared sparks state, the payment dialog and the pack-return tracking. */
   sparks?: ComponentType<{ children: ComponentChildren }>;
+  /** "Ask Orlume" over every page, and how the header opens it. */
+  assistant?: { Panel: ComponentType; open(): void };
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
   sparks: SparksProvider,
+  assistant: { Panel: AssistantPanel, open: openAssistant },
 };
