@@ -65,10 +65,10 @@ function Blocks({ message, open }: { message: AssistantMessage; open(game: Game)
           </ul>
         ) : (
           <p class="assistant-create" key="create">
-            <button type="button" class="link-button" onClick={() => void client.openWebsite({ engineCreate: { prompt: block.prompt } }).catch(() => {})}>
+            <button type="button" class="button button-quiet" onClick={() => void client.openWebsite({ engineCreate: { prompt: block.prompt } }).catch(() => {})}>
               Create it in Orlume Engine
             </button>{" "}
-            <button type="button" class="link-button" onClick={() => void client.openWebsite("build").catch(() => {})}>
+            <button type="button" class="button button-quiet" onClick={() => void client.openWebsite("build").catch(() => {})}>
               How building works
             </button>
           </p>
@@ -124,7 +124,7 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
       {message.state === "fallback" && message.fallback ? (
         <p class="assistant-note">
           {FALLBACK_TEXTS[message.fallback]}{" "}
-          <button type="button" class="link-button" onClick={() => services.navigate("discover", { query: message.query.slice(0, 120) })}>
+          <button type="button" class="button button-quiet" onClick={() => services.navigate("discover", { query: message.query.slice(0, 120) })}>
             See all results
           </button>
         </p>
@@ -133,7 +133,7 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
         <div class="assistant-idea">
           <p>Nothing on Orlume Games matches that yet.</p>
           <p class="assistant-idea-title">{ideaTitle(message.query)}</p>
-          <button type="button" class="link-button" onClick={() => void services.client.openWebsite({ engineCreate: { prompt: message.query } }).catch(() => {})}>
+          <button type="button" class="button button-quiet" onClick={() => void services.client.openWebsite({ engineCreate: { prompt: message.query } }).catch(() => {})}>
             Create it in Orlume Engine
           </button>
         </div>
@@ -174,7 +174,7 @@ function Dock({ store }: { store: AssistantStore }) {
         <Sun busy={state.sending} />
         <h2>Ask Orlume</h2>
         {state.messages.length && signedIn ? (
-          <button type="button" class="link-button" disabled={state.sending} onClick={() => void store.clearHistory()}>
+          <button type="button" class="button button-quiet" disabled={state.sending} onClick={() => void store.clearHistory()}>
             Clear history
           </button>
         ) : null}
@@ -190,7 +190,7 @@ function Dock({ store }: { store: AssistantStore }) {
         {signedIn ? null : (
           <li class="assistant-signed-out">
             Ask Orlume needs a Orlume account. Search still works without one.{" "}
-            <button type="button" class="link-button" onClick={() => services.requestSignIn({ title: "Sign in to chat" })}>
+            <button type="button" class="button button-quiet" onClick={() => services.requestSignIn({ title: "Sign in to chat" })}>
               Sign in to chat
             </button>
           </li>
@@ -240,7 +240,7 @@ function Dock({ store }: { store: AssistantStore }) {
           </button>
         )}
       </form>
-      <button type="button" class="link-button assistant-notice" onClick={() => void services.client.openWebsite("ai_notice").catch(() => {})}>
+      <button type="button" class="button button-quiet assistant-notice" onClick={() => void services.client.openWebsite("ai_notice").catch(() => {})}>
         AI notice
       </button>
     </section>
