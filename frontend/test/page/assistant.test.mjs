@@ -150,6 +150,30 @@ describe("Ask Orlume", () => {
     await page.close();
   });
 
+  it("shows a refused answer's text alone, and hands a suggested idea to the Idea Board", async () => {
+    const post = { type: "open_post_idea", label: "Post it", href: "/ideas/new", draft: { title: "Lighthouse keeper sim", pitch: "Keep the light on.", tags: ["cosy", "Bad Tag"] } };
+    const refused = doneEvent("I can’t help with that.", [{ kind: "games", items: [{ game: GAME, why: "x" }] }]);
+    refused.turn.reply.outcome = "refused";
+    refused.turn.reply.actions = [post];
+    const { page, problems } = await openDock(pages, { events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, refused] });
+    await ask(page, "cheat codes");
+    const dock = page.getByRole("dialog", { name: "Ask Orlume" });
+    await dock.getByText("I can’t help with that.").waitFor();
+    assert.equal(await dock.getByRole("list", { name: "Games for you" }).count(), 0);
+    assert.equal(await dock.getByText("Idea Board", { exact: true }).count(), 0);
+    const answered = doneEvent("Nothing fits; make it.", [{ kind: "create", prompt: "a lighthouse game" }]);
+    answered.turn.reply.actions = [post];
+    await scriptAssistant(page, { events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, answered] });
+    await ask(page, "a lighthouse game");
+    await dock.getByText("Nothing fits; make it.").waitFor();
+    await dock.getByText("Lighthouse keeper sim").waitFor();
+    await dock.getByRole("button", { name: "Create it in Orlume Engine" }).waitFor();
+    await dock.getByRole("button", { name: "Post it to the Idea Board" }).click();
+    await page.waitForFunction(() => document.querySelector("main")?.dataset.page === "ideas");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   for (const [width, height] of [
     [1180, 800],
     [760, 560],

@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
-
-struct Case {
-  const char* why;
-  const char* record;
-  std::string input;
-  std::string out;  // the probe's line without its newline
-};
+using orlume::testing::expect_record_cases;
 
 const std::string kGameIn =
     R"({"id":"g1","title":"T","subtitle":"S","description":"D","tags":["a"],"platforms":["linux"],"accessModel":"free"})";
@@ -33,7 +26,7 @@ const std::string kTurn =
     "}";
 
 TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
-  const std::vector<Case> cases = {
+  expect_record_cases({
       // The page's requests, strictly.
       {"a status action drops every other member", "auth::assistant::Action", R"({"threadId":"x","kind":"status"})",
        R"(ok {"kind":"status"})"},
@@ -153,13 +146,7 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
        R"(ok {"type":"error","code":"rate_limited","reason":null})"},
       {"an event of no known type", "auth::assistant::TurnEvent", R"({"type":"ping"})",
        "err unknown variant `ping`, expected one of `start`, `text`, `tool`, `blocks`, `action`, `done`, `error`"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto run = probe({"record", c.record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
+  });
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // store is made once per page with the shell's hooks: actions reach the rest of the page through
 // `perform`, the current page through `context`.
 
-import { useEffect, useMemo, useRef } from "preact/hooks";
+import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import "./assistant.css";
 import type { Game } from "../../native/store-records";
 import { useShell, type ShellServices } from "../../shell/services";
 import { useStore } from "../../state/store";
 import { type Action, FALLBACK_TEXTS, ideaTitle, MESSAGE_LIMIT } from "./assistant-rules";
-import { type AssistantMessage, AssistantStore } from "./assistant-store";
+import { type AssistantMessage, AssistantStore, type Message } from "./assistant-store";
 import { assistantStoreSlot, performAction, turnContext } from "./assistant-shell";
 
 function useAssistantStore(services: ShellServices): AssistantStore {
@@ -78,12 +78,45 @@ function Blocks({ message, open }: { message: AssistantMessage; open(game: Game)
   );
 }
 
+/** An idea for the Idea Board: its title, its pitch when it says more, and the way to post it. */
+function IdeaCard({ draft, post }: { draft: { title: string; pitch: string }; post(): void }) {
+  const sameAsTitle = draft.pitch.trim().toLowerCase() === draft.title.trim().toLowerCase();
+  return (
+    <div class="assistant-idea">
+      <p class="assistant-quick-label">Idea Board</p>
+      <p class="assistant-idea-title">{draft.title}</p>
+      {draft.pitch && !sameAsTitle ? <p class="assistant-note">{draft.pitch}</p> : null}
+      <button type="button" class="button button-quiet" onClick={post}>
+        Post it to the Idea Board
+      </button>
+    </div>
+  );
+}
+
+/** True once the message has been pending for 250 ms. */
+function usePendingLong(pending: boolean): boolean {
+  const [long, setLong] = useState(false);
+  useEffect(() => {
+    setLong(false);
+    if (!pending) return;
+    const timer = setTimeout(() => setLong(true), 250);
+    return () => clearTimeout(timer);
+  }, [pending]);
+  return long;
+}
+
 function AssistantReply({ message, store }: { message: AssistantMessage; store: AssistantStore }) {
   const services = useShell();
   const open = (game: Game) => performAction(services, { type: "open_game", label: game.title, gameId: game.id });
   const streaming = message.state === "streaming" || message.state === "pending";
   const hasPicks = message.blocks.some((b) => b.kind !== "create");
-  const chips = message.actions.filter((a): a is Action => a !== null);
+  const chips = message.actions.filter((a): a is Action => a !== null && a.type !== "open_post_idea");
+  const ideas = message.actions.filter((a): a is Extract<Action, { type: "open_post_idea" }> => a?.type === "open_post_idea");
+  const create = message.blocks.find((b) => b.kind === "create");
+  const questionIdea = message.state === "answered" && !hasPicks && create && !ideas.length;
+  const thinking = usePendingLong(message.state === "pending") && !message.tools.length;
+  const postQuestion = () =>
+    performAction(services, { type: "open_post_idea", label: "Post", draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] } });
   return (
     <li class="assistant-message assistant-reply" data-state={message.state}>
       {message.tools.length ? (
@@ -96,7 +129,12 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
         </ul>
       ) : null}
       {message.text ? <p class="assistant-text">{message.text}</p> : null}
+      {thinking ? <p class="assistant-note">Ask Orlume is thinking</p> : null}
+      {questionIdea ? <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} /> : null}
       <Blocks message={message} open={open} />
+      {ideas.map((idea, i) => (
+        <IdeaCard key={`idea-${i}`} draft={idea.draft} post={() => store.replay(idea)} />
+      ))}
       {chips.length ? (
         <p class="assistant-chips">
           {chips.map((action, i) => (
@@ -130,9 +168,9 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
         </p>
       ) : null}
       {message.state === "fallback" && message.quick?.length === 0 ? (
-        <div class="assistant-idea">
+        <div class="assistant-nothing">
           <p>Nothing on Orlume Games matches that yet.</p>
-          <p class="assistant-idea-title">{ideaTitle(message.query)}</p>
+          <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} />
           <button type="button" class="button button-quiet" onClick={() => void services.client.openWebsite({ engineCreate: { prompt: message.query } }).catch(() => {})}>
             Create it in Orlume Engine
           </button>
@@ -247,6 +285,14 @@ function Dock({ store }: { store: AssistantStore }) {
   );
 }
 
+/** What the polite live region says: the newest live answer's text, or its fallback text. */
+function announcement(messages: readonly Message[]): string {
+  const last = [...messages].reverse().find((m): m is AssistantMessage => m.role === "assistant" && m.live);
+  if (!last) return "";
+  if (last.state === "answered") return last.text;
+  return last.state === "fallback" && last.fallback ? FALLBACK_TEXTS[last.fallback] : "";
+}
+
 export function AssistantPanel() {
   const services = useShell();
   const store = useAssistantStore(services);
@@ -254,6 +300,9 @@ export function AssistantPanel() {
   if (!state.visible || state.restricted) return null;
   return (
     <aside class="assistant-panel" data-expanded={state.expanded}>
+      <p class="visually-hidden" aria-live="polite">
+        {announcement(state.messages)}
+      </p>
       {state.expanded ? (
         <Dock store={store} />
       ) : (
