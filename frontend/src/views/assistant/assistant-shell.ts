@@ -4,6 +4,7 @@
 // hands them over through `assistantHandOffs`, which those pages fill in.
 
 import { createStore } from "../../state/store";
+import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
 import type { Action } from "./assistant-rules";
@@ -44,7 +45,7 @@ export function performAction(services: ShellServices, action: Action): void {
       if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);
       return services.navigate("party");
     case "set_experience":
-      if (action.setting === "theme") services.setPresentation({ ...services.presentation, theme: action.value } as ShellServices["presentation"]);
+      if (action.setting === "theme") services.setPresentation({ ...services.presentation, theme: action.value as ThemePreference });
       return;
   }
 }
