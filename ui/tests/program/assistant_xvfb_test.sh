@@ -1,47 +1,39 @@
 #!/usr/bin/env bash
 # Ask Orlume in the real window against the stand-in daemon: the signed-in demo player opens the dock
 # from the account menu, asks for a kind of game, sees the answer stream in with game cards from the
-# demo catalogue, and opens one. Observed through WebKit's remote inspector (page_inspector.mjs) and
-# the daemon's request log. With SHOTS set to a folder, screenshots of the answer and of the opened
-# game page are kept there.
+# demo catalogue, and opens one. Screenshots of the answer and of the opened game go to ORLUME_SHOTS
+# when it names a folder.
 #
 #   assistant_xvfb_test.sh ORLUME     (on an X display; the daemon sits next to ORLUME)
 set -uo pipefail
 app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/xvfb_session.sh"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-inspector="127.0.0.1:$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
-page_eval() { node --experimental-websocket --no-warnings "$here/page_inspector.mjs" "$inspector" eval "$1" 2>/dev/null; }
+source "$here/page_session.sh"
+shots=${ORLUME_SHOTS:-$work/shots}
 holds() { [ "$(page_eval "$1")" = true ]; }
-shot() { if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi; }
+dock='[role=dialog][aria-label="Ask Orlume"]'
+cards='[aria-label="Games for you"]'
 
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
-check 'eventually 60 holds "document.querySelector(\".shell\")?.dataset.connection === \"connected\" && !!document.querySelector(\"[aria-label^=\\\"Account menu\\\"]\")"' \
-  "the page connects with the demo player signed in"
-
-page_eval 'document.querySelector("[aria-label^=\"Account menu\"]").click()' >/dev/null
+start_app "$app"
+check 'eventually 60 page_has "Account menu*"' "the page shows the signed-in demo player's account menu"
+page_click "Account menu*" >/dev/null
 check 'eventually 20 holds "[...document.querySelectorAll(\"[role=menuitem]\")].some((item) => item.textContent.trim() === \"Ask Orlume\")"' \
   "the account menu offers Ask Orlume"
 page_eval '[...document.querySelectorAll("[role=menuitem]")].find((item) => item.textContent.trim() === "Ask Orlume").click()' >/dev/null
-check 'eventually 20 holds "!!document.querySelector(\"[role=dialog][aria-label=\\\"Ask Orlume\\\"]\")"' "the dock opens"
+check "eventually 20 page_has 'Close Ask Orlume' '$dock'" "the dock opens"
 check 'eventually 20 grep -q "\"assistant\":{\"player_id\"" "$requests"' "the dock asks the daemon for the assistant's status"
 
 page_eval 'const box = document.querySelector(".assistant-composer textarea"); box.value = "a cosy puzzle"; box.dispatchEvent(new Event("input", { bubbles: true })); true' >/dev/null
-check 'eventually 20 holds "!document.querySelector(\".assistant-composer button[type=submit]\").disabled"' "the question is ready to send"
-page_eval 'document.querySelector(".assistant-composer").requestSubmit(); true' >/dev/null
-check 'eventually 30 holds "!!document.querySelector(\".assistant-reply[data-state=streaming]\") || !!document.querySelector(\".assistant-reply[data-state=answered]\")"' \
-  "the answer streams in"
-check 'eventually 30 holds "!!document.querySelector(\"[aria-label=\\\"Games for you\\\"] [aria-label=\\\"View Lantern Circuit\\\"]\")"' \
-  "the answer shows game cards from the demo catalogue"
+check "eventually 20 page_click Send '$dock'" "the question is sent"
+check "eventually 30 page_has 'View Lantern Circuit' '$cards'" "the answer streams in with game cards from the demo catalogue"
+check "page_text_has '.assistant-reply .assistant-text' 'Lantern Circuit'" "the answer's text names the games"
 check 'grep -q "\"assistant_turn\":{\"player_id\":\"player-demo\",\"turn\":{\"message\":\"a cosy puzzle\"" "$requests"' \
   "the daemon received the turn as the page sent it"
 shot assistant-answer
 
-page_eval 'document.querySelector("[aria-label=\"Games for you\"] [aria-label=\"View Lantern Circuit\"]").click(); true' >/dev/null
-check 'eventually 20 holds "document.querySelector(\"main\")?.dataset.game === \"game-001\""' "a game card opens the game's page"
+check "page_click 'View Lantern Circuit' '$cards'" "a game card can be opened"
+check 'eventually 20 holds "document.querySelector(\"main\")?.dataset.game === \"game-001\""' "the game's page is shown"
 shot assistant-opened-game
 
 if [ "$failed" -ne 0 ]; then
