@@ -170,6 +170,8 @@ describe("Ask Orlume", () => {
     await dock.getByRole("button", { name: "Create it in Orlume Engine" }).waitFor();
     await dock.getByRole("button", { name: "Post it to the Idea Board" }).click();
     await page.waitForFunction(() => document.querySelector("main")?.dataset.page === "ideas");
+    const draft = await page.evaluate(() => JSON.parse(sessionStorage.getItem("orlume-desktop-idea-draft")));
+    assert.deepEqual(draft, { title: "Lighthouse keeper sim", body: "Keep the light on.", tags: ["cosy"] });
     assert.deepEqual(problems.errors, []);
     await page.close();
   });

@@ -1,12 +1,13 @@
 // How the assistant reaches the rest of the page: an action becomes a navigation, a website
 // destination or a hand-over to another page's surface, and the current page becomes a turn's
-// context. The post-idea draft and the invite dialog belong to pages of their own: the assistant
-// hands them over through `assistantHandOffs`, which those pages fill in.
+// context. A post-idea draft goes to the idea board's draft writer and opens the post page; the
+// invite dialog belongs to the social pages, which take it over through `assistantHandOffs`.
 
 import { createStore } from "../../state/store";
 import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
+import { writeDraft } from "../ideas/idea-rules";
 import type { Action } from "./assistant-rules";
 import type { AssistantStore } from "./assistant-store";
 
@@ -15,7 +16,6 @@ export const assistantStoreSlot = createStore<AssistantStore | null>(null);
 
 /** Hand-overs to pages built elsewhere; without one, the action opens the page named beside it. */
 export const assistantHandOffs: {
-  postIdea?: (draft: { title: string; pitch: string; tags: string[] }) => void;
   invite?: (gameId: string | null, friends: { playerId: string; displayName: string; handle: string | null }[]) => void;
 } = {};
 
@@ -39,8 +39,8 @@ export function performAction(services: ShellServices, action: Action): void {
     case "open_item":
       return services.navigate("shop", { game: action.gameId, filter: action.itemId });
     case "open_post_idea":
-      if (assistantHandOffs.postIdea) return assistantHandOffs.postIdea(action.draft);
-      return services.navigate("ideas");
+      writeDraft(action.draft);
+      return services.navigate("ideas", { filter: "post" });
     case "open_invite":
       if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);
       return services.navigate("party");
