@@ -1,4 +1,5 @@
 #include "orlume/assistant/protocol.hpp"
+#include "orlume/core/async/runtime.hpp"
 #include "orlume/native/assistant/commands.hpp"
 #include "orlume/protocol/command.hpp"
 
