@@ -2,6 +2,7 @@
 
 #include "record_modules.hpp"
 
+#include "orlume/assistant/records.hpp"
 #include "orlume/auth/records.hpp"
 #include "orlume/catalog/records.hpp"
 #include "orlume/commerce/records.hpp"
@@ -27,6 +28,7 @@ json::RecordTable all_records() {
   commerce::register_records(table);
   ideas::register_records(table);
   mods::register_records(table);
+  auth::assistant::register_records(table);
   return table;
 }
 

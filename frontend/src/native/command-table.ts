@@ -8,6 +8,9 @@ export const COMMAND_TABLE = {
     { name: "desktop_analytics", args: ["event", "properties"] },
     { name: "desktop_analytics_preference", args: ["share"] },
     { name: "desktop_artwork", args: ["path"] },
+    { name: "desktop_assistant", args: ["playerId", "action"] },
+    { name: "desktop_assistant_stop", args: ["key"] },
+    { name: "desktop_assistant_turn", args: ["playerId", "turn", "onEvent"] },
     { name: "desktop_bundle_price", args: ["playerId", "gameId", "key"] },
     { name: "desktop_cancel_sign_in", args: [] },
     { name: "desktop_catalog", args: ["cursor", "shelf"] },
@@ -75,9 +78,6 @@ export const COMMAND_TABLE = {
   ],
   /** Granted to a page but without a row yet: the program answers "Command NAME not found". */
   notYetBuilt: [
-    "desktop_assistant",
-    "desktop_assistant_stop",
-    "desktop_assistant_turn",
   ],
   /** The framework's own commands a page may be granted. */
   framework: [

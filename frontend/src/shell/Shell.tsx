@@ -26,6 +26,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
   const SignInDialog = APP_SURFACES.signInDialog;
   const PaletteTrigger = APP_SURFACES.paletteTrigger;
   const AccountGate = APP_SURFACES.accountGate;
+  const Assistant = APP_SURFACES.assistant;
   const captionButtons = <CaptionButtons frame={frame} state={frameState} />;
   const signInOpen = services.signInRequest !== null && snapshot.account.player === null;
   const page = (
@@ -52,7 +53,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         sparksBalance={null}
         paletteTrigger={PaletteTrigger ? <PaletteTrigger /> : null}
         requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
-        openAssistant={null}
+        openAssistant={Assistant ? Assistant.open : null}
         signOut={signOut}
         captionButtons={captionButtons}
       />
@@ -67,6 +68,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
           page
         )}
       </main>
+      {Assistant ? <Assistant.Panel /> : null}
     </div>
   );
   const Sparks = APP_SURFACES.sparks;

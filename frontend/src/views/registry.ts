@@ -9,6 +9,7 @@ import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./acc
 import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
+import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
 import { IdeasView } from "./ideas/IdeasView";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
@@ -87,10 +88,13 @@ export const APP_SURFACES: {
   sparks?: ComponentType<{ children: ComponentChildren }>;
   /** Drawn last in the notices area: a running game's purchase prompt. */
   purchasePrompt?: ComponentType;
+  /** "Ask Orlume" over every page, and how the header opens it. */
+  assistant?: { Panel: ComponentType; open(): void };
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
   sparks: SparksProvider,
   purchasePrompt: GameCheckoutPrompt,
+  assistant: { Panel: AssistantPanel, open: openAssistant },
 };

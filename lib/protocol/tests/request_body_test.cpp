@@ -7,22 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/protocol/request.hpp"
 
 namespace orlume::protocol {
 namespace {
-
-// A payload record as the domain would write it, given as JSON text.
-json::Value payload(std::string_view text) {
-  Result<json::Value, json::ParseError> value = json::parse(text);
-  if (!value) {
-    ADD_FAILURE() << "bad payload in test: " << text;
-    return json::Value::null();
-  }
-  return std::move(*value);
-}
 
 // A comments query as the page sends it.
 catalog::CommentsQuery query(std::string_view text) {
@@ -272,14 +261,15 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"passport_artwork":{"url":"https://cdn.example.com/p.png","digest":"sha256-ab"}}})"},
       {"assistant",
        [] {
-         return Command{command::Assistant{.player_id = "p-1", .action = payload(R"({"kind":"refresh"})")}};
+         return Command{command::Assistant{.player_id = "p-1", .action = orlume::auth::assistant::action::Status{}}};
        },
-       R"({"version":16,"command":{"assistant":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
+       R"({"version":16,"command":{"assistant":{"player_id":"p-1","action":{"kind":"status"}}}})"},
       {"assistant_turn",
        [] {
-         return Command{command::AssistantTurn{.player_id = "p-1", .turn = payload(R"({"text":"hi"})")}};
+         return Command{command::AssistantTurn{
+             .player_id = "p-1", .turn = {.message = "hi", .consent_version = "v1", .key = "k-1"}}};
        },
-       R"({"version":16,"command":{"assistant_turn":{"player_id":"p-1","turn":{"text":"hi"}}}})"},
+       R"({"version":16,"command":{"assistant_turn":{"player_id":"p-1","turn":{"message":"hi","consentVersion":"v1","context":{},"key":"k-1"}}}})"},
       {"social_watch", [] { return Command{command::SocialWatch{}}; },
        R"({"version":16,"command":"social_watch"})"},
       {"social",

@@ -28,11 +28,13 @@ std::span<const Row> mods();
 std::span<const Row> private_versions();
 std::span<const Row> item_shop();
 std::span<const Row> purchase_ledger();
+std::span<const Row> assistant();
 
 inline constexpr std::array ALL = {&daemon,   &account,       &onboarding_rows, &password_rows,
                                    &library,  &social,        &game_checkout,   &catalog,
                                    &web_game, &sparks_wallet, &game_sales,
                                    &settings_rows, &passport_rows, &referrals_rows, &ideas,
-                                   &mods,     &private_versions, &item_shop, &purchase_ledger};
+                                   &mods,     &private_versions, &item_shop, &purchase_ledger,
+                                   &assistant};
 
 }  // namespace orlume::stand_in::domains

@@ -1,6 +1,7 @@
 // The application's commands, one row each. A command is listed only once its body exists; until
 // then a command the capabilities grant waits in the list of commands not yet built.
 
+#include "orlume/native/assistant/commands.hpp"
 #include "orlume/native/auth/commands.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/native/commerce/commands.hpp"
@@ -142,13 +143,18 @@ constexpr Command kCommands[] = {
         "desktop_owned_items"),
     task_command<&commerce::desktop_purchases, Page<"playerId", string>,
                  Page<"action", orlume::auth::purchases::Action>>("desktop_purchases"),
+    task_command<&assistant::desktop_assistant, Page<"playerId", string>,
+                 Page<"action", orlume::auth::assistant::Action>>("desktop_assistant"),
+    task_command<&assistant::desktop_assistant_turn, AppHandle, Page<"playerId", string>,
+                 Page<"turn", orlume::auth::assistant::TurnRequest>, Page<"onEvent", platform::Channel>,
+                 State<assistant::Turns>>("desktop_assistant_turn"),
+    sync_command<&assistant::desktop_assistant_stop, Page<"key", string>, State<assistant::Turns>>(
+        "desktop_assistant_stop"),
 };
 
-// Granted, without a row yet. A command leaves this list when its row lands above; the list is
-// empty once every granted command is built (the command-map test holds the three together).
-constexpr std::string_view kNotYetBuilt[] = {
-    "desktop_assistant", "desktop_assistant_stop", "desktop_assistant_turn",
-};
+// Granted, without a row yet: none, every granted command has its row above (the command-map test
+// holds the grants, the rows and this list together).
+constexpr std::array<std::string_view, 0> kNotYetBuilt{};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "orlume/assistant/engine_create.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/links/destination.hpp"
 #include "orlume/native/links/destination_query.hpp"
@@ -117,7 +118,7 @@ Address address(const BrandFile& file, const environment::Settings& sites) {
 }
 
 Address address(const EngineCreate& idea, const environment::Settings& sites) {
-  auto page = engine_create_url(idea.prompt, sites.engine_website_origin + "/create");
+  auto page = auth::assistant::engine_create_url(idea.prompt, sites.engine_website_origin + "/create");
   if (!page) return fail(std::string("This idea can\u2019t be opened in Orlume Engine"));
   return std::move(*page);
 }

@@ -54,7 +54,7 @@ platform::Builder application(const ApplicationState& state, Launch launch) {
   builder.manage(state.desktop).manage(state.runtime).manage(state.games).manage(state.integration);
   builder.manage(make_neighbourhood()).manage(state.challenge).manage(state.inbox_alerts);
   builder.manage(std::shared_ptr<integration::NotificationsPreference>(state.integration));
-  builder.manage(state.checkout).manage(state.purchases).manage(state.invitations);
+  builder.manage(state.checkout).manage(state.purchases).manage(state.invitations).manage(state.assistant_turns);
   if (state.analytics) builder.manage(state.analytics);
   if (state.updates) builder.manage(state.updates);
   builder.permission_check([authority = state.authority](const platform::Caller& caller, std::string_view command) {

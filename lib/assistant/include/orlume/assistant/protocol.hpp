@@ -1,14 +1,15 @@
 #pragma once
-// The assistant: its actions and streamed turns.
-// The domain's kinds of the control protocol; payloads stay JSON values until the domain describes
-// its records. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The assistant: its actions and streamed turns, the domain's kinds of the control protocol. A turn
+// is one command answered by any number of `assistant_event` replies on the same connection.
+// Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "orlume/assistant/requests.hpp"
+#include "orlume/assistant/turn_event.hpp"
 #include "orlume/core/json/describe.hpp"
-#include "orlume/core/json/value.hpp"
 #include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/problem_reply.hpp"
 
@@ -20,7 +21,7 @@ struct Assistant {
   static constexpr protocol::CommandKind wire{
       .name = "assistant", .body_cap = 32'768, .deadline = std::chrono::seconds{60}};
   std::string player_id;
-  json::Value action;
+  auth::assistant::Action action;
 };
 
 constexpr auto describe(json::tag<Assistant>) {
@@ -32,7 +33,7 @@ struct AssistantTurn {
   static constexpr protocol::CommandKind wire{
       .name = "assistant_turn", .body_cap = 32'768, .deadline = std::chrono::seconds{2}};
   std::string player_id;
-  json::Value turn;
+  auth::assistant::TurnRequest turn;
 };
 
 constexpr auto describe(json::tag<AssistantTurn>) {
@@ -48,7 +49,7 @@ namespace response {
 struct Assistant {
   static constexpr protocol::ReplyKind wire{.name = "assistant"};
   std::uint32_t version = 0;
-  json::Value reply;
+  auth::assistant::Reply reply;
 };
 
 constexpr auto describe(json::tag<Assistant>) {
@@ -59,7 +60,7 @@ constexpr auto describe(json::tag<Assistant>) {
 struct AssistantEvent {
   static constexpr protocol::ReplyKind wire{.name = "assistant_event"};
   std::uint32_t version = 0;
-  json::Value event;
+  auth::assistant::TurnEvent event;
 };
 
 constexpr auto describe(json::tag<AssistantEvent>) {
@@ -68,7 +69,7 @@ constexpr auto describe(json::tag<AssistantEvent>) {
                                       json::member("event", &AssistantEvent::event));
 }
 
-using AssistantRejected = protocol::ProblemReply<"assistant_rejected", "AssistantRejected">;
+using AssistantRejected = protocol::ProblemReply<"assistant_rejected", "AssistantRejected", auth::assistant::Problem>;
 
 }  // namespace response
 

@@ -11,6 +11,7 @@
 #include "orlume/context/authority.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/core/async/runtime.hpp"
+#include "orlume/native/assistant/turns.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/purchase/purchases.hpp"
@@ -35,6 +36,8 @@ struct ApplicationState {
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
   // The last library state, for the ready-to-play notification.
   std::shared_ptr<integration::Integration> integration = std::make_shared<integration::Integration>();
+  // The assistant's running turn.
+  std::shared_ptr<assistant::Turns> assistant_turns = std::make_shared<assistant::Turns>();
   // The payment view's one session.
   std::shared_ptr<checkout::Checkout> checkout = std::make_shared<checkout::Checkout>();
   std::shared_ptr<purchase::Purchases> purchases =

@@ -1,0 +1,69 @@
+// How the assistant reaches the rest of the page: an action becomes a navigation, a website
+// destination or a hand-over to another page's surface, and the current page becomes a turn's
+// context. A post-idea draft goes to the idea board's draft writer and opens the post page; the
+// invite dialog belongs to the social pages, which take it over through `assistantHandOffs`.
+
+import { createStore } from "../../state/store";
+import type { ThemePreference } from "../../shell/presentation";
+import type { Route } from "../../shell/route";
+import type { ShellServices } from "../../shell/services";
+import { writeDraft } from "../ideas/idea-rules";
+import type { Action } from "./assistant-rules";
+import type { AssistantStore } from "./assistant-store";
+
+/** The page's one assistant store, once the panel has made it (the header's "Ask Orlume" opens it). */
+export const assistantStoreSlot = createStore<AssistantStore | null>(null);
+
+/** Hand-overs to pages built elsewhere; without one, the action opens the page named beside it. */
+export const assistantHandOffs: {
+  invite?: (gameId: string | null, friends: { playerId: string; displayName: string; handle: string | null }[]) => void;
+} = {};
+
+const WEBSITE_ROUTES: Record<string, string> = { inventory: "inventory", build: "build" };
+const PAGE_ROUTES: Record<string, string> = {
+  home: "home", store: "shop", games: "discover", search: "discover", library: "library", account: "account",
+  purchases: "purchases", settings: "settings", friends: "friends", party: "party", sparks: "sparks", ideas: "ideas", idea: "ideas",
+};
+
+export function performAction(services: ShellServices, action: Action): void {
+  switch (action.type) {
+    case "navigate": {
+      const website = WEBSITE_ROUTES[action.route];
+      if (website) return void services.client.openWebsite(website).catch(() => {});
+      const page = PAGE_ROUTES[action.route] as Parameters<ShellServices["navigate"]>[0];
+      const params = action.route === "games" ? { tag: action.params.tag ?? "" } : action.route === "search" ? { query: action.params.q } : action.route === "idea" ? { filter: action.params.ideaId } : {};
+      return services.navigate(page, params);
+    }
+    case "open_game":
+      return services.navigate("home", { game: action.gameId, via: "assistant" });
+    case "open_item":
+      return services.navigate("shop", { game: action.gameId, filter: action.itemId });
+    case "open_post_idea":
+      writeDraft(action.draft);
+      return services.navigate("ideas", { filter: "post" });
+    case "open_invite":
+      if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);
+      return services.navigate("party");
+    case "set_experience":
+      if (action.setting === "theme") services.setPresentation({ ...services.presentation, theme: action.value as ThemePreference });
+      return;
+  }
+}
+
+const PATHS: Record<string, string> = {
+  home: "/", discover: "/games", library: "/library", shop: "/store", ideas: "/ideas", mods: "/mods", upcoming: "/upcoming",
+  sparks: "/sparks", settings: "/settings", account: "/you", purchases: "/you/purchases", passport: "/you", friends: "/friends",
+  party: "/party", messages: "/messages", inbox: "/inbox", queue: "/discover", roadmap: "/roadmap",
+};
+const PAGE_ID = /^[A-Za-z0-9_.:~-]{1,120}$/;
+
+export function turnContext(route: Route): { path: string; gameId?: string; ideaId?: string } {
+  const id = route.page === "ideas" ? route.filter : route.game;
+  if (id && PAGE_ID.test(id) && ["discover", "home", "shop", "ideas"].includes(route.page)) {
+    const path = route.page === "ideas" ? `/ideas/${id}` : route.page === "shop" ? `/games/${id}/shop` : `/games/${id}`;
+    if (route.page !== "ideas" && /^game_[A-Za-z0-9_-]{1,60}$/.test(id)) return { path, gameId: id };
+    if (route.page === "ideas" && /^idea_[A-Za-z0-9_-]{1,60}$/.test(id)) return { path, ideaId: id };
+    return { path };
+  }
+  return { path: PATHS[route.page] ?? "/" };
+}

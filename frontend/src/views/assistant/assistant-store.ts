@@ -1,0 +1,475 @@
+// The assistant's one store per page: the player it works for, the assistant's status, the
+// conversation with its streamed turns, stop, retry and clear, and the panel's pill and dock. Every
+// asynchronous step checks the generation, so nothing of a previous player or a stopped turn lands.
+
+import { createStore, type Store } from "../../state/store";
+import type { Game } from "../../native/store-records";
+import {
+  type Action,
+  type AssistantError,
+  type Block,
+  type Event,
+  type Fallback,
+  type Tool,
+  type Turn,
+  event as validEvent,
+  fallbackOf,
+  isThreadId,
+  isTransient,
+  mapProblem,
+  MESSAGE_LIMIT,
+  navigates,
+  quickMatches,
+  retryableFallback,
+  STREAM_LIMIT,
+  thread as validThread,
+  TOOL_LIMIT,
+  keptReason,
+} from "./assistant-rules";
+
+export type MessageState = "pending" | "streaming" | "answered" | "fallback" | "failed" | "stopped";
+
+export interface AssistantMessage {
+  id: string;
+  role: "assistant";
+  query: string;
+  key: string;
+  turnId: string | null;
+  state: MessageState;
+  text: string;
+  blocks: Block[];
+  tools: Tool[];
+  actions: (Action | null)[];
+  ran: number[];
+  live: boolean;
+  quick: Game[] | null;
+  fallback: Fallback;
+  retryable: boolean;
+}
+export interface UserMessage {
+  id: string;
+  role: "user";
+  text: string;
+}
+export type Message = UserMessage | AssistantMessage;
+
+export interface AssistantSnapshot {
+  visible: boolean;
+  expanded: boolean;
+  playerId: string | null;
+  status: "unknown" | "loading" | "ready" | "unavailable";
+  consentVersion: string | null;
+  restricted: "" | "age" | "social";
+  threadId: string | null;
+  messages: Message[];
+  draft: string;
+  sending: boolean;
+  message: string;
+}
+
+/** What the store needs of the client (the page's client facade has these). */
+export interface AssistantClient {
+  assistant(player: string, action: unknown): Promise<unknown>;
+  assistantTurn(player: string, turn: unknown, onEvent: (event: unknown) => void): Promise<unknown>;
+  stopAssistant(key: string): Promise<unknown>;
+  /** The quick search's corpus: the catalogue's games. */
+  corpus(): Promise<readonly Game[]>;
+}
+
+export interface AssistantHooks {
+  perform(action: Action): void;
+  context(): { path: string; gameId?: string; ideaId?: string };
+}
+
+const CLOSED_KEY = "tz-assistant-closed";
+const threadKey = (player: string) => `tz-assistant-thread:${player}`;
+const GRACE_MS = 2000;
+
+function storage(): Storage | null {
+  try {
+    return window.sessionStorage;
+  } catch {
+    return null;
+  }
+}
+const remember = (key: string, value: string | null) => {
+  try {
+    if (value === null) storage()?.removeItem(key);
+    else storage()?.setItem(key, value);
+  } catch {
+    // Storage failures leave the panel working without memory.
+  }
+};
+const recall = (key: string) => {
+  try {
+    return storage()?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+};
+
+const EMPTY: AssistantSnapshot = {
+  visible: false,
+  expanded: false,
+  playerId: null,
+  status: "unknown",
+  consentVersion: null,
+  restricted: "",
+  threadId: null,
+  messages: [],
+  draft: "",
+  sending: false,
+  message: "",
+};
+
+function newKey(): string {
+  return crypto.randomUUID();
+}
+
+class StreamEnded extends Error {}
+
+export class AssistantStore {
+  readonly state: Store<AssistantSnapshot> = createStore(EMPTY);
+  private generation = 0;
+  private messageCount = 0;
+  private running: { abort: AbortController; key: string; wake: () => void } | null = null;
+  private statusLoad: Promise<void> | null = null;
+
+  constructor(
+    private readonly client: AssistantClient,
+    private readonly hooks: AssistantHooks,
+  ) {}
+
+  private get s() {
+    return this.state.get();
+  }
+  private patch(change: Partial<AssistantSnapshot>) {
+    this.state.set({ ...this.s, ...change });
+  }
+  private patchMessage(id: string, change: Partial<AssistantMessage>) {
+    this.patch({ messages: this.s.messages.map((m) => (m.id === id && m.role === "assistant" ? { ...m, ...change } : m)) });
+  }
+  private messageOf(id: string): AssistantMessage | null {
+    const found = this.s.messages.find((m) => m.id === id);
+    return found && found.role === "assistant" ? found : null;
+  }
+  private nextId() {
+    return `m${++this.messageCount}`;
+  }
+
+  async setPlayer(player: string | null) {
+    if (player === this.s.playerId) return;
+    const generation = ++this.generation;
+    this.abortRunning();
+    this.state.set({ ...EMPTY, playerId: player });
+    if (!player) return;
+    const stored = recall(threadKey(player));
+    if (isThreadId(stored)) {
+      try {
+        const reply = (await this.client.assistant(player, { kind: "thread", threadId: stored })) as Record<string, unknown>;
+        if (generation !== this.generation) return;
+        const read = reply?.kind === "thread" && reply.playerId === player ? validThread(reply.thread) : null;
+        if (!read) throw new Error("unavailable");
+        const messages: Message[] = [];
+        for (const turn of read.turns) {
+          messages.push({ id: this.nextId(), role: "user", text: turn.message });
+          messages.push({ ...this.answered(turn, turn.message, ""), live: false });
+        }
+        const visible = recall(CLOSED_KEY) !== "1" && (this.s.visible || read.turns.length > 0);
+        this.patch({ messages, threadId: read.threadId, visible });
+      } catch {
+        if (generation === this.generation) remember(threadKey(player), null);
+      }
+    }
+    if (this.s.visible) void this.loadStatus();
+  }
+
+  loadStatus(): Promise<void> {
+    const player = this.s.playerId;
+    if (!player) return Promise.resolve();
+    if (this.statusLoad) return this.statusLoad;
+    const generation = this.generation;
+    this.patch({ status: "loading" });
+    this.statusLoad = (async () => {
+      try {
+        const reply = (await this.client.assistant(player, { kind: "status" })) as Record<string, unknown>;
+        if (generation !== this.generation) return;
+        if (reply?.kind !== "status" || reply.playerId !== player) throw mapProblem(reply?.playerId !== player ? "sign_in_required" : "unavailable");
+        this.patch({ status: reply.available === true ? "ready" : "unavailable", consentVersion: typeof reply.consentVersion === "string" ? reply.consentVersion : null });
+      } catch (failure) {
+        if (generation !== this.generation) return;
+        const error = mapProblem(typeof failure === "string" ? failure : (failure as AssistantError)?.code);
+        if (error.code === "age_restricted" || error.code === "social_restricted")
+          this.patch({ status: "ready", restricted: error.code === "age_restricted" ? "age" : "social", visible: false });
+        else this.patch({ status: "unavailable" });
+      } finally {
+        this.statusLoad = null;
+      }
+    })();
+    return this.statusLoad;
+  }
+
+  private open(expanded: boolean) {
+    if (this.s.restricted) return;
+    remember(CLOSED_KEY, null);
+    this.patch({ visible: true, expanded });
+    if (this.s.status === "unknown") void this.loadStatus();
+  }
+  expand() {
+    this.open(true);
+  }
+  collapse() {
+    this.patch({ expanded: false });
+  }
+  close() {
+    remember(CLOSED_KEY, "1");
+    this.patch({ visible: false, expanded: false });
+  }
+  setDraft(text: string) {
+    this.patch({ draft: text.slice(0, MESSAGE_LIMIT) });
+  }
+  ask(text: string) {
+    this.open(true);
+    if (!this.s.playerId) this.setDraft(text);
+    else void this.send(text);
+  }
+
+  async send(raw: string) {
+    const text = raw.trim();
+    if (!text || [...text].length > MESSAGE_LIMIT || text.includes("\u0000") || this.s.sending) return;
+    if (this.s.playerId && (this.s.status === "unknown" || this.s.status === "loading")) await this.loadStatus();
+    if (this.s.restricted) return;
+    const id = this.nextId();
+    const message: AssistantMessage = {
+      id, role: "assistant", query: text, key: newKey(), turnId: null, state: "pending", text: "", blocks: [], tools: [],
+      actions: [], ran: [], live: true, quick: null, fallback: "", retryable: false,
+    };
+    this.patch({ messages: [...this.s.messages, { id: this.nextId(), role: "user", text }, message], draft: "", message: "" });
+    const quick = this.quickSearch(id, text);
+    if (!this.s.playerId) return this.fallBack(id, quick, "signed_out", false);
+    if (this.s.status !== "ready" || !this.s.consentVersion) return this.fallBack(id, quick, "resting", false);
+    await this.runTurn(id, quick);
+  }
+
+  private quickSearch(id: string, text: string): Promise<void> {
+    return this.client
+      .corpus()
+      .then((corpus) => quickMatches(text, corpus))
+      .catch(() => [] as Game[])
+      .then((quick) => {
+        if (this.messageOf(id)?.quick === null) this.patchMessage(id, { quick });
+      });
+  }
+
+  private async fallBack(id: string, quick: Promise<void>, fallback: Fallback, retryable: boolean) {
+    await quick;
+    this.patchMessage(id, { state: "fallback", fallback, retryable, live: false });
+  }
+
+  private async runTurn(id: string, quick: Promise<void>) {
+    const message = this.messageOf(id);
+    const player = this.s.playerId;
+    const consentVersion = this.s.consentVersion;
+    if (!message || !player || !consentVersion) return;
+    const generation = this.generation;
+    const abort = new AbortController();
+    const queue: Event[] = [];
+    let wake = () => {};
+    const running = { abort, key: message.key, wake: () => wake() };
+    this.running = running;
+    this.patch({ sending: true });
+    this.patchMessage(id, { state: "pending", text: "", blocks: [], tools: [], fallback: "", retryable: false, live: true });
+    const current = () => generation === this.generation && this.running === running && !abort.signal.aborted;
+    let finished = false;
+    let ended = false;
+    let failure: AssistantError | null = null;
+    const push = (value: unknown) => {
+      if (abort.signal.aborted) return;
+      const read = validEvent(value);
+      if (!read) return;
+      if (read.type === "done" && read.turn === null) {
+        failure = mapProblem("unavailable");
+        ended = true;
+      } else {
+        queue.push(read);
+        if (read.type === "done" || read.type === "error") finished = true;
+      }
+      wake();
+    };
+    const turnRequest = { message: message.query, consentVersion, context: this.hooks.context(), ...(this.s.threadId ? { threadId: this.s.threadId } : {}), key: message.key };
+    let received = 0;
+    const counted = (value: unknown) => {
+      received += 1;
+      push(value);
+    };
+    this.client.assistantTurn(player, turnRequest, counted).then(
+      () => this.endLater(() => finished || ended, () => (ended = true), wake),
+      (code) => {
+        if (finished || ended) return;
+        if (received === 0) {
+          failure = mapProblem(code);
+          ended = true;
+          return wake();
+        }
+        this.endLater(() => finished || ended, () => ((failure = mapProblem("unavailable")), (ended = true)), wake);
+      },
+    );
+    try {
+      for (;;) {
+        while (queue.length) {
+          const next = queue.shift()!;
+          if (!current()) throw new StreamEnded();
+          if (next.type === "done") return this.finish(id, next.turn!, player);
+          if (next.type === "error") throw { code: next.code, reason: keptReason(next.reason), assistant: true } satisfies AssistantError;
+          this.apply(id, next);
+        }
+        if (ended) {
+          if (failure) throw failure;
+          throw { code: "stream ended early", reason: null, assistant: false } satisfies AssistantError;
+        }
+        await new Promise<void>((resolve) => {
+          wake = resolve;
+          abort.signal.addEventListener("abort", () => resolve(), { once: true });
+        });
+        if (abort.signal.aborted) throw new StreamEnded();
+      }
+    } catch (thrown) {
+      if (thrown instanceof StreamEnded || !current()) return;
+      await this.fail(id, thrown as AssistantError, quick);
+    } finally {
+      if (this.running === running) {
+        this.running = null;
+        if (generation === this.generation) this.patch({ sending: false });
+      }
+    }
+  }
+
+  private endLater(done: () => boolean, end: () => void, wake: () => void) {
+    if (done()) return;
+    setTimeout(() => {
+      if (!done()) end();
+      wake();
+    }, GRACE_MS);
+  }
+
+  private apply(id: string, event: Event) {
+    const message = this.messageOf(id);
+    if (!message) return;
+    if (event.type === "start") this.patchMessage(id, { turnId: event.turnId });
+    else if (event.type === "text") this.patchMessage(id, { text: (message.text + event.text).slice(0, STREAM_LIMIT), state: "streaming" });
+    else if (event.type === "tool") {
+      const tools = message.tools.some((t) => t.id === event.tool.id) ? message.tools.map((t) => (t.id === event.tool.id ? event.tool : t)) : [...message.tools, event.tool];
+      this.patchMessage(id, { tools: tools.slice(-TOOL_LIMIT), state: "streaming" });
+    } else if (event.type === "blocks") {
+      const picks = event.blocks.some((b) => b.kind !== "create");
+      this.patchMessage(id, { blocks: event.blocks, state: "streaming", ...(picks ? { quick: [] } : {}) });
+    } else if (event.type === "action") {
+      const actions = [...message.actions];
+      while (actions.length < event.index) actions.push(null);
+      actions[event.index] = event.action;
+      this.patchMessage(id, { actions });
+      this.autoRun(id);
+    }
+  }
+
+  private answered(turn: Turn, query: string, key: string): AssistantMessage {
+    return {
+      id: this.nextId(), role: "assistant", query, key, turnId: turn.turnId, state: "answered", text: turn.reply.text,
+      blocks: turn.reply.blocks, tools: [], actions: turn.reply.actions, ran: [], live: true, quick: null, fallback: "", retryable: false,
+    };
+  }
+
+  private finish(id: string, turn: Turn, player: string) {
+    const message = this.messageOf(id);
+    if (!message) return;
+    const actions = turn.reply.actions.map((a, i) => a ?? message.actions[i] ?? null);
+    const picks = turn.reply.blocks.some((b) => b.kind !== "create");
+    this.patchMessage(id, {
+      state: "answered", turnId: turn.turnId, text: turn.reply.text, blocks: turn.reply.blocks, actions,
+      tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)),
+      fallback: "", retryable: false, ...(picks ? { quick: [] } : {}),
+    });
+    remember(threadKey(player), turn.threadId);
+    this.patch({ threadId: turn.threadId });
+    this.autoRun(id);
+  }
+
+  private async fail(id: string, error: AssistantError, quick: Promise<void>) {
+    if (error.code === "age_restricted") return this.patch({ restricted: "age", visible: false });
+    if (error.code === "social_restricted") this.patch({ restricted: "social", visible: false });
+    if (error.code === "consent_required") void this.loadStatus();
+    const message = this.messageOf(id);
+    if (isTransient(error) && message && (message.text || message.blocks.length)) {
+      return this.patchMessage(id, { state: "failed", retryable: true });
+    }
+    await quick;
+    this.patchMessage(id, { state: "fallback", fallback: fallbackOf(error), retryable: retryableFallback(error) });
+  }
+
+  private autoRun(id: string) {
+    const message = this.messageOf(id);
+    if (!message || !message.live || !this.s.visible) return;
+    const ranNavigation = message.ran.some((i) => { const a = message.actions[i]; return a ? navigates(a) : false; });
+    const chosen: number[] = [];
+    let navigation = ranNavigation;
+    message.actions.forEach((a, i) => {
+      if (!a || message.ran.includes(i) || a.type === "open_post_idea" || a.type === "open_invite") return;
+      if (navigates(a)) {
+        if (navigation) return;
+        navigation = true;
+      }
+      chosen.push(i);
+    });
+    if (!chosen.length) return;
+    this.patchMessage(id, { ran: [...message.ran, ...chosen] });
+    for (const i of chosen) this.hooks.perform(message.actions[i]!);
+  }
+
+  replay(action: Action) {
+    this.hooks.perform(action);
+  }
+
+  private abortRunning() {
+    const running = this.running;
+    if (!running) return;
+    this.running = null;
+    running.abort.abort();
+    void this.client.stopAssistant(running.key).catch(() => {});
+  }
+
+  stop() {
+    const running = this.running;
+    if (!running) return;
+    const id = this.s.messages.find((m) => m.role === "assistant" && m.key === running.key && (m.state === "pending" || m.state === "streaming"))?.id;
+    this.abortRunning();
+    if (id) {
+      const message = this.messageOf(id)!;
+      this.patchMessage(id, { state: "stopped", retryable: true, tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)) });
+    }
+    this.patch({ sending: false });
+  }
+
+  async retry(id: string) {
+    const message = this.messageOf(id);
+    if (!message || !message.retryable || !message.key || this.s.sending) return;
+    if (this.s.status !== "ready") await this.loadStatus();
+    if (this.s.status !== "ready") return;
+    await this.runTurn(id, Promise.resolve());
+  }
+
+  async clearHistory() {
+    const player = this.s.playerId;
+    if (!player) return;
+    const generation = this.generation;
+    try {
+      const reply = (await this.client.assistant(player, { kind: "clear_history", key: newKey() })) as Record<string, unknown>;
+      if (generation !== this.generation) return;
+      if (reply?.kind !== "cleared") throw new Error("unavailable");
+      remember(threadKey(player), null);
+      this.patch({ messages: [], threadId: null, message: "" });
+      void this.loadStatus();
+    } catch {
+      if (generation === this.generation) this.patch({ message: "History couldn’t be cleared. Try again." });
+    }
+  }
+}

@@ -1,0 +1,65 @@
+import { describe, expect, it } from "vitest";
+import type { Game } from "../../src/native/store-records";
+import { action, event, fallbackOf, ideaTitle, mapProblem, quickMatches, quickWords, retryableFallback } from "../../src/views/assistant/assistant-rules";
+import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
+
+const game = (id: string, title: string, tags: string[]): Game => ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;
+const CORPUS = [game("g1", "Lantern Keeper", ["puzzle"]), game("g2", "Orbit Drift", ["racing"]), game("g3", "Tide Tiles", ["puzzle", "cosy"])];
+
+describe("the assistant's rules", () => {
+  it("maps each problem to its error, fallback and retry", () => {
+    const table: [string, string, string | null, string, boolean][] = [
+      ["daily_cap", "assistant_unavailable", "daily_cap", "daily_limit", false],
+      ["environment_budget", "assistant_unavailable", "environment_budget", "resting", false],
+      ["assistant_unavailable", "assistant_unavailable", "provider", "resting", true],
+      ["sign_in_required", "not_signed_in", null, "signed_out", false],
+      ["social_restricted", "social_restricted", null, "social_restricted", false],
+      ["consent_required", "consent_required", null, "resting", true],
+      ["invalid_response", "unavailable", null, "resting", true],
+      ["rate_limited", "rate_limited", null, "resting", false],
+    ];
+    for (const [code, mapped, reason, fallback, retry] of table) {
+      const error = mapProblem(code);
+      expect([error.code, error.reason, fallbackOf(error), retryableFallback(error)], code).toEqual([mapped, reason, fallback, retry]);
+    }
+  });
+
+  it("keeps only the actions it knows, with their own members and a page path", () => {
+    const base = { type: "open_game", label: "Open", href: "/games/g1", gameId: "g1" };
+    expect(action(base)).toEqual({ type: "open_game", label: "Open", gameId: "g1" });
+    expect(action({ ...base, extra: 1 })).toBeNull();
+    expect(action({ ...base, href: "//elsewhere" })).toBeNull();
+    expect(action({ type: "navigate", label: "Go", href: "/x", route: "moon" })).toBeNull();
+    expect(action({ type: "navigate", label: "Go", href: "/x", route: "search", params: { q: "puzzles" } })).toEqual({ type: "navigate", label: "Go", route: "search", params: { q: "puzzles" } });
+    expect(event({ type: "action", index: 3, action: base })).toBeNull();
+    expect(event({ type: "tool", id: "t", name: "list_friends", status: "running", label: "" })).toEqual({
+      type: "tool",
+      tool: { id: "t", name: "list_friends", status: "running", label: "Looking at your friends" },
+    });
+  });
+
+  it("searches the catalogue by the question's words and titles an idea", () => {
+    expect(quickWords("find me a game")).toEqual([]);
+    expect(quickMatches("cosy puzzles", CORPUS).map((g) => g.id)).toEqual(["g3", "g1"]);
+    expect(ideaTitle("ab")).toBe("A game: Ab");
+  });
+});
+
+describe("the assistant store", () => {
+  it("answers a signed-out question from the quick search alone", async () => {
+    let turns = 0;
+    const store = new AssistantStore(
+      {
+        assistant: async () => ({}),
+        assistantTurn: async () => void turns++,
+        stopAssistant: async () => null,
+        corpus: async () => CORPUS,
+      },
+      { perform: () => {}, context: () => ({ path: "/" }) },
+    );
+    await store.send("a racing game");
+    const reply = store.state.get().messages[1] as AssistantMessage;
+    expect([reply.state, reply.fallback, reply.quick?.map((g) => g.id)]).toEqual(["fallback", "signed_out", ["g2"]]);
+    expect(turns).toBe(0);
+  });
+});

@@ -1,0 +1,174 @@
+// Assistant turns through the application's real wiring on the headless backend, against the
+// stand-in daemon on the shipped demo data: the events a page receives on its channel, in order,
+// and how the one running turn is replaced, stopped, refused and limited. The turn limits are
+// shortened so that a stalled or endless stream ends within the test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "headless_application.hpp"
+#include "orlume/native/assistant/turns.hpp"
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/process.hpp"
+#include "orlume/testing/programs.hpp"
+#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
+namespace orlume::native::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace t = orlume::testing;
+using namespace std::chrono_literals;
+using platform::headless::entry::Answer;
+using platform::headless::entry::Channel;
+
+const fs::path SHIPPED = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
+constexpr auto kWholeTurn = 1500ms;
+
+ApplicationState with_short_limits() {
+  ApplicationState state;
+  state.assistant_turns = std::make_shared<assistant::Turns>(assistant::TurnLimits{.whole = kWholeTurn, .open = 2s});
+  return state;
+}
+
+class AssistantTurns : public ::testing::Test {
+ protected:
+  AssistantTurns() {
+    fs::create_directories(demo_);
+    fs::create_directories(control_);
+    fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
+    fs::permissions(control_, fs::perms::owner_all);
+    for (const auto& file : fs::directory_iterator(SHIPPED))
+      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
+    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
+    EXPECT_TRUE(t::daemon_listens_within(control_, 20s));
+  }
+
+  // Starts a turn; its events arrive on a channel of its own.
+  std::uint64_t start(const std::string& message, const std::string& key) {
+    const std::uint64_t channel = app_.backend->new_channel_id();
+    channels_.push_back(channel);
+    return app_.backend->invoke(
+        "main", "desktop_assistant_turn",
+        R"({"playerId":"player-demo","turn":{"message":")" + message + R"(","consentVersion":"2026-01","key":")" + key +
+            R"("},"onEvent":")" + std::string(platform::kChannelPrefix) + std::to_string(channel) + "\"}");
+  }
+
+  Answer answer_of(std::uint64_t call) {
+    std::optional<Answer> answer;
+    app_.backend->run_until([&] { return (answer = t::answer_to(*app_.journal, call)).has_value(); }, 30s);
+    EXPECT_TRUE(answer.has_value()) << "no answer";
+    return answer.value_or(Answer{});
+  }
+
+  // The types of the events the turn's channel received, in order.
+  std::vector<std::string> events_of(std::size_t turn) {
+    std::vector<std::string> types;
+    for (const auto& message : app_.journal->all<Channel>()) {
+      if (message.channel != channels_.at(turn)) continue;
+      const auto at = message.json.find(R"("type":")") + 8;
+      types.push_back(message.json.substr(at, message.json.find('"', at) - at));
+    }
+    return types;
+  }
+
+  void wait_for_events(std::size_t turn, std::size_t count) {
+    EXPECT_TRUE(app_.backend->run_until([&] { return events_of(turn).size() >= count; }, 30s));
+  }
+
+  void stop(const std::string& key) {
+    const auto answer = app_.call("desktop_assistant_stop", R"({"key":")" + key + "\"}");
+    EXPECT_EQ(answer.json, "null");
+  }
+
+  t::TempDir root_;
+  fs::path demo_ = root_.path() / "demo";
+  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
+  t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
+  std::optional<t::Process> daemon_;
+  HeadlessApplication app_{&HeadlessApplication::wired, with_short_limits()};
+  std::vector<std::uint64_t> channels_;
+};
+
+const std::vector<std::string> kWholeAnswer = {"tool", "text", "text", "text", "text", "tool", "blocks", "action", "done"};
+
+TEST_F(AssistantTurns, EveryEventArrivesInOrderAndTheRelayEndsAfterTheFinalOne) {
+  const auto answer = answer_of(start("a cosy puzzle", "k-1"));
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.json, "null");
+  std::vector<std::string> expected = {"start"};
+  expected.insert(expected.end(), kWholeAnswer.begin(), kWholeAnswer.end());
+  EXPECT_EQ(events_of(0), expected);
+}
+
+TEST_F(AssistantTurns, AnErrorEventEndsTheTurnAndTheCallStillSucceeds) {
+  const auto answer = answer_of(start("scenario:error", "k-1"));
+  EXPECT_EQ(answer.json, "null");
+  EXPECT_EQ(events_of(0).back(), "error");
+}
+
+TEST_F(AssistantTurns, ARejectionFailsTheCallWithItsCode) {
+  const auto answer = answer_of(start("scenario:daily_cap", "k-1"));
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.json, R"("daily_cap")");
+  EXPECT_TRUE(events_of(0).empty());
+}
+
+TEST_F(AssistantTurns, ASecondTurnStopsTheFirst) {
+  const auto first = start("scenario:stall", "k-1");
+  wait_for_events(0, 2);
+  const auto second = start("a cosy puzzle", "k-2");
+  EXPECT_EQ(answer_of(first).json, R"("unavailable")");
+  EXPECT_EQ(answer_of(second).json, "null");
+  EXPECT_EQ(events_of(1).back(), "done");
+}
+
+TEST_F(AssistantTurns, AStopBeforeTheTurnStartsRefusesItOnceWithoutAnEvent) {
+  stop("k-1");
+  EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, R"("unavailable")");
+  EXPECT_TRUE(events_of(0).empty());
+  // The remembered stop was taken out: the same key runs now.
+  EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, "null");
+}
+
+TEST_F(AssistantTurns, AStalledOrEndlessStreamEndsAtTheTurnLimit) {
+  for (const char* scenario : {"scenario:stall", "scenario:endless"}) {
+    SCOPED_TRACE(scenario);
+    const std::size_t turn = channels_.size();
+    const auto call = start(scenario, std::string("k-") + scenario);
+    EXPECT_EQ(answer_of(call).json, R"("unavailable")");
+    EXPECT_GE(events_of(turn).size(), 2u);
+  }
+}
+
+// A retry with the same key replaces its first try; the first try ending must not clear the
+// retry's registration, so the retry can still be stopped and the stop is not remembered.
+TEST_F(AssistantTurns, ARetryWithTheSameKeyCanBeStopped) {
+  const auto first = start("scenario:stall", "k-1");
+  wait_for_events(0, 2);
+  const auto retry = start("scenario:stall", "k-1");
+  EXPECT_EQ(answer_of(first).json, R"("unavailable")");
+  wait_for_events(1, 2);
+  stop("k-1");
+  EXPECT_EQ(answer_of(retry).json, R"("unavailable")");
+  EXPECT_LT(events_of(1).size(), 4u);
+  EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, "null");
+}
+
+TEST_F(AssistantTurns, TheOtherRequestsAnswerTheDaemonsReply) {
+  EXPECT_EQ(app_.call("desktop_assistant", R"({"playerId":"player-demo","action":{"kind":"status","threadId":"x"}})").json,
+            R"({"kind":"status","playerId":"player-demo","available":true,"unavailableReason":null,"consentVersion":"2026-01","consented":true})");
+  const auto refused = app_.call("desktop_assistant", R"({"playerId":"player-demo","action":{"kind":"thread"}})");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.json.find("missing field `threadId`"), std::string::npos) << refused.json;
+  EXPECT_EQ(app_.call("desktop_assistant", R"({"playerId":"someone-else","action":{"kind":"status"}})").json,
+            R"("sign_in_required")");
+}
+
+}  // namespace
+}  // namespace orlume::native::test
