@@ -247,8 +247,6 @@ TEST_F(StandInDaemon, AnswersEachRequestThroughItsKindsRowOrRefusesIt) {
        R"({"game_checkout":{"player_id":"player-1","action":{"kind":"dismiss","promptId":"p"}}})",
        R"({"state":"game_checkout_rejected","version":16,"problem":"expired"})"},
       {"a kind without a row is refused", R"("status")", REJECTED},
-      {"a kind without a row is refused whatever player it names",
-       R"({"private_install":{"player_id":"player-1","version":{"id":"v-1","label":"beta"}}})", REJECTED},
       {"the signed-in player's social request answers a reply",
        R"({"social":{"player_id":"player-1","action":{"kind":"refresh"}}})",
        R"({"state":"social_reply","version":16,"reply":{"kind":"done"}})"},

@@ -84,8 +84,9 @@ TEST(Dispatch, TheCommandAuthorityDecidesBeforeTheDispatcher) {
   EXPECT_EQ(fixture.call("Desktop_take_link").json, R"("Command Desktop_take_link not allowed by ACL")");
   EXPECT_EQ(fixture.call("desktop_purchase_message").json,
             R"("Command desktop_purchase_message not allowed by ACL")");
-  // Granted but not dispatched yet: the dispatcher answers, not the authority.
-  EXPECT_EQ(fixture.call("desktop_private_join").json, R"("Command desktop_private_join not found")");
+  // Granted: the dispatcher answers, here refusing the missing argument.
+  EXPECT_EQ(fixture.call("desktop_private_join").json,
+            R"("invalid args `requestId` for command `desktop_private_join`: command desktop_private_join missing required key requestId")");
 }
 
 // ---- rows run as tasks, on a table of the test's own ----
