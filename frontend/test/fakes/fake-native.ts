@@ -24,17 +24,21 @@ export interface FakeOptions {
    * ahead of their native side. A page in the browser always sees only what the program holds.
    */
   withCommandsNotYetBuilt?: boolean;
+  /** Commands left out, as a program that does not hold them answers. */
+  withoutCommands?: readonly string[];
 }
 
 /** What the program answers for a command name its table does not hold. */
 export const notFoundText = (command: string) => `Command ${command} not found`;
 
 function heldCommands(options: FakeOptions): ReadonlySet<string> {
-  return new Set<string>([
+  const held = new Set<string>([
     ...COMMAND_TABLE.commands.map((row) => row.name),
     ...COMMAND_TABLE.framework,
     ...(options.withCommandsNotYetBuilt ? COMMAND_TABLE.notYetBuilt : []),
   ]);
+  for (const command of options.withoutCommands ?? []) held.delete(command);
+  return held;
 }
 
 export type Script = (args: Record<string, unknown>, native: FakeNative) => unknown;

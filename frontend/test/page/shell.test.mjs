@@ -206,11 +206,24 @@ describe("the main page shell", () => {
     assert.equal(await page.getByRole("button", { name: "Restore" }).getAttribute("title"), "Restore Down");
     for (const name of ["Minimize", "Restore", "Close"]) await page.getByRole("button", { name }).click();
     const header = page.locator(".shell-header");
-    const box = await header.boundingBox();
-    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    // A point of the header that no control covers, from its middle outwards.
+    const free = await page.evaluate(() => {
+      const bar = document.querySelector(".shell-header");
+      const box = bar.getBoundingClientRect();
+      const y = box.top + box.height / 2;
+      for (let step = 0; step < box.width / 2; step += 4) {
+        for (const x of [box.left + box.width / 2 + step, box.left + box.width / 2 - step]) {
+          const hit = document.elementFromPoint(x, y);
+          if (hit && bar.contains(hit) && !hit.closest("button, a, input, [role='button']")) return { x, y };
+        }
+      }
+      return null;
+    });
+    assert.ok(free, "the header has room to drag");
+    await page.mouse.move(free.x, free.y);
     await page.mouse.down();
     await page.mouse.up();
-    await page.mouse.dblclick(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.dblclick(free.x, free.y);
     const windowCalls = (await calls()).filter((call) => call.command.startsWith("plugin:window|") && !call.command.includes("|is_"));
     assert.deepEqual(windowCalls.map((call) => call.command.slice("plugin:window|".length)), [
       "minimize",

@@ -43,8 +43,8 @@ describe("unexpected failures are reported once per command and code", () => {
     await client.artwork("a").catch(() => undefined);
     expect(reports).toEqual([]);
   });
-  it("reports the program's refusal of a command it does not hold yet, once per command", async () => {
-    const { client, native, reports } = makeClient();
+  it("reports the program's refusal of a command it does not hold, once per command", async () => {
+    const { client, native, reports } = makeClient({ withoutCommands: ["desktop_private_close"] });
     await expect(client.privateClose(1)).rejects.toThrow(GENERIC);
     await expect(client.privateClose(2)).rejects.toThrow(GENERIC);
     expect(native.calls.map((call) => call.refusal)).toEqual([

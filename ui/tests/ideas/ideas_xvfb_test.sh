@@ -75,7 +75,7 @@ check 'eventually 30 page_true "__ideasTest.press(\"Like $title, 0 likes\")"' "t
 check 'eventually 30 page_true "!!__ideasTest.button(\"Liked $title, 1 like\")"' "the like holds with its count"
 check 'page_true "__ideasTest.type(\"textarea[aria-label=\\\"Your comment\\\"]\", \"I would play this tonight.\")"' "a comment is typed"
 check 'eventually 10 page_true "__ideasTest.press(\"Post comment\")"' "the comment is posted"
-check 'eventually 30 page_true "[...document.querySelectorAll(\".comment-body\")].some((c) => c.textContent === \"I would play this tonight.\")"' "the comment shows under the idea"
+check 'eventually 30 page_true "[...document.querySelectorAll(\".idea-comment-body\")].some((c) => c.textContent === \"I would play this tonight.\")"' "the comment shows under the idea"
 shot 4-liked-and-commented
 
 check 'grep -q "\"kind\":\"image\",\"contentType\":\"image/png\"" "$requests"' "the daemon received the image upload"

@@ -36,7 +36,7 @@ export function InstallerDialog({ purpose, platform, modAction, onClose }: Props
     return (
       <SocialDialog title={title} onClose={onClose} extraClass="mod-installer">
         <p>QuillMere is available for Windows PCs. It needs Team Fortress 2, Source SDK Base 2013 Multiplayer and QuillMere itself.</p>
-        <div class="dialog-actions">
+        <div class="mod-dialog-actions">
           <button type="button" class="button" onClick={onClose}>
             Close
           </button>
@@ -154,7 +154,7 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
           <p>Orlume sets up a separate Team Fortress 2 profile; sign in with your Steam account in its launcher the first time you play.</p>
         </section>
       ) : null}
-      <div class="dialog-actions">
+      <div class="mod-dialog-actions">
         <button type="button" class="button" onClick={onClose}>
           Close
         </button>

@@ -23,7 +23,7 @@ export function PromptDialog({ mod, copy, onClose }: { mod: Mod; copy(text: stri
         <summary>See what the prompt does</summary>
         <pre class="mod-prompt-text">{prompt}</pre>
       </details>
-      <div class="dialog-actions">
+      <div class="mod-dialog-actions">
         <button type="button" class="button" onClick={onClose}>
           Close
         </button>

@@ -91,7 +91,7 @@ export function RemixBlock({ game }: { game: Game }) {
       return (
         <>
           <p>Paste into Orlume Engine or another coding agent.</p>
-          <div class="dialog-actions">
+          <div class="mod-dialog-actions">
             <button
               type="button"
               class="button button-primary"
@@ -117,7 +117,7 @@ export function RemixBlock({ game }: { game: Game }) {
     return (
       <>
         <p>Sign in or try again to get a fresh download link.</p>
-        <div class="dialog-actions">
+        <div class="mod-dialog-actions">
           <button
             type="button"
             class="button button-primary"
