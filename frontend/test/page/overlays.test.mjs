@@ -232,7 +232,8 @@ describe("the main page's overlays", () => {
     );
     await emit("desktop-update", required());
     const frame = page.getByRole("alert").filter({ hasText: "Something went wrong" });
-    await frame.waitFor();
+    // The paused clock holds the frames that draw the recovery screen.
+    await until(page, () => frame.isVisible(), "the recovery screen");
     assert.ok(await frame.getByText("Orlume Games could not show this page. Reload to try again.").isVisible());
     assert.deepEqual(await frame.getByRole("button").allTextContents(), ["Reload", "Quit Orlume Games"]);
 

@@ -102,13 +102,19 @@ function useReturnTracking(store: SparksStore, view: CheckoutView | null): void 
   }, [sparks.state, current]);
 }
 
-export function SparksProvider({ children }: { children: ComponentChildren }) {
-  const store = useStoreForOwner();
+// Beside the page, not around it: each sparks change draws this alone, never the whole shell again.
+function ReturnTracking({ store }: { store: SparksStore }) {
   const { checkoutView } = useShell();
   useReturnTracking(store, checkoutView);
+  return null;
+}
+
+export function SparksProvider({ children }: { children: ComponentChildren }) {
+  const store = useStoreForOwner();
   return (
     <SparksContext.Provider value={store}>
       {children}
+      <ReturnTracking store={store} />
       <PaymentDialog />
     </SparksContext.Provider>
   );
