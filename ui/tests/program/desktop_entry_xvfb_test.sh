@@ -21,13 +21,6 @@ handler=$(xdg-mime query default x-scheme-handler/orlume-desktop)
 check '[ "$handler" = games.orlume.desktop.desktop ]' "the system names the entry as the link's handler ($handler)"
 
 program="$prefix/Orlume Games.app/Contents/MacOS/Orlume"
-main_state() {
-  local id
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}')
-  if [ -z "$id" ]; then echo absent; return; fi
-  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
-}
-state_is() { [ "$(main_state)" = "$1" ]; }
 listening() { find "$XDG_RUNTIME_DIR" -type s 2>/dev/null | grep -q .; }
 # The installed program, started by its bundle path or through the launcher link.
 installed_running() { pgrep -f "^$prefix/" >/dev/null; }

@@ -14,15 +14,6 @@ here=$(dirname "$(realpath "$0")")
 source "$here/xvfb_session.sh"
 source "$here/page_session.sh"
 
-main_window() {
-  xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}'
-}
-main_state() {
-  local id
-  id=$(main_window)
-  if [ -z "$id" ]; then echo absent; return; fi
-  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
-}
 shown() { [ "$(main_state)" = IsViewable ]; }
 hidden() { [ "$(main_state)" = IsUnMapped ]; }
 links_heard() { [ "$(page_eval window.__orlumeInspectorLinks)" = "$1" ]; }

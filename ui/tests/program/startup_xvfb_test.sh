@@ -8,14 +8,6 @@ app=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
 
-# "IsViewable", "IsUnMapped", or "absent" when the main window was never realised.
-main_state() {
-  local id
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}')
-  if [ -z "$id" ]; then echo absent; return; fi
-  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
-}
-state_is() { [ "$(main_state)" = "$1" ]; }
 wait_state() { eventually 20 state_is "$1"; }
 # The application is up once it listens for second launches and has made its tray image, which it
 # does after creating its main window.

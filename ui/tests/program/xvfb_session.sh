@@ -1,6 +1,7 @@
 # Sourced by the Xvfb tests of the real program: a private home and runtime folder under a work folder
 # removed on exit (with every process listed in `pids`), `check` that prints one line per
-# expectation and remembers a failure in `failed`, and `eventually` that waits for a condition.
+# expectation and remembers a failure in `failed`, `eventually` that waits for a condition, and the
+# program's main window with its map state.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -26,3 +27,15 @@ eventually() {
   done
   return 1
 }
+# The program's main window ("Orlume Games", 1180x800) by its X id, and its state: "IsViewable",
+# "IsUnMapped", or "absent" when it was never realised.
+main_window() {
+  xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}'
+}
+main_state() {
+  local id
+  id=$(main_window)
+  if [ -z "$id" ]; then echo absent; return; fi
+  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
+}
+state_is() { [ "$(main_state)" = "$1" ]; }
