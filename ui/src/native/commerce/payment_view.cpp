@@ -37,26 +37,32 @@ std::optional<std::string> return_outcome(const ReturnTarget& target, const url:
   return url.pathname().ends_with("/success") ? "completed" : "cancelled";
 }
 
+// The view's hooks live in the backend the application owns, so they hold the application weakly:
+// a strong handle there would keep it alive for ever.
 struct Hooks {
-  platform::App app;
+  std::weak_ptr<platform::detail::AppCore> app;
   std::shared_ptr<std::atomic<bool>> active;
   std::uint64_t id = 0;
 };
 
 bool on_navigation(const Hooks& hooks, const ReturnTarget& target, std::string_view url) {
-  if (!hooks.active->load()) return false;
+  auto core = hooks.app.lock();
+  if (!core || !hooks.active->load()) return false;
+  const platform::App app(std::move(core));
   const NavigationDecision decision = decide_navigation(target, url);
   if (decision.outcome) {
-    if (auto* state = of(hooks.app); state != nullptr)
-      (void)spawn_on_runtime(hooks.app, state->end(hooks.app, hooks.id, decision.outcome), "payment return");
+    if (auto* state = of(app); state != nullptr)
+      (void)spawn_on_runtime(app, state->end(app, hooks.id, decision.outcome), "payment return");
   }
   return decision.allowed;
 }
 
 void on_new_window(const Hooks& hooks) {
-  if (!hooks.active->load()) return;
-  if (auto* state = of(hooks.app); state != nullptr)
-    (void)spawn_on_runtime(hooks.app, state->require_browser(hooks.app, hooks.id), "payment browser required");
+  auto core = hooks.app.lock();
+  if (!core || !hooks.active->load()) return;
+  const platform::App app(std::move(core));
+  if (auto* state = of(app); state != nullptr)
+    (void)spawn_on_runtime(app, state->require_browser(app, hooks.id), "payment browser required");
 }
 
 platform::WebViewSpec payment_view(const Hooks& hooks, const ReturnTarget& target, std::string url,
@@ -119,7 +125,7 @@ async::awaitable<Result<void, std::string>> Checkout::mount(platform::App app, s
   const auto window = app.window(MAIN);
   if (!window) co_return fail(std::string("Window closed"));
   if (!url::Url::parse(current_->checkout_url)) co_return fail(std::string("Invalid payment"));
-  const Hooks hooks{app, current_->active, current_->id};
+  const Hooks hooks{app.core(), current_->active, current_->id};
   const auto frame = bounds(*window);
   if (!frame) co_return fail(frame.error());
   if (!app.create_webview(payment_view(hooks, current_->target, current_->checkout_url, *frame)))

@@ -1,6 +1,8 @@
 // How a pushed prompt becomes a presentation: the presenter's start, the sparks eligibility read,
 // the ready time-out, and what follows when a surface goes.
 
+#include <memory>
+
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/native/daemon/request.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
@@ -37,10 +39,16 @@ async::awaitable<void> read_eligibility(platform::App app, std::string player_id
     std::move(*delivery).send(app);
 }
 
-async::awaitable<void> ready_timer(platform::App app, std::uint64_t epoch, std::chrono::milliseconds limit) {
+// The wait holds the application weakly: a timer still pending when the runtime stops lies in the
+// runtime the application owns, and a strong handle there would keep both alive for ever.
+async::awaitable<void> ready_timer(std::weak_ptr<platform::detail::AppCore> weak, std::uint64_t epoch,
+                                   std::chrono::milliseconds limit) {
   async::asio::steady_timer timer(co_await async::asio::this_coro::executor, limit);
   auto [ignored] = co_await timer.async_wait(async::asio::as_tuple(async::asio::use_awaitable));
   (void)ignored;
+  auto core = weak.lock();
+  if (!core) co_return;
+  const platform::App app(std::move(core));
   auto* purchases = purchases_of(app);
   if (purchases != nullptr && purchases->still_waiting(epoch)) surface_closed(app, epoch);
 }
@@ -160,7 +168,7 @@ async::awaitable<void> Purchases::present(platform::App app, std::uint64_t epoch
   if (delivery) std::move(*delivery).send(app);
   if (attached) {
     (void)spawn_on_runtime(app, read_eligibility(app, player_id, epoch), "purchase eligibility");
-    (void)spawn_on_runtime(app, ready_timer(app, epoch, ready_limit_), "purchase ready timer");
+    (void)spawn_on_runtime(app, ready_timer(app.core(), epoch, ready_limit_), "purchase ready timer");
   }
   if (navigation) navigation->dispatch(app);
 }
