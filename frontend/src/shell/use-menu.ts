@@ -1,14 +1,15 @@
 // A header menu's open state: it closes on a press outside it, on Escape (focus returns to its button)
 // and on a choice.
 
-import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useCallback, useLayoutEffect, useRef, useState } from "preact/hooks";
 
 export function useMenu() {
   const [open, setOpen] = useState(false);
   const anchor = useRef<HTMLDivElement>(null);
   const button = useRef<HTMLButtonElement>(null);
 
-  useEffect(() => {
+  // Listening from the render that opens the menu: an Escape or press right after is never missed.
+  useLayoutEffect(() => {
     if (!open) return;
     const onPress = (event: MouseEvent) => {
       if (!anchor.current?.contains(event.target as Node)) setOpen(false);
