@@ -19,6 +19,7 @@ int usage(std::string_view problem) {
       << "      fragment:F, address:A, close, wait-closed, invoke:COMMAND (challenge_responder.hpp)\n"
       << "  orlume-probe record NAME < document.json\n"
       << "  orlume-probe record --list\n"
+      << "  orlume-probe record --batch < cases   (\"NAME BYTES\\n\" then the bytes, per case)\n"
       << "  orlume-probe asset PATH           status, content type, headers, SHA-256 of the body\n"
       << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n"
       << "  orlume-probe commands           the command table as JSON: rows and their page argument keys,\n"

@@ -279,10 +279,14 @@ describe("the main page shell", () => {
     await page.getByText("Could not check for game updates. Try again from your library.").waitFor();
 
     const refocus = () => page.evaluate(() => (window.__fake.setFocused(false), window.__fake.setFocused(true)));
-    await page.clock.fastForward(299_000);
+    // The page's clock runs in real time until paused: pause it a second after the first check was
+    // seen, so a slow machine cannot carry the next focus past the five minutes on its own.
+    const seen = await page.evaluate(() => Date.now());
+    await page.clock.pauseAt(seen + 1_000);
+    await page.clock.fastForward(289_000);
     await refocus();
     assert.deepEqual(await checks(), ["check_updates"]);
-    await page.clock.fastForward(1_000);
+    await page.clock.fastForward(10_000);
     await refocus();
     await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
     assert.deepEqual(await checks(), ["check_updates", "check_updates"]);

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
-using orlume::testing::probe;
 
 struct Case {
   const char* why;
@@ -18,13 +17,11 @@ struct Case {
   std::string out;  // the probe's line without its newline
 };
 
+// One record's cases, run through the shared table runner.
 void expect_record(const char* record, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(record) + ": " + c.why);
-    const auto run = probe({"record", record}, c.input);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, c.out + "\n") << c.input;
-  }
+  std::vector<orlume::testing::RecordCase> table;
+  for (const Case& c : cases) table.push_back({c.why, record, c.input, c.out});
+  orlume::testing::expect_record_cases(table);
 }
 
 // "one of `a`, `b`, ..." as the reader lists three or more names.

@@ -215,6 +215,14 @@ std::size_t Backend::queued() const {
   return shared_->tasks.size();
 }
 
+void Backend::discard_queued() {
+  std::deque<std::move_only_function<void()>> dropped;
+  {
+    std::lock_guard lock(shared_->mutex);
+    dropped.swap(shared_->tasks);
+  }
+}
+
 bool Backend::run_next() {
   become_main_thread();
   return run_one(std::chrono::steady_clock::now());

@@ -154,6 +154,28 @@ TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
   }
 }
 
+// A batch answers each case in order, framed by its length, so answers may hold any text; an
+// unknown record answers for its own case only, and a malformed header stops the run.
+TEST(ProbeRecord, ABatchAnswersEachCaseInOrderFramedByItsLength) {
+  const std::string first = R"({"kind":"settings"})";
+  const std::string second = R"({"kind":"nope"})";
+  auto run = probe({"record", "--batch"}, "link::Link " + std::to_string(first.size()) + "\n" + first +
+                                              "no::Such 2\n{}" + "link::Link " + std::to_string(second.size()) +
+                                              "\n" + second);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::string settings = R"(ok {"kind":"settings"})";
+  const std::string unknown = "err no record named no::Such";
+  EXPECT_TRUE(run.out.starts_with(std::to_string(settings.size()) + "\n" + settings + "\n" +
+                                  std::to_string(unknown.size()) + "\n" + unknown + "\n"))
+      << run.out;
+  EXPECT_NE(run.out.find("err unknown variant `nope`"), std::string::npos) << run.out;
+
+  for (const char* malformed : {"link::Link ten\n{}", "link::Link 40\n{}"}) {
+    auto refused = probe({"record", "--batch"}, malformed);
+    EXPECT_NE(refused.status, 0) << malformed;
+  }
+}
+
 TEST(ProbeRecord, ListsEveryRegisteredRecord) {
   auto run = probe({"record", "--list"});
   EXPECT_EQ(run.status, 0) << run.errors;

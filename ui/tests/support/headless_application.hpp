@@ -39,10 +39,12 @@ struct HeadlessApplication {
     if (built) app.emplace(*built);
   }
   // The workers are joined here, on the test's thread, so a task that still holds the runtime
-  // never ends up destroying it from one of its own workers.
+  // never ends up destroying it from one of its own workers; then the main-thread work left queued
+  // is dropped, as it may hold the application.
   ~HeadlessApplication() {
     state.runtime->stop();
     state.runtime->join();
+    if (app) backend->discard_queued();
   }
 
   // The answer, or an empty error when none came within `limit`.

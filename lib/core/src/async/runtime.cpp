@@ -33,6 +33,7 @@ void Runtime::join() {
     if (worker.joinable()) worker.join();
   }
   blocking_.join();
+  if (context_.stopped()) context_.abandon_pending();
 }
 
 }  // namespace orlume::async

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -89,6 +90,37 @@ TEST(Runtime, StopsAndJoinsWithoutRunningTasksLeft) {
   runtime.join();
   EXPECT_EQ(ran_behind.load(), 0) << "tasks waiting when the runtime stopped were run";
   EXPECT_TRUE(runtime.context().stopped());
+}
+
+
+// An owner that holds its runtime, as the application does, and a task pending in that runtime
+// that holds the owner: joining must destroy the task, or neither is ever freed.
+struct Owner {
+  std::shared_ptr<Runtime> runtime = std::make_shared<Runtime>(1);
+};
+
+awaitable<void> wait_holding(std::shared_ptr<Owner> owner) {
+  asio::steady_timer timer(co_await asio::this_coro::executor, std::chrono::hours(1));
+  auto [ignored] = co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
+  (void)ignored;
+  (void)owner;
+}
+
+TEST(Runtime, JoiningDestroysTheWorkLeftPendingSoItReleasesWhatItHolds) {
+  auto owner = std::make_shared<Owner>();
+  std::weak_ptr<Owner> watched = owner;
+  auto runtime = owner->runtime;
+  runtime->start();
+  std::promise<void> waiting;
+  asio::co_spawn(runtime->executor(), wait_holding(owner), asio::detached);
+  asio::post(runtime->executor(), [&waiting] { waiting.set_value(); });
+  waiting.get_future().wait();
+  owner.reset();
+  ASSERT_FALSE(watched.expired()) << "the pending timer should still hold the owner";
+
+  runtime->stop();
+  runtime->join();
+  EXPECT_TRUE(watched.expired()) << "the pending timer kept its owner alive after the join";
 }
 
 }  // namespace

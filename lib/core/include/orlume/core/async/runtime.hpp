@@ -27,7 +27,9 @@ class Runtime {
   void start();
   // Asks the workers and the blocking pool to finish; pending tasks are abandoned.
   void stop();
-  // Waits for every thread to end. Call after stop(), never from a worker.
+  // Waits for every thread to end, then destroys the work left pending (coroutine frames, timers,
+  // socket operations). Call after stop(), never from a worker. Pending work may hold handles to
+  // what owns this runtime; destroying it here, while the owner is still alive, breaks that cycle.
   void join();
 
   [[nodiscard]] asio::io_context::executor_type executor() noexcept { return context_.get_executor(); }
@@ -49,7 +51,14 @@ class Runtime {
   template <typename T>
   static awaitable<void> fulfil(awaitable<T> task, std::promise<T>& promise);
 
-  asio::io_context context_;
+  // An io_context whose pending work can be destroyed before the context itself.
+  class Context : public asio::io_context {
+   public:
+    using asio::io_context::io_context;
+    void abandon_pending() { shutdown(); }
+  };
+
+  Context context_;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keep_running_;
   asio::thread_pool blocking_;
   std::size_t worker_count_;
