@@ -202,3 +202,15 @@ export async function untilOnPausedClock(page, check, what) {
   }
   throw new Error(`gave up waiting for ${what}`);
 }
+
+/** Elements of the content that reach past its right edge or hide a part of their content sideways (ellipsis excepted). */
+export function overflowing() {
+  const content = document.querySelector("main").getBoundingClientRect();
+  const found = [];
+  for (const element of document.querySelectorAll("main *")) {
+    const style = getComputedStyle(element);
+    const clipped = element.scrollWidth > element.clientWidth + 1 && style.overflowX !== "visible" && style.textOverflow !== "ellipsis";
+    if (element.getBoundingClientRect().right > content.right + 1 || clipped) found.push(element.className || element.tagName);
+  }
+  return found;
+}
