@@ -43,7 +43,7 @@ export function servedPolicy() {
   return POLICY.map((directive) => (directive === "script-src 'self'" ? `${directive} ${hashes.join(" ")}` : directive)).join("; ");
 }
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".jpg": "image/jpeg", ".webp": "image/webp", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
 
 export async function serveDist() {
   const policy = servedPolicy();

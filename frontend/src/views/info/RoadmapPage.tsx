@@ -1,6 +1,7 @@
 // The roadmap: a header with a jump list, one section per stage, numbered item cards and a footnote.
 
 import "./info.css";
+import { ILLUSTRATIONS } from "../../design/illustrations";
 import type { ViewProps } from "../registry";
 import { ENGINE_ADDRESS } from "./brand-content";
 import { Outbound, useOpeningPlace } from "./info-parts";
@@ -26,6 +27,13 @@ function Section({ section, index }: { section: RoadmapSection; index: number })
               <span class="roadmap-number">{itemNumber(index, itemIndex)}</span>
               <span class={`roadmap-status ${liveClass(section.status)}`}>{section.status}</span>
             </div>
+            {item.art ? (
+              <div class="roadmap-art">
+                {item.art.map((name) => (
+                  <img key={name} src={ILLUSTRATIONS[name]} width={56} height={56} alt="" />
+                ))}
+              </div>
+            ) : null}
             <h3>{item.title}</h3>
             <p>{item.description}</p>
             <ul class="roadmap-points">

@@ -1,11 +1,15 @@
 // The roadmap's fixed content: where the product is going, section by section.
 
+import type { IllustrationName } from "../../design/illustrations";
+
 export type RoadmapStatus = "Now" | "Planned" | "Available";
 
 export interface RoadmapItem {
   readonly title: string;
   readonly description: string;
   readonly points: readonly string[];
+  /** Halftone illustrations shown on the card, in order. */
+  readonly art?: readonly IllustrationName[];
   /** Only the engine item links out, to the engine's website. */
   readonly engineLink?: true;
 }
@@ -37,11 +41,13 @@ export const ROADMAP: readonly RoadmapSection[] = [
         title: "iOS, Android, Mac, and Windows",
         description: "The same library and account on every device you play on.",
         points: ["Desktop app for Mac and Windows", "Phone apps for iOS and Android", "Purchases follow your account"],
+        art: ["mac", "windows", "android"],
       },
       {
         title: "Game discovery and your library",
         description: "A store that helps you find the next game, and a library that keeps the ones you have.",
         points: ["Home, tags and a discovery queue", "Installs, updates and cloud saves"],
+        art: ["search", "library"],
       },
       {
         title: "Publishing for developers and studios",
@@ -66,6 +72,7 @@ export const ROADMAP: readonly RoadmapSection[] = [
         title: "Passports",
         description: "One profile across every Orlume game, with the games you love up front.",
         points: ["Pick what others see", "Share a link to your passport"],
+        art: ["passport"],
       },
       {
         title: "Stamps, pins, and cards",
@@ -109,6 +116,7 @@ export const ROADMAP: readonly RoadmapSection[] = [
         title: "Play browser games on Orlume",
         description: "Open a supported web game and play in its own window.",
         points: ["No download, no install", "Your progress stays with your account"],
+        art: ["browser"],
       },
     ],
   },
