@@ -8,6 +8,7 @@ import { basename, dirname, join, resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { bannerSvg, wordmarkSvg } from "../art/brand.mjs";
 import { halftoneSvg, SHAPES } from "../art/halftone.mjs";
+import { STARTER_SCENES } from "../art/ideas.mjs";
 
 const FRONTEND = resolve(import.meta.dirname, "..");
 const ART = join(FRONTEND, "art");
@@ -98,6 +99,7 @@ await draw([
   ...brandPictures(),
   ...fromFolder("jams", join(SRC, "views", "store", "upcoming", "art"), "jpg"),
   ...fromFolder("backdrop", join(SRC, "overlays", "art"), "jpg"),
+  ...Object.entries(STARTER_SCENES).map(([stem, svg]) => picture(join(SRC, "views", "ideas", "starter", `${stem}.webp`), svg, 800, 450)),
   // The moddable game's picture is a PNG, the other mods' pictures JPEG.
   ...fromFolder("mods", join(FRONTEND, "public", "mods"), (stem) => (stem === "quillmere" ? "png" : "jpg")),
 ]);
