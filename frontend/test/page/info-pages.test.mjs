@@ -19,12 +19,17 @@ async function pressEveryOutbound(page) {
   return labels;
 }
 
-/** The top of `id` against the bottom of the sticky header. */
-const topBelowHeader = (page, id) =>
-  page.evaluate((target) => {
+/** Waits until the section `id` sits just under the sticky header, and finds it still there two frames later. */
+async function untilUnderHeader(page, id) {
+  const underHeader = (target) => {
     const header = document.querySelector(".shell-header").getBoundingClientRect().bottom;
-    return Math.round(document.getElementById(target).getBoundingClientRect().top - header);
-  }, id);
+    return Math.abs(document.getElementById(target).getBoundingClientRect().top - header) <= 20;
+  };
+  await page.waitForFunction(underHeader, id);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  assert.ok(await page.evaluate(underHeader, id), `${id} stays under the header`);
+}
+const untilAtTop = (page) => page.waitForFunction(() => window.scrollY === 0);
 
 describe("the roadmap, press and brand pages", () => {
   const pages = servePages();
@@ -75,11 +80,7 @@ describe("the roadmap, press and brand pages", () => {
     assert.deepEqual(await websiteCalls(page), ["orlume_engine", "developers"]);
 
     await nav.getByRole("button", { name: "Browser play" }).click();
-    await page.waitForFunction(() => {
-      const header = document.querySelector(".shell-header").getBoundingClientRect().bottom;
-      const top = document.getElementById("roadmap-browser-play").getBoundingClientRect().top;
-      return top >= header && top - header < 40;
-    });
+    await untilUnderHeader(page, "roadmap-browser-play");
     await calm(opened);
   });
 
@@ -193,16 +194,16 @@ describe("the roadmap, press and brand pages", () => {
     await fromSettings(page, "Press", "Press");
     await page.getByRole("button", { name: "See all images" }).click();
     await page.getByRole("heading", { level: 1, name: "Brand kit" }).waitFor();
-    assert.ok(Math.abs(await topBelowHeader(page, "brand-images")) <= 20, "the images section sits under the header");
+    await untilUnderHeader(page, "brand-images");
     await page.getByRole("button", { name: "Press page" }).click();
     await page.getByRole("button", { name: "See the brand kit" }).click();
     await page.getByRole("heading", { level: 1, name: "Brand kit" }).waitFor();
-    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    await untilAtTop(page);
     await page.getByRole("button", { name: "Press page" }).click();
     await page.getByRole("button", { name: "See all images" }).click();
-    await page.waitForFunction(() => window.scrollY > 0);
+    await untilUnderHeader(page, "brand-images");
     await fromSettings(page, "Brand kit", "Brand kit");
-    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    await untilAtTop(page);
     await calm(opened);
   });
 
