@@ -43,8 +43,8 @@ export function useOpeningPlace(route: unknown, id: string | null) {
   }, [route, id]);
 }
 
-export function InfoSection({ id, title, text, children }: { id?: string; title: string; text?: string; children: ComponentChildren }) {
-  const heading = `${id ?? title.replace(/\W+/g, "-").toLowerCase()}-heading`;
+export function InfoSection({ id, title, text, children }: { id: string; title: string; text?: string; children: ComponentChildren }) {
+  const heading = `${id}-heading`;
   return (
     <section class="info-section" id={id} aria-labelledby={heading}>
       <h2 id={heading}>{title}</h2>
