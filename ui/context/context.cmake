@@ -80,6 +80,8 @@ if(ORLUME_STAND_IN_WEBSITE)
 endif()
 
 orlume_test(orlume_ui_embedded_assets_tests
-  SOURCES ${context_dir}/tests/embedded_assets_test.cpp
+  SOURCES
+    ${context_dir}/tests/embedded_asset_roles_test.cpp
+    ${context_dir}/tests/embedded_assets_test.cpp
   DEPS orlume_ui_assets orlume_ui_asset_builder)
 target_compile_definitions(orlume_ui_embedded_assets_tests PRIVATE ORLUME_FRONTEND_DIST="${frontend_dist}")

@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { artFrame } from "./text-art";
 
-export const POSTER = new URL("./art/update-flowers.svg", import.meta.url).href;
+export const POSTER = new URL("./art/update-flowers.jpg", import.meta.url).href;
 const FILM_RATE = 0.75;
 const ART_SPEED = 1;
 

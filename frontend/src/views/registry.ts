@@ -11,6 +11,9 @@ import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
 import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
 import { IdeasView } from "./ideas/IdeasView";
+import { BrandPage } from "./info/BrandPage";
+import { PressPage } from "./info/PressPage";
+import { RoadmapPage } from "./info/RoadmapPage";
 import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
@@ -50,6 +53,9 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   sparks: SparksPage,
   shop: ShopPage,
   purchases: PurchasesPage,
+  roadmap: RoadmapPage,
+  press: PressPage,
+  brand: BrandPage,
 };
 
 export function hasView(page: PageName): boolean {

@@ -43,7 +43,7 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
   });
   const ideas: Idea[] = [
     idea(1, { status: "being_made", activeClaimCount: 2, commentCount: 1 }),
-    idea(2),
+    idea(2, { images: ["/ideas/starter/lighthouse-keeper.webp"] }),
     idea(3, { status: "made", madeCount: 1 }),
   ];
   const claims: Record<string, IdeaClaim[]> = {

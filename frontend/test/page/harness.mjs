@@ -43,7 +43,7 @@ export function servedPolicy() {
   return POLICY.map((directive) => (directive === "script-src 'self'" ? `${directive} ${hashes.join(" ")}` : directive)).join("; ");
 }
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".jpg": "image/jpeg", ".webp": "image/webp", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
 
 export async function serveDist() {
   const policy = servedPolicy();
@@ -201,4 +201,16 @@ export async function untilOnPausedClock(page, check, what) {
     await new Promise((done) => setTimeout(done, 20));
   }
   throw new Error(`gave up waiting for ${what}`);
+}
+
+/** Elements of the content that reach past its right edge or hide a part of their content sideways (ellipsis excepted). */
+export function overflowing() {
+  const content = document.querySelector("main").getBoundingClientRect();
+  const found = [];
+  for (const element of document.querySelectorAll("main *")) {
+    const style = getComputedStyle(element);
+    const clipped = element.scrollWidth > element.clientWidth + 1 && style.overflowX !== "visible" && style.textOverflow !== "ellipsis";
+    if (element.getBoundingClientRect().right > content.right + 1 || clipped) found.push(element.className || element.tagName);
+  }
+  return found;
 }

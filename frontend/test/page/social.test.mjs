@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, servePages, statusFixture } from "./harness.mjs";
+import { openPage, overflowing, servePages, statusFixture } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "game_checkout"].map(statusFixture);
 const ME = "player-demo";
@@ -23,18 +23,6 @@ const push = (page, patch) => page.evaluate((next) => window.__social.push(next)
 const answer = (page, kind, reply) => page.evaluate(([wanted, value]) => window.__social.on(wanted, value), [kind, reply]);
 const state = (page) => page.evaluate(() => window.__social.state);
 const sequences = (page) => page.locator(".thread-messages [data-sequence]").evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
-
-/** Elements of the content that reach past its right edge or hide a part of their content sideways (ellipsis excepted). */
-function overflowing() {
-  const content = document.querySelector("main").getBoundingClientRect();
-  const found = [];
-  for (const element of document.querySelectorAll("main *")) {
-    const style = getComputedStyle(element);
-    const clipped = element.scrollWidth > element.clientWidth + 1 && style.overflowX !== "visible" && style.textOverflow !== "ellipsis";
-    if (element.getBoundingClientRect().right > content.right + 1 || clipped) found.push(element.className || element.tagName);
-  }
-  return found;
-}
 
 async function goTo(page, name) {
   await page.getByRole("button", { name: /^Account menu for / }).click();

@@ -26,19 +26,20 @@ struct SeedIdea {
   std::array<std::string_view, 2> tags;
   std::uint64_t likes;
   int days_old;
+  std::string_view image;  // one of the starter pictures the page ships
 };
 
 constexpr std::array<SeedIdea, 10> SEEDS{{
-    {"A lighthouse keeper who trades stories for oil", "Each night a ship arrives with a tale; keep the light burning by listening well.", {"Cozy", "Adventure"}, 412, 30},
-    {"Co-op bakery against the clock", "Two to four friends run a bakery where the oven has opinions.", {"Co-op", "Simulation"}, 377, 21},
-    {"Rhythm game played on train tracks", "Switch tracks to the beat and keep every train on time.", {"Rhythm", "Puzzle"}, 298, 14},
-    {"Haunted museum night shift", "Catalogue the exhibits before they rearrange themselves at midnight.", {"Horror", "Puzzle"}, 251, 12},
-    {"Racing snails with tiny jetpacks", "Slow at first, then far too fast.", {"Racing", ""}, 188, 9},
-    {"City builder on the back of a whale", "Your town travels; balance the weight or the whale dives.", {"Strategy", "Simulation"}, 164, 6},
-    {"Puzzle garden that grows from your mistakes", "Every wrong move plants something new.", {"Puzzle", "Cozy"}, 97, 4},
-    {"Postal service for ghosts", "Deliver letters between the living and the lingering.", {"Adventure", "Cozy"}, 63, 3},
-    {"Tower defence where you are the tower", "Grow rooms and traps as the siege goes on.", {"Strategy", "Action"}, 41, 2},
-    {"Weather forecaster for a tiny island", "Get tomorrow right and the islanders thrive.", {"Simulation", ""}, 12, 1},
+    {"A lighthouse keeper who trades stories for oil", "Each night a ship arrives with a tale; keep the light burning by listening well.", {"Cozy", "Adventure"}, 412, 30, "/ideas/starter/lighthouse-keeper.webp"},
+    {"Co-op bakery against the clock", "Two to four friends run a bakery where the oven has opinions.", {"Co-op", "Simulation"}, 377, 21, "/ideas/starter/co-op-bakery.webp"},
+    {"Rhythm game played on train tracks", "Switch tracks to the beat and keep every train on time.", {"Rhythm", "Puzzle"}, 298, 14, "/ideas/starter/rhythm-tracks.webp"},
+    {"Haunted museum night shift", "Catalogue the exhibits before they rearrange themselves at midnight.", {"Horror", "Puzzle"}, 251, 12, "/ideas/starter/haunted-museum.webp"},
+    {"Racing snails with tiny jetpacks", "Slow at first, then far too fast.", {"Racing", ""}, 188, 9, "/ideas/starter/jetpack-snails.webp"},
+    {"City builder on the back of a whale", "Your town travels; balance the weight or the whale dives.", {"Strategy", "Simulation"}, 164, 6, "/ideas/starter/whale-city.webp"},
+    {"Puzzle garden that grows from your mistakes", "Every wrong move plants something new.", {"Puzzle", "Cozy"}, 97, 4, "/ideas/starter/puzzle-garden.webp"},
+    {"Postal service for ghosts", "Deliver letters between the living and the lingering.", {"Adventure", "Cozy"}, 63, 3, "/ideas/starter/ghost-post.webp"},
+    {"Tower defence where you are the tower", "Grow rooms and traps as the siege goes on.", {"Strategy", "Action"}, 41, 2, "/ideas/starter/tower-defence.webp"},
+    {"Weather forecaster for a tiny island", "Get tomorrow right and the islanders thrive.", {"Simulation", ""}, 12, 1, "/ideas/starter/island-weather.webp"},
 }};
 
 constexpr std::array<std::string_view, 3> CLAIMANTS{"Pixel Orchard", "Moth & Lantern", "Quiet Fox Games"};
@@ -102,7 +103,7 @@ IdeasBoard::IdeasBoard(const std::vector<catalog::Game>& catalogue) {
                  .author = number % 3 == 0 ? std::nullopt : std::optional<std::string>("Dreamer " + std::to_string(number)),
                  .created_at = timestamp(now - std::chrono::hours(24 * seed.days_old)),
                  .status = IdeaStatus::open,
-                 .images = {}};
+                 .images = {std::string(seed.image)}};
     for (const std::string_view tag : seed.tags)
       if (!tag.empty()) idea.idea.tags.emplace_back(tag);
     idea.seeded_likes = seed.likes;

@@ -2,6 +2,7 @@
 // failed states with one action.
 
 import type { ComponentChildren } from "preact";
+import { ILLUSTRATIONS } from "../../../design/illustrations";
 
 export const LOADING_GAMES_TEXT = "Loading Orlume’s games.";
 
@@ -25,6 +26,7 @@ export function GamesSkeleton({ count = 8 }: { count?: number }) {
 export function StoreState({ title, body, children }: { title: string; body: string; children?: ComponentChildren }) {
   return (
     <div class="store-state state-frame">
+      <img class="state-illustration" src={ILLUSTRATIONS.emptyState} width={72} height={72} alt="" />
       <h2>{title}</h2>
       <p>{body}</p>
       {children ? <div class="actions">{children}</div> : null}

@@ -2,6 +2,8 @@
 // cache per client; concurrent requests for a path share one load, and a prefetch runs at most four
 // loads at a time.
 
+import { shippedPicture } from "./shipped-pictures";
+
 export const ARTWORK_BUDGET = 96 * 1_048_576;
 export const PREFETCH_WORKERS = 4;
 
@@ -130,7 +132,7 @@ const perClient = new WeakMap<object, ArtworkCache>();
 export function artworkCacheFor(client: { artwork(path: string): Promise<string> }): ArtworkCache {
   let cache = perClient.get(client);
   if (!cache) {
-    cache = createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage });
+    cache = createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage, shipped: shippedPicture });
     perClient.set(client, cache);
   }
   return cache;

@@ -2,14 +2,14 @@
 // image shows none.
 
 const SHIPPED: Readonly<Record<string, string>> = {
-  "/og/jam-party-tricks.jpg": new URL("./art/jam-party-tricks-card.svg", import.meta.url).href,
-  "/jams/party-tricks-cover.jpg": new URL("./art/jam-party-tricks-cover.svg", import.meta.url).href,
-  "/og/jam-out-of-control.jpg": new URL("./art/jam-out-of-control-card.svg", import.meta.url).href,
-  "/jams/out-of-control-cover.jpg": new URL("./art/jam-out-of-control-cover.svg", import.meta.url).href,
-  "/og/jam-light.jpg": new URL("./art/jam-light-card.svg", import.meta.url).href,
-  "/jams/light-cover.jpg": new URL("./art/jam-light-cover.svg", import.meta.url).href,
-  "/og/jam-new-beginnings.jpg": new URL("./art/jam-new-beginnings-card.svg", import.meta.url).href,
-  "/jams/new-beginnings-cover.jpg": new URL("./art/jam-new-beginnings-cover.svg", import.meta.url).href,
+  "/og/jam-party-tricks.jpg": new URL("./art/jam-party-tricks-card.jpg", import.meta.url).href,
+  "/jams/party-tricks-cover.jpg": new URL("./art/jam-party-tricks-cover.jpg", import.meta.url).href,
+  "/og/jam-out-of-control.jpg": new URL("./art/jam-out-of-control-card.jpg", import.meta.url).href,
+  "/jams/out-of-control-cover.jpg": new URL("./art/jam-out-of-control-cover.jpg", import.meta.url).href,
+  "/og/jam-light.jpg": new URL("./art/jam-light-card.jpg", import.meta.url).href,
+  "/jams/light-cover.jpg": new URL("./art/jam-light-cover.jpg", import.meta.url).href,
+  "/og/jam-new-beginnings.jpg": new URL("./art/jam-new-beginnings-card.jpg", import.meta.url).href,
+  "/jams/new-beginnings-cover.jpg": new URL("./art/jam-new-beginnings-cover.jpg", import.meta.url).href,
 };
 
 export function jamImage(path: string): string | null {
