@@ -13,24 +13,24 @@
 //   wait      never completes (the player has to close the window)
 // At /g/GAME/ it serves the demo web game of every web-published demo catalogue game: a canvas game
 // steered with the arrow keys, for the web-game window.
-// It also stands in for the payment provider's hosted checkout page: the payment view reaches it
-// through this server as its proxy (CONNECT), and /c/pay/<session> shows a Pay and a Cancel button
-// (fixed at 24,24 and 160,24, 120x40) that go to the payment return addresses: the sparks ones, or
-// the game's page when the address's fragment names a game and its purchase. The page asks
-// /bridge-present or /no-bridge of this server, then waits for the player, in every mode.
-// Every request's target is logged as one line, so a test sees what reached the server.
+// It also stands in for the payment provider's hosted checkout page (checkout.hpp), reached through
+// this server as the payment view's proxy (CONNECT), and for the services the application reaches by
+// itself (services.hpp), which it asks in plain HTTP on the same loopback port.
+// Every request's target is logged as one line, followed by its body, if any, with its line breaks
+// written as \n: a test sees what reached the server.
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/streambuf.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -38,13 +38,24 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "checkout.hpp"
+#include "exchange.hpp"
+#include "services.hpp"
+
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
+using orlume::stand_in_website::Checkout;
+using orlume::stand_in_website::Reply;
+using orlume::stand_in_website::Request;
 
 namespace {
+
+// A body larger than this ends the connection unanswered.
+constexpr std::size_t kBodyLimit = 4 << 20;
 
 struct Options {
   unsigned short port = 0;
@@ -111,50 +122,27 @@ bool is_web_game_path(std::string_view path) {
          path.substr(3, path.size() - 4).find('/') == std::string_view::npos;
 }
 
-std::string payment_page() {
-  return "<!doctype html><html><head><meta charset=utf-8><title>Checkout</title><style>"
-         "body{font:16px sans-serif;margin:0;min-height:100vh;background:#f6f7fb}"
-         "h1{position:fixed;left:24px;top:80px;margin:0}"
-         "button{position:fixed;top:24px;width:120px;height:40px;font-size:16px;border-radius:8px;"
-         "border:1px solid #635bff}#pay{left:24px;background:#635bff;color:#fff}#cancel{left:160px}"
-         "</style></head><body><h1>Stand-in checkout</h1>"
-         "<button id=pay onclick=pay()>Pay</button><button id=cancel onclick=cancel()>Cancel</button><script>"
-         "const game = new URLSearchParams(location.hash.slice(1));"
-         "const api = 'https://api.orlume.games/store/sparks/';"
-         "const gamePage = 'https://orlume.games/games/' + encodeURIComponent(game.get('game') || '');"
-         "function pay() { location.href = game.has('game') ? gamePage + '?purchase=' + "
-         "encodeURIComponent(game.get('purchase')) : api + 'success'; }"
-         "function cancel() { location.href = game.has('game') ? gamePage : api + 'cancel'; }"
-         "const there = !!(window.webkit && window.webkit.messageHandlers && "
-         "Object.keys(window.webkit.messageHandlers).length) || typeof window.__ORLUME__ !== 'undefined';"
-         "fetch(there ? '/bridge-present' : '/no-bridge');</script></body></html>";
-}
-
-std::string response(std::string_view status, std::string_view type, const std::string& body) {
-  return "HTTP/1.1 " + std::string(status) + "\r\nContent-Type: " + std::string(type) +
-         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" +
-         body;
-}
-
-std::string answer(std::string_view target, const Options& options) {
-  const std::string_view path = target.substr(0, target.find('?'));
-  if (path == "/auth/native-challenge") return response("200 OK", "text/html; charset=utf-8", page(options.mode));
-  if (path.starts_with("/c/pay/") || path.starts_with("/g/pay/"))
-    return response("200 OK", "text/html; charset=utf-8", payment_page());
-  if (path == "/download") return response("200 OK", "application/octet-stream", std::string(64, 'x'));
-  if (is_web_game_path(path)) return response("200 OK", "text/html; charset=utf-8", std::string(kWebGamePage));
-  return response("404 Not Found", "text/plain", "not found");
-}
-
 class RequestLog {
  public:
   explicit RequestLog(const std::optional<std::string>& path) {
     if (path) out_.open(*path, std::ios::app);
   }
-  void write(std::string_view target) {
+  void write(std::string_view line) {
     if (!out_.is_open()) return;
     std::lock_guard lock(mutex_);
-    out_ << target << '\n' << std::flush;
+    out_ << line << '\n' << std::flush;
+  }
+  void write(const Request& request) {
+    if (request.body.empty()) return write(request.target);
+    std::string line = request.target + ' ';
+    for (const char c : request.body) {
+      if (c == '\n') {
+        line += "\\n";
+      } else {
+        line += c;
+      }
+    }
+    write(line);
   }
 
  private:
@@ -162,51 +150,128 @@ class RequestLog {
   std::ofstream out_;
 };
 
-// A proxy client first asks for a tunnel in plain text; TLS then runs inside it as on a direct
-// connection. The tunnel always leads here, whatever host it names.
-asio::awaitable<bool> accept_tunnel(tcp::socket& socket, RequestLog& log) {
+// What every connection shares.
+struct Site {
+  const Options& options;
+  RequestLog& log;
+  Checkout checkout;
+};
+
+Reply answer(const Request& request, Site& site) {
+  const std::string_view path = request.path();
+  if (path == "/auth/native-challenge") return Reply{.body = page(site.options.mode)};
+  if (auto checkout = site.checkout.answer(request)) return std::move(*checkout);
+  if (auto service = orlume::stand_in_website::answer_service(request)) return std::move(*service);
+  if (path == "/download") return Reply{.type = "application/octet-stream", .body = std::string(64, 'x')};
+  if (is_web_game_path(path)) return Reply{.body = std::string(kWebGamePage)};
+  return orlume::stand_in_website::not_found();
+}
+
+// How a connection begins: a proxy client first asks for a tunnel in plain text, and TLS then runs
+// inside it as on a direct connection (the tunnel always leads here, whatever host it names); a TLS
+// client starts with a handshake record; anything else is plain HTTP.
+enum class Opening { tunnel, tls, plain };
+
+asio::awaitable<std::optional<Opening>> opening(tcp::socket& socket) {
   auto [waited] = co_await socket.async_wait(tcp::socket::wait_read, asio::as_tuple(asio::use_awaitable));
   char first = 0;
   boost::system::error_code peeked;
   if (waited || socket.receive(asio::buffer(&first, 1), tcp::socket::message_peek, peeked) != 1 || peeked)
-    co_return false;
-  if (first != 'C') co_return true;
+    co_return std::nullopt;
+  if (first == 'C') co_return Opening::tunnel;
+  if (first == '\x16') co_return Opening::tls;
+  co_return Opening::plain;
+}
+
+asio::awaitable<bool> accept_tunnel(tcp::socket& socket, RequestLog& log) {
   std::string head;
   auto [read, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(head), "\r\n\r\n",
                                                    asio::as_tuple(asio::use_awaitable));
   if (read || n != head.size()) co_return false;
-  log.write(head.substr(0, head.find('\r')));
+  log.write(std::string_view(head).substr(0, head.find('\r')));
   const std::string_view established = "HTTP/1.1 200 Connection established\r\n\r\n";
   auto [wrote, m] =
       co_await asio::async_write(socket, asio::buffer(established), asio::as_tuple(asio::use_awaitable));
   co_return !wrote;
 }
 
-asio::awaitable<void> serve_one(asio::ssl::stream<tcp::socket> stream, const Options& options, RequestLog& log) {
-  auto tunnel = accept_tunnel(stream.next_layer(), log);
-  if (!co_await std::move(tunnel)) co_return;
+// The value of the Content-Length header of `head`; 0 without one.
+std::optional<std::size_t> content_length(const std::string& head) {
+  std::istringstream lines(head);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string name = line.substr(0, colon);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "content-length") continue;
+    std::size_t length = 0;
+    const std::string value = line.substr(colon + 1);
+    std::istringstream number(value);
+    if (!(number >> length)) return std::nullopt;
+    return length;
+  }
+  return 0;
+}
+
+template <typename Stream>
+asio::awaitable<std::optional<Request>> read_request(Stream& stream) {
+  std::string data;
+  auto [read, n] = co_await asio::async_read_until(stream, asio::dynamic_buffer(data), "\r\n\r\n",
+                                                   asio::as_tuple(asio::use_awaitable));
+  if (read) co_return std::nullopt;
+  Request request;
+  const std::string head = data.substr(0, n);
+  std::istringstream(head) >> request.method >> request.target;
+  const auto length = content_length(head);
+  if (!length || *length > kBodyLimit) co_return std::nullopt;
+  request.body = data.substr(n);
+  if (request.body.size() < *length) {
+    auto [rest, m] = co_await asio::async_read(stream, asio::dynamic_buffer(request.body),
+                                               asio::transfer_exactly(*length - request.body.size()),
+                                               asio::as_tuple(asio::use_awaitable));
+    if (rest) co_return std::nullopt;
+  }
+  request.body.resize(*length);
+  co_return request;
+}
+
+template <typename Stream>
+asio::awaitable<void> serve_request(Stream& stream, Site& site) {
+  auto reading = read_request(stream);
+  const auto request = co_await std::move(reading);
+  if (!request) co_return;
+  site.log.write(*request);
+  const std::string bytes = orlume::stand_in_website::render(answer(*request, site));
+  (void)co_await asio::async_write(stream, asio::buffer(bytes), asio::as_tuple(asio::use_awaitable));
+}
+
+asio::awaitable<void> serve_one(tcp::socket socket, asio::ssl::context& tls, Site& site) {
+  auto beginning = opening(socket);
+  const auto how = co_await std::move(beginning);
+  if (!how) co_return;
+  if (*how == Opening::plain) {
+    co_await serve_request(socket, site);
+    boost::system::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    co_return;
+  }
+  if (*how == Opening::tunnel) {
+    auto tunnel = accept_tunnel(socket, site.log);
+    if (!co_await std::move(tunnel)) co_return;
+  }
+  asio::ssl::stream<tcp::socket> stream(std::move(socket), tls);
   auto [handshake] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
   if (handshake) co_return;
-  asio::streambuf request;
-  auto [read, n] = co_await asio::async_read_until(stream, request, "\r\n\r\n", asio::as_tuple(asio::use_awaitable));
-  if (read) co_return;
-  std::istream head(&request);
-  std::string method;
-  std::string target;
-  head >> method >> target;
-  log.write(target);
-  const std::string bytes = answer(target, options);
-  (void)co_await asio::async_write(stream, asio::buffer(bytes), asio::as_tuple(asio::use_awaitable));
+  co_await serve_request(stream, site);
   (void)co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
 }
 
-asio::awaitable<void> accept_all(tcp::acceptor& acceptor, asio::ssl::context& tls, const Options& options,
-                                 RequestLog& log) {
+asio::awaitable<void> accept_all(tcp::acceptor& acceptor, asio::ssl::context& tls, Site& site) {
   for (;;) {
     auto [code, socket] = co_await acceptor.async_accept(asio::as_tuple(asio::use_awaitable));
     if (code) co_return;
-    asio::co_spawn(acceptor.get_executor(),
-                   serve_one(asio::ssl::stream<tcp::socket>(std::move(socket), tls), options, log), asio::detached);
+    asio::co_spawn(acceptor.get_executor(), serve_one(std::move(socket), tls, site), asio::detached);
   }
 }
 
@@ -263,10 +328,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   RequestLog log(options->request_log);
+  Site site{*options, log, {}};
   std::cout << "listening " << acceptor.local_endpoint().port() << std::endl;
   asio::signal_set stop(io, SIGINT, SIGTERM);
   stop.async_wait([&](auto, int) { io.stop(); });
-  asio::co_spawn(io, accept_all(acceptor, tls, *options, log), asio::detached);
+  asio::co_spawn(io, accept_all(acceptor, tls, site), asio::detached);
   io.run();
   return 0;
 }

@@ -1,7 +1,7 @@
 // Game sales: the paid games of the demo catalogue are for sale. Buying one opens a purchase with a
-// hosted checkout page; until a payment page tells the stand-in of a payment, a read that finds the
-// purchase pending stands for the provider's confirmation, and the game joins the player's owned
-// games. Resuming answers the purchase as it was opened. Each player's sale of each game is kept
+// hosted checkout page. A read that finds the purchase pending asks the payment provider
+// (payment_provider.hpp): paid, or silent, and the game joins the player's owned games; cancelled on
+// the checkout page, and the purchase expires; still open, and it stays pending. Resuming answers the purchase as it was opened. Each player's sale of each game is kept
 // beside the wallet.
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "../replies.hpp"
 #include "commerce_world.hpp"
 #include "domains.hpp"
+#include "payment_provider.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
@@ -72,12 +73,15 @@ std::optional<protocol::Response> buy(Sale& sale, const catalog::Game& game, std
   return std::nullopt;
 }
 
-// The provider's confirmation of a pending purchase: paid, and the game is owned.
+// The provider's word on a pending purchase: paid, and the game is owned; cancelled, and it expires.
 void confirm_payment(Sale& sale) {
   if (!sale.snapshot.pending || !sale.snapshot.purchase) return;
-  sale.snapshot.purchase->state = game_purchase::Status::paid;
+  const ProviderWord word = ask_provider(sale.snapshot.purchase->checkout_url.value_or(""));
+  if (word == ProviderWord::open) return;
+  const bool paid = word != ProviderWord::cancelled;
+  sale.snapshot.purchase->state = paid ? game_purchase::Status::paid : game_purchase::Status::expired;
   sale.snapshot.pending = false;
-  sale.snapshot.owned = true;
+  sale.snapshot.owned = paid;
   sale.checkout_url.reset();
 }
 

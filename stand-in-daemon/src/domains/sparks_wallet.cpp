@@ -1,8 +1,8 @@
 // The sparks wallet: a balance, the packs on sale and one order at a time. Buying a pack opens an
-// order with a hosted checkout page; until a payment page tells the stand-in of a payment, each
-// read that finds the order open stands for the provider's confirmation: the order becomes paid,
-// and the next read credits its sparks. Cancelling an open order expires it; finishing a settled
-// one clears it. Resuming answers the order as it was opened, with its page and the account
+// order with a hosted checkout page. A read that finds the order open asks the payment provider
+// (payment_provider.hpp): paid, or silent, and the order becomes paid, the next read crediting its
+// sparks; cancelled on the checkout page, and the order expires; still open, and it stays so.
+// Cancelling an open order expires it; finishing a settled one clears it. Resuming answers the order as it was opened, with its page and the account
 // revision it was opened under.
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "../replies.hpp"
 #include "commerce_world.hpp"
 #include "domains.hpp"
+#include "payment_provider.hpp"
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
@@ -44,12 +45,21 @@ bool open_order(const sparks::Snapshot& wallet) {
   return wallet.checkout && wallet.checkout->order.status == shop::Status::open;
 }
 
-// The provider's confirmation, one step per read: open -> paid -> credited.
+void expire(Wallet& wallet) {
+  wallet.snapshot.checkout->order.status = shop::Status::expired;
+  wallet.snapshot.checkout->order.complete = true;
+  wallet.checkout_url.reset();
+}
+
+// The provider's confirmation, one step per read: open -> paid -> credited; or open -> expired.
 void confirm_payment(Wallet& wallet) {
   if (!wallet.snapshot.checkout) return;
   shop::Checkout& checkout = *wallet.snapshot.checkout;
   shop::Order& order = checkout.order;
   if (order.status == shop::Status::open) {
+    const ProviderWord word = ask_provider(order.checkout_url.value_or(""));
+    if (word == ProviderWord::open) return;
+    if (word == ProviderWord::cancelled) return expire(wallet);
     order.status = shop::Status::paid;
     order.fulfillment = shop::Pending{};
     wallet.checkout_url.reset();
@@ -95,9 +105,7 @@ std::optional<protocol::Response> act_on(Wallet& wallet, const sparks::Action& a
     confirm_payment(wallet);
   } else if (std::holds_alternative<sparks::Cancel>(action)) {
     if (!open_order(wallet.snapshot)) return sparks_rejected(sparks::Problem::not_found);
-    wallet.snapshot.checkout->order.status = shop::Status::expired;
-    wallet.snapshot.checkout->order.complete = true;
-    wallet.checkout_url.reset();
+    expire(wallet);
   } else if (std::holds_alternative<sparks::Finish>(action)) {
     if (wallet.snapshot.checkout && !shop::settled(*wallet.snapshot.checkout))
       return sparks_rejected(sparks::Problem::purchase_pending);

@@ -4,7 +4,9 @@
 # inspector, the screen through the X server, and what reached the website through its request log.
 # The payment view shows the stand-in checkout page over the page at the computed frame; the page
 # presses Pay, the view closes, the page says "Sparks added" and the balance grows; the checkout
-# page finds no bridge. Then a paid demo game is bought the same way and is owned.
+# page finds no bridge. A second pack's checkout is cancelled on the page: the order expires and the
+# balance stays. Then a paid demo game's checkout is cancelled, leaving it not owned, and it is
+# bought the same way and is owned.
 #
 #   payment_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
 # With ORLUME_SHOTS=DIR the screen is kept there as payment-view.png.
@@ -67,7 +69,9 @@ check '! light "$(pixel $((left + 231 + 4)) $((top + 88 - 4)))"' "and the page's
 
 check 'eventually 30 reached "^/no-bridge"' "the checkout page finds no bridge"
 check '! reached "^/bridge-present"' "and never reports one"
-xdotool mousemove $((left + 231 + 84)) $((top + 88 + 44)) click 1
+press_pay() { xdotool mousemove $((left + 231 + 84)) $((top + 88 + 44)) click 1; }
+press_cancel() { xdotool mousemove $((left + 231 + 220)) $((top + 88 + 44)) click 1; }
+press_pay
 check 'eventually 30 page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") === null"' \
   "pressing Pay closes the payment view and its dialog"
 check 'eventually 60 page_true "document.body.textContent.includes(\"100 Sparks added. Your purchase is complete.\")"' \
@@ -78,6 +82,21 @@ check 'eventually 30 answered' "the wallet answers again"
 after=$(balance)
 check '[ "$after" = "$((before + 100))" ]' "the balance grew by the pack ($before -> $after)"
 
+# Cancel on the checkout page: the provider records it, and the daemon's next read expires the order.
+order_expired() {
+  sparks '{"kind": "read"}'
+  eventually 10 answered && page_true "window.__sparks.checkout && window.__sparks.checkout.status === \"expired\""
+}
+sparks '{"kind": "buy", "packId": "pack-handful"}'
+check 'eventually 30 reached "^/c/pay/cs_test_orlume2$"' "a second pack's checkout page loads"
+check 'eventually 30 dialog_shown' "the page shows the payment dialog for it"
+check 'eventually 30 frame_filled' "its checkout page fills the frame"
+press_cancel
+check 'eventually 30 reached "^/c/pay/cs_test_orlume2/cancelled$"' "pressing Cancel tells the stand-in provider"
+check 'eventually 30 dialog_gone' "and closes the payment view and its dialog"
+check 'eventually 30 order_expired' "the order ends expired, not paid"
+check '[ "$(balance)" = "$after" ]' "the balance stays ($after)"
+
 # A paid demo game: its checkout page returns to the game's page, and the game is owned.
 game() {  # game ACTION_JSON: the sale's answer lands in window.__game
   page_eval "window.__game = undefined, __ORLUME__.invoke('desktop_game_purchase', {playerId: 'player-demo', gameId: 'game-002', action: $1}).then((r) => { window.__game = r; }, (e) => { window.__game = 'err ' + e; }), true" >/dev/null
@@ -86,11 +105,24 @@ owned() {
   game '{"kind": "read"}'
   eventually 10 page_true "window.__game !== undefined" && page_true "window.__game.owned === true"
 }
+purchase_expired() {
+  game '{"kind": "read"}'
+  eventually 10 page_true "window.__game !== undefined" &&
+    page_true "window.__game.owned === false && window.__game.purchase.state === \"expired\""
+}
 game '{"kind": "buy"}'
-check 'eventually 30 reached "^/c/pay/cs_test_orlume2"' "the game's checkout page loads in the payment view"
+check 'eventually 30 reached "^/c/pay/cs_test_orlume3$"' "the game's checkout page loads in the payment view"
 check 'eventually 30 dialog_shown' "the page shows the payment dialog again"
 check 'eventually 30 frame_filled' "the checkout page fills the frame"
-xdotool mousemove $((left + 231 + 84)) $((top + 88 + 44)) click 1
+press_cancel
+check 'eventually 30 dialog_gone' "pressing Cancel returns to the game's page, which closes the payment view"
+check 'eventually 30 purchase_expired' "the purchase ends expired and the game is not owned"
+game '{"kind": "buy"}'
+check 'eventually 30 reached "^/c/pay/cs_test_orlume4$"' "buying again loads a new checkout page"
+check 'eventually 30 dialog_shown' "the page shows the payment dialog again"
+check 'eventually 30 frame_filled' "the checkout page fills the frame"
+press_pay
+check 'eventually 30 reached "^/c/pay/cs_test_orlume4/paid$"' "pressing Pay tells the stand-in provider"
 check 'eventually 30 dialog_gone' "pressing Pay returns to the game's page, which closes the payment view"
 check 'eventually 30 owned' "the game is owned"
 

@@ -8,6 +8,7 @@
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/menus.hpp"
+#include "orlume/native/startup/service_endpoints.hpp"
 #include "orlume/native/startup/window_hooks.hpp"
 
 namespace orlume::native {
@@ -21,7 +22,7 @@ update::Config update_config(const context::ApplicationContext& built,
   update::Config config;
   config.running_version = built.config.version;
   config.public_key = production.updater_public_key;
-  config.manifest_url = update::manifest_address(production.update_origin);
+  config.manifest_url = update::manifest_address(service_endpoints().update_origin);
   config.local_data = local_data.value_or(std::filesystem::path{});
   std::error_code unknown;
   config.program = std::filesystem::read_symlink("/proc/self/exe", unknown);

@@ -9,6 +9,7 @@
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/startup/service_endpoints.hpp"
 #include "orlume/native/startup/startup.hpp"
 
 namespace orlume::native::analytics {
@@ -27,7 +28,9 @@ std::optional<std::filesystem::path> state_file() {
 }  // namespace
 
 Options default_options() {
-  return Options{.version = std::string(context::product::kVersion)};
+  Options options{.version = std::string(context::product::kVersion)};
+  options.sender.host = service_endpoints().analytics_host;
+  return options;
 }
 
 std::string_view launch_source(std::span<const std::string> args) {

@@ -4,6 +4,7 @@
 #include "orlume/core/log.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
+#include "orlume/native/startup/service_endpoints.hpp"
 
 namespace orlume::native {
 namespace {
@@ -27,7 +28,7 @@ crash::Config crash_config(std::string dsn) {
 }
 
 crash::Config crash_config() {
-  return crash_config(environment::built_in_settings().crash_dsn);
+  return crash_config(service_endpoints().crash_dsn);
 }
 
 }  // namespace orlume::native

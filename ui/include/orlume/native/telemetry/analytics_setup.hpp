@@ -42,7 +42,7 @@ struct Options {
   std::shared_ptr<orlume::analytics::Sleeper> sleeper = std::make_shared<orlume::analytics::SteadySleeper>();
 };
 
-// The package's version and the built-in batch endpoint.
+// The package's version and the batch endpoint of service_endpoints().
 [[nodiscard]] Options default_options();
 
 // "autostart" when an argument is exactly "--background"; else "link" when an argument after the

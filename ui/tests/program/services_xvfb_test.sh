@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A demo build's own background services reach the stand-in website on loopback, which answers as
+# each service does and records what it received: the update check finds no update, the analytics
+# sender's batch is accepted, and the crash report made when the page's web content process ends is
+# accepted. The program's error stream then holds none of their failures.
+#
+#   services_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
+set -uo pipefail
+app=$(realpath "$1")
+website=$(realpath "$2")
+cert=$3
+key=$4
+port=$5
+source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+site_log="$work/site.log"
+reached() { grep -q "$1" "$site_log" 2>/dev/null; }
+
+"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$site_log" >"$work/site.out" 2>&1 &
+pids+=($!)
+check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website listens"
+"$app" >"$work/app.out" 2>"$work/app.err" &
+pids+=($!)
+
+check 'eventually 60 reached "^/desktop/production/latest.json$"' "the update check asks the stand-in for the latest release"
+# The sender posts its first batch once its idle wait of 30 s has passed.
+check 'eventually 120 reached "^/batch/ {\"api_key\":\"phc_.*\"event\":\"app_opened\""' \
+  "an analytics batch with the start's app_opened event reaches the stand-in"
+web=$(pgrep -P "${pids[-1]}" -f WebKitWebProcess | head -1)
+check '[ -n "$web" ]' "the main page runs in a web content process of its own"
+[ -n "$web" ] && kill -9 "$web"
+check 'eventually 60 reached "^/api/2/envelope/ .*web view process failed"' \
+  "the crash report of the ended web content process reaches the stand-in"
+
+for failure in update_check_failed crash_report_failed crash_report_rejected; do
+  check '! grep -q "$failure" "$work/app.err"' "the program reports no $failure"
+done
+[ "$failed" = 0 ] || { echo "--- requests"; cat "$site_log"; echo "--- program"; tail -40 "$work/app.err"; }
+exit "$failed"
