@@ -290,6 +290,7 @@ describe("the main page shell", () => {
     await refocus();
     await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
     assert.deepEqual(await checks(), ["check_updates", "check_updates"]);
+    await page.clock.resume(); // the clock belongs to the browser context the next test's page shares
     await page.close();
   });
 
