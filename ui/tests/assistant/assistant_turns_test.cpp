@@ -124,6 +124,14 @@ TEST_F(AssistantTurns, EveryEventArrivesInOrderAndTheRelayEndsAfterTheFinalOne) 
   EXPECT_EQ(events_of(0), expected);
 }
 
+TEST_F(AssistantTurns, AQuestionAboutTheAccountChecksItInsteadOfSearching) {
+  EXPECT_EQ(answer_of(start("my sparks balance", "k-1")).json, "null");
+  const auto messages = app_.journal->all<Channel>();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[1].json,
+            R"({"type":"tool","id":"tool-1","name":"get_my_account","status":"running","label":"Checking your account"})");
+}
+
 TEST_F(AssistantTurns, AnErrorEventEndsTheTurnAndTheCallStillSucceeds) {
   const auto answer = answer_of(start("scenario:error", "k-1"));
   EXPECT_EQ(answer.json, "null");
