@@ -27,6 +27,8 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
   const PaletteTrigger = APP_SURFACES.paletteTrigger;
   const AccountGate = APP_SURFACES.accountGate;
   const Assistant = APP_SURFACES.assistant;
+  // The surface table never changes, so this hook is called on every render or on none.
+  const assistantOffered = Assistant ? Assistant.useRestriction() === "" : false;
   const captionButtons = <CaptionButtons frame={frame} state={frameState} />;
   const signInOpen = services.signInRequest !== null && snapshot.account.player === null;
   const page = (
@@ -53,7 +55,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         sparksBalance={null}
         paletteTrigger={PaletteTrigger ? <PaletteTrigger /> : null}
         requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
-        openAssistant={Assistant ? Assistant.open : null}
+        openAssistant={Assistant && assistantOffered ? Assistant.open : null}
         signOut={signOut}
         captionButtons={captionButtons}
       />

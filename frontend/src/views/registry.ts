@@ -10,6 +10,7 @@ import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
 import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
+import { useAssistantRestriction } from "./assistant/assistant-shell";
 import { IdeasView } from "./ideas/IdeasView";
 import { BrandPage } from "./info/BrandPage";
 import { PressPage } from "./info/PressPage";
@@ -94,13 +95,13 @@ export const APP_SURFACES: {
   sparks?: ComponentType<{ children: ComponentChildren }>;
   /** Drawn last in the notices area: a running game's purchase prompt. */
   purchasePrompt?: ComponentType;
-  /** "Ask Orlume" over every page, and how the header opens it. */
-  assistant?: { Panel: ComponentType; open(): void };
+  /** "Ask Orlume" over every page, how the header opens it, and why it may not ("" when it may). */
+  assistant?: { Panel: ComponentType; open(): void; useRestriction(): "" | "age" | "social" };
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
   sparks: SparksProvider,
   purchasePrompt: GameCheckoutPrompt,
-  assistant: { Panel: AssistantPanel, open: openAssistant },
+  assistant: { Panel: AssistantPanel, open: openAssistant, useRestriction: useAssistantRestriction },
 };

@@ -8,22 +8,26 @@ const TURN = "qat_0000000000000000000000000B";
 const GAME = { id: "game-001", title: "Lantern Circuit", subtitle: "A cosy puzzle", tags: ["puzzle"], platforms: ["linux"] };
 
 // The daemon's answers for one test: the status, and each turn's events pushed on its channel in
-// order, a moment apart; `hold` leaves the turn running until it is stopped.
-async function scriptAssistant(page, { available = true, events = [], hold = false } = {}) {
+// order, a moment apart; `hold` leaves the turn running until it is stopped. `refuse` names the
+// problem code the status, the turn or the clearing of the history fails with.
+async function scriptAssistant(page, { available = true, events = [], hold = false, refuse = {} } = {}) {
   await page.evaluate(
-    ({ player, available, events, hold }) => {
+    ({ player, available, events, hold, refuse }) => {
       const fake = window.__fake;
-      fake.script("desktop_assistant", (args) =>
-        args.action.kind === "status"
+      fake.script("desktop_assistant", (args) => {
+        const kind = args.action.kind;
+        if (refuse[kind]) throw refuse[kind];
+        return kind === "status"
           ? { kind: "status", playerId: player, available, unavailableReason: null, consentVersion: "v1", consented: true }
-          : { kind: "cleared", playerId: player },
-      );
+          : { kind: "cleared", playerId: player };
+      });
       window.__stopped = null;
       fake.script("desktop_assistant_stop", (args) => {
         window.__stopped?.(args.key);
         return null;
       });
       fake.script("desktop_assistant_turn", async (args, native) => {
+        if (refuse.turn) throw refuse.turn;
         const channel = Number(String(args.onEvent).split(":")[1]);
         for (const event of events) {
           await new Promise((done) => setTimeout(done, 30));
@@ -36,7 +40,7 @@ async function scriptAssistant(page, { available = true, events = [], hold = fal
         return null;
       });
     },
-    { player: PLAYER.userId, available, events, hold },
+    { player: PLAYER.userId, available, events, hold, refuse },
   );
 }
 
@@ -45,11 +49,19 @@ const doneEvent = (text, blocks = []) => ({
   turn: { threadId: THREAD, turnId: TURN, message: "cosy puzzle", createdAt: "now", reply: { text, outcome: "answered", blocks, actions: [] } },
 });
 
-async function openDock(pages, options) {
+const accountMenu = (page) => page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).click();
+
+// Opens the page with the assistant scripted and asks for the dock from the account menu.
+async function openFromMenu(pages, options) {
   const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
   await scriptAssistant(opened.page, options);
-  await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).click();
+  await accountMenu(opened.page);
   await opened.page.getByRole("menuitem", { name: "Ask Orlume" }).click();
+  return opened;
+}
+
+async function openDock(pages, options) {
+  const opened = await openFromMenu(pages, options);
   await opened.page.getByRole("dialog", { name: "Ask Orlume" }).waitFor();
   return opened;
 }
@@ -60,6 +72,9 @@ async function ask(page, text) {
   await box.press("Enter");
 }
 
+const startEvent = { type: "start", threadId: THREAD, turnId: TURN, replay: false };
+const assistantCalls = (page, kind) =>
+  page.evaluate((wanted) => window.__fake.calls.filter((call) => call.command === "desktop_assistant" && call.args.action.kind === wanted).map((call) => call.args.action), kind);
 const turnCalls = (page) => page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").map((call) => call.args));
 
 describe("Ask Orlume", () => {
@@ -101,8 +116,10 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Thinking about it").waitFor();
+    assert.equal(await dock.getByRole("button", { name: "Report this reply" }).count(), 0, "a streaming reply is not reported yet");
     await dock.getByRole("button", { name: "Stop" }).click();
     await dock.getByText("Stopped.").waitFor();
+    await dock.getByRole("button", { name: "Report this reply" }).waitFor();
     const stops = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_stop").map((call) => call.args.key));
     const [first] = await turnCalls(page);
     assert.deepEqual(stops, [first.turn.key]);
@@ -175,6 +192,108 @@ describe("Ask Orlume", () => {
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
+
+  it("reports a finished reply as the assistant's turn, with its text as the excerpt", async () => {
+    const { page, problems } = await openDock(pages, { events: [startEvent, doneEvent("Try Lantern Circuit.")] });
+    await page.evaluate(() => window.__fake.script("desktop_social", () => ({ kind: "reported", alreadyOpen: false })));
+    await ask(page, "cosy puzzle");
+    const dock = page.getByRole("dialog", { name: "Ask Orlume" });
+    await dock.getByText("Try Lantern Circuit.").waitFor();
+    await dock.getByRole("button", { name: "Report this reply" }).click();
+    const report = page.getByRole("dialog", { name: "Report this reply" });
+    assert.equal(await report.locator(".report-excerpt").innerText(), "Try Lantern Circuit.");
+    await report.getByRole("radio", { name: /^Spam or scam/ }).check();
+    await report.getByRole("button", { name: "Send report" }).click();
+    await report.getByText("Thanks. Orlume moderators will review your report.").waitFor();
+    const reports = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_social").map((call) => call.args));
+    assert.deepEqual(reports, [
+      { playerId: PLAYER.userId, action: { kind: "report", target: { kind: "assistant_turn", id: TURN }, reason: "cheatingOrScam", details: null } },
+    ]);
+    await report.getByRole("button", { name: "Done" }).click();
+    await dock.waitFor();
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("shows the account card once the account was checked, and opens the library from it", async () => {
+    const cases = [
+      { sparks: 12500, saved: { gameIds: ["game-a"], accountGameIds: ["game-a", "game-b", "game-c"] }, texts: ["12,500 Sparks", "3 games", "1 game"] },
+      { sparks: "unavailable", saved: "unavailable", texts: ["Unavailable", "Unavailable", "Unavailable"] },
+    ];
+    for (const entry of cases) {
+      const checking = (status) => ({ type: "tool", id: "t1", name: "get_my_account", status, label: "" });
+      const { page, problems } = await openDock(pages, { events: [startEvent, checking("running"), checking("done"), doneEvent("Here is your account.")] });
+      await page.evaluate(
+        ({ player, sparks, saved }) => {
+          window.__fake.script("desktop_sparks", () => {
+            if (typeof sparks === "string") throw sparks;
+            return { playerId: player, balance: { amount: sparks, revision: 1 }, catalog: null, pending: null, checkout: null, problem: null };
+          });
+          window.__fake.script("desktop_saved_games", () => {
+            if (typeof saved === "string") throw saved;
+            return { playerId: player, ...saved, complete: true };
+          });
+        },
+        { player: PLAYER.userId, ...entry },
+      );
+      await ask(page, "my account");
+      const card = page.getByRole("dialog", { name: "Ask Orlume" }).getByRole("region", { name: "Your account" });
+      const [balance, library, saved] = entry.texts;
+      await card.locator(".assistant-account-balance").getByText(balance).waitFor();
+      await card.getByRole("button", { name: `Library ${library}` }).waitFor();
+      await card.getByRole("button", { name: `Saved ${saved}` }).click();
+      await page.waitForFunction(() => document.querySelector("main")?.dataset.page === "library");
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    }
+  });
+
+  it("clears the history only after \"Delete all?\" is confirmed, and keeps the question open when clearing fails", async () => {
+    const { page, problems } = await openDock(pages, { events: [startEvent, doneEvent("Found it.")], refuse: { clear_history: "unavailable" } });
+    await ask(page, "cosy puzzle");
+    const dock = page.getByRole("dialog", { name: "Ask Orlume" });
+    await dock.getByText("Found it.").waitFor();
+    await dock.getByRole("button", { name: "Clear history" }).click();
+    const confirm = dock.getByRole("group", { name: "Delete all?" });
+    await confirm.getByRole("button", { name: "Cancel" }).click();
+    await dock.getByRole("button", { name: "Clear history" }).click();
+    assert.deepEqual(await assistantCalls(page, "clear_history"), [], "nothing is cleared before the confirmation");
+    await confirm.getByRole("button", { name: "Clear" }).click();
+    await dock.getByText("History couldn’t be cleared. Try again.").waitFor();
+    assert.equal(await dock.getByText("Found it.").count(), 1);
+    assert.equal(await confirm.count(), 1);
+    await scriptAssistant(page, {});
+    await confirm.getByRole("button", { name: "Clear" }).click();
+    await confirm.waitFor({ state: "detached" });
+    assert.equal(await dock.getByText("Found it.").count(), 0);
+    assert.equal(await dock.getByRole("button", { name: "Clear history" }).count(), 0);
+    assert.equal(await dock.getByText("History couldn’t be cleared. Try again.").count(), 0);
+    const clears = await assistantCalls(page, "clear_history");
+    assert.equal(clears.length, 2);
+    for (const clear of clears) assert.match(clear.key, /^[0-9a-f-]{36}$/);
+    assert.notEqual(clears[0].key, clears[1].key);
+    assert.equal(await page.evaluate((player) => sessionStorage.getItem(`tz-assistant-thread:${player}`), PLAYER.userId), null);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  for (const { problem, refuse } of [
+    { problem: "age_restricted", refuse: { status: "age_restricted" } },
+    { problem: "social_restricted", refuse: { turn: "social_restricted" } },
+  ]) {
+    it(`hides the panel and the account menu's entry for an account that is ${problem}`, async () => {
+      // The status is read as the dock opens; a refused status hides it at once.
+      const { page, problems } = refuse.turn ? await openDock(pages, { refuse }) : await openFromMenu(pages, { refuse });
+      if (refuse.turn) await ask(page, "cosy puzzle");
+      await accountMenu(page);
+      const menu = page.getByRole("menu", { name: "Account" });
+      await menu.getByRole("menuitem", { name: "Sign out" }).waitFor();
+      await menu.getByRole("menuitem", { name: "Ask Orlume" }).waitFor({ state: "detached" });
+      assert.equal(await page.locator(".assistant-panel").count(), 0);
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    });
+  }
 
   for (const [width, height] of [
     [1180, 800],

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { NativeError } from "../../src/client/native-error";
 import type { Game } from "../../src/native/store-records";
 import { action, event, fallbackOf, ideaTitle, mapProblem, quickMatches, quickWords, retryableFallback } from "../../src/views/assistant/assistant-rules";
 import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
@@ -21,6 +22,9 @@ describe("the assistant's rules", () => {
     for (const [code, mapped, reason, fallback, retry] of table) {
       const error = mapProblem(code);
       expect([error.code, error.reason, fallbackOf(error), retryableFallback(error)], code).toEqual([mapped, reason, fallback, retry]);
+      // A call's rejection reaches the store as the client's native error holding the code.
+      const rejected = new NativeError({ command: "desktop_assistant_turn", code, message: "", reason: "", unexpected: false });
+      expect(mapProblem(rejected), code).toEqual(error);
     }
   });
 

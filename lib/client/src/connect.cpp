@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <cerrno>
 #include <string>
@@ -39,7 +40,8 @@ IoResult<void> open_stream(Stream& stream) {
 
 // A daemon that is accepting takes the connection at once, as it nearly always does: then the
 // request follows without a turn of the event loop in between, before the daemon has woken to
-// look for it. would_block when its queue is full.
+// look for it. would_block when its accept queue is full (EAGAIN: a Unix socket never answers
+// EINPROGRESS).
 Result<void, boost::system::error_code> connect_at_once(Stream& stream, const Address& address) {
   if (::connect(stream.native_handle(), address.data(), static_cast<socklen_t>(address.size())) == 0)
     return {};
@@ -47,6 +49,24 @@ Result<void, boost::system::error_code> connect_at_once(Stream& stream, const Ad
   if (error == EAGAIN || error == EINPROGRESS)
     return fail(boost::system::error_code(boost::asio::error::would_block));
   return fail(boost::system::error_code(error, boost::system::system_category()));
+}
+
+// How often a connection waiting for room in the daemon's full accept queue is tried again.
+constexpr std::chrono::milliseconds QUEUE_RETRY{20};
+
+// The daemon's accept queue is full. A Unix socket gives no sign when room frees up (it polls
+// writable at once while still unconnected, which async_connect takes for success), so the
+// connect is tried again on a short timer until it goes through or the limit passes.
+awaitable<IoResult<void>> connect_when_room(Stream& stream, detail::TimeLimit& limit, const Address& address) {
+  boost::asio::steady_timer pause(stream.get_executor());
+  for (;;) {
+    pause.expires_after(QUEUE_RETRY);
+    (void)co_await pause.async_wait(async::use_tuple);
+    if (limit.passed()) co_return fail(IoError{IoErrorKind::TimedOut, std::nullopt});
+    auto again = connect_at_once(stream, address);
+    if (again) co_return IoResult<void>{};
+    if (again.error() != boost::asio::error::would_block) co_return fail(async::to_io_error(again.error()));
+  }
 }
 
 awaitable<IoResult<Stream>> connect_only(Stream& stream, detail::TimeLimit& limit,
@@ -81,8 +101,8 @@ awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limi
   if (auto at_once = connect_at_once(stream, *address); !at_once) {
     if (at_once.error() != boost::asio::error::would_block)
       co_return fail(async::to_io_error(at_once.error()));
-    auto [code] = co_await stream.async_connect(*address, async::use_tuple);
-    if (code) co_return fail(async::to_io_error(code));
+    auto waiting = connect_when_room(stream, limit, *address);
+    if (auto connected = co_await std::move(waiting); !connected) co_return connected;
   }
   limit.connected();
   co_return check_peer_owner(stream);

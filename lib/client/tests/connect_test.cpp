@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "orlume/testing/run.hpp"
 #include "peer.hpp"
@@ -84,6 +85,30 @@ TEST_F(Connect, PassesTheSystemsErrorsOnWhenNothingListens) {
   auto refused = connect_now();
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().kind, IoErrorKind::ConnectionRefused) << "a stale socket file";
+}
+
+boost::asio::awaitable<void> keep(boost::asio::awaitable<IoResult<Stream>> connecting,
+                                  std::optional<IoResult<Stream>>& result) {
+  result.emplace(co_await std::move(connecting));
+}
+
+TEST_F(Connect, WaitsForRoomWhileTheDaemonsQueueIsFull) {
+  testing::FullQueue daemon(io, directory);
+  std::optional<IoResult<Stream>> stream;
+  boost::asio::co_spawn(io, keep(connect(directory), stream), boost::asio::detached);
+  io.poll();
+  ASSERT_FALSE(stream.has_value()) << "the first try found the queue full and waits";
+  daemon.make_room();
+  while (!stream) io.run_one();
+  ASSERT_TRUE(stream->has_value()) << describe(stream->error());
+  EXPECT_EQ(peer_pid(**stream), ::getpid());
+}
+
+TEST_F(Connect, TimesOutWhenTheQueueNeverHasRoom) {
+  testing::FullQueue daemon(io, directory);
+  auto stream = connect_now();
+  ASSERT_FALSE(stream.has_value());
+  EXPECT_EQ(stream.error(), (IoError{IoErrorKind::TimedOut, std::nullopt}));
 }
 
 TEST_F(Connect, ChecksTheDirectoryBeforeTheSocket) {

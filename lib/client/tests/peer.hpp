@@ -125,6 +125,28 @@ class Peer {
   std::vector<std::shared_ptr<Seen>> seen_;
 };
 
+// A daemon that never accepts, its accept queue already full: a connection to it waits for room.
+class FullQueue {
+ public:
+  FullQueue(boost::asio::io_context& io, const std::filesystem::path& directory) : acceptor_(io), waiting_(io) {
+    const stream_protocol::endpoint address((directory / "control.sock").string());
+    acceptor_.open(stream_protocol());
+    const mode_t old = ::umask(077);
+    acceptor_.bind(address);
+    ::umask(old);
+    acceptor_.listen(0);
+    waiting_.connect(address);
+  }
+
+  // Takes the connection that filled the queue off it: one more fits now.
+  void make_room() { taken_.push_back(acceptor_.accept()); }
+
+ private:
+  stream_protocol::acceptor acceptor_;
+  stream_protocol::socket waiting_;
+  std::vector<stream_protocol::socket> taken_;
+};
+
 // A private control directory with a scripted daemon on its socket.
 class ClientTest : public ::testing::Test {
  protected:

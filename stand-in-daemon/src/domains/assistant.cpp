@@ -1,7 +1,8 @@
 // The assistant, without a model: deterministic answers by keyword from the demo catalogue,
 // streamed as a turn (start, a tool running, text pieces, the tool done, a games block, an action,
 // done). A question that names nothing in the catalogue gets an offer to create the game; some
-// questions are refused. Each player has one thread, kept while the daemon runs.
+// questions are refused. A question about the player's account or Sparks checks the account and
+// answers without picks. Each player has one thread, kept while the daemon runs.
 //
 // Questions beginning "scenario:" play the turn's failures for tests: "scenario:" followed by a
 // problem code rejects the turn with it, "scenario:error" fails it mid-stream with an error event,
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ constexpr std::string_view STOP_WORDS[] = {"the",  "and",  "for",  "with", "game
                                            "like", "some", "any",  "that", "this", "find",  "show",  "give", "can",
                                            "you",  "are",  "what", "something"};
 constexpr std::string_view REFUSED_WORDS[] = {"cheat", "hack", "password", "exploit"};
+constexpr std::string_view ACCOUNT_WORDS[] = {"accou", "balan", "spark"};
 constexpr std::string_view SCENARIO = "scenario:";
 
 struct PlayerThread {
@@ -137,13 +140,23 @@ std::vector<std::string> pieces_of(const std::string& text) {
   return pieces;
 }
 
+bool holds_any(const std::vector<std::string>& words, std::span<const std::string_view> wanted) {
+  return std::ranges::any_of(wanted, [&](std::string_view one) {
+    return std::ranges::find(words, std::string(one).substr(0, 5)) != words.end();
+  });
+}
+
+bool about_account(const std::string& message) {
+  return holds_any(words_of(message), ACCOUNT_WORDS);
+}
+
 // The answer to a question, and its events after "start", in order.
 records::TurnReply answer_to(const Visit& visit, const std::string& message) {
   const auto words = words_of(message);
-  for (const auto& refused : REFUSED_WORDS) {
-    if (std::ranges::find(words, std::string(refused).substr(0, 5)) != words.end())
-      return {"I can't help with that, but I'm happy to find you a game.", records::Outcome::refused, {}, {}};
-  }
+  if (holds_any(words, REFUSED_WORDS))
+    return {"I can't help with that, but I'm happy to find you a game.", records::Outcome::refused, {}, {}};
+  if (about_account(message))
+    return {"Here is your account at a glance.", records::Outcome::answered, {}, {}};
   auto picks = picks_for(visit, words);
   if (picks.empty()) {
     return {"Nothing on Orlume Games fits that yet. You could make it in Orlume Engine.",
@@ -159,10 +172,15 @@ records::TurnReply answer_to(const Visit& visit, const std::string& message) {
 std::vector<protocol::Response> events_of(const records::Turn& turn) {
   namespace ev = records::event;
   const bool searched = turn.reply.outcome == records::Outcome::answered;
+  const bool account = about_account(turn.message);
+  const auto tool = [&](records::ToolStatus status) {
+    return account ? event(ev::Tool{"tool-1", "get_my_account", status, "Checking your account"})
+                   : event(ev::Tool{"tool-1", "search_games", status, "Searching games"});
+  };
   std::vector<protocol::Response> events;
-  if (searched) events.push_back(event(ev::Tool{"tool-1", "search_games", records::ToolStatus::running, "Searching games"}));
+  if (searched) events.push_back(tool(records::ToolStatus::running));
   for (auto& piece : pieces_of(turn.reply.text)) events.push_back(event(ev::Text{std::move(piece)}));
-  if (searched) events.push_back(event(ev::Tool{"tool-1", "search_games", records::ToolStatus::done, "Searching games"}));
+  if (searched) events.push_back(tool(records::ToolStatus::done));
   if (!turn.reply.blocks.empty()) events.push_back(event(ev::Blocks{turn.reply.blocks}));
   for (std::size_t i = 0; i < turn.reply.actions.size(); ++i)
     events.push_back(event(ev::Action{static_cast<std::uint8_t>(i), turn.reply.actions[i]}));

@@ -1,7 +1,8 @@
 // Assistant turns through the application's real wiring on the headless backend, against the
 // stand-in daemon on the shipped demo data: the events a page receives on its channel, in order,
 // and how the one running turn is replaced, stopped, refused and limited. The turn limits are
-// shortened so that a stalled or endless stream ends within the test.
+// shortened so that a stalled or endless stream ends within the test. The open step's own limit is
+// shown against a scripted daemon whose accept queue stays full, the one way a local connect hangs.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/asio/io_context.hpp>
+
 #include "headless_application.hpp"
 #include "orlume/native/assistant/turns.hpp"
 #include "orlume/testing/files.hpp"
@@ -17,6 +20,7 @@
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
+#include "peer.hpp"
 
 namespace orlume::native::test {
 namespace {
@@ -30,23 +34,19 @@ using platform::headless::entry::Channel;
 const fs::path SHIPPED = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
 constexpr auto kWholeTurn = 1500ms;
 
-ApplicationState with_short_limits() {
+ApplicationState with_limits(assistant::TurnLimits limits) {
   ApplicationState state;
-  state.assistant_turns = std::make_shared<assistant::Turns>(assistant::TurnLimits{.whole = kWholeTurn, .open = 2s});
+  state.assistant_turns = std::make_shared<assistant::Turns>(limits);
   return state;
 }
 
-class AssistantTurns : public ::testing::Test {
+// The application on a private control directory, and turns started on it as a page starts them.
+class TurnsOnTheWiring : public ::testing::Test {
  protected:
-  AssistantTurns() {
-    fs::create_directories(demo_);
+  explicit TurnsOnTheWiring(assistant::TurnLimits limits) : app_{&HeadlessApplication::wired, with_limits(limits)} {
     fs::create_directories(control_);
     fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
     fs::permissions(control_, fs::perms::owner_all);
-    for (const auto& file : fs::directory_iterator(SHIPPED))
-      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
-    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
-    EXPECT_TRUE(t::daemon_listens_within(control_, 20s));
   }
 
   // Starts a turn; its events arrive on a channel of its own.
@@ -87,12 +87,30 @@ class AssistantTurns : public ::testing::Test {
   }
 
   t::TempDir root_;
-  fs::path demo_ = root_.path() / "demo";
   fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
   t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  std::optional<t::Process> daemon_;
-  HeadlessApplication app_{&HeadlessApplication::wired, with_short_limits()};
+  HeadlessApplication app_;
   std::vector<std::uint64_t> channels_;
+};
+
+class AssistantTurns : public TurnsOnTheWiring {
+ protected:
+  AssistantTurns() : TurnsOnTheWiring({.whole = kWholeTurn, .open = 2s}) {
+    fs::create_directories(demo_);
+    for (const auto& file : fs::directory_iterator(SHIPPED))
+      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
+    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
+    EXPECT_TRUE(t::daemon_listens_within(control_, 20s));
+  }
+
+  fs::path demo_ = root_.path() / "demo";
+  std::optional<t::Process> daemon_;
+};
+
+// Only the open step's limit is short: a turn that ends within the test ended there.
+class AssistantTurnOpen : public TurnsOnTheWiring {
+ protected:
+  AssistantTurnOpen() : TurnsOnTheWiring({.whole = std::chrono::minutes(10), .open = 300ms}) {}
 };
 
 const std::vector<std::string> kWholeAnswer = {"tool", "text", "text", "text", "text", "tool", "blocks", "action", "done"};
@@ -104,6 +122,14 @@ TEST_F(AssistantTurns, EveryEventArrivesInOrderAndTheRelayEndsAfterTheFinalOne) 
   std::vector<std::string> expected = {"start"};
   expected.insert(expected.end(), kWholeAnswer.begin(), kWholeAnswer.end());
   EXPECT_EQ(events_of(0), expected);
+}
+
+TEST_F(AssistantTurns, AQuestionAboutTheAccountChecksItInsteadOfSearching) {
+  EXPECT_EQ(answer_of(start("my sparks balance", "k-1")).json, "null");
+  const auto messages = app_.journal->all<Channel>();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[1].json,
+            R"({"type":"tool","id":"tool-1","name":"get_my_account","status":"running","label":"Checking your account"})");
 }
 
 TEST_F(AssistantTurns, AnErrorEventEndsTheTurnAndTheCallStillSucceeds) {
@@ -168,6 +194,15 @@ TEST_F(AssistantTurns, TheOtherRequestsAnswerTheDaemonsReply) {
   EXPECT_NE(refused.json.find("missing field `threadId`"), std::string::npos) << refused.json;
   EXPECT_EQ(app_.call("desktop_assistant", R"({"playerId":"someone-else","action":{"kind":"status"}})").json,
             R"("sign_in_required")");
+}
+
+// A connect to a missing daemon fails at once; one whose accept queue stays full waits for room,
+// so the open step hangs for real and the turn ends at the open limit without an event.
+TEST_F(AssistantTurnOpen, AnOpenThatHangsEndsTheTurnAtTheOpenLimit) {
+  boost::asio::io_context io;
+  client::testing::FullQueue daemon(io, control_);
+  EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, R"("unavailable")");
+  EXPECT_TRUE(events_of(0).empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ import "./assistant.css";
 import type { Game } from "../../native/store-records";
 import { useShell, type ShellServices } from "../../shell/services";
 import { useStore } from "../../state/store";
+import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
+import { AccountCard } from "./AccountCard";
 import { type Action, FALLBACK_TEXTS, ideaTitle, MESSAGE_LIMIT } from "./assistant-rules";
 import { type AssistantMessage, AssistantStore, type Message } from "./assistant-store";
 import { assistantStoreSlot, performAction, turnContext } from "./assistant-shell";
@@ -105,7 +107,15 @@ function usePendingLong(pending: boolean): boolean {
   return long;
 }
 
-function AssistantReply({ message, store }: { message: AssistantMessage; store: AssistantStore }) {
+interface ReplyProps {
+  message: AssistantMessage;
+  store: AssistantStore;
+  /** The signed-in player the store works for, or null. */
+  player: string | null;
+  report(subject: ReportSubject): void;
+}
+
+function AssistantReply({ message, store, player, report }: ReplyProps) {
   const services = useShell();
   const open = (game: Game) => performAction(services, { type: "open_game", label: game.title, gameId: game.id });
   const streaming = message.state === "streaming" || message.state === "pending";
@@ -115,6 +125,7 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
   const create = message.blocks.find((b) => b.kind === "create");
   const questionIdea = message.state === "answered" && !hasPicks && create && !ideas.length;
   const thinking = usePendingLong(message.state === "pending") && !message.tools.length;
+  const checkedAccount = message.tools.some((tool) => tool.name === "get_my_account" && tool.status === "done");
   const postQuestion = () =>
     performAction(services, { type: "open_post_idea", label: "Post", draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] } });
   return (
@@ -130,6 +141,7 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
       ) : null}
       {message.text ? <p class="assistant-text">{message.text}</p> : null}
       {thinking ? <p class="assistant-note">Ask Orlume is thinking</p> : null}
+      {checkedAccount && player ? <AccountCard player={player} /> : null}
       {questionIdea ? <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} /> : null}
       <Blocks message={message} open={open} />
       {ideas.map((idea, i) => (
@@ -183,11 +195,43 @@ function AssistantReply({ message, store }: { message: AssistantMessage; store: 
           Try again
         </button>
       ) : null}
+      {message.turnId && !streaming && player ? (
+        <button
+          type="button"
+          class="button button-quiet assistant-report"
+          onClick={() => report({ kind: "assistant_turn", id: message.turnId!, label: "this reply", excerpt: message.text })}
+        >
+          Report this reply
+        </button>
+      ) : null}
     </li>
   );
 }
 
-function Dock({ store }: { store: AssistantStore }) {
+/** "Clear history", asking "Delete all?" first; drawn only while there are messages, so it closes with them. */
+function ClearHistory({ store, sending }: { store: AssistantStore; sending: boolean }) {
+  const [confirming, setConfirming] = useState(false);
+  if (!confirming) {
+    return (
+      <button type="button" class="button button-quiet" disabled={sending} onClick={() => setConfirming(true)}>
+        Clear history
+      </button>
+    );
+  }
+  return (
+    <span class="assistant-confirm" role="group" aria-label="Delete all?">
+      <span aria-hidden="true">Delete all?</span>
+      <button type="button" class="button button-quiet" disabled={sending} onClick={() => void store.clearHistory()}>
+        Clear
+      </button>
+      <button type="button" class="button button-quiet" onClick={() => setConfirming(false)}>
+        Cancel
+      </button>
+    </span>
+  );
+}
+
+function Dock({ store, report }: { store: AssistantStore; report(subject: ReportSubject): void }) {
   const state = useStore(store.state);
   const services = useShell();
   const signedIn = state.playerId !== null;
@@ -211,11 +255,7 @@ function Dock({ store }: { store: AssistantStore }) {
       <header class="assistant-head">
         <Sun busy={state.sending} />
         <h2>Ask Orlume</h2>
-        {state.messages.length && signedIn ? (
-          <button type="button" class="button button-quiet" disabled={state.sending} onClick={() => void store.clearHistory()}>
-            Clear history
-          </button>
-        ) : null}
+        {state.messages.length && signedIn ? <ClearHistory store={store} sending={state.sending} /> : null}
         <button type="button" class="icon-button" aria-label="Minimize Ask Orlume" onClick={() => store.collapse()}>
           –
         </button>
@@ -239,7 +279,7 @@ function Dock({ store }: { store: AssistantStore }) {
               {message.text}
             </li>
           ) : (
-            <AssistantReply key={message.id} message={message} store={store} />
+            <AssistantReply key={message.id} message={message} store={store} player={state.playerId} report={report} />
           ),
         )}
         {state.message ? <li class="assistant-note">{state.message}</li> : null}
@@ -297,6 +337,8 @@ export function AssistantPanel() {
   const services = useShell();
   const store = useAssistantStore(services);
   const state = useStore(store.state);
+  // Beside the dock, not inside it: the report dialog's Escape must not reach the dock's.
+  const [reporting, setReporting] = useState<ReportSubject | null>(null);
   if (!state.visible || state.restricted) return null;
   return (
     <aside class="assistant-panel" data-expanded={state.expanded}>
@@ -304,7 +346,7 @@ export function AssistantPanel() {
         {announcement(state.messages)}
       </p>
       {state.expanded ? (
-        <Dock store={store} />
+        <Dock store={store} report={setReporting} />
       ) : (
         <div class="assistant-pill">
           <button type="button" class="assistant-pill-open" aria-label="Open Ask Orlume" onClick={() => store.expand()}>
@@ -317,6 +359,7 @@ export function AssistantPanel() {
           </button>
         </div>
       )}
+      {reporting ? <ReportDialog subject={reporting} onClose={() => setReporting(null)} /> : null}
     </aside>
   );
 }

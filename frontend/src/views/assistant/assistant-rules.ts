@@ -293,7 +293,9 @@ export interface AssistantError {
 
 const KEPT_CODES = ["consent_required", "age_restricted", "social_restricted", "not_found", "rate_limited", "invalid_request"];
 
-export function mapProblem(code: unknown): AssistantError {
+/** The assistant error of a failed call: `failure` is a bare problem code or an error holding one as `code`. */
+export function mapProblem(failure: unknown): AssistantError {
+  const code = isObject(failure) ? failure.code : failure;
   if (code === "daily_cap" || code === "environment_budget") return { code: "assistant_unavailable", reason: code, assistant: true };
   if (code === "assistant_unavailable") return { code, reason: "provider", assistant: true };
   if (code === "sign_in_required") return { code: "not_signed_in", reason: null, assistant: true };

@@ -3,16 +3,33 @@
 // context. A post-idea draft goes to the idea board's draft writer and opens the post page; the
 // invite dialog belongs to the social pages, which take it over through `assistantHandOffs`.
 
-import { createStore } from "../../state/store";
+import { useEffect, useState } from "preact/hooks";
+import { createStore, useStore } from "../../state/store";
 import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
 import { writeDraft } from "../ideas/idea-rules";
 import type { Action } from "./assistant-rules";
-import type { AssistantStore } from "./assistant-store";
+import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
 
 /** The page's one assistant store, once the panel has made it (the header's "Ask Orlume" opens it). */
 export const assistantStoreSlot = createStore<AssistantStore | null>(null);
+
+/**
+ * Why the player may not use the assistant ("" when they may): the header's "Ask Orlume" hides while
+ * restricted, the palette's ask row for age. Draws again only when the restriction changes.
+ */
+export function useAssistantRestriction(): AssistantSnapshot["restricted"] {
+  const store = useStore(assistantStoreSlot);
+  const [restricted, setRestricted] = useState<AssistantSnapshot["restricted"]>(store?.state.get().restricted ?? "");
+  useEffect(() => {
+    if (!store) return setRestricted("");
+    const follow = () => setRestricted(store.state.get().restricted);
+    follow();
+    return store.state.subscribe(follow);
+  }, [store]);
+  return restricted;
+}
 
 /** Hand-overs to pages built elsewhere; without one, the action opens the page named beside it. */
 export const assistantHandOffs: {

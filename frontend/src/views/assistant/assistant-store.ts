@@ -198,7 +198,7 @@ export class AssistantStore {
         this.patch({ status: reply.available === true ? "ready" : "unavailable", consentVersion: typeof reply.consentVersion === "string" ? reply.consentVersion : null });
       } catch (failure) {
         if (generation !== this.generation) return;
-        const error = mapProblem(typeof failure === "string" ? failure : (failure as AssistantError)?.code);
+        const error = mapProblem(failure);
         if (error.code === "age_restricted" || error.code === "social_restricted")
           this.patch({ status: "ready", restricted: error.code === "age_restricted" ? "age" : "social", visible: false });
         else this.patch({ status: "unavailable" });

@@ -18,7 +18,8 @@ inline constexpr std::chrono::seconds CONNECT_LIMIT{2};
 IoResult<void> check_socket_file(const std::filesystem::path& socket_path);
 
 // Validates the directory and the socket file, connects within CONNECT_LIMIT (TimedOut after it;
-// the system's error on refusal) and refuses a peer of another user.
+// the system's error on refusal; a daemon whose accept queue is full is waited for within it) and
+// refuses a peer of another user.
 boost::asio::awaitable<IoResult<Stream>> connect(std::filesystem::path directory);
 
 }  // namespace orlume::client
