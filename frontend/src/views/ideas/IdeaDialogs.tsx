@@ -26,8 +26,8 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
   }
 
   return (
-    <div class="dialog-backdrop">
-      <div class="dialog" role="dialog" aria-modal="true" aria-label="Edit your idea">
+    <div class="idea-dialog-backdrop">
+      <div class="dialog idea-dialog" role="dialog" aria-modal="true" aria-label="Edit your idea">
         <h2>Edit your idea</h2>
         <label>
           Title
@@ -59,8 +59,8 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
 export function DeleteDialog({ act, onClose, onDeleted, onFailed }: { act(action: Json): Promise<unknown>; onClose(): void; onDeleted(): void; onFailed(error: unknown): void }) {
   const [deleting, setDeleting] = useState(false);
   return (
-    <div class="dialog-backdrop">
-      <div class="dialog" role="alertdialog" aria-modal="true" aria-label="Delete this idea?">
+    <div class="idea-dialog-backdrop">
+      <div class="dialog idea-dialog" role="alertdialog" aria-modal="true" aria-label="Delete this idea?">
         <h2>Delete this idea?</h2>
         <p>It disappears from the Idea Board. This can’t be undone.</p>
         <button type="button" class="button" disabled={deleting} onClick={onClose}>
