@@ -3,20 +3,20 @@
 // client::request (a connection of its own, the kind's deadline unless the body passes shortened
 // Deadlines, never a retry, never a daemon start) and turns whatever comes back into the body's
 // answer, the way the command's family answers the page. A body then holds only what is particular
-// to it:
+// to it; most answer one member of the success reply:
 //
 //   inline constexpr daemon::Family<protocol::response::GameCheckout,
 //                                   protocol::response::GameCheckoutRejected> GAME_CHECKOUT{};
 //
 //   async::awaitable<Result<json::Value, daemon::PageError>> desktop_game_checkout(std::string player_id,
 //                                                                                  json::Value action) {
-//     auto asking = daemon::request(GAME_CHECKOUT, protocol::command::GameCheckout{
-//                                                      .player_id = std::move(player_id),
-//                                                      .action = std::move(action)});
-//     auto checkout = co_await std::move(asking);
-//     if (!checkout) co_return fail(std::move(checkout).error());
-//     co_return std::move(checkout->checkout);
+//     return daemon::request_member(
+//         GAME_CHECKOUT,
+//         protocol::command::GameCheckout{.player_id = std::move(player_id), .action = std::move(action)},
+//         &protocol::response::GameCheckout::checkout);
 //   }
+//
+// and a body that does more with the reply awaits daemon::request itself.
 //
 // How a failure reaches the page: always as one JSON string (PageError), never an object.
 //   - The family's rejection kind gives its problem code as the daemon sent it ("sign_in_required");
@@ -117,6 +117,17 @@ async::awaitable<Result<Success, PageError>> request(Family<Success, Rejection> 
   auto sending = detail::send(std::move(command), deadlines);
   auto reply = co_await std::move(sending);
   co_return answer(family, std::move(reply));
+}
+
+// The same, answering the success reply's `member`.
+template <typename Success, typename Rejection, typename Member>
+async::awaitable<Result<Member, PageError>> request_member(Family<Success, Rejection> family,
+                                                           protocol::Command command, Member Success::*member,
+                                                           Deadlines deadlines = {}) {
+  auto asking = request(family, std::move(command), deadlines);
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move((*reply).*member);
 }
 
 }  // namespace orlume::native::daemon
