@@ -40,6 +40,11 @@ awaitable<IoResult<protocol::Response>> read_response(Stream& stream) {
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command) {
   const auto limit = client::deadline(command);
+  return request(std::move(directory), std::move(command), limit);
+}
+
+awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command,
+                                                std::chrono::steady_clock::duration limit) {
   co_return co_await detail::within(limit, &exchange, std::move(directory), std::move(command));
 }
 

@@ -2,45 +2,21 @@
 // page, moves when asked, hides, keeps its website data apart from the window's page, and the
 // window reports its content's new size when it is resized.
 
-#include <glib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <chrono>
-#include <functional>
-#include <optional>
-#include <string>
-#include <thread>
 #include <vector>
 
-#include "orlume/platform/builder.hpp"
-#include "orlume/platform/gtk/backend.hpp"
+#include "gtk_window_test_support.hpp"
 
 namespace orlume::platform {
 namespace {
 
+using gtk_test::pump_until;
+using gtk_test::toplevel_titled;
+
 constexpr const char* kTitle = "child view test";
-
-bool pump_until(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-GtkWindow* toplevel_titled(const char* title) {
-  GList* all = gtk_window_list_toplevels();
-  GtkWindow* found = nullptr;
-  for (GList* item = all; item != nullptr && found == nullptr; item = item->next) {
-    auto* window = GTK_WINDOW(item->data);
-    if (const char* text = gtk_window_get_title(window); text && std::string(text) == title) found = window;
-  }
-  g_list_free(all);
-  return found;
-}
 
 void collect_views(GtkWidget* widget, std::vector<WebKitWebView*>& views) {
   if (WEBKIT_IS_WEB_VIEW(widget)) views.push_back(WEBKIT_WEB_VIEW(widget));
@@ -68,16 +44,13 @@ Rect allocation_of(WebKitWebView* view) {
 }
 
 TEST(GtkChildView, SitsAtItsFrameFollowsMovesHidesAndKeepsItsDataApart) {
-  auto backend = gtk::Backend::create(gtk::Options{.application_id = "games.orlume.child-view-test",
-                                                   .application_name = "Child view test"});
-  ASSERT_TRUE(backend.has_value()) << backend.error().text;
   int resized = 0;
   Builder builder;
   builder.on_window_event([&](const App&, std::string_view, WindowEvent& event) {
     if (std::holds_alternative<window_event::Resized>(event.kind)) ++resized;
   });
-  auto built = std::move(builder).build(std::move(*backend));
-  ASSERT_TRUE(built.has_value());
+  auto built = gtk_test::build_on_gtk(std::move(builder), "games.orlume.child-view-test", "Child view test");
+  ASSERT_TRUE(built.has_value()) << built.error().text;
   const App app = *built;
   ASSERT_TRUE(app.create_window(WindowSpec{.label = "main", .title = kTitle, .url = "about:blank", .width = 900,
                                            .height = 600, .decorations = false})

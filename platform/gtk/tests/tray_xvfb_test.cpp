@@ -6,32 +6,18 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <string>
-#include <thread>
 
-#include "orlume/platform/builder.hpp"
-#include "orlume/platform/gtk/backend.hpp"
+#include "gtk_window_test_support.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform {
 namespace {
 
-// Runs GTK's main context until `done` holds; false when the safety limit ran out first.
-bool pump_until(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using gtk_test::pump_until;
 
 // The status icon's embedding window: present once the indicator has fallen back.
 bool status_icon_present() {
@@ -65,10 +51,7 @@ TEST(GtkTray, AnImageFileIconWithNoStatusNotifierHostFallsBackToAStatusIconWithI
   if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) GTEST_SKIP() << "needs a session bus";
   IconFolder icon;
   ASSERT_FALSE(icon.folder.empty());
-  auto backend = gtk::Backend::create(
-      gtk::Options{.application_id = "games.orlume.tray-test", .application_name = "Tray test"});
-  ASSERT_TRUE(backend.has_value()) << backend.error().text;
-  auto built = Builder{}.build(std::move(*backend));
+  auto built = gtk_test::build_on_gtk(Builder{}, "games.orlume.tray-test", "Tray test");
   ASSERT_TRUE(built.has_value()) << built.error().text;
   App app = *built;
 

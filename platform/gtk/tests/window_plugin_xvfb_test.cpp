@@ -3,45 +3,23 @@
 // a realized window that is not mapped, which lets the whole path run: the call, the GTK request,
 // the window-state event and the state the frame reads back.
 
-#include <glib.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "orlume/platform/builder.hpp"
-#include "orlume/platform/gtk/backend.hpp"
+#include "gtk_window_test_support.hpp"
 
 namespace orlume::platform {
 namespace {
 
+using gtk_test::pump_until;
+using gtk_test::toplevel_titled;
+
 constexpr const char* kTitle = "window plugin test";
-
-// Runs GTK's main context until `done` holds; false when the safety limit ran out first.
-bool pump_until(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-GtkWindow* toplevel_titled(const char* title) {
-  GList* all = gtk_window_list_toplevels();
-  GtkWindow* found = nullptr;
-  for (GList* item = all; item != nullptr && found == nullptr; item = item->next) {
-    auto* window = GTK_WINDOW(item->data);
-    if (const char* text = gtk_window_get_title(window); text && std::string(text) == title) found = window;
-  }
-  g_list_free(all);
-  return found;
-}
 
 struct GtkApp {
   std::optional<App> app;
@@ -49,12 +27,6 @@ struct GtkApp {
 
   // "main" hides on a close request, as the application's hook does; other windows close.
   explicit GtkApp(bool visible) {
-    auto backend = gtk::Backend::create(gtk::Options{.application_id = "games.orlume.window-plugin-test",
-                                                     .application_name = "Window plugin test"});
-    if (!backend) {
-      ADD_FAILURE() << backend.error().text;
-      return;
-    }
     Builder builder;
     builder.permission_check([](const Caller& caller, std::string_view) { return caller.webview == "main"; });
     builder.on_window_event([this](const App& app, std::string_view label, WindowEvent& event) {
@@ -63,7 +35,8 @@ struct GtkApp {
       event.prevent_close();
       (void)app.window(label)->hide();
     });
-    auto built = std::move(builder).build(std::move(*backend));
+    auto built =
+        gtk_test::build_on_gtk(std::move(builder), "games.orlume.window-plugin-test", "Window plugin test");
     if (!built) {
       ADD_FAILURE() << built.error().text;
       return;

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::vector<std::string> lines_of(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::istringstream text(fs::exists(file) ? orlume::testing::read_file(file) : "");
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string catalogue_art(int game) {
   return R"({"version":16,"command":{"artwork":{"path":"art/game-00)" + std::to_string(game) + R"(/key-art"}}})";
@@ -66,17 +59,17 @@ TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsIn
   call("desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/explorer/icon","digest":"sha256-explorer"})");
 
   // The fifth waits on the semaphore, so while it waits no fifth request can have been sent.
-  ASSERT_TRUE(application.backend->run_until([&] { return lines_of(log).size() == 4; }, 10s));
+  ASSERT_TRUE(application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 4; }, 10s));
   EXPECT_EQ(desktop->artwork_permits.waiting(), 1U);
-  std::vector<std::string> first_four = lines_of(log);
+  std::vector<std::string> first_four = orlume::testing::read_lines(log);
   std::ranges::sort(first_four);
   std::vector<std::string> expected{catalogue_art(1), catalogue_art(2), catalogue_art(3), stamp_art("founder")};
   std::ranges::sort(expected);
   EXPECT_EQ(first_four, expected);
 
   daemon.send("1");
-  ASSERT_TRUE(application.backend->run_until([&] { return lines_of(log).size() == 5; }, 10s));
-  EXPECT_EQ(lines_of(log).back(), stamp_art("explorer"));
+  ASSERT_TRUE(application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 5; }, 10s));
+  EXPECT_EQ(orlume::testing::read_lines(log).back(), stamp_art("explorer"));
   daemon.send("2345");
   std::vector<orlume::testing::Answer> answers;
   ASSERT_TRUE(application.backend->run_until(

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::size_t lines_in(const fs::path& file) {
-  if (!fs::exists(file)) return 0;
-  std::istringstream text(orlume::testing::read_file(file));
-  std::size_t count = 0;
-  for (std::string line; std::getline(text, line);) ++count;
-  return count;
+  return orlume::testing::read_lines(file).size();
 }
 
 // The application on the headless backend and a stand-in daemon under a scenario, with its log.

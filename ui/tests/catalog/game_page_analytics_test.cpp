@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics_application.hpp"
+#include "orlume/testing/demo_data.hpp"
 
 namespace orlume::native::test {
 namespace {
@@ -18,16 +19,6 @@ constexpr std::string_view kCatalogue =
     R"({"push_interval_ms":60000,"states":[{"state":"catalog","version":16,"page":{"items":[)"
     R"({"id":"game_lantern","title":"Lantern","subtitle":"","description":"","tags":[],"platforms":[],)"
     R"("accessModel":"free"}],"nextCursor":null}}]})";
-
-// The shipped demo data, every domain's file, with the catalogue replaced.
-fs::path demo_data(const fs::path& folder) {
-  fs::create_directories(folder);
-  for (const auto& entry : fs::directory_iterator(fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data")) {
-    if (entry.path().extension() == ".json") fs::copy_file(entry.path(), folder / entry.path().filename());
-  }
-  write_file(folder / "catalog.json", std::string(kCatalogue));
-  return folder;
-}
 
 // "game_saved game_lantern saved=true": an event's name and its game properties.
 std::string summary(const json::Value& event) {
@@ -55,7 +46,9 @@ std::string arguments(std::string_view player, std::string_view action) {
 
 TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAsked) {
   AnalyticsApplication application;
-  const fs::path demo = demo_data(application.control_directory().parent_path().parent_path() / "demo");
+  // The shipped demo data with the catalogue replaced.
+  const fs::path demo = orlume::testing::demo_data_with(
+      application.control_directory().parent_path().parent_path() / "demo", {{"catalog.json", std::string(kCatalogue)}});
   auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string(),
                                                   "--demo-data", demo.string()},
                                                  {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});

@@ -14,11 +14,11 @@
 namespace {
 
 namespace t = orlume::testing;
+using orlume::testing::logged_request;
 using orlume::testing::commerce::play;
-using orlume::testing::commerce::request;
 using orlume::testing::commerce::World;
 
-const std::string ACCOUNT_REREAD = request(R"("account_watch")");
+const std::string ACCOUNT_REREAD = logged_request(R"("account_watch")");
 const std::string PAGE = "https://checkout.stripe.com/c/pay/cs_test_orlume";
 const std::string PACKS =
     R"({"sandbox":true,"packs":[{"packId":"pack-handful","displayName":"Handful of Sparks","sparksAmount":100,"currency":"USD","fiatMinorAmount":99},{"packId":"pack-pouch","displayName":"Pouch of Sparks","sparksAmount":550,"currency":"USD","fiatMinorAmount":499},{"packId":"pack-chest","displayName":"Chest of Sparks","sparksAmount":1200,"currency":"USD","fiatMinorAmount":999}],"canPurchaseSparks":true,"purchaseBlockReason":""})";
@@ -42,9 +42,9 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
   World world;
   ASSERT_TRUE(world.ready());
   const std::string sparks_read =
-      request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"read"}}})");
+      logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"read"}}})");
   const std::string buy_handful =
-      request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-handful"}}})");
+      logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-handful"}}})");
   const std::string start_balance = R"({"amount":250,"revision":1})";
   const std::string pack = "{" + HANDFUL + "}";
   const std::string credited =
@@ -72,13 +72,13 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
           {"the daemon's rejection kind gives its code",
            "desktop_sparks",
            R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-none"}})",
-           {request(
+           {logged_request(
                R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-none"}}})")},
            "err \"not_found\"\n"},
           {"another player is refused by the daemon",
            "desktop_sparks",
            R"({"playerId":"p9","action":{"kind":"read"}})",
-           {request(R"({"sparks":{"player_id":"p9","action":{"kind":"read"}}})")},
+           {logged_request(R"({"sparks":{"player_id":"p9","action":{"kind":"read"}}})")},
            "err \"sign_in_required\"\n"},
           {"a body over 4,096 bytes is never sent",
            "desktop_sparks",
@@ -95,7 +95,7 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
           {"one order at a time",
            "desktop_sparks",
            R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}})",
-           {request(
+           {logged_request(
                R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-pouch"}}})")},
            "err \"purchase_pending\"\n"},
           {"the provider confirms the payment",
@@ -111,7 +111,7 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
           {"finishing clears the order",
            "desktop_sparks",
            R"({"playerId":"player-demo","action":{"kind":"finish"}})",
-           {request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"finish"}}})")},
+           {logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"finish"}}})")},
            wallet_line(R"({"amount":350,"revision":2})", "null", "null")},
       });
 }
@@ -120,7 +120,7 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
   World world;
   ASSERT_TRUE(world.ready());
   const auto sent = [](const std::string& game, const std::string& kind) {
-    return request(R"({"game_purchase":{"player_id":"player-demo","game_id":")" + game +
+    return logged_request(R"({"game_purchase":{"player_id":"player-demo","game_id":")" + game +
                    R"(","action":{"kind":")" + kind + R"("}}})");
   };
   const std::string purchase =
@@ -182,7 +182,7 @@ TEST(MoneyCommands, TheHandOffChecksTheAccountThenTheAddressThenThePaymentRecord
   const std::string good = "\"" + PAGE + "7#x\"";
   const std::string elsewhere = R"("https://checkout.example.com/c/pay/cs_test_7")";
   const std::string open_order = "{" + HANDFUL + R"(,"orderId":"order-7","status":"open","expiresAt":"t"})";
-  const std::string resume = request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"resume"}}})");
+  const std::string resume = logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"resume"}}})");
   struct Case {
     const char* why;
     std::string wallet;

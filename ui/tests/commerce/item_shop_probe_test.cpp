@@ -11,23 +11,23 @@
 
 namespace {
 
+using orlume::testing::logged_request;
 using orlume::testing::commerce::play;
-using orlume::testing::commerce::request;
 using orlume::testing::commerce::World;
 
 const std::string ME = R"("player_id":"player-demo")";
 
 std::string item_purchase(const std::string& action) {
-  return request(R"({"item_purchase":{)" + ME + R"(,"action":)" + action + "}}");
+  return logged_request(R"({"item_purchase":{)" + ME + R"(,"action":)" + action + "}}");
 }
 std::string bundle_price(const std::string& key) {
-  return request(R"({"bundle_price":{)" + ME + R"(,"game_id":"game-001","key":")" + key + R"("}})");
+  return logged_request(R"({"bundle_price":{)" + ME + R"(,"game_id":"game-001","key":")" + key + R"("}})");
 }
 std::string owned_items(const std::string& game) {
-  return request(R"({"owned_items":{)" + ME + R"(,"game_id":")" + game + R"("}})");
+  return logged_request(R"({"owned_items":{)" + ME + R"(,"game_id":")" + game + R"("}})");
 }
 std::string purchases(const std::string& action) {
-  return request(R"({"purchases":{)" + ME + R"(,"action":)" + action + "}}");
+  return logged_request(R"({"purchases":{)" + ME + R"(,"action":)" + action + "}}");
 }
 
 const std::string NIGHT_SHIFT_LINES =
@@ -65,7 +65,7 @@ TEST(ItemShopCommands, ABundleBoughtWithSparksIsPaidOwnedAndPricedAgain) {
           {"another player's items are refused by the daemon",
            "desktop_owned_items",
            R"({"playerId":"p9","gameId":"game-001"})",
-           {request(R"({"owned_items":{"player_id":"p9","game_id":"game-001"}})")},
+           {logged_request(R"({"owned_items":{"player_id":"p9","game_id":"game-001"}})")},
            "err \"sign_in_required\"\n"},
           {"a bundle's personal price leaves out the lens the player owns",
            "desktop_bundle_price",
@@ -137,16 +137,16 @@ TEST(ItemShopCommands, TheStoreListingPagesByGameWithItsBundles) {
   World world;
   ASSERT_TRUE(world.ready());
   const auto all = world.invoke("desktop_store_items", "{}");
-  EXPECT_EQ(all.sent, std::vector<std::string>{request(R"({"store_items":{"cursor":null}})")});
+  EXPECT_EQ(all.sent, std::vector<std::string>{logged_request(R"({"store_items":{"cursor":null}})")});
   EXPECT_TRUE(all.out.starts_with(R"(ok {"items":[{"itemId":"lc-amber-lens","gameId":"game-001")")) << all.out;
   EXPECT_TRUE(all.out.ends_with(R"(],"nextCursor":"shop/all/6","bundles":[]})" "\n")) << all.out;
 
   const auto next = world.invoke("desktop_store_items", R"({"cursor":"shop/all/6"})");
-  EXPECT_EQ(next.sent, std::vector<std::string>{request(R"({"store_items":{"cursor":"shop/all/6"}})")});
+  EXPECT_EQ(next.sent, std::vector<std::string>{logged_request(R"({"store_items":{"cursor":"shop/all/6"}})")});
   EXPECT_TRUE(next.out.starts_with(R"(ok {"items":[{"itemId":"hm-lily-garden")")) << next.out;
 
   const auto game = world.invoke("desktop_store_items", R"({"game":"game-003","playerId":"player-demo"})");
-  EXPECT_EQ(game.sent, std::vector<std::string>{request(
+  EXPECT_EQ(game.sent, std::vector<std::string>{logged_request(
                            R"({"store_items":{"cursor":null,"game":"game-003","player_id":"player-demo"}})")});
   EXPECT_EQ(game.out,
             R"(ok {"items":[)"
@@ -207,7 +207,7 @@ TEST(ItemShopCommands, ThePurchaseHistoryPagesAndRefundsMoveOn) {
            {"another player's history is refused",
             "desktop_purchases",
             R"({"playerId":"p9","action":{"kind":"page"}})",
-            {request(R"({"purchases":{"player_id":"p9","action":{"kind":"page","cursor":null}}})")},
+            {logged_request(R"({"purchases":{"player_id":"p9","action":{"kind":"page","cursor":null}}})")},
             "err \"sign_in_required\"\n"},
            {"a cursor making the body over 4,096 bytes is never sent",
             "desktop_purchases",

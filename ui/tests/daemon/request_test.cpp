@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orlume/core/json/write.hpp"
+#include "orlume/protocol/limits.hpp"
 #include "orlume/testing/run.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
@@ -159,6 +160,14 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(run_case(c), c.expected);
   }
+}
+
+TEST(DaemonRequest, EachKindWaitsItsOwnDeadlineUnlessTheDeadlinesAreShortened) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(Deadlines{}.of(mod()), 2s);
+  EXPECT_EQ(Deadlines{}.of(install()), protocol::deadline(install()));
+  EXPECT_EQ(Deadlines{.shortened = 300ms}.of(install()), 300ms);
+  EXPECT_EQ(Deadlines{.shortened = 300ms}.of(mod()), 300ms);
 }
 
 TEST(DaemonRequest, TheCommandGoesOutAsItsRequestBody) {

@@ -1,42 +1,28 @@
 // The ideas board's commands through the real orlume-probe and the stand-in daemon's demo board:
 // what each command sends (the daemon's request log), what the page receives, and the request bound
-// an idea board action gets from its kind.
+// an idea board action gets from its kind. Their deadlines are tested on the application's wiring,
+// where they can be shortened.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "headless_application.hpp"
+#include "orlume/testing/files.hpp"
 #include "orlume/testing/probe_world.hpp"
+#include "orlume/testing/scoped_variable.hpp"
 
+namespace orlume::native::ideas {
 namespace {
 
-using orlume::testing::ProbeWorld;
-
-std::string request(const std::string& command) {
-  return R"({"version":16,"command":)" + command + "}";
-}
-
-struct Case {
-  const char* why;
-  const char* command;
-  std::string arguments;
-  std::string sent;    // the one request, or empty when nothing may be sent
-  std::string answer;  // the start of the probe's answer line
-};
-
-void expect_cases(ProbeWorld& world, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto outcome = world.invoke(c.command, c.arguments);
-    if (c.sent.empty()) {
-      EXPECT_TRUE(outcome.sent.empty());
-    } else {
-      ASSERT_EQ(outcome.sent.size(), 1u);
-      EXPECT_EQ(outcome.sent.front(), c.sent);
-    }
-    EXPECT_TRUE(outcome.out.starts_with(c.answer)) << outcome.out;
-  }
-}
+namespace fs = std::filesystem;
+namespace t = orlume::testing;
+using namespace std::chrono_literals;
+using t::expect_probe_cases;
+using t::logged_request;
+using t::ProbeWorld;
 
 // A PNG file of `size` bytes (at least 9) in Base64: the signature, then zeros.
 std::string png_base64(std::size_t size) {
@@ -49,37 +35,37 @@ std::string png_base64(std::size_t size) {
 TEST(IdeaCommands, EachCommandSendsItsRecordAndAnswersTheDaemonsReply) {
   ProbeWorld world;
   ASSERT_TRUE(world.ready());
-  expect_cases(world, {
+  expect_probe_cases(world, {
       {"the board's New list", "desktop_ideas", R"({"query":{"kind":"list","sort":"new"}})",
-       request(R"({"ideas":{"query":{"kind":"list","sort":"new","status":null,"cursor":null}}})"),
+       logged_request(R"({"ideas":{"query":{"kind":"list","sort":"new","status":null,"cursor":null}}})"),
        R"(ok {"kind":"page","items":[{"id":"idea-10",)"},
       {"one idea in full, its claims always present", "desktop_ideas", R"({"query":{"kind":"one","id":"idea-4"}})",
-       request(R"({"ideas":{"query":{"kind":"one","id":"idea-4"}}})"), R"(ok {"kind":"one","idea":{"id":"idea-4",)"},
+       logged_request(R"({"ideas":{"query":{"kind":"one","id":"idea-4"}}})"), R"(ok {"kind":"one","idea":{"id":"idea-4",)"},
       {"an unknown query member sends nothing", "desktop_ideas", R"({"query":{"kind":"one","id":"i","x":1}})", "",
        R"(err "invalid args `query` for command `desktop_ideas`: unknown field `x`, expected `id`)"},
       {"a cursor never handed out", "desktop_ideas", R"({"query":{"kind":"list","sort":"top","cursor":"c"}})",
-       request(R"({"ideas":{"query":{"kind":"list","sort":"top","status":null,"cursor":"c"}}})"),
+       logged_request(R"({"ideas":{"query":{"kind":"list","sort":"top","status":null,"cursor":"c"}}})"),
        "err \"Ideas couldn\u2019t load. Try again in a moment.\""},
       {"a read drops its extra members", "desktop_idea",
        R"({"playerId":"player-demo","ideaId":"idea-2","action":{"kind":"read","liked":true}})",
-       request(R"({"idea":{"player_id":"player-demo","idea_id":"idea-2","action":{"kind":"read"}}})"),
+       logged_request(R"({"idea":{"player_id":"player-demo","idea_id":"idea-2","action":{"kind":"read"}}})"),
        R"(ok {"playerId":"player-demo","ideaId":"idea-2","liked":false,"likes":377,"viewer":{"ownClaimId":null,"canClaim":true)"},
       {"a like", "desktop_idea", R"({"playerId":"player-demo","ideaId":"idea-2","action":{"kind":"like","liked":true}})",
-       request(R"({"idea":{"player_id":"player-demo","idea_id":"idea-2","action":{"kind":"like","liked":true}}})"),
+       logged_request(R"({"idea":{"player_id":"player-demo","idea_id":"idea-2","action":{"kind":"like","liked":true}}})"),
        R"(ok {"playerId":"player-demo","ideaId":"idea-2","liked":true,"likes":378,)"},
       {"an idea that is not there", "desktop_idea", R"({"playerId":"player-demo","ideaId":"gone","action":{"kind":"claim"}})",
-       request(R"({"idea":{"player_id":"player-demo","idea_id":"gone","action":{"kind":"claim","gameId":null}}})"),
+       logged_request(R"({"idea":{"player_id":"player-demo","idea_id":"gone","action":{"kind":"claim","gameId":null}}})"),
        R"(err "not_found")"},
       {"another player's request", "desktop_idea", R"({"playerId":"p9","ideaId":"idea-2","action":{"kind":"read"}})",
-       request(R"({"idea":{"player_id":"p9","idea_id":"idea-2","action":{"kind":"read"}}})"), R"(err "sign_in_required")"},
+       logged_request(R"({"idea":{"player_id":"p9","idea_id":"idea-2","action":{"kind":"read"}}})"), R"(err "sign_in_required")"},
       {"no player id reads nothing further", "desktop_idea", R"({"ideaId":"idea-2"})", "",
        R"(err "invalid args `playerId`)"},
       {"the player's liked ideas", "desktop_idea_board", R"({"playerId":"player-demo","action":{"kind":"mine","list":"likes"}})",
-       request(R"({"idea_board":{"player_id":"player-demo","action":{"kind":"mine","list":"likes","cursor":null}}})"),
+       logged_request(R"({"idea_board":{"player_id":"player-demo","action":{"kind":"mine","list":"likes","cursor":null}}})"),
        R"(ok {"kind":"mine","playerId":"player-demo","items":[{"idea":{"id":"idea-2",)"},
       {"an image of a type it is not", "desktop_idea_board",
        R"({"playerId":"player-demo","action":{"kind":"image","contentType":"image/jpeg","data":")" + png_base64(64) + R"("}})",
-       request(R"({"idea_board":{"player_id":"player-demo","action":{"kind":"image","contentType":"image/jpeg","data":")" +
+       logged_request(R"({"idea_board":{"player_id":"player-demo","action":{"kind":"image","contentType":"image/jpeg","data":")" +
                png_base64(64) + R"("}}})"),
        R"(err "invalid_request")"},
   });
@@ -159,13 +145,13 @@ namespace failures {
 struct Failure {
   const char* command;
   const char* arguments;
-  const char* answer;  // the probe's answer line
+  const char* answer;  // the page's error value
 };
 
 const Failure kFailures[] = {
-    {"desktop_ideas", R"({"query":{"kind":"list","sort":"top"}})", "err \"Ideas couldn\u2019t load. Try again in a moment.\"\n"},
-    {"desktop_idea", R"({"playerId":"player-demo","ideaId":"idea-1","action":{"kind":"read"}})", "err \"unavailable\"\n"},
-    {"desktop_idea_board", R"({"playerId":"player-demo","action":{"kind":"mine","list":"likes"}})", "err \"unavailable\"\n"},
+    {"desktop_ideas", R"({"query":{"kind":"list","sort":"top"}})", "\"Ideas couldn\u2019t load. Try again in a moment.\""},
+    {"desktop_idea", R"({"playerId":"player-demo","ideaId":"idea-1","action":{"kind":"read"}})", "\"unavailable\""},
+    {"desktop_idea_board", R"({"playerId":"player-demo","action":{"kind":"mine","list":"likes"}})", "\"unavailable\""},
 };
 
 TEST(IdeaCommands, EachCommandAnswersItsOwnTextForAReplyItCannotRead) {
@@ -174,19 +160,44 @@ TEST(IdeaCommands, EachCommandAnswersItsOwnTextForAReplyItCannotRead) {
     ASSERT_TRUE(world.ready());
     for (const Failure& failure : kFailures) {
       SCOPED_TRACE(std::string(scenario) + " " + failure.command);
-      EXPECT_EQ(world.invoke(failure.command, failure.arguments).out, failure.answer);
+      EXPECT_EQ(world.invoke(failure.command, failure.arguments).out, "err " + std::string(failure.answer) + "\n");
     }
   }
 }
 
-// The public reads give up after their 22 s; the player's actions wait 60 s and are not run here.
-TEST(IdeaCommands, IdeasGiveUpWithTheirTextWhenTheDaemonNeverAnswers) {
-  ProbeWorld world("never-answer");
-  ASSERT_TRUE(world.ready());
-  const Failure& ideas = kFailures[0];
-  EXPECT_EQ(world.invoke(ideas.command, ideas.arguments).out, ideas.answer);
+// The application's wiring with the daemon deadlines shortened, far below the kinds' 22 and 60 s and
+// the call's own limit, against a daemon that takes every request and never answers.
+class IdeaDeadlines : public ::testing::Test {
+ protected:
+  static ApplicationState with_short_deadlines() {
+    ApplicationState state;
+    state.deadlines = std::make_shared<daemon::Deadlines>(daemon::Deadlines{.shortened = 300ms});
+    return state;
+  }
+
+  t::TempDir root_;
+  t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
+  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
+  fs::path log_ = root_.path() / "requests.log";
+  t::Process daemon_ = t::stand_in_daemon(
+      {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", "never-answer"});
+  test::HeadlessApplication application_{&test::HeadlessApplication::wired, with_short_deadlines()};
+};
+
+TEST_F(IdeaDeadlines, EachCommandSendsItsRequestAndGivesUpWithItsTextOnceItsDeadlinePasses) {
+  ASSERT_TRUE(t::daemon_listens_within(control_, 5s));
+  for (const Failure& failure : kFailures) {
+    SCOPED_TRACE(failure.command);
+    const std::size_t before = t::read_lines(log_).size();
+    const auto answer = application_.call(failure.command, failure.arguments, "main", 10s);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.json, failure.answer);
+    EXPECT_TRUE(application_.backend->run_until([&] { return t::read_lines(log_).size() == before + 1; }, 10s))
+        << "the request reached the daemon";
+  }
 }
 
 }  // namespace failures
 
 }  // namespace
+}  // namespace orlume::native::ideas

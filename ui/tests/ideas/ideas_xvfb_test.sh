@@ -10,17 +10,9 @@ app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 program="$here/../program"
 source "$program/xvfb_session.sh"
+source "$program/page_session.sh"
 shots=${ORLUME_IDEAS_SHOTS:-$work/shots}
-mkdir -p "$shots"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-inspector="127.0.0.1:$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
-inspect() { node --experimental-websocket --no-warnings "$program/page_inspector.mjs" "$inspector" "$@" 2>>"$work/eval.err"; }
-page_eval() { inspect eval "$1"; }
 page_true() { [ "$(page_eval "$1")" = "true" ]; }
-page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
-connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
-shot() { import -window root "$shots/$1.png"; }
 title="A lighthouse for two $$"
 
 # What a person does, as page scripts: press a button by its name, type into a field, choose a file.
@@ -48,8 +40,7 @@ helpers='window.__ideasTest = {
   },
 }; true'
 
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 connected' "the page's connect reaches the stand-in daemon"
 check 'page_true "$helpers"' "the page takes the test's helpers"
@@ -83,5 +74,5 @@ check 'grep -q "\"kind\":\"post\",\"title\":\"$title\"" "$requests"' "the daemon
 check 'grep -q "\"kind\":\"like\",\"liked\":true" "$requests"' "the daemon received the like"
 check 'grep -q "\"kind\":\"comment\",\"body\":\"I would play this tonight.\"" "$requests"' "the daemon received the comment"
 
-[ "$failed" = 0 ] || cat "$work/app.err" "$work/eval.err"
+[ "$failed" = 0 ] || cat "$work/app.err"
 exit "$failed"

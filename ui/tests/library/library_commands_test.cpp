@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string request(const std::string& command) {
-  return R"({"version":16,"command":)" + command + "}";
-}
+using orlume::testing::logged_request;
 
 // A stand-in daemon on the shipped demo data, its request log, and the probe pointed at it.
 class LibraryCommands : public ::testing::Test {
@@ -55,10 +51,7 @@ class LibraryCommands : public ::testing::Test {
   }
 
   std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return orlume::testing::read_lines(log_);
   }
 
   orlume::testing::TempDir root_;
@@ -82,7 +75,7 @@ void expect_case(const Case& c, const auto& outcome) {
   EXPECT_EQ(outcome.out, c.out);
 }
 
-const std::string kWatch = request(R"("library_watch")");
+const std::string kWatch = logged_request(R"("library_watch")");
 
 TEST_F(LibraryCommands, EachCommandSendsWhatItMustAndAnswersWithACodeOrASentence) {
   start();
@@ -91,7 +84,7 @@ TEST_F(LibraryCommands, EachCommandSendsWhatItMustAndAnswersWithACodeOrASentence
        R"({"action":{"kind":"move_library","directory":"/tmp/games"}})", {}, "err \"invalid_release\"\n"},
       {"a check for updates is sent and answered with null", "desktop_manage_library",
        R"({"action":{"kind":"check_updates","later":1}})",
-       {request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")}, "ok null\n"},
+       {logged_request(R"({"library_manage":{"action":{"kind":"check_updates"}}})")}, "ok null\n"},
       {"an unknown management kind is the framework's argument error", "desktop_manage_library",
        R"({"action":{"kind":"Organize"}})", {},
        "err \"invalid args `action` for command `desktop_manage_library`: unknown variant `Organize`, expected one "
@@ -99,27 +92,27 @@ TEST_F(LibraryCommands, EachCommandSendsWhatItMustAndAnswersWithACodeOrASentence
        "`clear_cache`, `move_library`\"\n"},
       {"an install without artwork sends artwork null", "desktop_install",
        R"({"gameId":"game-010","title":"Sunken Garden"})",
-       {request(R"({"install":{"game_id":"game-010","title":"Sunken Garden","artwork":null}})")}, "ok null\n"},
+       {logged_request(R"({"install":{"game_id":"game-010","title":"Sunken Garden","artwork":null}})")}, "ok null\n"},
       {"a paid game outside the library is not owned", "desktop_install",
        R"({"gameId":"game-003","title":"Copper Harbor","artwork":"art/game-003/key-art"})",
-       {request(R"({"install":{"game_id":"game-003","title":"Copper Harbor","artwork":"art/game-003/key-art"}})")},
+       {logged_request(R"({"install":{"game_id":"game-003","title":"Copper Harbor","artwork":"art/game-003/key-art"}})")},
        "err \"not_owned\"\n"},
       {"an action outside the ten is refused before anything is sent", "desktop_download",
        R"({"gameId":"game-001","action":"launch"})", {},
        "err \"invalid args `action` for command `desktop_download`: unknown variant `launch`, expected one of "
        "`pause`, `resume`, `retry`, `cancel`, `repair`, `play`, `stop`, `update`, `uninstall`, `prioritize`\"\n"},
       {"playing a game outside the library", "desktop_download", R"({"gameId":"game-003","action":"play"})",
-       {request(R"({"download":{"game_id":"game-003","action":"play"}})")}, "err \"not_owned\"\n"},
+       {logged_request(R"({"download":{"game_id":"game-003","action":"play"}})")}, "err \"not_owned\"\n"},
       {"a choice of program outside the game's own", "desktop_manage_library",
        R"({"action":{"kind":"choose_program","game_id":"game-007","program":"/bin/sh"}})",
-       {request(R"({"library_manage":{"action":{"kind":"choose_program","game_id":"game-007","program":"/bin/sh"}}})")},
+       {logged_request(R"({"library_manage":{"action":{"kind":"choose_program","game_id":"game-007","program":"/bin/sh"}}})")},
        "err \"program_missing\"\n"},
       {"reading the preferences only opens a watch", "desktop_preferences", R"({"changes":null})", {kWatch},
        "ok {\"openAtLogin\":false,\"notifications\":true}\n"},
       {"turning notifications off saves the whole record", "desktop_preferences",
        R"({"changes":{"notifications":false}})",
        {kWatch,
-        request(
+        logged_request(
             R"({"library_manage":{"action":{"kind":"preferences","preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":true,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false}}}})")},
        "ok {\"openAtLogin\":false,\"notifications\":false}\n"},
       {"a change the page cannot make", "desktop_preferences", R"({"changes":{"theme":"dark"}})", {},
@@ -136,7 +129,7 @@ TEST_F(LibraryCommands, EachCommandSendsWhatItMustAndAnswersWithACodeOrASentence
 TEST_F(LibraryCommands, MovingTheLibraryWhileADownloadRunsIsRefusedAsBusy) {
   start();
   const Case c{"the demo library starts with a download under way", "desktop_move_library", "{}",
-               {request(R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp/new games"}}})")},
+               {logged_request(R"({"library_manage":{"action":{"kind":"move_library","directory":"/tmp/new games"}}})")},
                "dialog folder Move Orlume games to\u2026\n"
                "err \"Stop games and pause downloads before moving the library.\"\n",
                {"file://localhost/tmp/new%20games"}};

@@ -42,10 +42,7 @@ class ModCommand : public ::testing::Test {
   }
 
   std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return orlume::testing::read_lines(log_);
   }
 
   orlume::testing::TempDir root_;

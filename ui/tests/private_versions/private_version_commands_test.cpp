@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,7 @@ class PrivateVersionCommands : public ::testing::Test, protected FakeClockState 
   }
 
   std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return orlume::testing::read_lines(log_);
   }
 
   orlume::testing::TempDir root_;

@@ -9,23 +9,16 @@ set -uo pipefail
 app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/xvfb_session.sh"
-requests="$work/requests.log"
-export ORLUME_STAND_IN_REQUEST_LOG="$requests"
-inspector="127.0.0.1:$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
-inspect() { node --experimental-websocket --no-warnings "$here/page_inspector.mjs" "$inspector" "$@" 2>>"$work/eval.err"; }
-page_eval() { inspect eval "$1"; }
-page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
-connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
+source "$here/page_session.sh"
+shots=${ORLUME_SHOTS:-$work/shots}
 # Clicks the first element matching the selector whose text is the given text.
 click() { page_eval "(() => { const e = [...document.querySelectorAll('$1')].find((x) => x.textContent.trim() === '$2'); if (!e) return false; e.click(); return true; })()" >/dev/null; }
 # Clicks the first element matching the selector, once there is one.
 pressed() { [ "$(page_eval "(() => { const e = document.querySelector('$1'); if (!e) return false; e.click(); return true; })()")" = true ]; }
 shows() { page_eval "document.body.innerText.includes('$1')" | grep -q true; }
-shot() { [ -n "${ORLUME_SHOTS:-}" ] && mkdir -p "$ORLUME_SHOTS" && import -window root "$ORLUME_SHOTS/$1.png"; return 0; }
 choose() { page_eval "(() => { const s = document.querySelector('$1'); s.value = '$2'; s.dispatchEvent(new Event('change', { bubbles: true })); return s.value; })()" >/dev/null; }
 
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 connected' "the page's connect reaches the stand-in daemon"
 
@@ -75,5 +68,5 @@ check 'eventually 30 [ "$(images)" = 3 ]' "each stamp shows the artwork the daem
 check 'grep -q "\"passport\":{\"player_id\":\"player-demo\",\"cursor\":null}" "$requests"' "the passport asked for its first page"
 shot passport
 
-[ "$failed" = 0 ] || cat "$work/app.err" "$work/eval.err"
+[ "$failed" = 0 ] || cat "$work/app.err"
 exit "$failed"

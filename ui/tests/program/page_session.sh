@@ -14,6 +14,8 @@
 #   page_text SELECTOR              the text of the first element matching SELECTOR
 #   page_text_has SELECTOR TEXT     whether that text holds TEXT
 #   shot NAME                       saves the screen to $shots/NAME.png
+#   connected                       whether the page's connect has reached the stand-in daemon (its
+#                                   library watch is in $requests)
 page_programs=$(dirname "${BASH_SOURCE[0]}")
 requests="$work/requests.log"
 export ORLUME_STAND_IN_REQUEST_LOG="$requests"
@@ -25,6 +27,7 @@ inspect() { node --experimental-websocket --no-warnings "$page_programs/page_ins
 page_eval() { inspect eval "$1" 2>/dev/null; }
 page_await() { inspect await "$1" 2>/dev/null; }
 page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
+connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
 
 # The button finder runs in the page: a name matches the aria-label or the trimmed text, or begins
 # them when it ends in "*"; the scope is the first element matching WITHIN whose text holds HAVING.

@@ -4,23 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/probe_world.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace t = orlume::testing;
-using namespace std::chrono_literals;
-
-const fs::path SHIPPED = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
 
 std::string prompt(std::uint64_t total, const std::string& tail = R"("state":"awaiting_approval","expiresAt":"t","lines":[{"name":"Lamp oil","quantity":1,"unitSparks":15,"lineSparks":15}],"totalSparks":)") {
   return R"({"id":"prompt-1","playerId":"player-demo","gameId":"g-lantern","gameName":"Lantern Circuit","gamePid":4242,"requestId":"request-1","version":2,)" +
@@ -28,35 +19,21 @@ std::string prompt(std::uint64_t total, const std::string& tail = R"("state":"aw
 }
 
 // One stand-in daemon on the shipped demo data with one open prompt for `total` sparks.
-class PromptWorld {
+class PromptWorld : public t::ProbeWorld {
  public:
-  explicit PromptWorld(std::uint64_t total) {
-    fs::create_directories(demo_);
-    for (const auto& file : fs::directory_iterator(SHIPPED))
-      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
-    t::write_file(demo_ / "game_checkout.json",
-                  R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":)" +
-                      prompt(total) + R"(,"decided":false}}}]})");
-    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
-    EXPECT_TRUE(t::daemon_listens_within(control_, 5s));
+  explicit PromptWorld(std::uint64_t total)
+      : ProbeWorld("normal",
+                   {{"game_checkout.json",
+                     R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":)" +
+                         prompt(total) + R"(,"decided":false}}}]})"}}) {
+    EXPECT_TRUE(ready());
   }
 
-  std::string invoke(const std::string& command, const std::string& arguments) {
-    t::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run = t::probe({"invoke", command, arguments}, options);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    return run.out;
-  }
   std::string answer(const std::string& action) {
-    return invoke("desktop_game_checkout", R"({"playerId":"player-demo","action":)" + action + "}");
+    const auto outcome = invoke("desktop_game_checkout", R"({"playerId":"player-demo","action":)" + action + "}");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    return outcome.out;
   }
-
- private:
-  t::TempDir root_;
-  fs::path demo_ = root_.path() / "demo";
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  std::optional<t::Process> daemon_;
 };
 
 struct Case {

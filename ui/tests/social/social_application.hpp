@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,10 +112,7 @@ class SocialApplication {
 
   // The requests the daemon received, one JSON line each.
   std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::istringstream text(fs::exists(log_) ? read_file(log_) : "");
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return orlume::testing::read_lines(log_);
   }
 
   std::size_t requests_containing(std::string_view part) const {

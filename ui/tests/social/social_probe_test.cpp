@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,7 @@ class SocialCommand : public ::testing::Test {
   }
 
   std::vector<std::string> requests() const {
-    std::vector<std::string> lines;
-    std::istringstream text(fs::exists(log_) ? orlume::testing::read_file(log_) : "");
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
+    return orlume::testing::read_lines(log_);
   }
 
   std::string scenario_;

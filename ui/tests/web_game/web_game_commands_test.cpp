@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,13 +70,7 @@ class WebGameCommands : public ::testing::Test {
     return (reply.ok ? "ok " : "err ") + reply.json;
   }
 
-  std::size_t requests() const {
-    if (!fs::exists(log_)) return 0;
-    std::istringstream text(orlume::testing::read_file(log_));
-    std::size_t count = 0;
-    for (std::string line; std::getline(text, line);) ++count;
-    return count;
-  }
+  std::size_t requests() const { return orlume::testing::read_lines(log_).size(); }
 
   std::string registry() {
     return application_.state.games->with_owner([](Owner& owner) {

@@ -17,11 +17,9 @@ constexpr daemon::Family<orlume::catalog::response::Artwork> PASSPORT_ARTWORK{
 
 async::awaitable<Result<orlume::auth::passport::Page, PageError>> desktop_passport(
     std::string player_id, std::optional<std::string> cursor) {
-  auto asking = daemon::request(PASSPORT, protocol::command::Passport{.player_id = std::move(player_id),
-                                                                       .cursor = std::move(cursor)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->passport);
+  return daemon::request_member(
+      PASSPORT, protocol::command::Passport{.player_id = std::move(player_id), .cursor = std::move(cursor)},
+      &protocol::response::Passport::passport);
 }
 
 async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(std::reference_wrapper<Desktop> desktop,

@@ -13,11 +13,9 @@ constexpr daemon::Family<protocol::response::Referrals, protocol::response::Refe
 
 async::awaitable<Result<orlume::auth::referrals::Snapshot, PageError>> desktop_referrals(
     std::string player_id, orlume::auth::referrals::Action action) {
-  auto asking = daemon::request(REFERRALS, protocol::command::Referrals{.player_id = std::move(player_id),
-                                                                         .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->referrals);
+  return daemon::request_member(
+      REFERRALS, protocol::command::Referrals{.player_id = std::move(player_id), .action = std::move(action)},
+      &protocol::response::Referrals::referrals);
 }
 
 }  // namespace orlume::native::auth

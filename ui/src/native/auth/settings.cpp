@@ -13,11 +13,9 @@ constexpr daemon::Family<protocol::response::Settings, protocol::response::Setti
 
 async::awaitable<Result<orlume::auth::settings::Reply, PageError>> desktop_settings(
     std::string player_id, orlume::auth::settings::Action action) {
-  auto asking = daemon::request(SETTINGS, protocol::command::Settings{.player_id = std::move(player_id),
-                                                                       .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->reply);
+  return daemon::request_member(
+      SETTINGS, protocol::command::Settings{.player_id = std::move(player_id), .action = std::move(action)},
+      &protocol::response::Settings::reply);
 }
 
 }  // namespace orlume::native::auth

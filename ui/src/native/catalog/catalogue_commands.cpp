@@ -20,11 +20,8 @@ constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = "Artwork
 
 async::awaitable<Result<records::Page, PageError>> desktop_catalog(std::optional<std::string> cursor,
                                                                    std::optional<records::Shelf> shelf) {
-  auto asking =
-      daemon::request(CATALOG, kinds::command::Catalog{.cursor = std::move(cursor), .shelf = shelf});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->page);
+  return daemon::request_member(CATALOG, kinds::command::Catalog{.cursor = std::move(cursor), .shelf = shelf},
+                                &kinds::response::Catalog::page);
 }
 
 async::awaitable<Result<std::string, PageError>> desktop_artwork(std::reference_wrapper<Desktop> desktop,

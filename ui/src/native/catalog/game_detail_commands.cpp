@@ -23,31 +23,27 @@ constexpr daemon::Family<kinds::response::GameUpdates> UPDATES{
 
 async::awaitable<Result<records::Detail, PageError>> desktop_game_detail(
     std::string game, std::optional<std::string> player_id) {
-  auto asking = daemon::request(
-      DETAIL, kinds::command::GameDetail{.game = std::move(game), .player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->detail);
+  return daemon::request_member(
+      DETAIL, kinds::command::GameDetail{.game = std::move(game), .player_id = std::move(player_id)},
+      &kinds::response::GameDetail::detail);
 }
 
 async::awaitable<Result<records::Comments, PageError>> desktop_game_comments(
     std::string game, records::CommentsQuery query, std::optional<std::string> player_id) {
-  auto asking = daemon::request(
-      COMMENTS, kinds::command::GameComments{
-                    .game = std::move(game), .query = std::move(query), .player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->comments);
+  return daemon::request_member(
+      COMMENTS,
+      kinds::command::GameComments{
+          .game = std::move(game), .query = std::move(query), .player_id = std::move(player_id)},
+      &kinds::response::GameComments::comments);
 }
 
 async::awaitable<Result<records::UpdateHistory, PageError>> desktop_game_updates(
     std::string game, std::optional<std::string> cursor, std::optional<std::string> player_id) {
-  auto asking = daemon::request(
-      UPDATES, kinds::command::GameUpdates{
-                   .game = std::move(game), .cursor = std::move(cursor), .player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->updates);
+  return daemon::request_member(
+      UPDATES,
+      kinds::command::GameUpdates{
+          .game = std::move(game), .cursor = std::move(cursor), .player_id = std::move(player_id)},
+      &kinds::response::GameUpdates::updates);
 }
 
 }  // namespace orlume::native::catalog

@@ -52,27 +52,21 @@ async::awaitable<Result<game_page::Snapshot, PageError>> desktop_game_page(platf
 }
 
 async::awaitable<Result<game_page::SavedGames, PageError>> desktop_saved_games(std::string player_id) {
-  auto asking = daemon::request(SAVED_GAMES, kinds::command::SavedGames{.player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->saved);
+  return daemon::request_member(SAVED_GAMES, kinds::command::SavedGames{.player_id = std::move(player_id)},
+                                &kinds::response::SavedGames::saved);
 }
 
 async::awaitable<Result<game_page::Discovery, PageError>> desktop_discovery(
     std::string player_id, game_page::DiscoveryAction action) {
-  auto asking = daemon::request(
-      DISCOVERY, kinds::command::Discovery{.player_id = std::move(player_id), .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->discovery);
+  return daemon::request_member(
+      DISCOVERY, kinds::command::Discovery{.player_id = std::move(player_id), .action = std::move(action)},
+      &kinds::response::Discovery::discovery);
 }
 
 async::awaitable<Result<orlume::auth::front_page::FrontPage, PageError>> desktop_front_page(
     std::optional<std::string> player_id) {
-  auto asking = daemon::request(FRONT_PAGE, kinds::command::FrontPage{.player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->page);
+  return daemon::request_member(FRONT_PAGE, kinds::command::FrontPage{.player_id = std::move(player_id)},
+                                &kinds::response::FrontPage::page);
 }
 
 async::awaitable<Result<void, PageError>> desktop_store_events(
@@ -85,11 +79,9 @@ async::awaitable<Result<void, PageError>> desktop_store_events(
 }
 
 async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id) {
-  auto asking = daemon::request(
-      REMIX, mods::command::Remix{.player_id = std::move(player_id), .game_id = std::move(game_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->grant);
+  return daemon::request_member(
+      REMIX, mods::command::Remix{.player_id = std::move(player_id), .game_id = std::move(game_id)},
+      &mods::response::Remix::grant);
 }
 
 }  // namespace orlume::native::catalog

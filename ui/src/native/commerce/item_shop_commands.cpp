@@ -22,40 +22,36 @@ constexpr daemon::Family<kinds::response::OwnedItems, kinds::response::ItemPurch
 
 async::awaitable<Result<orlume::catalog::ItemPage, PageError>> desktop_store_items(
     std::optional<std::string> cursor, std::optional<std::string> game, std::optional<std::string> player_id) {
-  auto asking = daemon::request(STORE_ITEMS, kinds::command::StoreItems{.cursor = std::move(cursor),
-                                                                        .game = std::move(game),
-                                                                        .player_id = std::move(player_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->page);
+  return daemon::request_member(
+      STORE_ITEMS,
+      kinds::command::StoreItems{
+          .cursor = std::move(cursor), .game = std::move(game), .player_id = std::move(player_id)},
+      &kinds::response::StoreItems::page);
 }
 
 async::awaitable<Result<items::Snapshot, PageError>> desktop_item_purchase(std::string player_id,
                                                                            items::Action action) {
-  auto asking = daemon::request(
-      ITEM_PURCHASE, kinds::command::ItemPurchase{.player_id = std::move(player_id), .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->snapshot);
+  return daemon::request_member(
+      ITEM_PURCHASE,
+      kinds::command::ItemPurchase{.player_id = std::move(player_id), .action = std::move(action)},
+      &kinds::response::ItemPurchase::snapshot);
 }
 
 async::awaitable<Result<items::BundlePrice, PageError>> desktop_bundle_price(std::string player_id,
                                                                              std::string game_id, std::string key) {
-  auto asking = daemon::request(BUNDLE_PRICE, kinds::command::BundlePrice{.player_id = std::move(player_id),
-                                                                          .game_id = std::move(game_id),
-                                                                          .key = std::move(key)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->price);
+  return daemon::request_member(
+      BUNDLE_PRICE,
+      kinds::command::BundlePrice{
+          .player_id = std::move(player_id), .game_id = std::move(game_id), .key = std::move(key)},
+      &kinds::response::BundlePrice::price);
 }
 
 async::awaitable<Result<items::OwnedItems, PageError>> desktop_owned_items(std::string player_id,
                                                                            std::string game_id) {
-  auto asking = daemon::request(
-      OWNED_ITEMS, kinds::command::OwnedItems{.player_id = std::move(player_id), .game_id = std::move(game_id)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->owned);
+  return daemon::request_member(
+      OWNED_ITEMS,
+      kinds::command::OwnedItems{.player_id = std::move(player_id), .game_id = std::move(game_id)},
+      &kinds::response::OwnedItems::owned);
 }
 
 }  // namespace orlume::native::commerce

@@ -17,11 +17,9 @@ constexpr daemon::Family<kinds::response::Purchases, kinds::response::PurchasesR
 
 async::awaitable<Result<purchases::Reply, PageError>> desktop_purchases(std::string player_id,
                                                                         purchases::Action action) {
-  auto asking = daemon::request(
-      PURCHASES, kinds::command::Purchases{.player_id = std::move(player_id), .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->purchases);
+  return daemon::request_member(
+      PURCHASES, kinds::command::Purchases{.player_id = std::move(player_id), .action = std::move(action)},
+      &kinds::response::Purchases::purchases);
 }
 
 }  // namespace orlume::native::commerce

@@ -5,13 +5,21 @@
 #include "orlume/client/request.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/protocol/kind.hpp"
+#include "orlume/protocol/limits.hpp"
 
-namespace orlume::native::daemon::detail {
+namespace orlume::native::daemon {
 
-async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command) {
+std::chrono::steady_clock::duration Deadlines::of(const protocol::Command& command) const {
+  return shortened.value_or(protocol::deadline(command));
+}
+
+namespace detail {
+
+async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command, Deadlines deadlines) {
   auto directory = endpoint::default_directory();
   if (!directory) co_return fail(NoReply::no_directory);
-  auto asking = client::request(std::move(*directory), std::move(command));
+  const auto deadline = deadlines.of(command);
+  auto asking = client::request(std::move(*directory), std::move(command), deadline);
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(NoReply::failed);
   co_return std::move(*reply);
@@ -22,4 +30,6 @@ std::optional<std::string> problem_code(const json::Value& problem) {
   return problem.as_string();
 }
 
-}  // namespace orlume::native::daemon::detail
+}  // namespace detail
+
+}  // namespace orlume::native::daemon

@@ -110,11 +110,13 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
     task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
                  Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
-    task_command<&ideas::desktop_ideas, Page<"query", orlume::catalog::IdeasQuery>>("desktop_ideas"),
+    task_command<&ideas::desktop_ideas, Page<"query", orlume::catalog::IdeasQuery>, State<daemon::Deadlines>>(
+        "desktop_ideas"),
     task_command<&ideas::desktop_idea, Page<"playerId", string>, Page<"ideaId", string>,
-                 Page<"action", orlume::auth::ideas::Action>>("desktop_idea"),
+                 Page<"action", orlume::auth::ideas::Action>, State<daemon::Deadlines>>("desktop_idea"),
     task_command<&ideas::desktop_idea_board, Page<"playerId", string>,
-                 Page<"action", orlume::auth::ideas::BoardAction>>("desktop_idea_board"),
+                 Page<"action", orlume::auth::ideas::BoardAction>, State<daemon::Deadlines>>(
+        "desktop_idea_board"),
     task_command<&commerce::desktop_checkout_state, AppHandle>("desktop_checkout_state"),
     task_command<&commerce::desktop_checkout_mount, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_mount"),
     task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_close"),

@@ -18,30 +18,27 @@ constexpr daemon::Family<kinds::response::IdeaBoard, kinds::response::IdeaReject
 
 }  // namespace
 
-async::awaitable<Result<orlume::catalog::IdeasReply, PageError>> desktop_ideas(orlume::catalog::IdeasQuery query) {
-  auto asking = daemon::request(IDEAS, kinds::command::Ideas{.query = std::move(query)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->reply);
+async::awaitable<Result<orlume::catalog::IdeasReply, PageError>> desktop_ideas(
+    orlume::catalog::IdeasQuery query, std::reference_wrapper<daemon::Deadlines> deadlines) {
+  return daemon::request_member(IDEAS, kinds::command::Ideas{.query = std::move(query)},
+                                &kinds::response::Ideas::reply, deadlines);
 }
 
-async::awaitable<Result<board::Snapshot, PageError>> desktop_idea(std::string player_id, std::string idea_id,
-                                                                  board::Action action) {
-  auto asking = daemon::request(IDEA, kinds::command::Idea{.player_id = std::move(player_id),
-                                                            .idea_id = std::move(idea_id),
-                                                            .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->idea);
+async::awaitable<Result<board::Snapshot, PageError>> desktop_idea(
+    std::string player_id, std::string idea_id, board::Action action,
+    std::reference_wrapper<daemon::Deadlines> deadlines) {
+  return daemon::request_member(
+      IDEA,
+      kinds::command::Idea{
+          .player_id = std::move(player_id), .idea_id = std::move(idea_id), .action = std::move(action)},
+      &kinds::response::Idea::idea, deadlines);
 }
 
-async::awaitable<Result<board::BoardReply, PageError>> desktop_idea_board(std::string player_id,
-                                                                          board::BoardAction action) {
-  auto asking = daemon::request(
-      IDEA_BOARD, kinds::command::IdeaBoard{.player_id = std::move(player_id), .action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->reply);
+async::awaitable<Result<board::BoardReply, PageError>> desktop_idea_board(
+    std::string player_id, board::BoardAction action, std::reference_wrapper<daemon::Deadlines> deadlines) {
+  return daemon::request_member(
+      IDEA_BOARD, kinds::command::IdeaBoard{.player_id = std::move(player_id), .action = std::move(action)},
+      &kinds::response::IdeaBoard::reply, deadlines);
 }
 
 }  // namespace orlume::native::ideas

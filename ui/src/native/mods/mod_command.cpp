@@ -13,10 +13,8 @@ constexpr daemon::Family<kinds::response::Mod, kinds::response::ModRejected> MOD
 }  // namespace
 
 async::awaitable<Result<kinds::Snapshot, daemon::PageError>> desktop_mod(kinds::Action action) {
-  auto asking = daemon::request(MOD, kinds::command::Mod{.action = std::move(action)});
-  auto reply = co_await std::move(asking);
-  if (!reply) co_return fail(std::move(reply).error());
-  co_return std::move(reply->snapshot);
+  return daemon::request_member(MOD, kinds::command::Mod{.action = std::move(action)},
+                                &kinds::response::Mod::snapshot);
 }
 
 }  // namespace orlume::native::mods

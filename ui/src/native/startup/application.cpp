@@ -54,6 +54,7 @@ platform::Builder application(const ApplicationState& state, Launch launch) {
   platform::Builder builder;
   builder.manage(state.desktop).manage(state.runtime).manage(state.games).manage(state.integration);
   builder.manage(make_neighbourhood()).manage(state.challenge).manage(state.inbox_alerts);
+  builder.manage(state.deadlines);
   builder.manage(std::shared_ptr<integration::NotificationsPreference>(state.integration));
   builder.manage(state.checkout).manage(state.purchases).manage(state.invitations).manage(state.assistant_turns);
   if (state.analytics) builder.manage(state.analytics);

@@ -24,5 +24,9 @@ boost::asio::awaitable<IoResult<protocol::Response>> read_response(Stream& strea
 // connection, all within the command's deadline (TimedOut after it, with the connection closed).
 boost::asio::awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory,
                                                              protocol::Command command);
+// The same within `limit` instead of the command's deadline.
+boost::asio::awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory,
+                                                             protocol::Command command,
+                                                             std::chrono::steady_clock::duration limit);
 
 }  // namespace orlume::client

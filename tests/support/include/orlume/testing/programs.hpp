@@ -41,6 +41,12 @@ struct ProbeOptions {
 [[nodiscard]] Process stand_in_daemon(const std::vector<std::string>& arguments,
                                       const ProcessOptions& options = {});
 
+// The line its request log (--request-log FILE) holds for one request carrying `command`, the
+// command's JSON.
+inline std::string logged_request(const std::string& command) {
+  return R"({"version":16,"command":)" + command + "}";
+}
+
 // Whether a daemon accepts connections on the control socket of `control_directory`.
 [[nodiscard]] bool daemon_listens(const std::filesystem::path& control_directory);
 // Whether it does within `limit` (a pass/fail bound, not a measurement).

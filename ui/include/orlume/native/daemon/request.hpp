@@ -1,21 +1,22 @@
 #pragma once
 // The one request helper of the command bodies that ask the daemon. It sends one command with
-// client::request (a connection of its own, the kind's deadline, never a retry, never a daemon
-// start) and turns whatever comes back into the body's answer, the way the command's family
-// answers the page. A body then holds only what is particular to it:
+// client::request (a connection of its own, the kind's deadline unless the body passes shortened
+// Deadlines, never a retry, never a daemon start) and turns whatever comes back into the body's
+// answer, the way the command's family answers the page. A body then holds only what is particular
+// to it; most answer one member of the success reply:
 //
 //   inline constexpr daemon::Family<protocol::response::GameCheckout,
 //                                   protocol::response::GameCheckoutRejected> GAME_CHECKOUT{};
 //
 //   async::awaitable<Result<json::Value, daemon::PageError>> desktop_game_checkout(std::string player_id,
 //                                                                                  json::Value action) {
-//     auto asking = daemon::request(GAME_CHECKOUT, protocol::command::GameCheckout{
-//                                                      .player_id = std::move(player_id),
-//                                                      .action = std::move(action)});
-//     auto checkout = co_await std::move(asking);
-//     if (!checkout) co_return fail(std::move(checkout).error());
-//     co_return std::move(checkout->checkout);
+//     return daemon::request_member(
+//         GAME_CHECKOUT,
+//         protocol::command::GameCheckout{.player_id = std::move(player_id), .action = std::move(action)},
+//         &protocol::response::GameCheckout::checkout);
 //   }
+//
+// and a body that does more with the reply awaits daemon::request itself.
 //
 // How a failure reaches the page: always as one JSON string (PageError), never an object.
 //   - The family's rejection kind gives its problem code as the daemon sent it ("sign_in_required");
@@ -35,6 +36,7 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/native/daemon/deadlines.hpp"
 #include "orlume/protocol/command.hpp"
 #include "orlume/protocol/response.hpp"
 
@@ -72,8 +74,8 @@ namespace detail {
 
 enum class NoReply { no_directory, failed };
 
-// The daemon's first reply to the command, in the production control directory.
-async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command);
+// The daemon's first reply to the command within its deadline, in the production control directory.
+async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command, Deadlines deadlines = {});
 
 // The problem as the page receives it: a snake_case text, or nothing.
 std::optional<std::string> problem_code(const json::Value& problem);
@@ -107,13 +109,25 @@ Result<Success, PageError> answer(const Family<Success, Rejection>& family,
   return fail(PageError(family.otherwise));
 }
 
-// Sends the command and answers as the family does.
+// Sends the command, waiting for the reply as long as `deadlines` allow its kind, and answers as the
+// family does.
 template <typename Success, typename Rejection>
 async::awaitable<Result<Success, PageError>> request(Family<Success, Rejection> family,
-                                                     protocol::Command command) {
-  auto sending = detail::send(std::move(command));
+                                                     protocol::Command command, Deadlines deadlines = {}) {
+  auto sending = detail::send(std::move(command), deadlines);
   auto reply = co_await std::move(sending);
   co_return answer(family, std::move(reply));
+}
+
+// The same, answering the success reply's `member`.
+template <typename Success, typename Rejection, typename Member>
+async::awaitable<Result<Member, PageError>> request_member(Family<Success, Rejection> family,
+                                                           protocol::Command command, Member Success::*member,
+                                                           Deadlines deadlines = {}) {
+  auto asking = request(family, std::move(command), deadlines);
+  auto reply = co_await std::move(asking);
+  if (!reply) co_return fail(std::move(reply).error());
+  co_return std::move((*reply).*member);
 }
 
 }  // namespace orlume::native::daemon

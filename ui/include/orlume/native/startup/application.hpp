@@ -14,6 +14,7 @@
 #include "orlume/native/assistant/turns.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
+#include "orlume/native/daemon/deadlines.hpp"
 #include "orlume/native/purchase/purchases.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/private_versions/invitations.hpp"
@@ -36,6 +37,8 @@ struct ApplicationState {
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();
   // The last library state, for the ready-to-play notification.
   std::shared_ptr<integration::Integration> integration = std::make_shared<integration::Integration>();
+  // How long the command bodies that take it wait for the daemon.
+  std::shared_ptr<daemon::Deadlines> deadlines = std::make_shared<daemon::Deadlines>();
   // The assistant's running turn.
   std::shared_ptr<assistant::Turns> assistant_turns = std::make_shared<assistant::Turns>();
   // The payment view's one session.

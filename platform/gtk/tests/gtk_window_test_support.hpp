@@ -1,0 +1,25 @@
+#pragma once
+// What the GTK window tests share: an app built on a real GTK backend, GTK's main context run until
+// something holds, and a toplevel window found by its title.
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "orlume/platform/builder.hpp"
+
+namespace orlume::platform::gtk_test {
+
+// The builder's app on a real GTK backend with this application id and name.
+[[nodiscard]] PlatformResult<App> build_on_gtk(Builder builder, std::string application_id,
+                                               std::string application_name);
+
+// Runs GTK's main context until `done` holds; false when the safety limit ran out first.
+[[nodiscard]] bool pump_until(const std::function<bool()>& done);
+
+// The toplevel window with this title; none when there is none.
+[[nodiscard]] GtkWindow* toplevel_titled(std::string_view title);
+
+}  // namespace orlume::platform::gtk_test
