@@ -12,6 +12,8 @@ endfunction()
 
 orlume_require_program(ORLUME_XVFB Xvfb xvfb)
 orlume_require_program(ORLUME_DBUS_RUN_SESSION dbus-run-session dbus-daemon)
+# Its bus daemon keeps the services it starts off the test's output (scripts/session-bus-daemon).
+set(ORLUME_DBUS_RUN_SESSION ${ORLUME_DBUS_RUN_SESSION} --dbus-daemon=${PROJECT_SOURCE_DIR}/scripts/session-bus-daemon)
 orlume_require_program(ORLUME_NODE node nodejs)
 find_package(X11)
 if(NOT X11_FOUND)
