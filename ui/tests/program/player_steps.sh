@@ -11,6 +11,9 @@
 #                                   the payment view's frame (at 231,88 of the 1180x800 window, 718x679)
 #   checkout_frame_filled           it fills the frame to its far corner, and not above it
 #   press_pay, press_cancel         the player's click on the stand-in checkout page's Pay or Cancel
+#   game_window TITLE               the X id of the demo game's window titled TITLE, if it is open
+#   game_running TITLE, game_ended TITLE
+#                                   whether it is open, or not
 #   security_check_window           the security-check window's line in the window tree
 #   no_security_check_window        whether there is none
 page_type() {
@@ -47,6 +50,10 @@ checkout_frame_filled() { checkout_light 4 4 && checkout_light $((718 - 4)) $((6
 press_checkout() { main_origin && xdotool mousemove $((main_left + 231 + $1)) $((main_top + 88 + $2)) click 1; }
 press_pay() { press_checkout 84 44; }
 press_cancel() { press_checkout 220 44; }
+
+game_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
+game_running() { [ -n "$(game_window "$1")" ]; }
+game_ended() { [ -z "$(game_window "$1")" ]; }
 
 security_check_window() { xwininfo -root -tree 2>/dev/null | grep '"Security check"'; }
 no_security_check_window() { [ -z "$(security_check_window)" ]; }

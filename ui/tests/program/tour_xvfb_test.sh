@@ -142,19 +142,17 @@ game_bought() {
   need 'show_action_box' "where the player sees it"
 }
 
+game="Sunken Garden"  # owned and not installed in the demo library
 installed() {
-  need 'page_click Library nav.main-nav && eventually 30 page_click Install .library-card "Sunken Garden"' \
-    "the player installs Sunken Garden from the library" || return
-  need 'eventually 120 page_has Play .library-card "Sunken Garden"' "its download comes to ready and the card offers Play"
+  need 'page_click Library nav.main-nav && eventually 30 page_click Install .library-card "$game"' \
+    "the player installs $game from the library" || return
+  need 'eventually 120 page_has Play .library-card "$game"' "its download comes to ready and the card offers Play"
 }
 
-game_window() { xdotool search --name '^Sunken Garden$' 2>/dev/null | head -n 1; }
-game_running() { [ -n "$(game_window)" ]; }
-game_ended() { [ -z "$(game_window)" ]; }
 playing() {
-  need 'page_click Play .library-card "Sunken Garden"' "the player presses Play" || return
-  need 'eventually 60 game_running' "the demo game's window appears" || return
-  need 'eventually 60 page_has Stop .library-card "Sunken Garden"' "the card shows the game running"
+  need 'page_click Play .library-card "$game"' "the player presses Play" || return
+  need 'eventually 60 game_running "$game"' "the demo game's window appears" || return
+  need 'eventually 60 page_has Stop .library-card "$game"' "the card shows the game running"
 }
 
 # The presenter's panel: the checkout page over the game, shown while the game is frontmost.
@@ -163,9 +161,9 @@ panel_shown() { [ -n "$(panel)" ] && [ "$(xwininfo -id "$(panel)" | sed -n 's/^ 
 panel_gone() { ! panel_shown; }
 confirmed() { asked '"game_checkout":{"player_id":"player-demo","action":{"kind":"confirm"'; }
 presenter() {
-  local game
-  game=$(game_window)
-  need 'xdotool windowactivate --sync "$game" windowfocus --sync "$game" key --clearmodifiers b' \
+  local window
+  window=$(game_window "$game")
+  need 'xdotool windowactivate --sync "$window" windowfocus --sync "$window" key --clearmodifiers b' \
     "the player presses B in the game to buy lamp oil" || return
   need 'eventually 60 panel_shown' "the checkout presenter shows its panel over the game"
 }
@@ -187,9 +185,9 @@ item_bought() {
 
 game_closed() {
   need 'eventually 30 press_done' "the player presses Done and the panel goes" || return
-  need '"$close_request" "$(game_window)"' "the player closes the game's window" || return
-  need 'eventually 60 game_ended' "the game's window has gone" || return
-  need 'eventually 60 page_has Play .library-card "Sunken Garden"' "the card offers Play again"
+  need '"$close_request" "$(game_window "$game")"' "the player closes the game's window" || return
+  need 'eventually 60 game_ended "$game"' "the game's window has gone" || return
+  need 'eventually 60 page_has Play .library-card "$game"' "the card offers Play again"
 }
 
 party_joined() {
