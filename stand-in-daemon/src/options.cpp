@@ -9,9 +9,12 @@ Result<Options, std::string> parse_options(std::span<char* const> arguments) {
   Options options;
   options.demo_data = ORLUME_STAND_IN_DATA_DIR;
   // The application starts its daemon with --data-dir only; a test that runs the real application
-  // asks for the request log through the environment the daemon inherits.
+  // asks for the request log and its own demo world through the environment the daemon inherits.
   if (const char* log = std::getenv("ORLUME_STAND_IN_REQUEST_LOG"); log != nullptr && *log != '\0') {
     options.request_log = log;
+  }
+  if (const char* demo = std::getenv("ORLUME_STAND_IN_DEMO_DATA"); demo != nullptr && *demo != '\0') {
+    options.demo_data = demo;
   }
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: --data-dir DIR [--scenario NAME] [--request-log FILE] [--demo-data DIR].
 // ORLUME_STAND_IN_REQUEST_LOG names the request log when --request-log is not given.
+// ORLUME_STAND_IN_DEMO_DATA names the demo data folder when --demo-data is not given.
 
 #include <filesystem>
 #include <optional>

@@ -396,6 +396,18 @@ TEST_F(StandInDaemon, LogsRequestsToTheFileTheEnvironmentNamesWhenStartedWithThe
   EXPECT_EQ(lines.back(), R"({"version":16,"command":"watch"})");
 }
 
+// A test of the real program gives the daemon the application starts a demo world of its own the
+// same way.
+TEST_F(StandInDaemon, ServesTheDemoDataTheEnvironmentNamesWhenStartedWithTheDataDirOnly) {
+  (void)with_demo_data({library(1)});
+  orlume::testing::ProcessOptions inherited;
+  inherited.environment = {{"ORLUME_STAND_IN_DEMO_DATA", (temp.path() / "demo").string()}};
+  auto daemon = stand_in_daemon({"--data-dir", directory.string()}, inherited);
+  ASSERT_TRUE(watch_when_ready().has_value());
+  EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":{"kind":"read"}}})")), ONBOARDING)
+      << "the tests' own player and onboarding, not the shipped demo's";
+}
+
 TEST_F(StandInDaemon, ScenariosSpoilTheRepliesAsNamed) {
   struct Case {
     std::string scenario;

@@ -11,6 +11,7 @@
 //   download  starts a download of /download, which the window must refuse, then completes
 //   bridge    tries the page bridge, then completes; the token says whether a bridge was there
 //   wait      never completes (the player has to close the window)
+//   press     completes when the player presses "I am a person" (fixed at 24,64, 160x40)
 // At /g/GAME/ it serves the demo web game of every web-published demo catalogue game: a canvas game
 // steered with the arrow keys, for the web-game window.
 // It also stands in for the payment provider's hosted checkout page (checkout.hpp), reached through
@@ -69,6 +70,10 @@ const std::map<std::string_view, std::string_view> kScripts = {
     {"complete", "done('token=stand-in-token');"},
     {"cancel", "done('error=cancelled');"},
     {"wait", ""},
+    {"press",
+     "const b = document.createElement('button'); b.textContent = 'I am a person'; "
+     "b.style.cssText = 'position:fixed;left:24px;top:64px;width:160px;height:40px'; "
+     "b.onclick = () => done('token=stand-in-token'); document.body.appendChild(b);"},
     {"popup", "window.open('/popup', '_blank'); setTimeout(() => done('token=after-popup'), 300);"},
     {"foreign", "location.href = '/foreign'; setTimeout(() => done('token=after-foreign'), 300);"},
     {"download",

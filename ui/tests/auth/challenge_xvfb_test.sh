@@ -14,6 +14,7 @@ close_request=$(realpath "$6")
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
 source "$programs/page_session.sh"
+source "$programs/player_steps.sh"
 
 website_pid=""
 serve() {  # serve MODE: the stand-in website in this mode, its log in $work/site-MODE.log
@@ -24,9 +25,7 @@ serve() {  # serve MODE: the stand-in website in this mode, its log in $work/sit
   pids+=("$website_pid")
   eventually 20 grep -q listening "$work/site-$1.out"
 }
-check_window() { xwininfo -root -tree 2>/dev/null | grep '"Security check"'; }
-check_window_size() { check_window | grep -o '[0-9]*x[0-9]*+' | head -1 | tr -d +; }
-no_check_window() { [ -z "$(check_window)" ]; }
+check_window_size() { security_check_window | grep -o '[0-9]*x[0-9]*+' | head -1 | tr -d +; }
 windows() { xwininfo -root -tree 2>/dev/null | grep -c '("Orlume" "Orlume")'; }
 # Starts a password sign-in from the page; its answer lands in window.__signIn.
 sign_in() {
@@ -47,7 +46,7 @@ sign_in orlume-demo
 check 'eventually 60 answered "ok null"' "a password sign-in through the security-check window answers null"
 check 'grep -q "\"captcha_token\":\"stand-in-token\"" "$requests"' "the daemon receives the page's token"
 check 'grep -q "^/auth/native-challenge?nonce=" "$work/site-complete.log"' "the window loaded the website's page"
-check 'eventually 20 no_check_window' "the window has gone"
+check 'eventually 20 no_security_check_window' "the window has gone"
 inspect reload-and-watch-status 60 >"$work/status.jsonl" 2>"$work/status.err"
 signed_in=$(node -e 'for (const l of require("fs").readFileSync(0, "utf8").split("\n")) {
   if (!l) continue; const s = JSON.parse(l);
@@ -57,9 +56,9 @@ check '[ "$signed_in" = "signed_in player-demo" ]' "the page's status channel sh
 # The window is 420x340 and stays so when asked to grow; closing it cancels.
 serve wait
 sign_in orlume-demo
-check 'eventually 30 check_window >/dev/null' "a security-check window opens"
+check 'eventually 30 security_check_window >/dev/null' "a security-check window opens"
 check '[ "$(check_window_size)" = 420x340 ]' "it is 420x340 ($(check_window_size))"
-id=$(check_window | awk '{print $1}')
+id=$(security_check_window | awk '{print $1}')
 hints=$(xprop -id "$id" WM_NORMAL_HINTS)
 check 'grep -q "minimum size: 420 by 340" <<<"$hints" && grep -q "maximum size: 420 by 340" <<<"$hints"' \
   "it tells the window manager it cannot be resized"

@@ -18,12 +18,8 @@ key=$4
 port=$5
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
-free_port() {
-  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
-}
-inspector="127.0.0.1:$(free_port)"
-page_eval() { node --experimental-websocket --no-warnings "$programs/page_inspector.mjs" "$inspector" eval "$1" 2>/dev/null; }
-page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
+source "$programs/page_session.sh"
+source "$programs/player_steps.sh"
 page_true() { [ "$(page_eval "$1")" = true ]; }
 sparks() {  # sparks ACTION_JSON: the wallet's answer lands in window.__sparks
   page_eval "window.__sparks = undefined, __ORLUME__.invoke('desktop_sparks', {playerId: 'player-demo', action: $1}).then((r) => { window.__sparks = r; }, (e) => { window.__sparks = 'err ' + e; }), true" >/dev/null
@@ -36,8 +32,7 @@ reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 "$website" --port "$port" --cert "$cert" --key "$key" --request-log "$site_log" >"$work/site.out" 2>&1 &
 pids+=($!)
 check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website listens"
-WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$app" >"$work/app.out" 2>"$work/app.err" &
-pids+=($!)
+start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 page_true "document.querySelector(\".store-home\") !== null"' "the store shows"
 
@@ -49,31 +44,19 @@ check '[ "$before" -ge 0 ] 2>/dev/null' "the balance reads ($before)"
 sparks '{"kind": "buy", "packId": "pack-handful"}'
 check 'eventually 30 reached "^CONNECT checkout.stripe.com:443"' "the payment view reaches the checkout host through the stand-in"
 check 'eventually 30 reached "^/c/pay/cs_test_orlume"' "the payment view loads the stand-in checkout page"
-check 'eventually 30 page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") !== null"' \
-  "the page shows the payment dialog"
+check 'eventually 30 payment_dialog_shown' "the page shows the payment dialog"
 
 # The checkout page's background fills the computed frame of a 1180x800 window, and not above it.
-main=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}')
-left=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left X: *//p')
-top=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left Y: *//p')
-pixel() { import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
-dialog_shown() { page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") !== null"; }
-dialog_gone() { page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") === null"; }
-# The checkout page's background, #f6f7fb, as the screen gives it back.
-light() { [[ "$1" == "#F6F"* ]]; }
-frame_filled() { light "$(pixel $((left + 231 + 4)) $((top + 88 + 4)))"; }
-check 'eventually 30 frame_filled' "the checkout page fills the frame at 231,88 ($(pixel $((left + 235)) $((top + 92))))"
-check 'light "$(pixel $((left + 231 + 718 - 4)) $((top + 88 + 679 - 4)))"' "to its far corner (718x679)"
-check '! light "$(pixel $((left + 231 + 4)) $((top + 88 - 4)))"' "and the page's dialog header shows above it"
+frame_filled() { checkout_light 4 4; }
+check 'eventually 30 frame_filled' "the checkout page fills the frame at 231,88"
+check 'checkout_light $((718 - 4)) $((679 - 4))' "to its far corner (718x679)"
+check '! checkout_light 4 -4' "and the page's dialog header shows above it"
 [ -n "${ORLUME_SHOTS:-}" ] && mkdir -p "$ORLUME_SHOTS" && import -window root "$ORLUME_SHOTS/payment-view.png"
 
 check 'eventually 30 reached "^/no-bridge"' "the checkout page finds no bridge"
 check '! reached "^/bridge-present"' "and never reports one"
-press_pay() { xdotool mousemove $((left + 231 + 84)) $((top + 88 + 44)) click 1; }
-press_cancel() { xdotool mousemove $((left + 231 + 220)) $((top + 88 + 44)) click 1; }
 press_pay
-check 'eventually 30 page_true "document.querySelector(\"[role=dialog][aria-labelledby=payment-dialog-title]\") === null"' \
-  "pressing Pay closes the payment view and its dialog"
+check 'eventually 30 payment_dialog_gone' "pressing Pay closes the payment view and its dialog"
 check 'eventually 60 page_true "document.body.textContent.includes(\"100 Sparks added. Your purchase is complete.\")"' \
   "the page says Sparks added"
 [ -n "${ORLUME_SHOTS:-}" ] && import -window root "$ORLUME_SHOTS/sparks-added.png"
@@ -89,11 +72,11 @@ order_expired() {
 }
 sparks '{"kind": "buy", "packId": "pack-handful"}'
 check 'eventually 30 reached "^/c/pay/cs_test_orlume2$"' "a second pack's checkout page loads"
-check 'eventually 30 dialog_shown' "the page shows the payment dialog for it"
+check 'eventually 30 payment_dialog_shown' "the page shows the payment dialog for it"
 check 'eventually 30 frame_filled' "its checkout page fills the frame"
 press_cancel
 check 'eventually 30 reached "^/c/pay/cs_test_orlume2/cancelled$"' "pressing Cancel tells the stand-in provider"
-check 'eventually 30 dialog_gone' "and closes the payment view and its dialog"
+check 'eventually 30 payment_dialog_gone' "and closes the payment view and its dialog"
 check 'eventually 30 order_expired' "the order ends expired, not paid"
 check '[ "$(balance)" = "$after" ]' "the balance stays ($after)"
 
@@ -112,18 +95,18 @@ purchase_expired() {
 }
 game '{"kind": "buy"}'
 check 'eventually 30 reached "^/c/pay/cs_test_orlume3$"' "the game's checkout page loads in the payment view"
-check 'eventually 30 dialog_shown' "the page shows the payment dialog again"
+check 'eventually 30 payment_dialog_shown' "the page shows the payment dialog again"
 check 'eventually 30 frame_filled' "the checkout page fills the frame"
 press_cancel
-check 'eventually 30 dialog_gone' "pressing Cancel returns to the game's page, which closes the payment view"
+check 'eventually 30 payment_dialog_gone' "pressing Cancel returns to the game's page, which closes the payment view"
 check 'eventually 30 purchase_expired' "the purchase ends expired and the game is not owned"
 game '{"kind": "buy"}'
 check 'eventually 30 reached "^/c/pay/cs_test_orlume4$"' "buying again loads a new checkout page"
-check 'eventually 30 dialog_shown' "the page shows the payment dialog again"
+check 'eventually 30 payment_dialog_shown' "the page shows the payment dialog again"
 check 'eventually 30 frame_filled' "the checkout page fills the frame"
 press_pay
 check 'eventually 30 reached "^/c/pay/cs_test_orlume4/paid$"' "pressing Pay tells the stand-in provider"
-check 'eventually 30 dialog_gone' "pressing Pay returns to the game's page, which closes the payment view"
+check 'eventually 30 payment_dialog_gone' "pressing Pay returns to the game's page, which closes the payment view"
 check 'eventually 30 owned' "the game is owned"
 
 [ "$failed" = 0 ] || cat "$work/app.err"

@@ -14,11 +14,11 @@ shots=$3
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
 source "$programs/page_session.sh"
+source "$programs/player_steps.sh"
 
 title="Sunken Garden"  # owned and not installed in the demo library
 card=".library-card"
 row=".download-list .download-row"
-game_window() { xdotool search --name "^$title\$" 2>/dev/null | head -n 1; }
 row_has() { page_has "$1" "$row" "$title"; }
 
 start_app "$app"
@@ -42,13 +42,13 @@ check '[[ "$states" == *Downloading*Complete* ]]' "the row went through Download
 shot library-ready
 
 check 'row_has Play && page_click Play "$row" "$title"' "the player presses Play in the row"
-check 'eventually 60 [ -n "$(game_window)" ]' "the demo game's window appears"
+check 'eventually 60 game_running "$title"' "the demo game's window appears"
 check 'eventually 60 row_has "Stop game"' "the row shows the game running"
 shot library-playing
 
-window=$(game_window)
+window=$(game_window "$title")
 check '[ -n "$window" ] && "$close_request" "$window"' "the player closes the game's window"
-check 'eventually 60 [ -z "$(game_window)" ]' "the game's window has gone"
+check 'eventually 60 game_ended "$title"' "the game's window has gone"
 check 'eventually 60 row_has Play' "the row offers Play again"
 
 check 'page_click Library nav.main-nav && eventually 30 page_click "View $title" "$card" "$title"' \

@@ -11,26 +11,21 @@ app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/xvfb_session.sh"
 source "$here/page_session.sh"
+source "$here/player_steps.sh"
 shots=${ORLUME_SHOTS:-$work/shots}
 holds() { [ "$(page_eval "$1")" = true ]; }
 dock='[role=dialog][aria-label="Ask Orlume"]'
 cards='[aria-label="Games for you"]'
-# Types the question into the composer as the page's input handler sees typing (in a function of
-# its own: the inspector keeps a top-level const from one evaluation to the next).
-compose() {
-  page_eval "(() => { const box = document.querySelector('.assistant-composer textarea'); box.value = '$1'; box.dispatchEvent(new Event('input', { bubbles: true })); return true; })()" >/dev/null
-}
+# Types the question into the composer as the page's input handler sees typing.
+compose() { page_type ".assistant-composer textarea" "$1"; }
 
 start_app "$app"
 check 'eventually 60 page_has "Account menu*"' "the page shows the signed-in demo player's account menu"
-page_click "Account menu*" >/dev/null
-check 'eventually 20 holds "[...document.querySelectorAll(\"[role=menuitem]\")].some((item) => item.textContent.trim() === \"Ask Orlume\")"' \
-  "the account menu offers Ask Orlume"
-page_eval '[...document.querySelectorAll("[role=menuitem]")].find((item) => item.textContent.trim() === "Ask Orlume").click()' >/dev/null
+check 'account_menu "Ask Orlume"' "the account menu offers Ask Orlume, and the player chooses it"
 check "eventually 20 page_has 'Close Ask Orlume' '$dock'" "the dock opens"
 check 'eventually 20 grep -q "\"assistant\":{\"player_id\"" "$requests"' "the dock asks the daemon for the assistant's status"
 
-compose "a cosy puzzle"
+check 'compose "a cosy puzzle"' "the player types a question"
 check "eventually 20 page_click Send '$dock'" "the question is sent"
 check "eventually 30 page_has 'View Lantern Circuit' '$cards'" "the answer streams in with game cards from the demo catalogue"
 check "page_text_has '.assistant-reply .assistant-text' 'Lantern Circuit'" "the answer's text names the games"

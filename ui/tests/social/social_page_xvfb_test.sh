@@ -14,11 +14,8 @@ shots=$2
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
 source "$programs/page_session.sh"
+source "$programs/player_steps.sh"
 
-on_page() { [ "$(page_eval 'document.querySelector("main")?.dataset.page ?? null')" = "\"$1\"" ]; }
-open_social() {  # open_social PAGE: through the account menu, as a player does
-  page_click "Account menu for*" && eventually 10 page_click "$1*" '[role=menu]'
-}
 section_text() { page_text "section[aria-label=\"$1\"]"; }
 section_has() { page_text_has "section[aria-label=\"$1\"]" "$2"; }
 
@@ -29,7 +26,7 @@ check 'eventually 60 grep -q "\"command\":\"social_watch\"" "$requests"' "the pa
 page_eval 'window.__sameDocument = true' >/dev/null
 
 # The friends page: the demo friends with their presence.
-check 'eventually 30 open_social Friends' "the player opens Friends from the account menu"
+check 'eventually 30 account_menu Friends' "the player opens Friends from the account menu"
 check 'eventually 30 on_page friends' "the friends page is shown"
 check 'eventually 30 section_has Friends "Friends · 4"' "it lists four friends"
 friends=$(section_text Friends)
@@ -57,8 +54,7 @@ check 'eventually 90 page_text_has "$mira .thread-messages" "Are you around for 
   "Mira Okafor's chat comes forward with her message"
 
 # A message to her, and her answer in the same thread without a reload.
-page_eval "(() => { const area = document.querySelector('$mira textarea'); area.value = 'Up for a round tonight?';
-  area.dispatchEvent(new Event('input', { bubbles: true })); return true; })()" >/dev/null
+check 'page_type "$mira textarea" "Up for a round tonight?"' "the player types a message"
 check 'eventually 10 page_click Send "$mira"' "the player sends a message"
 check 'eventually 30 page_text_has "$mira .thread-messages" "Up for a round tonight?"' "the message is in the thread"
 check 'eventually 60 page_text_has "$mira .thread-messages" "Sounds good! See you in game."' \
