@@ -17,6 +17,9 @@ std::uint64_t account_revision(World::Turn& world);
 // The next order number; orders are numbered from 1 across the wallet and the game sales.
 std::uint64_t next_order();
 
+// Whether the player has bought the game: its sale was paid.
+bool owns_game(World::Turn& world, const std::string& player_id, const std::string& game_id);
+
 // A hosted checkout page of the payment provider's test form, for the order.
 std::string checkout_page(std::uint64_t order, std::string_view game_id = {});
 

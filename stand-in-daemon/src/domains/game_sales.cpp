@@ -107,6 +107,12 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
+bool owns_game(World::Turn& world, const std::string& player_id, const std::string& game_id) {
+  const protocol::Response* kept = world.kept(DATA, sale_key(player_id, game_id));
+  const auto* sale = kept != nullptr ? std::get_if<Sale>(kept) : nullptr;
+  return sale != nullptr && sale->snapshot.owned;
+}
+
 std::span<const Row> game_sales() {
   return ROWS;
 }

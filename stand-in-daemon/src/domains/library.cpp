@@ -4,6 +4,7 @@
 
 #include "../replies.hpp"
 #include "account.hpp"
+#include "commerce_world.hpp"
 #include "domains.hpp"
 #include "game_prompts.hpp"
 #include "library_world.hpp"
@@ -77,8 +78,10 @@ Reply watch(const protocol::Command& command, Visit& visit) {
 Reply install(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<kinds::command::Install>(command);
   const auto& games = catalogue(visit.world());
+  const auto player = signed_in_player(visit.world());
+  const bool bought = player && owns_game(visit.world(), *player, asked.game_id);
   return changing(visit, [&](library::Snapshot& library) {
-    return LibraryWorld::held_by_turn().install(library, asked, games);
+    return LibraryWorld::held_by_turn().install(library, asked, games, bought);
   });
 }
 

@@ -121,12 +121,12 @@ void LibraryWorld::queue(Item& item, Kind kind, library::UpdateTrigger trigger) 
 }
 
 std::optional<Problem> LibraryWorld::install(Snapshot& library, const library::command::Install& asked,
-                                             const std::vector<catalog::Game>& catalogue) {
+                                             const std::vector<catalog::Game>& catalogue, bool bought) {
   Item* item = item_of(library, asked.game_id);
   if (item == nullptr) {
     const auto game = std::ranges::find(catalogue, asked.game_id, &catalog::Game::id);
     if (game == catalogue.end()) return Problem::release_unavailable;
-    if (game->access_model != "free") return Problem::not_owned;
+    if (game->access_model != "free" && !bought) return Problem::not_owned;
     library.items.push_back(new_item(asked, next_priority(library)));
     item = &library.items.back();
   }

@@ -27,10 +27,10 @@ class LibraryWorld {
   static LibraryWorld& held_by_turn();
   ~LibraryWorld();
 
-  // Adds a catalogue game to the library and queues its download. Paid games must be owned (in the
-  // library) first.
+  // Adds a catalogue game to the library and queues its download. A game that is not free must be
+  // in the library already or `bought`.
   std::optional<Problem> install(library::Snapshot& library, const library::command::Install& asked,
-                                 const std::vector<catalog::Game>& catalogue);
+                                 const std::vector<catalog::Game>& catalogue, bool bought);
   // Adds a redeemed private version's build as its own library entry and queues its download.
   std::optional<Problem> install_private(library::Snapshot& library, const library::command::PrivateInstall& asked);
   std::optional<Problem> act(library::Snapshot& library, const std::string& game_id, library::Action action);

@@ -172,6 +172,22 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
       });
 }
 
+// A paid game outside the library cannot be installed until it is bought, and installs once it is.
+TEST(MoneyCommands, APaidGameInstallsOnceBought) {
+  World world;
+  ASSERT_TRUE(world.ready());
+  const std::string install = R"({"gameId":"game-003","title":"Copper Harbor"})";
+  const auto purchase = [&](const std::string& kind) {
+    return world.invoke("desktop_game_purchase",
+                        R"({"playerId":"player-demo","gameId":"game-003","action":{"kind":")" + kind + R"("}})");
+  };
+  EXPECT_EQ(world.invoke("desktop_install", install).out, "err \"not_owned\"\n");
+  (void)purchase("buy");
+  const auto paid = purchase("read");
+  ASSERT_NE(paid.out.find(R"("owned":true)"), std::string::npos) << paid.out;
+  EXPECT_EQ(world.invoke("desktop_install", install).out, "ok null\n");
+}
+
 // A wallet reply the daemon answers a resume with, as the case seeds it.
 std::string resumed(const std::string& checkout, const std::string& url, int revision) {
   return R"({"state":"sparks","version":16,"snapshot":{"playerId":"player-demo","balance":{"amount":1,"revision":1},"checkout":)" +
