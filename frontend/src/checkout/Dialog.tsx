@@ -41,7 +41,8 @@ export function CheckoutDialog({ session, state, prompt }: DialogProps) {
   }, [decision]);
 
   const guard: Guard = { arming, armed, busy };
-  const getSparks = () => session.sparks(state.epoch);
+  const closePrompt = () => decision.decide(facts.view === "approve" ? "cancel" : "dismiss");
+  const getSparks = () => session.sparks(state.epoch, closePrompt);
   const singleLine = prompt.lines.length === 1 ? prompt.lines[0] : undefined;
   const title = singleLine ? singleLine.name : prompt.gameName;
 
