@@ -11,7 +11,12 @@ import "./checkout.css";
 
 function CheckoutPage({ session }: { session: CheckoutSession }) {
   const [state, setState] = useState(session.state);
-  useEffect(() => session.subscribe(() => setState(session.state)), [session]);
+  // A state that arrived between the first render and this subscription is taken up here.
+  useEffect(() => {
+    const unsubscribe = session.subscribe(() => setState(session.state));
+    setState(session.state);
+    return unsubscribe;
+  }, [session]);
   const prompt = state?.checkout.prompt;
   if (!state || !prompt) return null;
   return <CheckoutDialog key={dialogKey(state)} session={session} state={state} prompt={prompt} />;

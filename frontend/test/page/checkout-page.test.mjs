@@ -28,7 +28,7 @@ const SNAPSHOT = {
 };
 
 /** Opens the checkout page in the presenter's shape: a recording "checkout" message handler. */
-async function openCheckout(context, origin) {
+async function openCheckout(context, origin, { answerReady = null } = {}) {
   const page = await context.newPage();
   const requests = [];
   const errors = [];
@@ -37,6 +37,17 @@ async function openCheckout(context, origin) {
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(message.text());
   });
+  if (answerReady) {
+    // The host answers "ready" with the snapshot on its own schedule, as the presenter relays it.
+    await page.addInitScript(([snapshot, when]) => {
+      const deliver = () => window.orlumeCheckoutReceive(snapshot);
+      window.__answerReady = () => {
+        if (when === "at once") deliver();
+        else if (when === "next task") setTimeout(deliver, 0);
+        else requestAnimationFrame(() => setTimeout(deliver, 0));
+      };
+    }, [SNAPSHOT, answerReady]);
+  }
   await page.addInitScript(() => {
     window.__posted = [];
     window.__violations = [];
@@ -44,7 +55,10 @@ async function openCheckout(context, origin) {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
     window.webkit = {
-      messageHandlers: { checkout: { postMessage: (message) => void window.__posted.push(JSON.parse(JSON.stringify(message))) } },
+      messageHandlers: { checkout: { postMessage: (message) => {
+        window.__posted.push(JSON.parse(JSON.stringify(message)));
+        if (message.kind === "ready") window.__answerReady?.();
+      } } },
     };
   });
   await page.goto(`${origin}/checkout.html`);
@@ -78,6 +92,18 @@ describe("the built checkout page in the presenter", () => {
     assert.deepEqual(checkout.errors, []);
     await checkout.page.close();
   });
+
+  // However soon after "ready" the snapshot comes, while the page is still drawing its first frame
+  // or after it, the dialog shows it.
+  for (const answerReady of ["at once", "next task", "after the first frame"]) {
+    it(`shows a snapshot sent ${answerReady} after ready`, async () => {
+      const checkout = await openCheckout(pages.browser.context, pages.server.origin, { answerReady });
+      await checkout.page.getByRole("button", { name: "Confirm purchase" }).waitFor({ timeout: 10_000 });
+      await checkout.page.waitForFunction(() => window.__posted.some((message) => message.kind === "resize"));
+      assert.deepEqual(checkout.errors, []);
+      await checkout.page.close();
+    });
+  }
 
   it("posts nothing for a click within the arming delay, then confirms once armed", async () => {
     const checkout = await openCheckout(pages.browser.context, pages.server.origin);
