@@ -17,11 +17,13 @@ interface DialogProps {
   session: PromptHost;
   state: StateMessage;
   prompt: Prompt;
+  /** The presenter's and a purchase window's page show the logo; the main page's prompt does not. */
+  embedded?: boolean;
 }
 
 const TITLE_ID = "checkout-title";
 
-export function CheckoutDialog({ session, state, prompt }: DialogProps) {
+export function CheckoutDialog({ session, state, prompt, embedded = true }: DialogProps) {
   const decision = useDecision(session, state);
   const { arming, armed } = useArming();
   const slow = useStatusPolling(prompt, decision);
@@ -48,7 +50,7 @@ export function CheckoutDialog({ session, state, prompt }: DialogProps) {
 
   return (
     <div class="item-detail" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
-      <Logo />
+      {embedded && <Logo />}
       <header class="checkout-header">
         <h1 id={TITLE_ID}>{title}</h1>
         <button type="button" class="button icon" aria-label={TEXT.close} disabled={busy} onClick={dismiss}>

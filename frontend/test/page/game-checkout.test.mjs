@@ -54,6 +54,7 @@ describe("a running game's purchase prompt in the main page", () => {
     await until(page, () => dialog.isVisible(), "the prompt");
     const confirm = dialog.getByRole("button", { name: "Confirm purchase" });
     assert.equal(await confirm.isDisabled(), true, "not armed yet");
+    assert.equal(await dialog.getByRole("img", { name: "Orlume" }).count(), 0, "no logo in the main page's form");
     await page.clock.runFor(700);
     await until(page, async () => !(await confirm.isDisabled()), "the armed confirm");
     await confirm.click();

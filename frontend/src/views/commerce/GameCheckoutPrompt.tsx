@@ -50,7 +50,12 @@ function PromptDialog({ player, prompt, revision }: { player: string; prompt: Pr
   }, [client, navigate, player]);
   return (
     <div class="game-checkout-overlay">
-      <CheckoutDialog session={host} state={{ epoch: 0, checkout: { revision, prompt }, spending }} prompt={prompt} />
+      <CheckoutDialog
+        session={host}
+        state={{ epoch: 0, checkout: { revision, prompt }, spending }}
+        prompt={prompt}
+        embedded={false}
+      />
     </div>
   );
 }
