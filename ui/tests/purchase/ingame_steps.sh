@@ -3,7 +3,8 @@
 # its exit status and has an inspector of its own (the program's holds the address the presenter
 # would inherit), a demo game played from the library page and its B key. The panel's own steps
 # (panel_shown, panel_settled, panel_press_confirm, confirm_enabled, ...) are the presenter's
-# window test's, in checkout-presenter/tests/panel_steps.sh.
+# window test's, in checkout-presenter/tests/panel_steps.sh; they read the presenter's page, so they
+# need the program started from ingame_stage_app's staged tree.
 #
 #   ingame_stage_app ORLUME          prints the staged program; each presenter's exit status is
 #                                    appended to $presenter_statuses
