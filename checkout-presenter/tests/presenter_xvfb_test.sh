@@ -5,18 +5,21 @@
 # Observed from outside only: its standard output, the window tree and the pointer.
 #   - it writes "ready" once its page is up; after a snapshot line its panel appears, centred on the
 #     work area of the game's monitor (a screenshot is kept when SCREENSHOT is given);
-#   - it hides while another window is active and comes back with the game;
+#   - it hides while another window is active and comes back with the game, and a moment with no
+#     active window does not hide it;
 #   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
 #   - its page reaches nothing on the network (a loopback server sees no request), and its navigations
 #     stay inside the page folder (seen through WebKit's remote inspector);
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies.
 #
-#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW FRONTEND_DIST [SCREENSHOT]     (on an X display)
+#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW SET_ACTIVE_WINDOW FRONTEND_DIST [SCREENSHOT]
+#                                                                      (on an X display)
 set -uo pipefail
 presenter=$(realpath "$1")
 game_window=$(realpath "$2")
-dist=$(realpath "$3")
-screenshot=${4:-}
+set_active_window=$(realpath "$3")
+dist=$(realpath "$4")
+screenshot=${5:-}
 # The private folders, `check` and `eventually` of the application's own window tests.
 source "$(dirname "$(realpath "$0")")/../../ui/tests/program/xvfb_session.sh"
 # The panel found, read and pressed from outside, as the application's in-game purchase test does.
@@ -93,8 +96,20 @@ check centred "the panel is 446 wide, centred on the game's monitor (at $x,$y, $
 [ -n "$screenshot" ] && import -window root "$screenshot"
 check '[ "$(xdotool getactivewindow)" = "$game_id" ]' 'showing the panel leaves the game active'
 
+# The panel's map changes as seen by the X server, from a moment when it is shown over the game.
+xev -id "$(panel_window)" -event structure -event property >"$work/panel.events" 2>&1 &
+pids+=($!)
+listening() {
+  xprop -id "$(panel_window)" -f _ORLUME_TEST_MARK 8s -set _ORLUME_TEST_MARK listening
+  grep -q _ORLUME_TEST_MARK "$work/panel.events"
+}
+eventually 30 listening
+"$set_active_window" 0
+"$set_active_window" "$game_id"
 xdotool windowactivate --sync "$other_id" 2>/dev/null
 check 'eventually 20 panel_hidden' 'the panel hides while another window is active'
+check '[ "$(grep -c "^UnmapNotify" "$work/panel.events")" = 1 ]' \
+  'a moment with no active window, as in a hand-over of the focus, did not hide it before'
 xdotool windowactivate --sync "$game_id" 2>/dev/null
 check 'eventually 20 panel_shown' 'the panel comes back with the game'
 
@@ -109,6 +124,7 @@ check 'eventually 30 confirm_enabled' 'the page arms its confirm once the panel 
 check '[ "$(confirms)" = 0 ]' 'a confirm pressed at once is not written out'
 check 'panel_press_confirm' 'the player presses confirm again'
 check 'eventually 30 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
+echo "     confirms written: $(confirms)"
 grep '"kind":"action"' "$work/main.out" | head -1 | sed 's/^/     /'
 
 # A server on the loopback address that logs every request it gets.
