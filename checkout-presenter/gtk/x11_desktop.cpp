@@ -84,11 +84,21 @@ void X11Desktop::watch_active_window(std::function<void()> changed) {
   changed_ = std::move(changed);
 }
 
+bool X11Desktop::some_window_active() const {
+  ErrorTrap trap(display_);
+  auto active = property_values(GDK_DISPLAY_XDISPLAY(display_), GDK_WINDOW_XID(root_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return !active.empty() && active[0] != None;
+}
+
+// A window manager hands the focus over through no active window at all (openbox sets None when
+// the old window's focus goes, then the new one): that is no switch to another program, and hiding
+// the panel then would take the focus from it as the player clicks it.
 GdkFilterReturn X11Desktop::on_root_event(GdkXEvent* event, GdkEvent*, gpointer self) {
   auto* desktop = static_cast<X11Desktop*>(self);
   const auto* x_event = static_cast<const XEvent*>(event);
   if (x_event->type == PropertyNotify &&
-      x_event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(desktop->display_, "_NET_ACTIVE_WINDOW")) {
+      x_event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(desktop->display_, "_NET_ACTIVE_WINDOW") &&
+      desktop->some_window_active()) {
     desktop->changed_();
   }
   return GDK_FILTER_CONTINUE;

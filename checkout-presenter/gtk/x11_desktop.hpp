@@ -24,10 +24,11 @@ class X11Desktop {
   [[nodiscard]] std::optional<pid_t> active_pid() const;
   // The viewable window of `pid` highest in _NET_CLIENT_LIST_STACKING, in root coordinates.
   [[nodiscard]] std::optional<Rect> frontmost_window_of(pid_t pid) const;
-  // Calls `changed` whenever _NET_ACTIVE_WINDOW changes.
+  // Calls `changed` whenever _NET_ACTIVE_WINDOW changes to name a window.
   void watch_active_window(std::function<void()> changed);
 
  private:
+  [[nodiscard]] bool some_window_active() const;
   static GdkFilterReturn on_root_event(GdkXEvent* event, GdkEvent*, gpointer self);
 
   GdkDisplay* display_;

@@ -5,20 +5,25 @@
 # Observed from outside only: its standard output, the window tree and the pointer.
 #   - it writes "ready" once its page is up; after a snapshot line its panel appears, centred on the
 #     work area of the game's monitor (a screenshot is kept when SCREENSHOT is given);
-#   - it hides while another window is active and comes back with the game;
+#   - it hides while another window is active and comes back with the game, and a moment with no
+#     active window does not hide it;
 #   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
 #   - its page reaches nothing on the network (a loopback server sees no request), and its navigations
 #     stay inside the page folder (seen through WebKit's remote inspector);
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies.
 #
-#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW FRONTEND_DIST [SCREENSHOT]     (on an X display)
+#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW SET_ACTIVE_WINDOW FRONTEND_DIST [SCREENSHOT]
+#                                                                      (on an X display)
 set -uo pipefail
 presenter=$(realpath "$1")
 game_window=$(realpath "$2")
-dist=$(realpath "$3")
-screenshot=${4:-}
+set_active_window=$(realpath "$3")
+dist=$(realpath "$4")
+screenshot=${5:-}
 # The private folders, `check` and `eventually` of the application's own window tests.
 source "$(dirname "$(realpath "$0")")/../../ui/tests/program/xvfb_session.sh"
+# The panel found, read and pressed from outside, as the application's in-game purchase test does.
+source "$(dirname "$(realpath "$0")")/panel_steps.sh"
 export XDG_CACHE_HOME="$work/cache"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.
@@ -39,8 +44,8 @@ pids+=($game)
 "$game_window" "Another program" 100 600 300 200 &
 other=$!
 pids+=($other)
-eventually 20 window_of "$game" >/dev/null || { echo "FAIL the game window did not appear"; exit 1; }
-eventually 20 window_of "$other" >/dev/null
+eventually 60 window_of "$game" >/dev/null || { echo "FAIL the game window did not appear"; exit 1; }
+eventually 60 window_of "$other" >/dev/null
 game_id=$(window_of "$game")
 other_id=$(window_of "$other")
 xdotool windowactivate --sync "$game_id" 2>/dev/null
@@ -49,28 +54,18 @@ xdotool windowactivate --sync "$game_id" 2>/dev/null
 free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
-inspector="127.0.0.1:$(free_port)"
-page_eval() {
-  node --experimental-websocket --no-warnings "$(dirname "$(realpath "$0")")/checkout_inspector.mjs" "$inspector" "$1" 2>/dev/null
-}
+presenter_inspector="127.0.0.1:$(free_port)"
 start() {
   mkfifo "$work/$1.in"
-  WEBKIT_INSPECTOR_HTTP_SERVER="$inspector" "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
+  WEBKIT_INSPECTOR_HTTP_SERVER="$presenter_inspector" "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
   presenter_pid=$!
+  panel_pid=$presenter_pid
   pids+=($presenter_pid)
   exec 3>"$work/$1.in"
 }
 said_ready() { grep -qx '{"kind":"ready"}' "$work/$1.out"; }
 snapshot='{"checkout":{"prompt":{"balance":5000,"decided":false,"errorCode":null,"expiresAt":"2030-01-01T00:00:00Z","gameId":"lantern-keep","gameName":"Lantern Keep","gamePid":1,"id":"prompt-1","lines":[{"lineSparks":1200,"name":"Gem pack","quantity":1,"unitSparks":1200}],"playerId":"player-1","problem":null,"requestId":"request-1","state":"awaiting_approval","totalSparks":1200,"version":2},"revision":3},"epoch":7,"kind":"snapshot","spending":"allowed"}'
-panel() { xdotool search --all --pid "$presenter_pid" --name '^Orlume Checkout$' 2>/dev/null | head -1; }
-map_state() {
-  local id
-  id=$(panel)
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p'
-}
-panel_shown() { [ "$(map_state)" = IsViewable ]; }
-panel_hidden() { [ "$(map_state)" = IsUnMapped ]; }
-geometry() { xwininfo -id "$(panel)" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+geometry() { panel_geometry && echo "$panel_x $panel_y $panel_width $panel_height"; }
 ended_with() {
   local status
   for _ in $(seq 100); do
@@ -87,7 +82,7 @@ ended_with() {
 
 start main
 check 'eventually 60 said_ready main' 'the presenter writes "ready" once its page is up'
-check 'panel_hidden || [ -z "$(panel)" ]' 'the panel stays hidden before the first snapshot has been shown'
+check 'panel_hidden || [ -z "$(panel_window)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
 check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
 # Centred on the game's monitor: 446 wide, its middle at the screen's middle.
@@ -101,22 +96,35 @@ check centred "the panel is 446 wide, centred on the game's monitor (at $x,$y, $
 [ -n "$screenshot" ] && import -window root "$screenshot"
 check '[ "$(xdotool getactivewindow)" = "$game_id" ]' 'showing the panel leaves the game active'
 
+# The panel's map changes as seen by the X server, from a moment when it is shown over the game.
+xev -id "$(panel_window)" -event structure -event property >"$work/panel.events" 2>&1 &
+pids+=($!)
+listening() {
+  xprop -id "$(panel_window)" -f _ORLUME_TEST_MARK 8s -set _ORLUME_TEST_MARK listening
+  grep -q _ORLUME_TEST_MARK "$work/panel.events"
+}
+eventually 30 listening
+"$set_active_window" 0
+"$set_active_window" "$game_id"
 xdotool windowactivate --sync "$other_id" 2>/dev/null
 check 'eventually 20 panel_hidden' 'the panel hides while another window is active'
+check '[ "$(grep -c "^UnmapNotify" "$work/panel.events")" = 1 ]' \
+  'a moment with no active window, as in a hand-over of the focus, did not hide it before'
 xdotool windowactivate --sync "$game_id" 2>/dev/null
 check 'eventually 20 panel_shown' 'the panel comes back with the game'
 
-# The confirm button is the dialog's primary button near its bottom right; the first click gives
-# the panel the focus and lands on it at once, before the arming delay.
+# The first press gives the panel the focus and lands on the confirm at once, before the arming
+# delay. Each step waits for what it needs: the panel at the height its page asked for, so the button
+# is where the page draws it; the focus; the page's own arming, which starts with the focus, as the
+# presenter's does.
 confirms() { grep -c '"kind":"confirm"' "$work/main.out"; }
-eventually 10 centred
-xdotool mousemove --sync $((x + width - 90)) $((y + height - 52)) click 1
-check 'eventually 10 [ "$(xdotool getactivewindow)" = "$(panel)" ]' 'a click gives the panel the focus'
+check 'eventually 30 panel_settled && panel_press_confirm' 'the player presses confirm on the panel'
+check 'eventually 30 panel_focused' 'a click gives the panel the focus'
+check 'eventually 30 confirm_enabled' 'the page arms its confirm once the panel has held the focus'
 check '[ "$(confirms)" = 0 ]' 'a confirm pressed at once is not written out'
-# The arming delay is what is under test here: the player waits, then presses again.
-sleep 1.5
-xdotool click 1
-check 'eventually 10 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
+check 'panel_press_confirm' 'the player presses confirm again'
+check 'eventually 30 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
+echo "     confirms written: $(confirms)"
 grep '"kind":"action"' "$work/main.out" | head -1 | sed 's/^/     /'
 
 # A server on the loopback address that logs every request it gets.
@@ -126,15 +134,15 @@ node -e 'require("http").createServer((request, response) => { console.log("GET 
 pids+=($!)
 eventually 20 test -s "$work/server.port"
 outside=$(head -1 "$work/server.port")
-check '[ "$(page_eval "fetch(\"http://127.0.0.1:$outside/fetch\").then(() => \"reached\", () => \"blocked\")")" = "\"blocked\"" ]' \
+check '[ "$(presenter_eval "fetch(\"http://127.0.0.1:$outside/fetch\").then(() => \"reached\", () => \"blocked\")")" = "\"blocked\"" ]' \
   'a fetch to a loopback http address is blocked'
-check '[ "$(page_eval "new Promise((done) => { try { const s = new WebSocket(\"ws://127.0.0.1:$outside/socket\"); s.onopen = () => done(\"open\"); s.onerror = () => done(\"blocked\"); } catch { done(\"blocked\"); } })")" = "\"blocked\"" ]' \
+check '[ "$(presenter_eval "new Promise((done) => { try { const s = new WebSocket(\"ws://127.0.0.1:$outside/socket\"); s.onopen = () => done(\"open\"); s.onerror = () => done(\"blocked\"); } catch { done(\"blocked\"); } })")" = "\"blocked\"" ]' \
   'a WebSocket to a loopback address is blocked'
-page_eval "void (location.href = \"http://127.0.0.1:$outside/navigate\")" >/dev/null
-page_eval 'void (location.href = "file:///etc/hostname")' >/dev/null
-check 'page_eval "location.pathname" | grep -q "checkout-frontend/checkout.html\"$"' \
+presenter_eval "void (location.href = \"http://127.0.0.1:$outside/navigate\")" >/dev/null
+presenter_eval 'void (location.href = "file:///etc/hostname")' >/dev/null
+check 'presenter_eval "location.pathname" | grep -q "checkout-frontend/checkout.html\"$"' \
   'navigations to the network and to files outside the page folder are cancelled'
-check '[ "$(page_eval "String(window.open(\"checkout.html\"))")" = "\"null\"" ]' 'the page opens no new window'
+check '[ "$(presenter_eval "String(window.open(\"checkout.html\"))")" = "\"null\"" ]' 'the page opens no new window'
 check '[ ! -s "$work/server.log" ]' 'the loopback server saw no request'
 
 kill "$game"

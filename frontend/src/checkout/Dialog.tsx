@@ -17,11 +17,13 @@ interface DialogProps {
   session: PromptHost;
   state: StateMessage;
   prompt: Prompt;
+  /** The presenter's and a purchase window's page show the logo; the main page's prompt does not. */
+  embedded?: boolean;
 }
 
 const TITLE_ID = "checkout-title";
 
-export function CheckoutDialog({ session, state, prompt }: DialogProps) {
+export function CheckoutDialog({ session, state, prompt, embedded = true }: DialogProps) {
   const decision = useDecision(session, state);
   const { arming, armed } = useArming();
   const slow = useStatusPolling(prompt, decision);
@@ -41,13 +43,14 @@ export function CheckoutDialog({ session, state, prompt }: DialogProps) {
   }, [decision]);
 
   const guard: Guard = { arming, armed, busy };
-  const getSparks = () => session.sparks(state.epoch);
+  const closePrompt = () => decision.decide(facts.view === "approve" ? "cancel" : "dismiss");
+  const getSparks = () => session.sparks(state.epoch, closePrompt);
   const singleLine = prompt.lines.length === 1 ? prompt.lines[0] : undefined;
   const title = singleLine ? singleLine.name : prompt.gameName;
 
   return (
     <div class="item-detail" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
-      <Logo />
+      {embedded && <Logo />}
       <header class="checkout-header">
         <h1 id={TITLE_ID}>{title}</h1>
         <button type="button" class="button icon" aria-label={TEXT.close} disabled={busy} onClick={dismiss}>

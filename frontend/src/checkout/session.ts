@@ -9,7 +9,11 @@ import { nextState } from "./state";
 export interface PromptHost {
   act(epoch: number, action: Action): Promise<unknown>;
   resize(height: number): void;
-  sparks(epoch: number): void;
+  /**
+   * "Get Sparks". `closePrompt` sends the dialog's own cancel or dismiss (refused while another
+   * request runs) and says whether it was sent; the presenter's page leaves that to its host.
+   */
+  sparks(epoch: number, closePrompt: () => Promise<boolean>): void;
 }
 
 export class CheckoutSession implements PromptHost {

@@ -54,6 +54,7 @@ describe("a running game's purchase prompt in the main page", () => {
     await until(page, () => dialog.isVisible(), "the prompt");
     const confirm = dialog.getByRole("button", { name: "Confirm purchase" });
     assert.equal(await confirm.isDisabled(), true, "not armed yet");
+    assert.equal(await dialog.getByRole("img", { name: "Orlume" }).count(), 0, "no logo in the main page's form");
     await page.clock.runFor(700);
     await until(page, async () => !(await confirm.isDisabled()), "the armed confirm");
     await confirm.click();
@@ -81,6 +82,52 @@ describe("a running game's purchase prompt in the main page", () => {
     await until(page, async () => (await dialog.getByRole("status").textContent()).startsWith("This is taking longer"), "the slow text");
     await page.close();
   });
+
+  // "Get Sparks" on a prompt the player cannot afford cancels it first, as the dialog's one request:
+  // while the cancel runs nothing else can be pressed or sent, and the sparks page opens only when
+  // the cancel went through.
+  const getSparksCases = [
+    { outcome: "answered", settle: (held) => held.resolve({ revision: 2, prompt: null }), opensSparks: true },
+    { outcome: "refused", settle: (held) => held.reject("unavailable"), opensSparks: false },
+  ];
+  for (const { outcome, settle, opensSparks } of getSparksCases) {
+    it(`holds "Get Sparks" while its cancel runs; a cancel ${outcome} ${opensSparks ? "opens" : "leaves"} the sparks page`, async () => {
+      const { page, checkouts, problems } = await openWithPrompt(pages.browser, pages.server.origin, { balance: 10 }, null);
+      const dialog = page.getByRole("dialog", { name: "Lamp oil" });
+      await until(page, () => dialog.isVisible(), "the prompt");
+      const getSparks = dialog.getByRole("button", { name: "Get Sparks" });
+      const cancel = dialog.getByRole("button", { name: "Cancel" });
+      await page.clock.runFor(700);
+      await until(page, async () => !(await getSparks.isDisabled()), "the armed Get Sparks");
+      await page.evaluate(() => {
+        window.__heldCancel = window.__fake.hold("desktop_game_checkout");
+      });
+      await getSparks.click();
+      await until(page, async () => (await checkouts()).length === 1, "the cancel");
+      assert.deepEqual((await checkouts())[0].args.action, { kind: "cancel", promptId: "prompt-1" });
+      assert.equal(await getSparks.isDisabled(), true, "Get Sparks while the cancel runs");
+      assert.equal(await cancel.isDisabled(), true, "Cancel while the cancel runs");
+      // A press that reaches the button anyway sends nothing more.
+      await getSparks.dispatchEvent("pointerdown");
+      await getSparks.dispatchEvent("click");
+      await page.keyboard.press("Escape");
+      await page.clock.runFor(100);
+      assert.equal((await checkouts()).length, 1, "one request at a time");
+      assert.equal(await page.getByRole("heading", { name: "Sparks", exact: true }).count(), 0, "no sparks page before the answer");
+
+      await page.evaluate(`window.__heldCancel.then(${settle.toString()})`);
+      if (opensSparks) {
+        await until(page, () => page.getByRole("heading", { name: "Sparks", exact: true }).isVisible(), "the sparks page");
+      } else {
+        await until(page, () => dialog.getByRole("alert").isVisible(), "the refusal");
+        assert.equal(await dialog.getByRole("alert").textContent(), "Couldn’t reach Orlume. Try again.");
+        assert.equal(await getSparks.isDisabled(), false, "Get Sparks again after the refusal");
+        assert.equal(await page.getByRole("heading", { name: "Sparks", exact: true }).count(), 0, "no sparks page");
+      }
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    });
+  }
 
   it("shows no prompt of another player", async () => {
     const { page } = await openWithPrompt(pages.browser, pages.server.origin, { playerId: "someone-else" }, null);

@@ -6,7 +6,6 @@ import { useEffect, useMemo, useState } from "preact/hooks";
 import { CheckoutDialog } from "../../checkout/Dialog";
 import { readSnapshot, type Action, type Prompt } from "../../checkout/records";
 import type { PromptHost } from "../../checkout/session";
-import { viewOf } from "../../checkout/view";
 import type { Json } from "../../native/records";
 import { useShell } from "../../shell/services";
 import "./game-checkout.css";
@@ -40,19 +39,23 @@ function PromptDialog({ player, prompt, revision }: { player: string; prompt: Pr
     return {
       act: (_epoch, action) => send(action),
       resize: () => undefined,
-      // Cancel a prompt still awaiting the player (or close one that ended), then the sparks page.
-      sparks: () => {
-        const kind = viewOf(prompt) === "approve" ? "cancel" : "dismiss";
-        send({ kind, promptId: prompt.id }).then(
-          () => navigate("sparks"),
-          () => undefined,
-        );
+      // The prompt is cancelled (or closed) through the dialog, one request at a time, and the
+      // sparks page opens only once that went through.
+      sparks: (_epoch, closePrompt) => {
+        void closePrompt().then((sent) => {
+          if (sent) navigate("sparks");
+        });
       },
     };
-  }, [client, navigate, player, prompt]);
+  }, [client, navigate, player]);
   return (
     <div class="game-checkout-overlay">
-      <CheckoutDialog session={host} state={{ epoch: 0, checkout: { revision, prompt }, spending }} prompt={prompt} />
+      <CheckoutDialog
+        session={host}
+        state={{ epoch: 0, checkout: { revision, prompt }, spending }}
+        prompt={prompt}
+        embedded={false}
+      />
     </div>
   );
 }
