@@ -123,7 +123,7 @@ check 'eventually 30 panel_focused' 'a click gives the panel the focus'
 check 'eventually 30 confirm_enabled' 'the page arms its confirm once the panel has held the focus'
 check '[ "$(confirms)" = 0 ]' 'a confirm pressed at once is not written out'
 check 'panel_press_confirm' 'the player presses confirm again'
-check 'eventually 30 [ "$(confirms)" = 1 ]' 'a confirm pressed after the arming delay is written out once'
+check 'eventually_is 30 1 confirms' 'a confirm pressed after the arming delay is written out once'
 echo "     confirms written: $(confirms)"
 grep '"kind":"action"' "$work/main.out" | head -1 | sed 's/^/     /'
 

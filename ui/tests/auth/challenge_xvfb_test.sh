@@ -40,7 +40,7 @@ check 'eventually 60 page_at orlume://localhost/index.html' "the main page is lo
 
 # A sign-in completes through the window: the website's page delivers a token and the window goes.
 page_eval "window.__signedOut = undefined, __ORLUME__.invoke('desktop_sign_out', {}).then(() => { window.__signedOut = true; }), true" >/dev/null
-check 'eventually 30 [ "$(page_eval window.__signedOut)" = true ]' "the demo player signs out first"
+check 'eventually_is 30 true page_eval window.__signedOut' "the demo player signs out first"
 serve complete
 sign_in orlume-demo
 check 'eventually 60 answered "ok null"' "a password sign-in through the security-check window answers null"

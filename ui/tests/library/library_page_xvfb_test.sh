@@ -53,7 +53,7 @@ check 'eventually 60 row_has Play' "the row offers Play again"
 
 check 'page_click Library nav.main-nav && eventually 30 page_click "View $title" "$card" "$title"' \
   "the player opens the game's page from the library"
-check 'eventually 30 [ "$(page_text .library-item-meta)" != null ]' "the game's page shows the play ($(page_text .library-item-meta))"
+check 'eventually_not 30 null page_text .library-item-meta' "the game's page shows the play ($(page_text .library-item-meta))"
 shot library-played
 check 'eventually 30 page_click Uninstall .manage-section' "the player presses Uninstall"
 check 'eventually 30 page_click Uninstall dialog' "and confirms it"

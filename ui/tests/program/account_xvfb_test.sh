@@ -31,7 +31,7 @@ check '[ "$order" = "\"appearance downloads storage computer account preferences
 shot settings
 
 click '.settings-choice' 'Dark'
-check 'eventually 10 [ "$(page_eval document.documentElement.dataset.theme)" = "\"dark\"" ]' "choosing Dark turns the page dark"
+check 'eventually_is 10 "\"dark\"" page_eval document.documentElement.dataset.theme' "choosing Dark turns the page dark"
 shot settings-dark
 
 choose '#settings-preferences select' 'da'
@@ -63,8 +63,8 @@ shot account
 click '.account-link-title' 'Passport'
 stamps() { page_eval "document.querySelectorAll('.passport-card').length"; }
 images() { page_eval "document.querySelectorAll('.passport-card img').length"; }
-check 'eventually 30 [ "$(stamps)" = 3 ]' "the passport shows its first page of three stamps"
-check 'eventually 30 [ "$(images)" = 3 ]' "each stamp shows the artwork the daemon drew"
+check 'eventually_is 30 3 stamps' "the passport shows its first page of three stamps"
+check 'eventually_is 30 3 images' "each stamp shows the artwork the daemon drew"
 check 'grep -q "\"passport\":{\"player_id\":\"player-demo\",\"cursor\":null}" "$requests"' "the passport asked for its first page"
 shot passport
 

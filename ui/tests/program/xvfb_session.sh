@@ -27,6 +27,29 @@ eventually() {
   done
   return 1
 }
+# `eventually_is SECONDS EXPECTED COMMAND...`: polls until COMMAND prints EXPECTED. Inside a `check`
+# string, "$(COMMAND)" would be expanded once, when the string is evaluated, and never again.
+eventually_is() {
+  local seconds=$1 expected=$2
+  shift 2
+  eventually "$seconds" prints "$expected" "$@"
+}
+# `eventually_not SECONDS UNWANTED COMMAND...`: polls until COMMAND prints something else.
+eventually_not() {
+  local seconds=$1 unwanted=$2
+  shift 2
+  eventually "$seconds" prints_other "$unwanted" "$@"
+}
+prints() {
+  local expected=$1
+  shift
+  [ "$("$@")" = "$expected" ]
+}
+prints_other() {
+  local unwanted=$1
+  shift
+  [ "$("$@")" != "$unwanted" ]
+}
 # The program's main window ("Orlume Games", 1180x800) by its X id, and its state: "IsViewable",
 # "IsUnMapped", or "absent" when it was never realised.
 main_window() {

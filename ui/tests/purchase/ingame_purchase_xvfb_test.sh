@@ -45,7 +45,7 @@ check 'eventually 30 confirm_enabled' "the confirm is armed once the panel has h
 shot ingame-armed
 check '[ "$(confirms_sent)" = 0 ]' "the confirm pressed before that reached nobody"
 check 'panel_press_confirm' "the player presses confirm again"
-check 'eventually 30 [ "$(confirms_sent)" = 1 ]' "that confirm reaches the daemon, once"
+check 'eventually_is 30 1 confirms_sent' "that confirm reaches the daemon, once"
 check 'eventually 30 presenter_text_has "Purchase complete"' "the panel says the purchase is complete"
 shot ingame-purchased
 
@@ -59,7 +59,7 @@ shot ingame-balance
 game_pid=$(xdotool getwindowpid "$game_window" 2>/dev/null)
 check '[ -n "$game_pid" ] && kill -9 "$game_pid"' "the game is killed"
 check 'eventually 60 presenter_ended_with 0' "the presenter ends with status 0"
-check 'eventually 30 [ -z "$(panel_window)" ]' "and its panel is gone"
+check 'eventually_is 30 "" panel_window' "and its panel is gone"
 
 [ "$failed" = 0 ] || cat "$work/app.err"
 exit "$failed"

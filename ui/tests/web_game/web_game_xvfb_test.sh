@@ -53,16 +53,16 @@ check 'eventually 60 page_at orlume://localhost/index.html' "the main page is lo
 check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the page watches the account"
 
 play
-check 'eventually 60 [ "$(page_eval window.__played)" = "\"ok null\"" ]' "play answers null ($(page_eval window.__played))"
-check 'eventually 30 [ -n "$(game_window)" ]' "a window titled \"$title\" opens"
+check 'eventually_is 60 "\"ok null\"" page_eval window.__played' "play answers null ($(page_eval window.__played))"
+check 'eventually_not 30 "" game_window' "a window titled \"$title\" opens"
 check 'eventually 30 full_screen' "it opens full screen"
 # Full screen is the game's alone: its page fills the screen (no menu bar above it).
-check 'eventually 30 [ "$(game_eval "innerWidth + \"x\" + innerHeight")" = "\"1600x1000\"" ]' \
+check 'eventually_is 30 "\"1600x1000\"" game_eval "innerWidth + \"x\" + innerHeight"' \
   "the game's page fills the screen ($(game_eval "innerWidth + \"x\" + innerHeight"))"
 check 'eventually 30 grep -qx "/g/$game/" "$work/site.log"' "it loads the game's page from the website"
-check 'eventually 30 [ "$(game_eval location.href)" = "\"$launch\"" ]' "the game's page is at its launch address"
+check 'eventually_is 30 "\"$launch\"" game_eval location.href' "the game's page is at its launch address"
 check '[ "$(game_eval "typeof window.__ORLUME__")" = "\"object\"" ]' "the game window has the bridge"
-check 'eventually 30 [ "$(game_eval "typeof window.keysSeen")" = "\"object\"" ]' "the demo game runs"
+check 'eventually_is 30 "\"object\"" game_eval "typeof window.keysSeen"' "the demo game runs"
 shot web-game-full-screen
 
 # What the window refuses: new windows, other hosts, other games' paths, downloads.
@@ -74,7 +74,7 @@ for target in "https://127.0.0.1:$port/g/$game/elsewhere" "$origin/g/game-004/" 
 done
 game_eval "const a = document.createElement('a'); a.href = '/download'; a.download = 'game-save.bin'; document.body.appendChild(a); a.click(), true" >/dev/null
 # The game answers through the bridge after each of them: the window is still at its page.
-check 'eventually 30 [ "$(game_eval location.href)" = "\"$launch\"" ]' "the game's page stays at its launch address"
+check 'eventually_is 30 "\"$launch\"" game_eval location.href' "the game's page stays at its launch address"
 check '[ "$(windows)" -le "$before" ]' "window.open made no window"
 check '! grep -q -e "^/g/$game/popup" -e "^/g/game-004/" -e "^/auth/" -e "elsewhere" "$work/site.log"' \
   "neither the popup nor the navigations reached the website"
@@ -82,8 +82,8 @@ check '[ -z "$(find "$HOME" -name "game-save.bin*" 2>/dev/null)" ]' "the downloa
 # Within the game's own path a navigation goes ahead: the refusals above are the rule's.
 outcome=$(ORLUME_INSPECT_PAGE="$launch" inspect navigate "${launch}?level=2" 2>"$work/navigate.err")
 check '[ "$outcome" = left ]' "a navigation within the game's path goes ahead (${outcome:-no outcome})"
-check 'eventually 30 [ "$(game_eval location.href)" = "\"${launch}?level=2\"" ]' "the game's page is at its next level"
-check 'eventually 30 [ "$(game_eval "typeof window.keysSeen")" = "\"object\"" ]' "the demo game runs there too"
+check 'eventually_is 30 "\"${launch}?level=2\"" game_eval location.href' "the game's page is at its next level"
+check 'eventually_is 30 "\"object\"" game_eval "typeof window.keysSeen"' "the demo game runs there too"
 
 # The window's keys, and the game still hears each one.
 press F11
@@ -101,7 +101,7 @@ check 'eventually 30 main_shown' "main is shown"
 check 'kill -0 "$app_pid"' "the application lives on"
 # The registry lets the same game open again.
 play
-check 'eventually 60 [ -n "$(game_window)" ]' "the game opens again after its window closed"
+check 'eventually_not 60 "" game_window' "the game opens again after its window closed"
 
 [ "$failed" = 0 ] || cat "$work/app.err" "$work/navigate.err"
 exit "$failed"
