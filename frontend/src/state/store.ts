@@ -36,3 +36,13 @@ export function useStore<T>(store: Store<T>): T {
   }, [store]);
   return value;
 }
+
+/** One part of the store's value, drawn again only when that part changes. */
+export function useStoreSelect<T, S>(store: Store<T>, select: (value: T) => S): S {
+  const [selected, setSelected] = useState(() => select(store.get()));
+  useEffect(() => {
+    setSelected(select(store.get()));
+    return store.subscribe((value) => setSelected(select(value)));
+  }, [store]);
+  return selected;
+}

@@ -64,6 +64,24 @@ describe("sparks and money purchases", () => {
     assert.deepEqual(problems.errors, []);
   });
 
+  it("shows the balance on the header's Sparks button from the first read on, and follows a credit", async () => {
+    const { page, problems } = await open();
+    await page.locator(".store-home").waitFor();
+    const header = page.locator(".shell-header");
+    const button = header.getByRole("button", { name: "Sparks balance: 250 Sparks" });
+    await button.waitFor();
+    assert.equal(await button.locator(".sparks-amount").textContent(), "250");
+    await installWallet(page, { player: PLAYER.userId, revision: REVISION });
+    await button.click();
+    await page.getByRole("button", { name: "Buy 100 Sparks for $1.99" }).click();
+    await page.getByRole("dialog", { name: "Secure payment" }).waitFor();
+    await page.evaluate(() => window.__pay());
+    await header.getByRole("button", { name: "Sparks balance: 350 Sparks" }).waitFor();
+    assert.equal(await header.locator(".sparks-button").getAttribute("aria-current"), "page");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   it("closes a payment view of an older account revision without showing it, and falls back to the browser", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();

@@ -7,7 +7,7 @@ import type { CheckoutView } from "../../native/records";
 import { noticeOwner } from "../../overlays/page-notices";
 import { usePageStores } from "../../overlays/page-stores";
 import { useShell } from "../../shell/services";
-import { useStore } from "../../state/store";
+import { useStore, useStoreSelect } from "../../state/store";
 import { PaymentDialog } from "./PaymentDialog";
 import type { SparksAction } from "./records";
 import { createSparksStore, type SparksStore, type SparksView } from "./sparks-state";
@@ -27,6 +27,13 @@ export function useSparks(): SparksView & { perform(action: SparksAction): void 
   const store = useSparksStore();
   const view = useStore((store ?? NO_STORE).view);
   return { ...view, perform: (action) => void store?.perform(action) };
+}
+
+const balanceOf = (view: SparksView): number | null => view.state?.balance?.amount ?? null;
+
+/** The balance when known, drawn again only when it changes (the header's Sparks button). */
+export function useSparksBalance(): number | null {
+  return useStoreSelect((useSparksStore() ?? NO_STORE).view, balanceOf);
 }
 
 /** Keeps the shared state active (read now, polled while a payment waits) while mounted. */
