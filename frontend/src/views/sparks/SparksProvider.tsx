@@ -1,5 +1,6 @@
-// The shell's sparks surface: the shared sparks state for the signed-in owner, the payment dialog
-// over the whole page, and the tracking that turns a finished pack payment into the notice.
+// The shell's sparks surface: the shared sparks state for the signed-in owner, the paid games a
+// purchase showed owned, the payment dialog over the whole page, and the tracking that turns a
+// finished pack payment into the notice.
 
 import { createContext, type ComponentChildren } from "preact";
 import { useContext, useEffect, useRef, useState } from "preact/hooks";
@@ -8,6 +9,7 @@ import { noticeOwner } from "../../overlays/page-notices";
 import { usePageStores } from "../../overlays/page-stores";
 import { useShell } from "../../shell/services";
 import { useStore, useStoreSelect } from "../../state/store";
+import { OwnedGamesProvider } from "./owned-games";
 import { PaymentDialog } from "./PaymentDialog";
 import type { SparksAction } from "./records";
 import { createSparksStore, type SparksStore, type SparksView } from "./sparks-state";
@@ -120,9 +122,11 @@ export function SparksProvider({ children }: { children: ComponentChildren }) {
   const store = useStoreForOwner();
   return (
     <SparksContext.Provider value={store}>
-      {children}
-      <ReturnTracking store={store} />
-      <PaymentDialog />
+      <OwnedGamesProvider>
+        {children}
+        <ReturnTracking store={store} />
+        <PaymentDialog />
+      </OwnedGamesProvider>
     </SparksContext.Provider>
   );
 }
