@@ -195,12 +195,10 @@ describe("the store pages", () => {
 
 describe("the games index", () => {
   const pages = servePages();
-  const openIndex = async (store = { frontPage: "served" }) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: connectedOn("macos-arm64"),
-      withCommandsNotYetBuilt: true,
-      store,
-    });
+  const openHome = (store = { frontPage: "served" }) =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store });
+  const openIndex = async (store) => {
+    const opened = await openHome(store);
     await opened.page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     await opened.page.locator(".game-grid").waitFor();
     return opened;
@@ -287,11 +285,7 @@ describe("the games index", () => {
   });
 
   it("opens with a tag from home and removes it with its chip", async () => {
-    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: connectedOn("macos-arm64"),
-      withCommandsNotYetBuilt: true,
-      store: { frontPage: "served" },
-    });
+    const { page } = await openHome();
     await page.locator("[aria-label='Horror games']").getByRole("button", { name: "See more" }).click();
     await page.getByRole("button", { name: "Remove Horror filter" }).waitFor();
     assert.deepEqual(await grid(page), ["Hollow Bell", "Crypt of Murmurs"]);
@@ -323,11 +317,7 @@ describe("the games index", () => {
   });
 
   it("lists no mod cards while the catalogue has no games", async () => {
-    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: connectedOn("macos-arm64"),
-      withCommandsNotYetBuilt: true,
-      store: { frontPage: "failed", catalogFails: true },
-    });
+    const { page } = await openHome({ frontPage: "failed", catalogFails: true });
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     await page.getByRole("alert").getByRole("button", { name: "Try again" }).waitFor();
     assert.equal(await page.locator(".game-grid").count(), 0);
