@@ -28,8 +28,11 @@ export interface HeaderProps {
   scrolled: boolean;
   platform: FramePlatform;
   frameState: FrameState;
-  /** The sparks balance when known (the sparks state belongs to the sparks page). */
-  sparksBalance: number | null;
+  /**
+   * A hook giving the sparks balance when known. Only the Sparks button calls it, so a sparks change
+   * draws that button again and nothing else of the shell.
+   */
+  useSparksBalance: () => number | null;
   /** The palette trigger, the sign-in request and the assistant, when those surfaces exist. */
   paletteTrigger: ComponentChildren;
   requestSignIn: (() => void) | null;
@@ -64,16 +67,7 @@ export function Header(props: HeaderProps) {
         <div class="header-actions">
           {props.paletteTrigger}
           {player && available("sparks") ? (
-            <button
-              type="button"
-              class="icon-button sparks-button"
-              aria-label={sparksLabel(props.sparksBalance)}
-              aria-current={current("sparks")}
-              onClick={() => navigate("sparks")}
-            >
-              <SparksMark />
-              <span class="sparks-amount tabular">{props.sparksBalance === null ? "Sparks" : props.sparksBalance}</span>
-            </button>
+            <SparksButton useBalance={props.useSparksBalance} current={current("sparks")} onClick={() => navigate("sparks")} />
           ) : null}
           {available("downloads") ? (
             <button
@@ -119,5 +113,21 @@ export function Header(props: HeaderProps) {
       </div>
       {props.platform === "windows" ? props.captionButtons : null}
     </header>
+  );
+}
+
+interface SparksButtonProps {
+  useBalance: () => number | null;
+  current: "page" | undefined;
+  onClick(): void;
+}
+
+function SparksButton({ useBalance, current, onClick }: SparksButtonProps) {
+  const balance = useBalance();
+  return (
+    <button type="button" class="icon-button sparks-button" aria-label={sparksLabel(balance)} aria-current={current} onClick={onClick}>
+      <SparksMark />
+      <span class="sparks-amount tabular">{balance === null ? "Sparks" : balance}</span>
+    </button>
   );
 }

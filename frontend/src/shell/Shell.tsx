@@ -10,6 +10,8 @@ import { useScrolled } from "./use-scrolled";
 import { APP_SURFACES, hasView, PAGE_VIEWS } from "../views/registry";
 import type { FrameState, WindowFrame } from "./window-frame";
 
+const noBalance = () => null;
+
 interface Props {
   services: ShellServices;
   frame: WindowFrame;
@@ -52,7 +54,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         scrolled={scrolled}
         platform={frame.platform}
         frameState={frameState}
-        sparksBalance={null}
+        useSparksBalance={APP_SURFACES.useSparksBalance ?? noBalance}
         paletteTrigger={PaletteTrigger ? <PaletteTrigger /> : null}
         requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
         openAssistant={Assistant && assistantOffered ? Assistant.open : null}

@@ -2,7 +2,7 @@
 // open confirmation, the page notices). The app root creates each store once and hands it down;
 // components read one with `useStore`.
 
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 
 export interface Store<T> {
   get(): T;
@@ -35,4 +35,20 @@ export function useStore<T>(store: Store<T>): T {
     return store.subscribe(setValue);
   }, [store]);
   return value;
+}
+
+/** One part of the store's value, drawn again only when that part changes. */
+export function useStoreSelect<T, S>(store: Store<T>, select: (value: T) => S): S {
+  const selected = select(store.get());
+  const latest = useRef({ select, selected });
+  latest.current = { select, selected };
+  const [, redraw] = useState(0);
+  useEffect(() => {
+    const check = (value: T) => {
+      if (!Object.is(latest.current.select(value), latest.current.selected)) redraw((count) => count + 1);
+    };
+    check(store.get());
+    return store.subscribe(check);
+  }, [store]);
+  return selected;
 }

@@ -25,7 +25,7 @@ import { ShopPage } from "./shop/ShopPage";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
 import { SparksPage } from "./sparks/SparksPage";
-import { SparksProvider } from "./sparks/SparksProvider";
+import { SparksProvider, useSparksBalance } from "./sparks/SparksProvider";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
 import { UpcomingPage } from "./store/upcoming/UpcomingPage";
@@ -93,6 +93,8 @@ export const APP_SURFACES: {
   socialNotices?: ComponentType;
   /** Wraps the shell: the shared sparks state, the payment dialog and the pack-return tracking. */
   sparks?: ComponentType<{ children: ComponentChildren }>;
+  /** A hook giving the known sparks balance, for the header's Sparks button inside the sparks surface. */
+  useSparksBalance?: () => number | null;
   /** Drawn last in the notices area: a running game's purchase prompt. */
   purchasePrompt?: ComponentType;
   /** "Ask Orlume" over every page, how the header opens it, and why it may not ("" when it may). */
@@ -102,6 +104,7 @@ export const APP_SURFACES: {
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,
   sparks: SparksProvider,
+  useSparksBalance,
   purchasePrompt: GameCheckoutPrompt,
   assistant: { Panel: AssistantPanel, open: openAssistant, useRestriction: useAssistantRestriction },
 };

@@ -11,11 +11,33 @@ export const CATALOG: readonly Game[] = catalogFixture.games as Game[];
 export const FRONT_PAGE: FrontPage = frontPageFixture as FrontPage;
 export const CATALOG_FAILED = "Could not load Orlume's games. Try again.";
 
+/** A mod card as a front page serves it among games. */
+const QUILLMERE_CARD: Game = {
+  id: "mod:quillmere",
+  title: "QuillMere",
+  subtitle: "Team Fortress 2 × Source SDK Base 2013 Multiplayer",
+  description: "A hand-drawn arena where every class writes its own rules.",
+  tags: ["Action", "Shooter", "Multiplayer"],
+  platforms: ["windows"],
+  accessModel: "free",
+  artwork: "/mods/quillmere.png",
+  price: null,
+  slug: null,
+};
+
+function withModHero(page: FrontPage): FrontPage {
+  const rows = page.rows.map((row) => (row.kind === "featured" ? { ...row, items: [QUILLMERE_CARD, ...row.items] } : row));
+  return { ...page, platform: "windows", rows };
+}
+
 export interface StoreWorld {
   /** Games per catalogue page. */
   pageSize?: number;
-  /** "served" answers the fixture, "empty" a front page whose rows are empty, "failed" rejects. */
-  frontPage?: "served" | "empty" | "failed";
+  /**
+   * "served" answers the fixture, "empty" a front page whose rows are empty, "failed" rejects;
+   * "mod-hero" serves the fixture for Windows with QuillMere's card first in the featured row.
+   */
+  frontPage?: "served" | "empty" | "failed" | "mod-hero";
   /** Every catalogue read without a shelf fails. */
   catalogFails?: boolean;
   /** The shelf reads that fail. */
@@ -75,6 +97,7 @@ export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): v
   native.script("desktop_front_page", () => {
     if (world.frontPage === "failed") return new Rejection("unavailable");
     if (world.frontPage === "empty") return { ...FRONT_PAGE, rows: FRONT_PAGE.rows.map((row) => ({ ...row, items: [] })) };
+    if (world.frontPage === "mod-hero") return withModHero(FRONT_PAGE);
     return FRONT_PAGE;
   });
   native.reply("desktop_store_events", null);

@@ -64,6 +64,24 @@ describe("sparks and money purchases", () => {
     assert.deepEqual(problems.errors, []);
   });
 
+  it("shows the balance on the header's Sparks button from the first read on, and follows a credit", async () => {
+    const { page, problems } = await open();
+    await page.locator(".store-home").waitFor();
+    const header = page.locator(".shell-header");
+    const button = header.getByRole("button", { name: "Sparks balance: 250 Sparks" });
+    await button.waitFor();
+    assert.equal(await button.locator(".sparks-amount").textContent(), "250");
+    await installWallet(page, { player: PLAYER.userId, revision: REVISION });
+    await button.click();
+    await page.getByRole("button", { name: "Buy 100 Sparks for $1.99" }).click();
+    await page.getByRole("dialog", { name: "Secure payment" }).waitFor();
+    await page.evaluate(() => window.__pay());
+    await header.getByRole("button", { name: "Sparks balance: 350 Sparks" }).waitFor();
+    assert.equal(await header.locator(".sparks-button").getAttribute("aria-current"), "page");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   it("closes a payment view of an older account revision without showing it, and falls back to the browser", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();
@@ -97,7 +115,7 @@ describe("sparks and money purchases", () => {
     assert.deepEqual(problems.errors, []);
   });
 
-  it("buys a paid game from its page: the purchase waits for its payment, then the game is owned", async () => {
+  it("buys a paid game from its page: the purchase waits for its payment, then the game is owned and offers to install", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();
     await page.evaluate(([player, revision]) => {
@@ -131,10 +149,21 @@ describe("sparks and money purchases", () => {
     await area.getByText("Your purchase is saved. We’ll confirm here when your game is ready.").waitFor();
     await area.getByRole("button", { name: "Continue payment" }).waitFor();
     await page.evaluate(() => window.__paid());
-    await page.getByText("In your library").waitFor();
+    const box = page.locator(".action-box");
+    await box.getByRole("button", { name: "Install game" }).waitFor();
+    assert.equal(await box.locator(".action-status").textContent(), "In your library");
+    assert.equal(await page.locator(".purchase-area").count(), 0);
     const actions = (await callsOf(page, "desktop_game_purchase")).map((args) => args.action.kind);
     assert.deepEqual(actions.slice(0, 2), ["read", "buy"]);
     assert.equal(actions.at(-1), "read", "the closed view of this purchase reads again");
+    // Back on the page later, the owned game goes straight to installing.
+    await page.getByRole("button", { name: "Orlume Games home" }).click();
+    await page.locator(".store-home").waitFor();
+    await page.evaluate(() => {
+      window.__fake.pendingLink = { kind: "game", game: "hollow" };
+      window.__fake.emit("desktop-link");
+    });
+    await box.getByRole("button", { name: "Install game" }).waitFor();
     assert.deepEqual(problems.errors, []);
   });
 });

@@ -3,10 +3,11 @@ import { describe, it } from "node:test";
 import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
 
 /** The connected statuses, with the library's target set (the demo data has none). */
-function connectedOn(target) {
+function connectedOn(target, { signedIn = true } = {}) {
   return ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
     const status = statusFixture(state);
     if (state === "connected") status.library.target = target;
+    if (state === "connected" && !signedIn) status.account = { revision: 1, status: "signed_out", player: null, problem: null };
     return status;
   });
 }
@@ -25,8 +26,8 @@ async function waitForEvent(page, action) {
 
 describe("the store pages", () => {
   const pages = servePages();
-  const open = async (store, { target = "macos-arm64", at } = {}) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn(target), withCommandsNotYetBuilt: true, store });
+  const open = async (store, { target = "macos-arm64", at, signedIn } = {}) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn(target, { signedIn }), withCommandsNotYetBuilt: true, store });
     if (at) {
       await opened.page.clock.setFixedTime(new Date(at));
       await opened.page.reload();
@@ -90,6 +91,51 @@ describe("the store pages", () => {
     }
   });
 
+  it("shows a front page's mod card as a mod hero that plays the mod or opens its page, and a Mods row of every built-in mod", async () => {
+    const { page, problems } = await open({ frontPage: "mod-hero" }, { target: "windows-amd64" });
+    const hero = page.getByRole("region", { name: "Explore Orlume games" });
+    await hero.getByRole("button", { name: "Show QuillMere" }).waitFor();
+    assert.equal(await hero.locator(".eyebrow").textContent(), "Mod");
+    assert.equal(await hero.locator(".hero-title").textContent(), "QuillMere");
+    assert.deepEqual(await hero.locator(".hero-actions button").allTextContents(), ["Play", "Details"]);
+    await hero.getByRole("button", { name: "Play", exact: true }).click();
+    const dialog = page.getByRole("dialog", { name: "Play QuillMere" });
+    await dialog.waitFor();
+    // With the pointer and the focus away from the hero, the open dialog alone holds it still.
+    await page.mouse.move(2, 2);
+    const close = dialog.getByRole("button", { name: "Close" }).last();
+    await close.focus();
+    assert.equal(await hero.getAttribute("data-paused"), "true");
+    await close.click();
+    await dialog.waitFor({ state: "detached" });
+    await hero.getByRole("button", { name: "Details" }).click();
+    await page.getByRole("heading", { name: "QuillMere", level: 1 }).waitFor();
+    assert.equal(await page.locator("main").getAttribute("data-page"), "mods");
+
+    await page.getByRole("button", { name: "Orlume Games home" }).click();
+    const mods = page.getByRole("region", { name: "Mods" });
+    await mods.waitFor();
+    assert.deepEqual(await cardTitles(page, "[aria-label='Mods']"), ["QuillMere", "Lantern Tide", "Meadow Keeper", "Copper Circuit"]);
+    const order = await page.locator(".store-home > section").evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
+    assert.ok(order.indexOf("Mods") > order.indexOf("Game lists") && order.indexOf("Mods") < order.indexOf("Browse by platform"), order.join(", "));
+    await mods.getByRole("button", { name: "View Lantern Tide" }).click();
+    await page.getByRole("heading", { name: "Lantern Tide", level: 1 }).waitFor();
+    await page.getByRole("button", { name: "Orlume Games home" }).click();
+    await page.getByRole("region", { name: "Mods" }).getByRole("button", { name: "See all" }).click();
+    await page.getByRole("region", { name: "All mods" }).waitFor();
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("asks a signed-out player to sign in before a mod hero's play dialog", async () => {
+    const { page } = await open({ frontPage: "mod-hero" }, { target: "windows-amd64", signedIn: false });
+    const hero = page.getByRole("region", { name: "Explore Orlume games" });
+    await hero.getByRole("button", { name: "Show QuillMere" }).waitFor();
+    await hero.getByRole("button", { name: "Play", exact: true }).click();
+    await page.getByRole("dialog", { name: "Sign in to play QuillMere" }).waitFor();
+    await page.close();
+  });
+
   it("says the games couldn’t load when neither the front page nor the catalogue answers, and tries again", async () => {
     const { page } = await open({ frontPage: "failed", catalogFails: true });
     const alert = page.getByRole("alert");
@@ -149,12 +195,10 @@ describe("the store pages", () => {
 
 describe("the games index", () => {
   const pages = servePages();
-  const openIndex = async (store = { frontPage: "served" }) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: connectedOn("macos-arm64"),
-      withCommandsNotYetBuilt: true,
-      store,
-    });
+  const openHome = (store = { frontPage: "served" }) =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store });
+  const openIndex = async (store) => {
+    const opened = await openHome(store);
     await opened.page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     await opened.page.locator(".game-grid").waitFor();
     return opened;
@@ -162,11 +206,11 @@ describe("the games index", () => {
   const grid = (page) => cardTitles(page, ".game-grid");
   const count = (page) => page.locator(".index-count").textContent();
 
-  it("loads further pages on demand and names how many games are loaded", async () => {
+  it("loads further pages on demand and names how many games are loaded, the four mod cards among them", async () => {
     const { page } = await openIndex();
-    assert.equal(await count(page), "10 games loaded");
+    assert.equal(await count(page), "14 games loaded");
     await page.getByRole("button", { name: "Load more games" }).click();
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "20 games loaded");
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "24 games loaded");
     assert.deepEqual(
       (await callsOf(page, "desktop_catalog")).filter((call) => !call.args.shelf).map((call) => call.args.cursor ?? null),
       [null, "page-1"],
@@ -195,9 +239,9 @@ describe("the games index", () => {
   it("sorts by name and filters by platform and price, offering only chips some game matches", async () => {
     const { page } = await openIndex();
     await page.getByRole("button", { name: "Load more games" }).click();
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "20 games loaded");
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "24 games loaded");
     await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
-    assert.deepEqual((await grid(page)).slice(0, 3), ["Crypt of Murmurs", "Deep Delve", "Ember Trail"]);
+    assert.deepEqual((await grid(page)).slice(0, 3), ["Copper Circuit", "Crypt of Murmurs", "Deep Delve"]);
     const prices = page.getByRole("group", { name: "Price" });
     assert.deepEqual(await prices.getByRole("button").allTextContents(), ["Any price", "Specials", "Free to play", "Under $10", "Under $5"]);
     await prices.getByRole("button", { name: "Under $5" }).click();
@@ -208,9 +252,9 @@ describe("the games index", () => {
     await page.getByRole("heading", { name: "No games match that search" }).waitFor();
     await page.getByRole("button", { name: "See all games" }).click();
     await page.locator(".game-grid").waitFor();
-    // The search read the catalogue to its end; clearing it shows every released and coming game.
-    assert.equal((await grid(page)).length, 31);
-    assert.equal(await count(page), "31 games");
+    // The search read the catalogue to its end; clearing it shows every released and coming game and the mods.
+    assert.equal((await grid(page)).length, 35);
+    assert.equal(await count(page), "35 games");
     await page.close();
   });
 
@@ -241,16 +285,42 @@ describe("the games index", () => {
   });
 
   it("opens with a tag from home and removes it with its chip", async () => {
-    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: connectedOn("macos-arm64"),
-      withCommandsNotYetBuilt: true,
-      store: { frontPage: "served" },
-    });
+    const { page } = await openHome();
     await page.locator("[aria-label='Horror games']").getByRole("button", { name: "See more" }).click();
     await page.getByRole("button", { name: "Remove Horror filter" }).waitFor();
     assert.deepEqual(await grid(page), ["Hollow Bell", "Crypt of Murmurs"]);
     await page.getByRole("button", { name: "Remove Horror filter" }).click();
-    assert.equal((await grid(page)).length, 10);
+    assert.equal((await grid(page)).length, 14);
+    await page.close();
+  });
+
+  it("lists the mod cards after the catalogue's games, finds them by search and filter, and opens a mod's page from one", async () => {
+    const { page, problems } = await openIndex();
+    await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
+    await page.getByRole("searchbox", { name: "Search games" }).fill("team fortress");
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
+    const card = page.locator(".game-grid").getByRole("button", { name: "View QuillMere" });
+    assert.deepEqual(await card.locator(".game-card-subtitle").textContent(), "Team Fortress 2 × Source SDK Base 2013 Multiplayer");
+    assert.equal(await card.locator(".price-on-art").textContent(), "Free to play");
+    // The mods run on Windows PCs only; this is a Mac.
+    assert.equal(await card.locator(".game-card-note").textContent(), "Not available on this device.");
+    await page.getByRole("searchbox", { name: "Search games" }).fill("");
+    await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Free to play" }).click();
+    const free = await grid(page);
+    for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"]) assert.ok(free.includes(title), free.join(", "));
+    await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Any price" }).click();
+    await page.locator(".game-grid").getByRole("button", { name: "View Meadow Keeper" }).click();
+    await page.getByRole("heading", { name: "Meadow Keeper", level: 1 }).waitFor();
+    assert.equal(await page.locator("main").getAttribute("data-page"), "mods");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("lists no mod cards while the catalogue has no games", async () => {
+    const { page } = await openHome({ frontPage: "failed", catalogFails: true });
+    await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await page.getByRole("alert").getByRole("button", { name: "Try again" }).waitFor();
+    assert.equal(await page.locator(".game-grid").count(), 0);
     await page.close();
   });
 });

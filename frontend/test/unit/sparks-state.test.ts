@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { SparksAction, SparksState } from "../../src/views/sparks/records";
+import { createOwnedGames } from "../../src/views/sparks/owned-games";
 import { createSparksStore, POLL_LIMIT_MS, POLL_MS } from "../../src/views/sparks/sparks-state";
 
 const PACK = { packId: "pack_small", displayName: "Handful", sparksAmount: 100, currency: "USD", fiatMinorAmount: 199 };
@@ -114,5 +115,20 @@ describe("the shared sparks state", () => {
     released.store.activate()();
     await vi.advanceTimersByTimeAsync(5 * POLL_MS);
     expect(released.sent).toEqual(["read", "read"]);
+  });
+});
+
+describe("the games a purchase showed owned", () => {
+  it("holds a game once per account key, drops it when an answer says not owned, and tells listeners only of changes", () => {
+    const owned = createOwnedGames();
+    const seen: number[] = [];
+    owned.keys.subscribe((keys) => seen.push(keys.size));
+    owned.record("1|p1|game-hollow", true);
+    owned.record("1|p1|game-hollow", true);
+    owned.record("2|p1|game-hollow", false);
+    expect([...owned.keys.get()]).toEqual(["1|p1|game-hollow"]);
+    owned.record("1|p1|game-hollow", false);
+    expect(owned.keys.get().size).toBe(0);
+    expect(seen).toEqual([1, 0]);
   });
 });

@@ -19,6 +19,7 @@
 #include "ideas_board.hpp"
 #include "item_shop_world.hpp"
 #include "orlume/catalog/protocol.hpp"
+#include "orlume/library/protocol.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/mods/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
@@ -31,6 +32,7 @@ namespace marks = orlume::auth::game_page;
 using catalog::Game;
 
 constexpr std::string_view DATA = "catalog.json";
+constexpr std::string_view LIBRARY_DATA = "library.json";  // the front page follows the library's computer
 constexpr std::size_t PAGE_SIZE = 24;
 constexpr std::size_t COMMENTS_PAGE = 5;
 constexpr std::size_t UPDATES_PAGE = 3;
@@ -267,16 +269,41 @@ auth::front_page::Row row_of(std::string key, std::string kind, std::string titl
   return row;
 }
 
+// The featured mod as the store front serves it among its games: a card the page's mods table also
+// lists, whose image the page ships.
+Game featured_mod_card() {
+  return Game{.id = "mod:quillmere",
+              .title = "QuillMere",
+              .subtitle = "Team Fortress 2 × Source SDK Base 2013 Multiplayer",
+              .description = "A hand-drawn arena where every class writes its own rules.",
+              .tags = {"Action", "Shooter", "Multiplayer"},
+              .platforms = {"windows"},
+              .access_model = "free",
+              .artwork = "/mods/quillmere.png"};
+}
+
+// The platform the front page is made for: the library's computer, Linux while it names none.
+std::string front_page_platform(Visit& visit) {
+  const protocol::Response* state = visit.world().state(LIBRARY_DATA);
+  const auto* reply = state != nullptr ? std::get_if<library::response::Library>(state) : nullptr;
+  if (reply == nullptr || !reply->library.target) return "linux";
+  return *reply->library.target == acquisition::Target::windows_amd64 ? "windows" : "macos";
+}
+
 Reply front_page(const protocol::Command&, Visit& visit) {
   const std::vector<Game>& games = catalogue(visit);
   auth::front_page::FrontPage page{
       .lineup_id = "lineup-demo",
       .served_id = "fps_demo_" + std::to_string(CatalogStore::held_by_turn().next_serving()),
-      .platform = "linux",
+      .platform = front_page_platform(visit),
       .rows = {}};
   page.rows.push_back(row_of("featured", "featured", "Featured", std::nullopt, games, [](const Game& game) {
     return game.art.key_art && !game.upcoming && game.early_access;
   }));
+  // The page shows it as a mod hero where it plays: on Windows.
+  auto& featured = page.rows.front().items;
+  featured.insert(featured.begin(), featured_mod_card());
+  if (featured.size() > 12) featured.pop_back();
   page.rows.push_back(row_of("new", "catalog", "New and noteworthy", std::nullopt, games,
                              [](const Game& game) { return !game.upcoming && !game.in_development; }));
   page.rows.push_back(row_of("tag-puzzle", "tag", "Puzzles to unwind", "puzzle", games, [](const Game& game) {

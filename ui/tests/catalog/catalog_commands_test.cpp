@@ -99,4 +99,36 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
   });
 }
 
+// The demo library with its computer replaced by `target` (a JSON value).
+std::string demo_library_on(const std::string& target) {
+  std::string library =
+      orlume::testing::read_file(std::filesystem::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data" / "library.json");
+  const std::string demo_target = R"("target": "windows-amd64")";
+  const std::size_t at = library.find(demo_target);
+  if (at != std::string::npos) library.replace(at, demo_target.size(), R"("target": )" + target);
+  return library;
+}
+
+TEST(StoreFrontPage, IsMadeForTheLibrarysComputerAndLeadsItsFeaturedRowWithTheFeaturedModCard) {
+  const struct {
+    const char* why;
+    std::string target;
+    std::string platform;
+  } cases[] = {
+      {"the demo library, on Windows", R"("windows-amd64")", "windows"},
+      {"a Mac", R"("macos-arm64")", "macos"},
+      {"a library that names no computer", "null", "linux"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    orlume::testing::ProbeWorld world("normal", {{"library.json", demo_library_on(c.target)}});
+    ASSERT_TRUE(world.ready());
+    const auto outcome = world.invoke("desktop_front_page", R"({"playerId":"player-demo"})");
+    const std::string lead = R"("platform":")" + c.platform +
+                             R"(","rows":[{"key":"featured","kind":"featured","title":"Featured","tag":null,)"
+                             R"("items":[{"id":"mod:quillmere","title":"QuillMere",)";
+    EXPECT_NE(outcome.out.find(lead), std::string::npos) << outcome.out.substr(0, 400);
+  }
+}
+
 }  // namespace

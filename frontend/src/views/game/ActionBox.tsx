@@ -23,6 +23,7 @@ interface Props {
 
 function useActionInputs(game: Game, webPlayable: boolean, services: StoreServices, busy: boolean, stopping: boolean): ActionInputs {
   const { snapshot, client, device, player } = services;
+  const owns = GAME_PAGE_SLOTS.useOwns?.(game.id) ?? false;
   return {
     game,
     webPlayable,
@@ -34,7 +35,7 @@ function useActionInputs(game: Game, webPlayable: boolean, services: StoreServic
     entry: snapshot.games.find((entry) => entry.id === game.id) ?? null,
     webWindow: snapshot.webGames.find((window) => window.gameId === game.id) ?? null,
     download: snapshot.downloads.find((download) => download.gameId === game.id && download.state !== "complete") ?? null,
-    owned: player !== null && (GAME_PAGE_SLOTS.owns?.(game.id) ?? false),
+    owned: player !== null && owns,
     busy,
     stopping,
   };

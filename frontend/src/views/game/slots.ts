@@ -8,14 +8,15 @@ import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog
 import { RemixBlock } from "../mods/RemixBlock";
 import { usePlayTogether } from "../social/party/play-together";
 import { GamePurchaseArea } from "../sparks/GamePurchaseArea";
+import { useOwnsGame } from "../sparks/owned-games";
 
 export type { ReportSubject };
 
 export interface GamePageSlots {
   /** The purchase controls of a paid game the player does not own, and the owned/pending state. */
   purchaseArea?: ComponentType<{ game: Game }>;
-  /** Whether the signed-in player owns `game` (from the game purchase state). */
-  owns?: (gameId: string) => boolean;
+  /** A hook: whether the signed-in player owns the game (from the game purchase state). */
+  useOwns?: (gameId: string) => boolean;
   reportDialog?: ComponentType<{ subject: ReportSubject; onClose(): void }>;
   /** A hook giving the invitation flow for a game (it asks a signed-out player to sign in first). */
   useInvite?: () => (game: Game) => void;
@@ -30,6 +31,7 @@ function useInviteFriends(): (game: Game) => void {
 
 export const GAME_PAGE_SLOTS: GamePageSlots = {
   purchaseArea: GamePurchaseArea,
+  useOwns: useOwnsGame,
   reportDialog: ReportDialog,
   useInvite: useInviteFriends,
   remixBlock: RemixBlock,

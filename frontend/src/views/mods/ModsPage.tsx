@@ -6,12 +6,10 @@ import { useEffect, useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import type { ViewProps } from "../registry";
 import { CopyButton } from "./CopyButton";
-import { InstallerDialog } from "./InstallerDialog";
-import type { InstallerAction, Purpose } from "./installer-rules";
 import { fanProjectNote, modBySlug, modCard, relatedMods, requiresText } from "./mod-rules";
 import { MOD_DETAILS, MODDABLE_GAME, MODS, type Mod } from "./mods-table";
-import { PromptDialog } from "./PromptDialog";
 import { AGENT_NAMES, OWN_MOD_PROMPT } from "./prompts";
+import { useModPlay } from "./use-mod-play";
 
 const TRUST_POINTS: readonly [string, string][] = [
   [
@@ -26,36 +24,13 @@ const TRUST_POINTS: readonly [string, string][] = [
   ["Clear about what it needs.", "The card lists the games you must own, and whether the mod has to run offline or with anti-cheat off."],
 ];
 
-type Dialog = { mod: Mod; purpose: Purpose } | null;
-
 function useModServices() {
   const shell = useShell();
-  const { client, snapshot } = shell;
-  const [dialog, setDialog] = useState<Dialog>(null);
+  const { client } = shell;
+  const play = useModPlay();
   const copy = (text: string) => client.bridge.host.writeClipboard(text);
   const openSite = (destination: unknown) => void client.openWebsite(destination as never).catch(() => undefined);
-  /** Signed out: sign in first, then the dialog. */
-  function open(mod: Mod, purpose: Purpose) {
-    const show = () => setDialog({ mod, purpose });
-    if (snapshot.player === null) {
-      const title = purpose === "play" ? `Sign in to play ${mod.title}` : "Sign in to manage QuillMere";
-      shell.requestSignIn({ title, then: show });
-      return;
-    }
-    show();
-  }
-  const dialogView =
-    dialog === null ? null : dialog.mod.slug === MODDABLE_GAME ? (
-      <InstallerDialog
-        purpose={dialog.purpose}
-        platform={client.capabilities.platform}
-        modAction={(action: InstallerAction) => client.modAction(action)}
-        onClose={() => setDialog(null)}
-      />
-    ) : (
-      <PromptDialog mod={dialog.mod} copy={copy} onClose={() => setDialog(null)} />
-    );
-  return { shell, client, copy, openSite, open, dialogView };
+  return { shell, client, copy, openSite, open: play.open, dialogView: play.dialogView };
 }
 
 type ModServices = ReturnType<typeof useModServices>;

@@ -1,16 +1,12 @@
 // Mods among games: the game-like card each mod is shown as, related mods, and the texts the mod
 // pages build from the table.
 
+import type { Game } from "../../native/store-records";
 import { MOD_DETAILS, MODS, type Mod } from "./mods-table";
 
-export interface ModCard {
-  readonly id: string;
+/** A mod shown among games: every store list takes it as a game. */
+export interface ModCard extends Game {
   readonly slug: null;
-  readonly title: string;
-  readonly subtitle: string;
-  readonly description: string;
-  readonly tags: readonly string[];
-  readonly platforms: readonly string[];
   readonly accessModel: "free";
   readonly price: null;
   readonly artwork: string;
@@ -46,6 +42,9 @@ export function modCard(mod: Mod): ModCard {
 export function modCards(mods: readonly Mod[] = MODS): ModCard[] {
   return mods.map(modCard);
 }
+
+/** The cards of the built-in mods, made once: the table is fixed for the page's life. */
+export const MOD_CARDS: readonly ModCard[] = modCards();
 
 /** Mods sharing a game with this one first, then the rest, in table order; at most four. */
 export function relatedMods(mod: Mod, mods: readonly Mod[] = MODS): Mod[] {

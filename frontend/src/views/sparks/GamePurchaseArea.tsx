@@ -7,6 +7,7 @@ import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
 import { moneyText } from "../store/kit/texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
+import { useOwnedKey, useRecordOwned } from "./owned-games";
 import { gamePurchaseErrorText } from "./texts";
 
 export const GAME_POLL_MS = 5_000;
@@ -35,6 +36,8 @@ function useGamePurchase(game: Game): Area {
   const [error, setError] = useState<string | null>(null);
   const current = useRef(key);
   const busy = useRef(false);
+  const ownedKey = useOwnedKey(game.id);
+  const recordOwned = useRecordOwned();
 
   useEffect(() => {
     current.current = key;
@@ -58,6 +61,7 @@ function useGamePurchase(game: Game): Area {
         if (answer.playerId !== player || answer.gameId !== game.id) return setError("invalid_response");
         setState(answer);
         setError(answer.problem ?? null);
+        if (ownedKey !== null) recordOwned(ownedKey, answer.owned);
       })
       .catch((failure: unknown) => {
         if (current.current !== at) return;

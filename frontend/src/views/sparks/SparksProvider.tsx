@@ -1,5 +1,6 @@
-// The shell's sparks surface: the shared sparks state for the signed-in owner, the payment dialog
-// over the whole page, and the tracking that turns a finished pack payment into the notice.
+// The shell's sparks surface: the shared sparks state for the signed-in owner, the paid games a
+// purchase showed owned, the payment dialog over the whole page, and the tracking that turns a
+// finished pack payment into the notice.
 
 import { createContext, type ComponentChildren } from "preact";
 import { useContext, useEffect, useRef, useState } from "preact/hooks";
@@ -7,7 +8,8 @@ import type { CheckoutView } from "../../native/records";
 import { noticeOwner } from "../../overlays/page-notices";
 import { usePageStores } from "../../overlays/page-stores";
 import { useShell } from "../../shell/services";
-import { useStore } from "../../state/store";
+import { useStore, useStoreSelect } from "../../state/store";
+import { OwnedGamesProvider } from "./owned-games";
 import { PaymentDialog } from "./PaymentDialog";
 import type { SparksAction } from "./records";
 import { createSparksStore, type SparksStore, type SparksView } from "./sparks-state";
@@ -27,6 +29,13 @@ export function useSparks(): SparksView & { perform(action: SparksAction): void 
   const store = useSparksStore();
   const view = useStore((store ?? NO_STORE).view);
   return { ...view, perform: (action) => void store?.perform(action) };
+}
+
+const balanceOf = (view: SparksView): number | null => view.state?.balance?.amount ?? null;
+
+/** The balance when known, drawn again only when it changes (the header's Sparks button). */
+export function useSparksBalance(): number | null {
+  return useStoreSelect((useSparksStore() ?? NO_STORE).view, balanceOf);
 }
 
 /** Keeps the shared state active (read now, polled while a payment waits) while mounted. */
@@ -113,9 +122,11 @@ export function SparksProvider({ children }: { children: ComponentChildren }) {
   const store = useStoreForOwner();
   return (
     <SparksContext.Provider value={store}>
-      {children}
-      <ReturnTracking store={store} />
-      <PaymentDialog />
+      <OwnedGamesProvider>
+        {children}
+        <ReturnTracking store={store} />
+        <PaymentDialog />
+      </OwnedGamesProvider>
     </SparksContext.Provider>
   );
 }

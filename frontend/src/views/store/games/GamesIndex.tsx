@@ -5,6 +5,9 @@ import { Search, X } from "lucide-preact";
 import type { ComponentChildren } from "preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
 import type { Route } from "../../../shell/route";
+import { MOD_CARDS, modSlugOf } from "../../mods/mod-rules";
+import { hasView } from "../../registry";
+import type { Game } from "../../../native/store-records";
 import { GameCard } from "../kit/GameCard";
 import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
 import type { useStoreState } from "../use-store-state";
@@ -27,6 +30,8 @@ import { useInDevelopment } from "./use-in-development";
 
 type StoreState = ReturnType<typeof useStoreState>;
 
+const NO_MODS: readonly Game[] = [];
+
 export function GamesIndex({ store, route }: { store: StoreState; route: Route }) {
   const { services, catalogue, list } = store;
   const { connected, recorder, shell } = services;
@@ -40,7 +45,9 @@ export function GamesIndex({ store, route }: { store: StoreState; route: Route }
   const change = (next: Partial<IndexFilters>) => setFilters((now) => ({ ...now, ...next }));
   const searching = isSearching(filters);
   const inDevelopment = useInDevelopment(services, searching);
-  const listed = useMemo(() => listedGames(catalogue.items, [], inDevelopment, filters.search), [catalogue.items, inDevelopment, filters.search]);
+  // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
+  const mods = hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
+  const listed = useMemo(() => listedGames(catalogue.items, mods, inDevelopment, filters.search), [catalogue.items, mods, inDevelopment, filters.search]);
   const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
   const grid = useGrowingGrid(shown.length, filters);
 
@@ -54,6 +61,8 @@ export function GamesIndex({ store, route }: { store: StoreState; route: Route }
   const open = (index: number) => {
     const game = shown[index];
     if (!game) return;
+    const slug = modSlugOf(game.id);
+    if (slug !== null) return shell.navigate("mods", { game: slug });
     recorder.open(game.id, indexOpenContext(filters, index));
     shell.navigate("discover", {
       tag: route.tag,

@@ -1,7 +1,10 @@
 // The discovery hero: up to five featured games, one shown at a time, each shown for seven seconds
-// while the pointer and the keyboard are elsewhere. With reduced motion it stays on the chosen game.
+// while the pointer and the keyboard are elsewhere and no mod dialog is open. With reduced motion it
+// stays on the chosen game. A mod card offers its play dialog and its page instead of the game's.
 
 import { useState } from "preact/hooks";
+import type { Game } from "../../../native/store-records";
+import { modSlugOf } from "../../mods/mod-rules";
 import { ArtSlot } from "../kit/ArtSlot";
 import { PriceBlock } from "../kit/PriceBlock";
 import { SaveButton } from "../kit/SaveButton";
@@ -14,7 +17,20 @@ function prefersReducedMotion(): boolean {
   return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
 }
 
-export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wiring: HomeWiring }) {
+/** What the hero does with a mod card: open its play dialog or its page; `playing` while the dialog is open. */
+export interface HeroMods {
+  play(slug: string): void;
+  details(slug: string): void;
+  readonly playing: boolean;
+}
+
+interface Props {
+  heroes: readonly Slot[];
+  wiring: HomeWiring;
+  mods?: HeroMods;
+}
+
+export function DiscoveryHero({ heroes, wiring, mods }: Props) {
   const slots = heroes.slice(0, 5);
   const [shown, setShown] = useState(0);
   const [paused, setPaused] = useState({ hover: false, focus: false });
@@ -23,6 +39,7 @@ export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wir
   const slot = slots[index];
   if (!slot) return null;
   const { game } = slot;
+  const modSlug = mods ? modSlugOf(game.id) : null;
   const advance = () => {
     if (!still) setShown((index + 1) % slots.length);
   };
@@ -31,7 +48,7 @@ export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wir
     <section
       class="discovery-hero"
       aria-label="Explore Orlume games"
-      data-paused={paused.hover || paused.focus || still}
+      data-paused={paused.hover || paused.focus || still || (mods?.playing ?? false)}
       onMouseEnter={() => setPaused((now) => ({ ...now, hover: true }))}
       onMouseLeave={() => setPaused((now) => ({ ...now, hover: false }))}
       onFocusIn={() => setPaused((now) => ({ ...now, focus: true }))}
@@ -41,15 +58,16 @@ export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wir
         <ArtSlot game={game} slot="hero" />
       </div>
       <div class="hero-copy">
-        <span class="eyebrow">Featured</span>
+        <span class="eyebrow">{modSlug !== null ? "Mod" : "Featured"}</span>
         <h2 class="hero-title">{game.title}</h2>
         <p class="hero-subtitle">{game.subtitle}</p>
         <PriceBlock game={game} />
         <div class="hero-actions">
-          <button type="button" class="button button-primary" aria-label={`Explore ${game.title}`} onClick={() => wiring.open("shelf:games", slots, index)}>
-            View game
-          </button>
-          <SaveButton game={game} class="button-on-art" />
+          {modSlug !== null && mods ? (
+            <ModActions slug={modSlug} mods={mods} />
+          ) : (
+            <GameActions game={game} onOpen={() => wiring.open("shelf:games", slots, index)} />
+          )}
         </div>
       </div>
       {slots.length > 1 ? (
@@ -75,5 +93,29 @@ export function DiscoveryHero({ heroes, wiring }: { heroes: readonly Slot[]; wir
         </div>
       ) : null}
     </section>
+  );
+}
+
+function GameActions({ game, onOpen }: { game: Game; onOpen(): void }) {
+  return (
+    <>
+      <button type="button" class="button button-primary" aria-label={`Explore ${game.title}`} onClick={onOpen}>
+        View game
+      </button>
+      <SaveButton game={game} class="button-on-art" />
+    </>
+  );
+}
+
+function ModActions({ slug, mods }: { slug: string; mods: HeroMods }) {
+  return (
+    <>
+      <button type="button" class="button button-primary" onClick={() => mods.play(slug)}>
+        Play
+      </button>
+      <button type="button" class="button button-on-art" onClick={() => mods.details(slug)}>
+        Details
+      </button>
+    </>
   );
 }

@@ -4,6 +4,7 @@
 import { useMemo } from "preact/hooks";
 import type { RouteParams } from "../../../shell/route";
 import { IdeasRow } from "../../ideas/IdeaTile";
+import { MOD_CARDS } from "../../mods/mod-rules";
 import { hasView } from "../../registry";
 import { useImpressions } from "../kit/impressions";
 import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
@@ -18,6 +19,7 @@ import { computeHomeLayout, usableFrontPage, type HomeLayout, type Slot } from "
 import { homeWiring, type HomeWiring } from "./home-wiring";
 import { recentlyViewed, useRecentGames } from "./recent";
 import { SlotRow } from "./SlotRow";
+import { useHeroMods } from "./use-hero-mods";
 
 type StoreState = ReturnType<typeof useStoreState>;
 
@@ -43,7 +45,9 @@ export function HomeView({ store }: { store: StoreState }) {
   );
   const watch = useImpressions(recorder, page, player);
   const continueRow = page?.rows.find((row) => row.kind === "continue_playing")?.key ?? null;
-  const wiring = homeWiring(services, watch, continueRow, (game) => navigate("home", { game }));
+  const onMod = hasView("mods") ? (slug: string) => navigate("mods", slug ? { game: slug } : {}) : undefined;
+  const heroMods = useHeroMods(onMod);
+  const wiring = homeWiring(services, watch, continueRow, (game) => navigate("home", { game }), onMod);
   const onBrowse = (params: RouteParams = {}) => navigate("discover", params);
   const onLibrary = hasView("library") ? () => navigate("library") : undefined;
   const onDiscover = hasView("queue")
@@ -55,7 +59,7 @@ export function HomeView({ store }: { store: StoreState }) {
 
   return (
     <div class="store-home">
-      {settled && layout.heroes.length > 0 ? <DiscoveryHero heroes={layout.heroes} wiring={wiring} /> : null}
+      {settled && layout.heroes.length > 0 ? <DiscoveryHero heroes={layout.heroes} wiring={wiring} mods={heroMods.mods} /> : null}
       {!page && catalogue.error ? (
         <CatalogueAlert
           title="The games couldn’t load."
@@ -102,6 +106,15 @@ export function HomeView({ store }: { store: StoreState }) {
               action={<LinkButton onClick={() => onBrowse({ tag: shelf.tag })}>See all</LinkButton>}
             />
           ))}
+          {layout.all.length > 0 && onMod ? (
+            <SlotRow
+              title="Mods"
+              list="mods"
+              slots={MOD_SLOTS}
+              wiring={wiring}
+              action={<LinkButton onClick={() => onMod("")}>See all</LinkButton>}
+            />
+          ) : null}
           {layout.all.length > 0 ? (
             <>
               <CategoryTiles categories={layout.categories} onBrowse={onBrowse} />
@@ -123,9 +136,12 @@ export function HomeView({ store }: { store: StoreState }) {
           ) : null}
         </>
       ) : null}
+      {heroMods.dialogView}
     </div>
   );
 }
+
+const MOD_SLOTS: readonly Slot[] = MOD_CARDS.map((game) => ({ game, row: null }));
 
 function ListsOrGrid({ layout, wiring, onBrowse }: { layout: HomeLayout; wiring: HomeWiring; onBrowse: (params?: RouteParams) => void }) {
   if (layout.tabs.length > 0) return <GameLists tabs={layout.tabs} wiring={wiring} onBrowse={(filter) => onBrowse(filter ? { filter } : {})} />;

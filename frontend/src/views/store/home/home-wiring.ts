@@ -1,7 +1,9 @@
 // How a home section opens a game and watches for impressions: a game from a front-page row reports a
-// front-page open, any other a browse open with the section's list name and the game's index.
+// front-page open, any other a browse open with the section's list name and the game's index. A mod
+// card opens its mod's page and reports nothing.
 
 import { storeContext } from "../../../client/store-event-recorder";
+import { modSlugOf } from "../../mods/mod-rules";
 import type { Watch } from "../kit/impressions";
 import type { StoreServices } from "../kit/store-services";
 import type { Slot } from "./home-layout";
@@ -20,11 +22,14 @@ export function homeWiring(
   watch: Watch,
   continueRow: string | null,
   onSelect: (gameId: string) => void,
+  onMod?: (slug: string) => void,
 ): HomeWiring {
   return {
     open(list, slots, index) {
       const slot = slots[index];
       if (!slot) return;
+      const slug = modSlugOf(slot.game.id);
+      if (slug !== null && onMod) return onMod(slug);
       if (slot.row !== null) services.recorder.openFrontPage(slot.row, slot.game.id);
       else services.recorder.open(slot.game.id, storeContext("browse", list, index));
       onSelect(slot.game.id);
