@@ -142,10 +142,10 @@ game_bought() {
   need 'show_action_box' "where the player sees it"
 }
 
-game="Sunken Garden"  # owned and not installed in the demo library
+game="Velvet Foundry"  # the game just bought
 installed() {
-  need 'page_click Library nav.main-nav && eventually 30 page_click Install .library-card "$game"' \
-    "the player installs $game from the library" || return
+  need 'eventually 30 page_click "Install game" .action-box' "the player installs $game from its page" || return
+  need 'page_click Library nav.main-nav' "and opens the library" || return
   need 'eventually 120 page_has Play .library-card "$game"' "its download comes to ready and the card offers Play"
 }
 
