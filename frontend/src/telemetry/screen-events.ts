@@ -11,6 +11,12 @@ export interface ScreenRoute {
 export type ScreenEvent = readonly [name: string, properties: Record<string, string>];
 
 const GAME_ID = /^game_[0-9A-Za-z]{1,64}$/;
+// The screens the analytics catalogue names; a page outside it (ideas, mods, the shop...) sends no
+// screen event, which the catalogue would refuse.
+const SCREENS: ReadonlySet<string> = new Set([
+  "home", "discover", "store", "friends", "library", "you", "game", "downloads", "account", "sparks",
+  "settings", "passport", "party", "messages", "search", "sign_in", "onboarding", "inbox",
+]);
 const BROWSED_PLATFORMS: ReadonlySet<string> = new Set(["windows", "macos", "ios", "android", "web"]);
 
 function gameSource(route: ScreenRoute): string {
@@ -23,7 +29,8 @@ function gameSource(route: ScreenRoute): string {
 }
 
 export function screenEvents(route: ScreenRoute): ScreenEvent[] {
-  const events: ScreenEvent[] = [["$screen", { $screen_name: route.game ? "game" : route.page }]];
+  const screen = route.game ? "game" : route.page;
+  const events: ScreenEvent[] = SCREENS.has(screen) ? [["$screen", { $screen_name: screen }]] : [];
   if (route.game && GAME_ID.test(route.game)) {
     events.push(["game_viewed", { game_id: route.game, source: gameSource(route) }]);
   } else if (route.page === "discover" && route.platform && BROWSED_PLATFORMS.has(route.platform)) {

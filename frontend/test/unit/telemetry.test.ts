@@ -58,6 +58,11 @@ describe("a route change sends the screen event and at most one more", () => {
       events: [["$screen", { $screen_name: "game" }]],
     },
     {
+      why: "a page the catalogue names no screen for sends nothing",
+      route: { page: "ideas" },
+      events: [],
+    },
+    {
       why: "browsing the web platform is reported",
       route: { page: "discover", platform: "web" },
       events: [["$screen", { $screen_name: "discover" }], ["platform_browsed", { browsed_platform: "web" }]],
