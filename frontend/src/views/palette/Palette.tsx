@@ -186,7 +186,8 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
         event.preventDefault();
         escape();
       }}
-      onClose={() => paletteOpen.set(false)}
+      // The browser closed it by itself; the close event of a dialog already taken away comes too late to count.
+      onClose={() => dialog.current && paletteOpen.set(false)}
       onClick={(event) => event.target === dialog.current && close()}
     >
       <div class="palette-panel palette-body">
