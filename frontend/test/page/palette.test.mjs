@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
 
 // Signed in with social counts, over the fixture catalogue (31 released games in 4 pages) and the 4 mods.
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
@@ -32,16 +32,6 @@ async function expectRows(page, expected) {
 }
 
 const selectedRow = (page) => page.locator(".palette-results [aria-selected=true]").evaluate((row) => row.dataset.kind === "ask" || row.dataset.kind === "search" ? row.dataset.kind : row.querySelector(".palette-label").textContent);
-
-async function waitForRoute(page, wanted) {
-  await page.waitForFunction(
-    ([name, game]) => {
-      const main = document.getElementById("main-content");
-      return main?.dataset.page === name && (main.dataset.game ?? null) === game;
-    },
-    [wanted.page, wanted.game ?? null],
-  );
-}
 
 describe("the command palette", () => {
   const pages = servePages();

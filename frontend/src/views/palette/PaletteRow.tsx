@@ -1,9 +1,11 @@
 // One row of the palette: a game with its artwork and highlighted title, a category, a page, an
 // action, a recent search, the ask row or the search row.
 
+import type { ComponentChildren } from "preact";
 import { useShell } from "../../shell/services";
 import { artworkCacheFor } from "../store/kit/artwork-cache";
 import { useArtwork } from "../store/kit/use-artwork";
+import type { PaletteIcon } from "./palette-entries";
 import { PaletteGlyph } from "./PaletteIcon";
 import type { PaletteItem } from "./palette-results";
 
@@ -57,46 +59,36 @@ function RowContent({ item }: { item: PaletteItem }) {
     }
     case "page":
     case "action":
-      return (
-        <>
-          <span class="palette-icon">
-            <PaletteGlyph name={item.entry.icon} />
-          </span>
-          <span class="palette-label">{item.entry.label}</span>
-          <span class="palette-kind">{item.kind === "page" ? "Page" : "Action"}</span>
-        </>
-      );
+      return <IconLine icon={item.entry.icon} label={item.entry.label} kind={item.kind === "page" ? "Page" : "Action"} />;
     case "recent":
-      return (
-        <>
-          <span class="palette-icon">
-            <PaletteGlyph name="clock" />
-          </span>
-          <span class="palette-label">{item.query}</span>
-        </>
-      );
+      return <IconLine icon="clock" label={item.query} />;
     case "ask":
-      return (
-        <>
-          <span class="palette-icon">
-            <PaletteGlyph name="ask" />
-          </span>
-          <span class="palette-label">Ask Orlume: {quoted(item.query)}</span>
-          <span class="palette-kind">AI</span>
-        </>
-      );
+      return <IconLine icon="ask" label={`Ask Orlume: ${quoted(item.query)}`} kind="AI" />;
     case "search":
       return (
-        <>
-          <span class="palette-icon">
-            <PaletteGlyph name="search" />
-          </span>
-          <span class="palette-label">
-            Search all games for <strong>{quoted(item.query)}</strong>
-          </span>
-        </>
+        <IconLine
+          icon="search"
+          label={
+            <>
+              Search all games for <strong>{quoted(item.query)}</strong>
+            </>
+          }
+        />
       );
   }
+}
+
+/** A row drawn as a glyph, a label and, for some, the kind of row. */
+function IconLine({ icon, label, kind }: { icon: PaletteIcon; label: ComponentChildren; kind?: string }) {
+  return (
+    <>
+      <span class="palette-icon">
+        <PaletteGlyph name={icon} />
+      </span>
+      <span class="palette-label">{label}</span>
+      {kind ? <span class="palette-kind">{kind}</span> : null}
+    </>
+  );
 }
 
 interface RowProps {
