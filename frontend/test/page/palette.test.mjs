@@ -37,8 +37,8 @@ describe("the command palette", () => {
   const pages = servePages();
 
   /** The main page signed in, with `stored` as the player's recent searches (the tests share one profile). */
-  async function open(stored = []) {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
+  async function open(stored = [], store = {}) {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, store });
     await opened.page.addInitScript(([key, value]) => localStorage.setItem(key, value), [RECENT_KEY, JSON.stringify(stored)]);
     await opened.page.reload();
     await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
@@ -195,6 +195,28 @@ describe("the command palette", () => {
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_assistant_turn"));
     const [turn] = await callsOf(page, "desktop_assistant_turn");
     assert.equal(turn.turn.message, "a cosy game for two");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("keeps pages, actions and search without the game list, and tries the list again at the next opening", async () => {
+    const { page, problems } = await open([], { catalogFails: true });
+    await page.getByRole("button", { name: "Search games" }).click();
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_catalog"));
+    await expectRows(page, "");
+    await field(page).fill("dark");
+    // Without a list, finding no game does not put the ask row first.
+    await expectRows(page, "Actions: Switch to dark mode | -: search, ask");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.documentElement.dataset.theme === "dark");
+
+    await page.evaluate(() => (window.__fakeScenario.store.catalogFails = false));
+    await page.keyboard.press("Control+k");
+    await field(page).fill("lantern");
+    await expectRows(page, "Games: Lantern Tide, Lantern Keeper | -: search, ask");
+    // The mod's image is the page's own file; the game's comes through the artwork command.
+    const images = await palette(page).locator(".palette-row-game img").evaluateAll((all) => all.map((image) => image.getAttribute("src").slice(0, 22)));
+    assert.deepEqual(images, ["/mods/lantern-tide.svg", "data:image/svg+xml;bas"]);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });

@@ -3,7 +3,7 @@ import { actionEntries, categories, categoryLabel, pageEntries, type PaletteGame
 import { paletteShortcut, rowKey, stepped } from "../../src/views/palette/palette-keys";
 import { matchText, normaliseQuery, rank } from "../../src/views/palette/palette-match";
 import { paletteResults, resultCountBucket, type ResultInputs } from "../../src/views/palette/palette-results";
-import { parseRecent, withSearch } from "../../src/views/palette/recent-searches";
+import { parseRecent, recentKey, withSearch } from "../../src/views/palette/recent-searches";
 
 describe("the palette's match of a query against a text", () => {
   it.each([
@@ -150,6 +150,10 @@ describe("the palette's groups", () => {
 });
 
 describe("the palette's recent searches", () => {
+  it("are kept per player, and apart for the signed-out page", () => {
+    expect([recentKey("player-demo"), recentKey(null)]).toEqual(["tz-palette-searches:player-demo", "tz-palette-searches:signed-out"]);
+  });
+
   it.each([
     [["a", 1, "b", null, "c", "d", "e", "f"], ["a", "b", "c", "d", "e"]],
     [{ a: 1 }, []],
