@@ -180,7 +180,7 @@ describe("the command palette", () => {
     await page.close();
   });
 
-  it("hands a question to Ask Orlume from the ask row", async () => {
+  it("hands a question to Ask Orlume from the ask row, and holds the dock in its dialog while open", async () => {
     const { page, problems } = await open();
     await page.evaluate((player) => {
       window.__fake.script("desktop_assistant", () => ({ kind: "status", playerId: player, available: true, unavailableReason: null, consentVersion: "v1", consented: true }));
@@ -195,6 +195,25 @@ describe("the command palette", () => {
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_assistant_turn"));
     const [turn] = await callsOf(page, "desktop_assistant_turn");
     assert.equal(turn.turn.message, "a cosy game for two");
+
+    // While the palette is open the dock is drawn in its dialog, usable, with the panel moved aside.
+    const dock = () => page.getByRole("dialog", { name: "Ask Orlume" });
+    await page.keyboard.press("Control+k");
+    await palette(page).waitFor();
+    assert.equal(await dock().evaluate((element) => element.closest("dialog.palette") !== null), true);
+    assert.equal(await palette(page).getAttribute("data-docked"), "true");
+    await dock().getByRole("button", { name: "Send" }).waitFor();
+    const composer = dock().getByRole("textbox", { name: "Ask Orlume" });
+    await composer.fill("one more");
+    await composer.press("ArrowUp");
+    assert.equal(await selectedRow(page), "ask");
+    await composer.press("Escape");
+    await palette(page).getByRole("button", { name: "Open Ask Orlume" }).waitFor();
+    assert.equal(await field(page).inputValue(), "a cosy game for two");
+    await field(page).fill("");
+    await page.keyboard.press("Escape");
+    await palette(page).waitFor({ state: "detached" });
+    assert.equal(await page.getByRole("button", { name: "Open Ask Orlume" }).evaluate((element) => element.closest("dialog") === null), true);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });

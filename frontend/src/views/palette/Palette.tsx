@@ -13,6 +13,7 @@ import { isMacPlatform } from "../../shell/window-frame";
 import { socialCounts } from "../../session/snapshot";
 import { createStore, useStore } from "../../state/store";
 import { recordEvent } from "../../telemetry/record";
+import { PaletteAssistant } from "../assistant/AssistantPanel";
 import { assistantStoreSlot } from "../assistant/assistant-shell";
 import type { AssistantSnapshot } from "../assistant/assistant-store";
 import { actionEntries, pageEntries } from "./palette-entries";
@@ -59,11 +60,14 @@ function installPaletteShortcuts(win: Window = window): () => void {
 
 const NO_ASSISTANT = createStore<AssistantSnapshot | null>(null);
 
-/** The ask row exists while the page has an assistant that is not restricted for the account's age. */
-function useAskOffered(): boolean {
+/**
+ * The ask row exists while the page has an assistant that is not restricted for the account's age;
+ * the panel moves aside while the assistant's dock is open beside it.
+ */
+function useAssistant(): { askOffered: boolean; docked: boolean } {
   const store = useStore(assistantStoreSlot);
   const state = useStore<AssistantSnapshot | null>(store ? store.state : NO_ASSISTANT);
-  return store !== null && state?.restricted !== "age";
+  return { askOffered: store !== null && state?.restricted !== "age", docked: state !== null && state.visible && state.expanded && !state.restricted };
 }
 
 interface DialogProps {
@@ -98,17 +102,23 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   const connected = snapshot.connection === "connected";
   const list = gameListFor(client);
   const games = useStore(list.state);
-  const askOffered = useAskOffered();
+  const { askOffered, docked } = useAssistant();
   const [recent, setRecent] = useState(() => readRecent(player));
   const [selected, setSelected] = useState(0);
   const dialog = useRef<HTMLDialogElement>(null);
   const field = useRef<HTMLInputElement>(null);
+  const assistant = useRef<HTMLDivElement>(null);
 
   useLayoutEffect(() => {
     const element = dialog.current;
-    if (element && !element.open) element.showModal();
+    if (!element) return;
+    if (!element.open) element.showModal();
     field.current?.select();
-    return () => element?.close();
+    assistantStoreSlot.get()?.paletteOpened(element);
+    return () => {
+      assistantStoreSlot.get()?.paletteClosed();
+      element.close();
+    };
   }, []);
   useEffect(() => list.load(connected), [list, connected]);
 
@@ -166,6 +176,12 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   };
 
   const onKeyDown = (event: KeyboardEvent) => {
+    // Keys typed in the assistant's dock belong to the dock, Escape included (it must not cancel the
+    // dialog). The path is the one at dispatch: the dock may have redrawn its field away since.
+    if (assistant.current && event.composedPath().includes(assistant.current)) {
+      if (event.key === "Escape") event.preventDefault();
+      return;
+    }
     if (event.isComposing) return;
     const key = rowKey(event);
     if (!key) return;
@@ -181,6 +197,7 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
       ref={dialog}
       class="palette"
       aria-label="Search Orlume Games"
+      data-docked={docked}
       onKeyDown={onKeyDown}
       onCancel={(event) => {
         event.preventDefault();
@@ -246,6 +263,9 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
             </span>
           ) : null}
         </footer>
+      </div>
+      <div class="palette-assistant" ref={assistant}>
+        <PaletteAssistant />
       </div>
     </dialog>
   );
