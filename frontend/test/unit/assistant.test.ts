@@ -45,6 +45,8 @@ describe("the assistant's rules", () => {
   it("searches the catalogue by the question's words and titles an idea", () => {
     expect(quickWords("find me a game")).toEqual([]);
     expect(quickMatches("cosy puzzles", CORPUS).map((g) => g.id)).toEqual(["g3", "g1"]);
+    // Equal words: the palette's title match decides (the start of a title beats a later word).
+    expect(quickMatches("orbit", [game("d", "Drift Orbit", []), game("o", "Orbit Drift", [])]).map((g) => g.id)).toEqual(["o", "d"]);
     expect(ideaTitle("ab")).toBe("A game: Ab");
   });
 });
