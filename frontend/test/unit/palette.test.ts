@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { createGameList } from "../../src/views/palette/game-list";
 import { actionEntries, categories, categoryLabel, pageEntries, type PaletteGame } from "../../src/views/palette/palette-entries";
 import { paletteShortcut, rowKey, stepped } from "../../src/views/palette/palette-keys";
 import { matchText, normaliseQuery, rank } from "../../src/views/palette/palette-match";
@@ -203,5 +204,65 @@ describe("the palette's keys", () => {
 
   it("wraps the selection at both ends", () => {
     expect([stepped(2, 3, 1), stepped(0, 3, -1), stepped(1, 3, 1), stepped(0, 0, 1)]).toEqual([0, 2, 2, 0]);
+  });
+});
+
+describe("the palette's game list", () => {
+  const online = { connected: true, signedIn: true };
+  const released = { ...game("g1", "Sea Legends"), inDevelopment: false };
+  const developing = { ...game("g2", "Proto"), inDevelopment: true };
+  const mod = game("mod:m", "A Mod");
+
+  /** A list over catalogue reads that wait until `answer` is called. */
+  function listOver() {
+    const reads: { cursor: string | null; answer(page: unknown): void; fail(): void }[] = [];
+    const list = createGameList(
+      (cursor) => new Promise((resolve, reject) => reads.push({ cursor, answer: resolve as (page: unknown) => void, fail: () => reject(new Error("down")) })),
+      () => [mod],
+    );
+    return { list, reads };
+  }
+  const settle = () => new Promise((done) => setTimeout(done, 0));
+
+  it("reads the pages once, keeps released games and appends the mods", async () => {
+    const { list, reads } = listOver();
+    list.load(online);
+    list.load(online);
+    reads[0]?.answer({ items: [released, developing], nextCursor: "c1" });
+    await settle();
+    reads[1]?.answer({ items: [], nextCursor: null });
+    await settle();
+    expect(reads.map((read) => read.cursor)).toEqual([null, "c1"]);
+    expect(list.state.get().games?.map((entry) => entry.id)).toEqual(["g1", "mod:m"]);
+    list.load(online);
+    expect(reads.length).toBe(2);
+  });
+
+  it("waits for the connection, and marks a failed load so the next opening tries again", async () => {
+    const { list, reads } = listOver();
+    list.load({ connected: false, signedIn: false });
+    expect(reads.length).toBe(0);
+    list.load(online);
+    reads[0]?.fail();
+    await settle();
+    expect(list.state.get()).toEqual({ games: null, loading: false, failed: true });
+    list.load(online);
+    expect(reads.length).toBe(2);
+  });
+
+  it("drops the list, and a load on its way, when the signed-in or connected flag changes", async () => {
+    const { list, reads } = listOver();
+    list.load(online);
+    list.follow({ connected: true, signedIn: false });
+    reads[0]?.answer({ items: [released], nextCursor: null });
+    await settle();
+    expect(list.state.get().games).toBeNull();
+    list.load({ connected: true, signedIn: false });
+    reads[1]?.answer({ items: [released], nextCursor: null });
+    await settle();
+    list.follow({ connected: true, signedIn: false });
+    expect(list.state.get().games?.length).toBe(2);
+    list.follow({ connected: false, signedIn: false });
+    expect(list.state.get().games).toBeNull();
   });
 });

@@ -10,12 +10,13 @@ import { useShell } from "../../shell/services";
 import { isTextField } from "../../shell/shortcuts";
 import { effectiveTheme, systemPrefersDark } from "../../shell/theme";
 import { isMacPlatform } from "../../shell/window-frame";
-import { socialCounts } from "../../session/snapshot";
+import { socialCounts, type PageSnapshot } from "../../session/snapshot";
 import { createStore, useStore } from "../../state/store";
 import { recordEvent } from "../../telemetry/record";
 import { PaletteAssistant } from "../assistant/AssistantPanel";
 import { assistantStoreSlot } from "../assistant/assistant-shell";
 import type { AssistantSnapshot } from "../assistant/assistant-store";
+import type { ListSession } from "./game-list";
 import { actionEntries, pageEntries } from "./palette-entries";
 import { paletteShortcut, rowKey, stepped } from "./palette-keys";
 import { activationText, gamesShown, paletteResults, resultCountBucket, type PaletteItem } from "./palette-results";
@@ -26,9 +27,11 @@ import { readRecent, withSearch, writeRecent } from "./recent-searches";
 
 const mac = () => isMacPlatform(navigator.userAgent);
 
+const listSession = (snapshot: PageSnapshot): ListSession => ({ connected: snapshot.connection === "connected", signedIn: snapshot.player !== null });
+
 export function PaletteTrigger() {
   const { client, snapshot } = useShell();
-  const warm = () => gameListFor(client).load(snapshot.connection === "connected");
+  const warm = () => gameListFor(client).load(listSession(snapshot));
   return (
     <button
       type="button"
@@ -83,9 +86,8 @@ export function PaletteDialog(props: DialogProps) {
   const open = useStore(paletteOpen);
   const [query, setQuery] = useState("");
   const list = gameListFor(client);
-  const connected = snapshot.connection === "connected";
-  const signedIn = snapshot.player !== null;
-  useEffect(() => () => list.drop(), [list, connected, signedIn]);
+  const session = listSession(snapshot);
+  useEffect(() => list.follow(session), [list, session.connected, session.signedIn]);
   useEffect(() => installPaletteShortcuts(), []);
   return open ? <PaletteModal {...props} query={query} setQuery={setQuery} /> : null;
 }
@@ -120,7 +122,8 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
       element.close();
     };
   }, []);
-  useEffect(() => list.load(connected), [list, connected]);
+  const session = listSession(snapshot);
+  useEffect(() => list.load(session), [list, session.connected, session.signedIn]);
 
   const theme = effectiveTheme(services.presentation.theme, systemPrefersDark());
   const social = socialCounts(snapshot) !== null;
