@@ -218,7 +218,7 @@ describe("the command palette", () => {
     await page.close();
   });
 
-  it("keeps pages, actions and search without the game list, and tries the list again at the next opening", async () => {
+  it("keeps pages, actions and search without the game list, tries the list again at the next opening, and runs the actions", async () => {
     const { page, problems } = await open([], { catalogFails: true });
     await page.getByRole("button", { name: "Search games" }).click();
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_catalog"));
@@ -236,6 +236,13 @@ describe("the command palette", () => {
     // The mod's image is the page's own file; the game's comes through the artwork command.
     const images = await palette(page).locator(".palette-row-game img").evaluateAll((all) => all.map((image) => image.getAttribute("src").slice(0, 22)));
     assert.deepEqual(images, ["/mods/lantern-tide.svg", "data:image/svg+xml;bas"]);
+
+    // The account action signs out through the shell.
+    await field(page).fill("sign out");
+    await expectRows(page, "-: ask | Actions: Sign out | -: search");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_sign_out"));
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
