@@ -1,10 +1,12 @@
 // The palette's page-wide state, shared by the header's trigger and the dialog: whether it is open,
-// and the game list of the page's client.
+// the game list of the page's client and what that list depends on.
 
 import type { CachedClient } from "../../client/layers";
+import type { PageSnapshot } from "../../session/snapshot";
+import { isMacPlatform } from "../../shell/window-frame";
 import { createStore } from "../../state/store";
 import { modCards } from "../mods/mod-rules";
-import { createGameList, type GameList } from "./game-list";
+import { createGameList, type GameList, type ListSession } from "./game-list";
 
 export const paletteOpen = createStore(false);
 
@@ -18,3 +20,10 @@ export function gameListFor(client: CachedClient): GameList {
   }
   return list;
 }
+
+export function listSession(snapshot: PageSnapshot): ListSession {
+  return { connected: snapshot.connection === "connected", signedIn: snapshot.player !== null };
+}
+
+/** macOS names the shortcut with ⌘ (and Meta), other systems with Ctrl (and Control). */
+export const onMac = () => isMacPlatform(navigator.userAgent);
