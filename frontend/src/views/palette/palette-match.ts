@@ -8,6 +8,7 @@ export interface Match {
   readonly positions: readonly number[];
 }
 
+// A word starts at the beginning, after white space, or after one of these.
 const WORD_BREAKS = new Set(["-", "_", ":", ".", "/", "&"]);
 
 /** One character per character of `text`: lower-cased, decomposed and cut to its first part. */
