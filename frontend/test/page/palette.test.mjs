@@ -234,8 +234,11 @@ describe("the command palette", () => {
     await field(page).fill("lantern");
     await expectRows(page, "Games: Lantern Tide, Lantern Keeper | -: search, ask");
     // The mod's image is the page's own file; the game's comes through the artwork command.
-    const images = await palette(page).locator(".palette-row-game img").evaluateAll((all) => all.map((image) => image.getAttribute("src").slice(0, 22)));
-    assert.deepEqual(images, ["/mods/lantern-tide.svg", "data:image/svg+xml;bas"]);
+    const images = palette(page).locator(".palette-row-game img");
+    await page.waitForFunction(() => [...document.querySelectorAll(".palette-row-game img")].every((image) => image.complete && image.naturalWidth > 0));
+    const sources = await images.evaluateAll((all) => all.map((image) => image.getAttribute("src")));
+    assert.match(sources[0], /^\/mods\/lantern-tide\.\w+$/);
+    assert.match(sources[1], /^data:image\/svg\+xml;base64,/);
 
     // The account action signs out through the shell.
     await field(page).fill("sign out");
