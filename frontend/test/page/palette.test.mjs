@@ -233,7 +233,7 @@ describe("the command palette", () => {
     await page.keyboard.press("Control+k");
     await field(page).fill("lantern");
     await expectRows(page, "Games: Lantern Tide, Lantern Keeper | -: search, ask");
-    // The mod's image is the page's own file; the game's comes through the artwork command.
+    // The mod's image is the page's own file (the artwork cache answers it); the game's comes through the artwork command.
     const images = palette(page).locator(".palette-row-game img");
     await page.waitForFunction(() => [...document.querySelectorAll(".palette-row-game img")].every((image) => image.complete && image.naturalWidth > 0));
     const sources = await images.evaluateAll((all) => all.map((image) => image.getAttribute("src")));

@@ -22,14 +22,10 @@ function Highlighted({ text, positions }: { text: string; positions: readonly nu
   return <>{runs.map((run, index) => (run.marked ? <mark key={index}>{run.text}</mark> : run.text))}</>;
 }
 
-// A mod's image is one of the page's own files ("/mods/…"); catalogue artwork is read through the native side.
-const isPageFile = (path: string | null) => path?.startsWith("/") === true;
-
 /** An image by path through the page's artwork cache; an empty frame until (or unless) it loads. */
 function Art({ path, fallback }: { path: string | null; fallback?: "library" }) {
   const { client } = useShell();
-  const loaded = useArtwork(artworkCacheFor(client), isPageFile(path) ? null : path);
-  const source = isPageFile(path) ? path : loaded.source;
+  const { source } = useArtwork(artworkCacheFor(client), path);
   return (
     <span class="palette-art" aria-hidden="true">
       {source ? <img src={source} alt="" draggable={false} /> : path === null && fallback ? <PaletteGlyph name={fallback} /> : null}
