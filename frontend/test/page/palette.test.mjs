@@ -220,6 +220,8 @@ describe("the command palette", () => {
 
   it("keeps pages, actions and search without the game list, tries the list again at the next opening, and runs the actions", async () => {
     const { page, problems } = await open([], { catalogFails: true });
+    // In the narrowest window the trigger is its icon alone, still named.
+    await page.setViewportSize({ width: 760, height: 560 });
     await page.getByRole("button", { name: "Search games" }).click();
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_catalog"));
     await expectRows(page, "");

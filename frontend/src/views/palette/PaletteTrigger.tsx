@@ -11,6 +11,7 @@ export function PaletteTrigger() {
     <button
       type="button"
       class="palette-trigger"
+      aria-label="Search games"
       aria-keyshortcuts={onMac() ? "Meta+K" : "Control+K"}
       onPointerEnter={warm}
       onFocus={warm}
