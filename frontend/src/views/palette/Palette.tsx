@@ -65,6 +65,7 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   const dialog = useRef<HTMLDialogElement>(null);
   const field = useRef<HTMLInputElement>(null);
   const assistant = useRef<HTMLDivElement>(null);
+  const escapeInAssistant = useRef(false);
 
   useLayoutEffect(() => {
     const element = dialog.current;
@@ -113,12 +114,11 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   const escape = () => (query !== "" ? edit("") : close());
 
   const onKeyDown = (event: KeyboardEvent) => {
-    // Keys typed in the assistant's dock belong to the dock, Escape included (it must not cancel the
-    // dialog). The path is the one at dispatch: the dock may have redrawn its field away since.
-    if (assistant.current && event.composedPath().includes(assistant.current)) {
-      if (event.key === "Escape") event.preventDefault();
-      return;
-    }
+    // Keys typed in the assistant's panel belong to it; an Escape there must not cancel the palette
+    // either. The path is the one at dispatch: the dock may have redrawn its field away since.
+    const inAssistant = assistant.current !== null && event.composedPath().includes(assistant.current);
+    escapeInAssistant.current = inAssistant && event.key === "Escape";
+    if (inAssistant) return;
     if (event.isComposing) return;
     const key = rowKey(event);
     if (!key) return;
@@ -137,7 +137,8 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
       onKeyDown={onKeyDown}
       onCancel={(event) => {
         event.preventDefault();
-        escape();
+        if (!escapeInAssistant.current) escape();
+        escapeInAssistant.current = false;
       }}
       // The browser closed it by itself; the close event of a dialog already taken away comes too late to count.
       onClose={() => dialog.current && paletteOpen.set(false)}
