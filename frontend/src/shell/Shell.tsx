@@ -26,7 +26,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
   const { marker, scrolled } = useScrolled();
   const View = PAGE_VIEWS[route.page];
   const SignInDialog = APP_SURFACES.signInDialog;
-  const PaletteTrigger = APP_SURFACES.paletteTrigger;
+  const Palette = APP_SURFACES.palette;
   const AccountGate = APP_SURFACES.accountGate;
   const Assistant = APP_SURFACES.assistant;
   // The surface table never changes, so this hook is called on every render or on none.
@@ -55,7 +55,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         platform={frame.platform}
         frameState={frameState}
         useSparksBalance={APP_SURFACES.useSparksBalance ?? noBalance}
-        paletteTrigger={PaletteTrigger ? <PaletteTrigger /> : null}
+        paletteTrigger={Palette ? <Palette.Trigger /> : null}
         requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
         openAssistant={Assistant && assistantOffered ? Assistant.open : null}
         signOut={signOut}
@@ -73,6 +73,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         )}
       </main>
       {Assistant ? <Assistant.Panel /> : null}
+      {Palette ? <Palette.Dialog signOut={signOut} available={hasView} /> : null}
     </div>
   );
   const Sparks = APP_SURFACES.sparks;

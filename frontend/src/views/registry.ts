@@ -19,6 +19,8 @@ import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { ModsPage } from "./mods/ModsPage";
+import { PaletteDialog } from "./palette/Palette";
+import { PaletteTrigger } from "./palette/PaletteTrigger";
 import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { ShopPage } from "./shop/ShopPage";
@@ -69,6 +71,12 @@ export interface SignInDialogProps {
   close(): void;
 }
 
+export interface PaletteDialogProps {
+  /** The shell's sign-out rule. */
+  signOut(): void;
+  available(page: PageName): boolean;
+}
+
 /** What a full-window screen needs of the window frame: its platform and the caption buttons. */
 export interface WindowChrome {
   readonly platform: FramePlatform;
@@ -87,7 +95,8 @@ export interface AccountGateSurface {
 
 export const APP_SURFACES: {
   signInDialog?: ComponentType<SignInDialogProps>;
-  paletteTrigger?: ComponentType;
+  /** The search box: its trigger in the header, and its dialog drawn beside the pages. */
+  palette?: { Trigger: ComponentType; Dialog: ComponentType<PaletteDialogProps> };
   accountGate?: AccountGateSurface;
   /** Drawn in the notices area after the account gate's: invitation toast, invite dialog, consent prompts. */
   socialNotices?: ComponentType;
@@ -107,4 +116,5 @@ export const APP_SURFACES: {
   useSparksBalance,
   purchasePrompt: GameCheckoutPrompt,
   assistant: { Panel: AssistantPanel, open: openAssistant, useRestriction: useAssistantRestriction },
+  palette: { Trigger: PaletteTrigger, Dialog: PaletteDialog },
 };

@@ -161,7 +161,10 @@ describe("Ask Orlume", () => {
     assert.equal(await dock.getByRole("list", { name: "Games for you" }).count(), 0);
     assert.equal(await dock.getByRole("button", { name: "Go" }).count(), 0);
     assert.equal(await page.locator("main").getAttribute("data-game"), null);
+    // The first turn has ended once the composer offers Send again; the second is then sent.
+    await dock.getByRole("button", { name: "Send" }).waitFor();
     await ask(page, "another");
+    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").length === 2);
     assert.equal((await turnCalls(page)).length, 2);
     assert.deepEqual(problems.errors, []);
     await page.close();

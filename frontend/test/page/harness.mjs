@@ -93,6 +93,17 @@ export async function showGame(page, game) {
   await page.locator(".game-page .game-title-row h1").waitFor();
 }
 
+/** Waits until the shell shows `expected.page` (and `expected.game`, or no game). */
+export async function waitForRoute(page, expected) {
+  await page.waitForFunction(
+    ([wantedPage, wantedGame]) => {
+      const main = document.getElementById("main-content");
+      return main?.dataset.page === wantedPage && (main.dataset.game ?? null) === wantedGame;
+    },
+    [expected.page, expected.game ?? null],
+  );
+}
+
 /** The signed-in player of the connected fixture (the stand-in daemon's demo player). */
 export const PLAYER = statusFixture("connected").account.player;
 

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, PLAYER, statusFixture, servePages } from "./harness.mjs";
+import { openPage, PLAYER, statusFixture, servePages, waitForRoute } from "./harness.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
@@ -14,16 +14,6 @@ const screens = (calls) =>
 
 async function route(page) {
   return page.locator("#main-content").evaluate((main) => ({ page: main.dataset.page, game: main.dataset.game ?? null }));
-}
-
-async function waitForRoute(page, expected) {
-  await page.waitForFunction(
-    ([wantedPage, wantedGame]) => {
-      const main = document.getElementById("main-content");
-      return main?.dataset.page === wantedPage && (main.dataset.game ?? null) === wantedGame;
-    },
-    [expected.page, expected.game ?? null],
-  );
 }
 
 /** Hands the page a link the way the native side does: pending slot, then "desktop-link". */

@@ -45,6 +45,8 @@ describe("the assistant's rules", () => {
   it("searches the catalogue by the question's words and titles an idea", () => {
     expect(quickWords("find me a game")).toEqual([]);
     expect(quickMatches("cosy puzzles", CORPUS).map((g) => g.id)).toEqual(["g3", "g1"]);
+    // Equal words: the palette's title match decides (the start of a title beats a later word).
+    expect(quickMatches("orbit", [game("d", "Drift Orbit", []), game("o", "Orbit Drift", [])]).map((g) => g.id)).toEqual(["o", "d"]);
     expect(ideaTitle("ab")).toBe("A game: Ab");
   });
 });
@@ -65,5 +67,27 @@ describe("the assistant store", () => {
     const reply = store.state.get().messages[1] as AssistantMessage;
     expect([reply.state, reply.fallback, reply.quick?.map((g) => g.id)]).toEqual(["fallback", "signed_out", ["g2"]]);
     expect(turns).toBe(0);
+  });
+
+  it("moves into the palette's dialog while it is open, loads its status then, and keeps the place across a player switch", async () => {
+    const asked: unknown[] = [];
+    const store = new AssistantStore(
+      {
+        assistant: async (player, action) => (asked.push(action), { kind: "status", playerId: player, available: true, consentVersion: "v1" }),
+        assistantTurn: async () => null,
+        stopAssistant: async () => null,
+        corpus: async () => CORPUS,
+      },
+      { perform: () => {}, context: () => ({ path: "/" }) },
+    );
+    await store.setPlayer("player-1");
+    const dialog = {} as Element;
+    store.paletteOpened(dialog);
+    await store.loadStatus();
+    expect([store.state.get().paletteOpen, store.state.get().host, store.state.get().status, asked]).toEqual([true, dialog, "ready", [{ kind: "status" }]]);
+    await store.setPlayer("player-2");
+    expect(store.state.get().host).toBe(dialog);
+    store.paletteClosed();
+    expect([store.state.get().paletteOpen, store.state.get().host]).toEqual([false, null]);
   });
 });

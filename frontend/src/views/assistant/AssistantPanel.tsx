@@ -333,9 +333,21 @@ function announcement(messages: readonly Message[]): string {
   return last.state === "fallback" && last.fallback ? FALLBACK_TEXTS[last.fallback] : "";
 }
 
+/** The panel over the page; while the palette is open the palette draws it in its dialog instead. */
 export function AssistantPanel() {
   const services = useShell();
   const store = useAssistantStore(services);
+  const state = useStore(store.state);
+  return state.host ? null : <PanelSurface store={store} />;
+}
+
+/** The panel inside the palette's dialog while the palette is its host (the palette draws this). */
+export function PaletteAssistant() {
+  const store = useStore(assistantStoreSlot);
+  return store ? <PanelSurface store={store} /> : null;
+}
+
+function PanelSurface({ store }: { store: AssistantStore }) {
   const state = useStore(store.state);
   // Beside the dock, not inside it: the report dialog's Escape must not reach the dock's.
   const [reporting, setReporting] = useState<ReportSubject | null>(null);

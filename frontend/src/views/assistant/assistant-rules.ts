@@ -3,6 +3,7 @@
 // problem mapping, the fallback texts and the local quick search's scoring.
 
 import type { Game } from "../../native/store-records";
+import { matchText } from "../palette/palette-match";
 
 const ID_BODY = "[0-9A-HJKMNP-TV-Z]{26}";
 const THREAD_ID = new RegExp(`^qth_${ID_BODY}$`);
@@ -344,7 +345,7 @@ export function quickMatches(text: string, corpus: readonly Game[]): Game[] {
   const scored = corpus
     .map((game) => {
       const haystack = `${game.title} ${game.subtitle ?? ""} ${(game.tags ?? []).join(" ")}`.toLowerCase();
-      const title = game.title.toLowerCase().includes(text.trim().toLowerCase()) ? 1 : 0;
+      const title = Math.max(0, matchText(game.title, text)?.score ?? 0);
       return { game, score: words.filter((word) => haystack.includes(word)).length * 1000 + title };
     })
     .filter((entry) => entry.score >= 1000);

@@ -56,6 +56,9 @@ export type Message = UserMessage | AssistantMessage;
 export interface AssistantSnapshot {
   visible: boolean;
   expanded: boolean;
+  /** The command palette is open, and the element the panel is placed in while it is. */
+  paletteOpen: boolean;
+  host: Element | null;
   playerId: string | null;
   status: "unknown" | "loading" | "ready" | "unavailable";
   consentVersion: string | null;
@@ -111,6 +114,8 @@ const recall = (key: string) => {
 const EMPTY: AssistantSnapshot = {
   visible: false,
   expanded: false,
+  paletteOpen: false,
+  host: null,
   playerId: null,
   status: "unknown",
   consentVersion: null,
@@ -161,7 +166,7 @@ export class AssistantStore {
     if (player === this.s.playerId) return;
     const generation = ++this.generation;
     this.abortRunning();
-    this.state.set({ ...EMPTY, playerId: player });
+    this.state.set({ ...EMPTY, playerId: player, paletteOpen: this.s.paletteOpen, host: this.s.host });
     if (!player) return;
     const stored = recall(threadKey(player));
     if (isThreadId(stored)) {
@@ -214,6 +219,14 @@ export class AssistantStore {
     remember(CLOSED_KEY, null);
     this.patch({ visible: true, expanded });
     if (this.s.status === "unknown") void this.loadStatus();
+  }
+  /** The panel moves into the palette's dialog while the palette is open. */
+  paletteOpened(host: Element) {
+    this.patch({ paletteOpen: true, host });
+    if (this.s.status === "unknown") void this.loadStatus();
+  }
+  paletteClosed() {
+    this.patch({ paletteOpen: false, host: null });
   }
   expand() {
     this.open(true);
