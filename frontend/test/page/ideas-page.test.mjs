@@ -96,6 +96,8 @@ describe("the ideas board", () => {
       window.__heldIdea = window.__fake.hold("desktop_ideas");
     });
     await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
+    // Idea 2's read is the held one before the link takes the page away from it.
+    await page.evaluate(() => window.__heldIdea.then(() => true));
     await page.evaluate(() => {
       window.__fake.pendingLink = { kind: "page", page: "ideas" };
       window.__fake.emit("desktop-link");
