@@ -5,11 +5,7 @@
 #
 #   challenge_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT X_CLOSE_REQUEST   (on an X display)
 set -uo pipefail
-app=$(realpath "$1")
-website=$(realpath "$2")
-cert=$3
-key=$4
-port=$5
+source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 close_request=$(realpath "$6")
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"

@@ -11,11 +11,7 @@
 #   payment_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
 # With ORLUME_SHOTS=DIR the screen is kept there as payment-view.png.
 set -uo pipefail
-app=$(realpath "$1")
-website=$(realpath "$2")
-cert=$3
-key=$4
-port=$5
+source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
 source "$programs/page_session.sh"

@@ -6,11 +6,7 @@
 #
 #   services_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
 set -uo pipefail
-app=$(realpath "$1")
-website=$(realpath "$2")
-cert=$3
-key=$4
-port=$5
+source "$(dirname "$(realpath "$0")")/website_args.sh"
 source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }

@@ -7,11 +7,7 @@
 #
 #   tour_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT X_CLOSE_REQUEST SHOTS   (on an X display)
 set -uo pipefail
-app=$(realpath "$1")
-website=$(realpath "$2")
-cert=$3
-key=$4
-port=$5
+source "$(dirname "$(realpath "$0")")/website_args.sh"
 close_request=$(realpath "$6")
 shots=$7
 programs=$(dirname "$(realpath "$0")")

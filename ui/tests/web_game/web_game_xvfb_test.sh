@@ -8,11 +8,7 @@
 #
 #   web_game_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT SHOTS   (on an X display)
 set -uo pipefail
-app=$(realpath "$1")
-website=$(realpath "$2")
-cert=$3
-key=$4
-port=$5
+source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 shots=$6
 programs=$(dirname "$(realpath "$0")")/../program
 source "$programs/xvfb_session.sh"
