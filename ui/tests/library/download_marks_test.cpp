@@ -57,9 +57,10 @@ TEST_F(DownloadMarks, APlayTheDaemonRefusesRecordsNoPlayWhileACancelIsMarkedWhat
 
   auto accepted = application_.headless.call("desktop_download", R"({"gameId":"game_lantern","action":"play"})");
   EXPECT_EQ(accepted.json, "null");
-  // Only the accepted play counts: one, however far the sender has taken it.
-  EXPECT_TRUE(application_.eventually([&] { return plays() >= 1; }));
-  EXPECT_EQ(plays(), 1u);
+  // Only the accepted play counts: one, however far the sender has taken it. A batch on its way to
+  // the endpoint is counted nowhere for a moment, so a count can read low but never high.
+  EXPECT_TRUE(application_.eventually([&] { return plays() == 1; }));
+  EXPECT_LE(plays(), 1u);
 
   auto install = application_.headless.call("desktop_install", R"({"gameId":"game_copper","title":"Copper Harbor"})");
   EXPECT_EQ(install.json, R"("release_unavailable")") << "the game is not in the catalogue";

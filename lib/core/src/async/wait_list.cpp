@@ -12,24 +12,20 @@ void WaitList::park(Resume resume, asio::cancellation_slot slot) {
       if (auto list = self.lock()) list->cancel(id);
     });
   }
-  waiting_.push_back(Waiter{id, std::move(resume), slot});
+  waiting_.push_back(Waiter{id, std::move(resume)});
 }
 
 void WaitList::wake_first() {
   if (waiting_.empty()) return;
   auto first = std::move(waiting_.front());
   waiting_.pop_front();
-  if (first.slot.is_connected()) first.slot.clear();
   std::move(first.resume)({});
 }
 
 void WaitList::wake_all(error_code reason) {
   auto waiting = std::move(waiting_);
   waiting_.clear();
-  for (auto& waiter : waiting) {
-    if (waiter.slot.is_connected()) waiter.slot.clear();
-    std::move(waiter.resume)(reason);
-  }
+  for (auto& waiter : waiting) std::move(waiter.resume)(reason);
 }
 
 void WaitList::cancel(std::uint64_t id) {

@@ -95,9 +95,10 @@ TEST(Semaphore, WaitCutOffByDeadlineLeavesNoWaiterAndNoLostPermit) {
   EXPECT_EQ(semaphore.available(), 1u);
 }
 
-// A waiter woken in its turn takes its cancellation handler out of the slot with it: the
-// coroutine's next operation uses the same slot.
-TEST(WaitList, AWokenWaiterLeavesNothingInItsCancellationSlot) {
+// A waiter woken in its turn leaves its cancellation handler where it is, as the slot is the
+// waiting side's to clear (a parallel group may be emitting on it from another thread); a
+// cancellation arriving after the wake finds no waiter and changes nothing.
+TEST(WaitList, ACancellationAfterTheWakeFindsNothingToCancel) {
   std::mutex guard;
   auto list = std::make_shared<detail::WaitList>(guard);
   list->bind_lifetime(list);
@@ -115,7 +116,6 @@ TEST(WaitList, AWokenWaiterLeavesNothingInItsCancellationSlot) {
     std::lock_guard lock(guard);
     list->wake_first();
   }
-  EXPECT_FALSE(signal.slot().has_handler());
   signal.emit(asio::cancellation_type::terminal);  // finds nothing to cancel
   io.run();
   ASSERT_TRUE(outcome.has_value());

@@ -58,12 +58,12 @@ class WaitList {
   void wake_all(error_code reason);
 
  private:
+  // A woken waiter's cancellation handler stays in its slot: the slot belongs to the waiting
+  // coroutine's side (a parallel group may emit on it from another thread at that very moment), so
+  // only that side may clear or replace it. A late cancellation then finds no waiter and does nothing.
   struct Waiter {
     std::uint64_t id;
     Resume resume;
-    // Cleared when the waiter is woken: the coroutine's next operation must not find this list's
-    // cancellation handler still in its slot.
-    asio::cancellation_slot slot;
   };
 
   void cancel(std::uint64_t id);
