@@ -25,25 +25,30 @@ interface Props {
   claims: readonly IdeaClaim[];
   viewer: Viewer | null;
   player: string | null;
+  /** Sends an action on the idea; the page takes the view it answers with. */
+  act(action: Json): Promise<unknown>;
   onChanged(): void;
 }
 
-export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props) {
-  const { client, shell } = useStoreServices();
+type RailAction = "claim" | "release" | "link";
+
+export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: Props) {
+  const { shell } = useStoreServices();
   const now = useNow();
-  const [busy, setBusy] = useState(false);
+  // Which action runs: only its own button says so, and every button waits for it.
+  const [pending, setPending] = useState<RailAction | null>(null);
+  const busy = pending !== null;
   const [alert, setAlert] = useState<string | null>(null);
   const [picker, setPicker] = useState<"link" | "claim" | null>(null);
   const running = claims.filter((claim) => isRunning(claim, now));
   const past = claims.filter((claim) => !isRunning(claim, now)).slice(0, SHOWN_PAST);
   const own = running.find((claim) => claim.id === viewer?.ownClaimId) ?? null;
 
-  function run(action: Json, failure: string): void {
-    if (player === null) return;
-    setBusy(true);
+  function run(which: RailAction, action: Json, failure: string): void {
+    if (player === null || busy) return;
+    setPending(which);
     setAlert(null);
-    ideaClient(client)
-      .act(player, ideaId, action)
+    act(action)
       .then(
         () => {
           setPicker(null);
@@ -51,7 +56,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
         },
         (error) => setAlert(problemText(error, failure)),
       )
-      .finally(() => setBusy(false));
+      .finally(() => setPending(null));
   }
 
   const signedIn = (title: string, then: () => void) => (player === null ? shell.requestSignIn({ title }) : then());
@@ -71,8 +76,8 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
           <button type="button" class="button button-primary" disabled={busy} onClick={() => setPicker("link")}>
             Link my game
           </button>
-          <button type="button" class="button" disabled={busy} onClick={() => run({ kind: "release", claimId: own.id }, "The claim couldn’t be released. Try again.")}>
-            {busy ? "Releasing…" : "Release my claim"}
+          <button type="button" class="button" disabled={busy} onClick={() => run("release", { kind: "release", claimId: own.id }, "The claim couldn’t be released. Try again.")}>
+            {pending === "release" ? "Releasing…" : "Release my claim"}
           </button>
         </div>
       ) : (
@@ -81,9 +86,9 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
             type="button"
             class="button button-primary"
             disabled={busy || (player !== null && viewer !== null && !viewer.canClaim)}
-            onClick={() => signedIn("Sign in to make this idea", () => run({ kind: "claim", gameId: null }, "The idea couldn’t be claimed. Try again."))}
+            onClick={() => signedIn("Sign in to make this idea", () => run("claim", { kind: "claim", gameId: null }, "The idea couldn’t be claimed. Try again."))}
           >
-            {busy ? "Claiming…" : "I’d love to make this"}
+            {pending === "claim" ? "Claiming…" : "I’d love to make this"}
           </button>
           {player !== null && viewer !== null && !viewer.canClaim ? (
             <p class="claim-note">You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each idea twice.</p>
@@ -104,9 +109,10 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
           player={player}
           mode={picker}
           busy={busy}
+          linking={pending === "link"}
           onCancel={() => setPicker(null)}
           onLink={(gameId) =>
-            run(picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId }, "The game couldn’t be linked. Try again.")
+            run("link", picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId }, "The game couldn’t be linked. Try again.")
           }
         />
       ) : null}
@@ -147,11 +153,12 @@ interface PickerProps {
   player: string;
   mode: "link" | "claim";
   busy: boolean;
+  linking: boolean;
   onCancel(): void;
   onLink(gameId: string): void;
 }
 
-function GamePicker({ ideaId, player, mode, busy, onCancel, onLink }: PickerProps) {
+function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: PickerProps) {
   const { client } = useStoreServices();
   const [games, setGames] = useState<readonly Game[] | null>(null);
   const [failed, setFailed] = useState(false);
@@ -196,7 +203,7 @@ function GamePicker({ ideaId, player, mode, busy, onCancel, onLink }: PickerProp
         Cancel
       </button>
       <button type="button" class="button button-primary" disabled={chosen === null || busy} onClick={() => chosen && onLink(chosen)}>
-        {busy ? "Linking…" : "Link game"}
+        {linking ? "Linking…" : "Link game"}
       </button>
     </div>
   );
