@@ -2,7 +2,7 @@
 // shop's item cards, and the ways to create a game that does not exist yet.
 
 import { ItemCard } from "../shop/ItemCard";
-import { GameCard } from "../store/kit/GameCard";
+import { GameCard } from "../../kit/GameCard";
 import { CreateLinks } from "./CreateLinks";
 import type { Action } from "./assistant-reader";
 import type { AssistantMessage } from "./assistant-store";

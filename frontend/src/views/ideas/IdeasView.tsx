@@ -3,7 +3,7 @@
 
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { BoardView } from "./BoardView";
 import { draftHandOvers } from "./idea-rules";
 import { IdeaPage } from "./IdeaPage";
