@@ -4,8 +4,8 @@
 import { useState } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { PriceBlock } from "../store/kit/PriceBlock";
-import type { StoreServices } from "../store/kit/store-services";
+import { PriceBlock } from "../../kit/PriceBlock";
+import type { StoreServices } from "../../kit/store-services";
 import { actionBox, isNative, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";

@@ -54,6 +54,8 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       // The game's keys are the game's: no menu bar, and none of the application's shortcuts
       // (Ctrl+Q reaches the game instead of quitting); the key script adds the window's own few.
       .application_menu = false,
+      // Third-party code: sandboxed, with its data apart from the application's and the security check's.
+      .isolation = platform::Isolation::third_party,
   };
 }
 
