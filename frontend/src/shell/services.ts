@@ -26,6 +26,8 @@ export interface ShellServices {
   readonly snapshot: PageSnapshot;
   readonly route: Route;
   navigate(page: PageName, params?: RouteParams): void;
+  /** Whether a page has a view; a page without one is never offered. */
+  hasView(page: PageName): boolean;
   back(): void;
   forward(): void;
   /** The page's action runner, shared with the overlays: its `run` and its busy id. */

@@ -109,8 +109,8 @@ export const NOTICES: Notice[] = [
   notice("n6", { kind: "party_invite_accepted", playerId: PLAYERS.dee.id, partyId: "party-1" }, { player: PLAYERS.dee }),
   notice("n7", { kind: "rival_request", playerId: PLAYERS.fay.id }, { player: PLAYERS.fay, read: true }),
   notice("n8", { kind: "rival_accepted", playerId: PLAYERS.ada.id }),
-  notice("n9", { kind: "idea_claimed", playerId: PLAYERS.bo.id, ideaId: "idea-7" }, { player: null }),
-  notice("n10", { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-8", gameId: "game-orbit" }, { player: PLAYERS.bo }),
+  notice("n9", { kind: "idea_claimed", playerId: PLAYERS.bo.id, ideaId: "idea-2" }, { player: null }),
+  notice("n10", { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-3", gameId: "game-orbit" }, { player: PLAYERS.bo }),
 ];
 
 export const COMPARISON: Comparison = {

@@ -4,8 +4,8 @@
 import "./mods.css";
 import { useEffect, useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
-import type { ViewProps } from "../registry";
-import { CopyButton } from "./CopyButton";
+import type { ViewProps } from "../../kit/view-types";
+import { CopyButton } from "../../kit/CopyButton";
 import { fanProjectNote, modBySlug, modCard, relatedMods, requiresText } from "./mod-rules";
 import { MOD_DETAILS, MODDABLE_GAME, MODS, type Mod } from "./mods-table";
 import { AGENT_NAMES, OWN_MOD_PROMPT } from "./prompts";

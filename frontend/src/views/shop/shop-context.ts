@@ -4,7 +4,7 @@
 import { useEffect, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { createStore, useStore } from "../../state/store";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 
 export type Product =
   | { readonly kind: "item"; readonly item: StoreItem; readonly owned: boolean }

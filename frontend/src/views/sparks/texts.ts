@@ -1,6 +1,6 @@
 // What the sparks views and the game purchase area say.
 
-import { moneyText } from "../store/kit/texts";
+import { moneyText } from "../../kit/game-texts";
 
 const SPARKS_ERRORS: Readonly<Record<string, string>> = {
   sign_in_required: "Sign in again to check your Sparks.",

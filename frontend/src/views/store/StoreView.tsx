@@ -4,9 +4,9 @@
 import type { Game } from "../../native/store-records";
 import "./store.css";
 import type { Route } from "../../shell/route";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { GamePage } from "../game/GamePage";
-import { uniqueById } from "./kit/game-rules";
+import { uniqueById } from "../../kit/game-rules";
 import { GamesIndex } from "./games/GamesIndex";
 import { HomeView } from "./home/HomeView";
 import { useStoreState, type StoreViewName } from "./use-store-state";

@@ -19,6 +19,7 @@ orlume_test(orlume_catalog_app_tests
   SOURCES
     tests/catalog/failure_texts_test.cpp
     tests/catalog/game_page_analytics_test.cpp
+    tests/commerce/checkout_analytics_test.cpp
   DEPS orlume_ui_test_support orlume_analytics_testing
   LABELS integration
   TIMEOUT 120

@@ -20,6 +20,7 @@ orlume_test(orlume_social_probe_tests
 # with the stand-in daemon's social world where a test needs it.
 orlume_test(orlume_social_native_tests
   SOURCES tests/social/prompts_test.cpp tests/social/inbox_alerts_test.cpp tests/social/social_analytics_test.cpp
+          tests/social/social_world_test.cpp
   DEPS orlume_ui_test_support orlume_analytics_testing
   LABELS integration
   TIMEOUT 120
