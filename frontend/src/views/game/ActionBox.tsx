@@ -4,9 +4,10 @@
 import { useState } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { PriceBlock } from "../store/kit/PriceBlock";
+import { GamePriceBlock } from "../sparks/GamePriceBlock";
+import { gamePriceText } from "../sparks/texts";
 import type { StoreServices } from "../store/kit/store-services";
-import { actionBox, isNative, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
+import { actionBox, isNative, isPaid, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";
 import type { GameMarksState } from "./use-game-marks";
@@ -86,7 +87,7 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
 
   return (
     <div class="action-box" data-state={box.kind}>
-      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceBlock game={game} class="action-price" /> : null}
+      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceLine game={game} /> : null}
       <ActionBody box={box} game={game} services={services} marks={marks} busy={busy} native={isNative(inputs)}
         onPlay={() => run(() => playOrInstall(player))}
         onStop={stop}
@@ -122,6 +123,11 @@ interface BodyProps {
   onChooseProgram(program: string): void;
 }
 
+/** The price line above the buttons: a paid game's price block, or "Free to play". */
+function PriceLine({ game }: { game: Game }) {
+  return isPaid(game) ? <GamePriceBlock game={game} class="action-price" /> : <p class="action-price">Free to play</p>;
+}
+
 const InLibrary = () => <p class="action-status">In your library</p>;
 
 function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn, onDownload, onChooseProgram }: BodyProps) {
@@ -130,7 +136,7 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
     case "price_only":
       return (
         <>
-          {box.free ? <p class="action-price">Free to play</p> : <PriceBlock game={game} class="action-price" />}
+          <p class="action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
           {box.free ? (
             <button type="button" class="button" aria-pressed={marks.marks?.saved === true} disabled={marks.busy} onClick={() => marks.press("save", "buy")}>
               {marks.marks?.saved ? "Saved to Library" : "Save"}
@@ -139,14 +145,12 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
           {marks.note?.place === "buy" ? <p role="status">{marks.note.text}</p> : null}
         </>
       );
-    case "signed_out": {
-      const label = box.label === "Buy" ? `Buy ${game.title}` : box.label;
+    case "signed_out":
       return (
         <button type="button" class="button button-primary action-primary" onClick={() => onSignIn(box.signInTitle)}>
-          {label}
+          {box.label}
         </button>
       );
-    }
     case "running":
       return (
         <>
