@@ -131,6 +131,7 @@ export function App({ client }: { client: CachedClient }) {
     client,
     snapshot,
     route,
+    previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
     back: nav.back,
     forward: nav.forward,
