@@ -2,7 +2,7 @@
 
 import type { ComponentChildren } from "preact";
 import { useEffect } from "preact/hooks";
-import { useModal } from "../views/account/use-modal";
+import { useModal } from "../kit/use-modal";
 import { Logo } from "./Logo";
 import type { Arming } from "./arming";
 import { watchHeight } from "./measure";

@@ -10,14 +10,16 @@ export interface ScreenRoute {
 
 export type ScreenEvent = readonly [name: string, properties: Record<string, string>];
 
-const GAME_ID = /^game_[0-9A-Za-z]{1,64}$/;
-// The screens the analytics catalogue names; a page outside it (ideas, mods, the shop...) sends no
-// screen event, which the catalogue would refuse.
-const SCREENS: ReadonlySet<string> = new Set([
+// These three copy the analytics catalogue (lib/analytics/catalog/product-events.json), which a unit
+// test holds them against: its game id pattern, its screens and its platform keys.
+export const GAME_ID = /^game_[0-9A-Za-z]{1,64}$/;
+// A page outside the screens (ideas, mods, the shop...) sends no screen event, which the catalogue
+// would refuse.
+export const SCREENS: ReadonlySet<string> = new Set([
   "home", "discover", "store", "friends", "library", "you", "game", "downloads", "account", "sparks",
   "settings", "passport", "party", "messages", "search", "sign_in", "onboarding", "inbox",
 ]);
-const BROWSED_PLATFORMS: ReadonlySet<string> = new Set(["windows", "macos", "ios", "android", "web"]);
+export const BROWSED_PLATFORMS: ReadonlySet<string> = new Set(["windows", "macos", "ios", "android", "web"]);
 
 function gameSource(route: ScreenRoute): string {
   if (route.via) return route.via;

@@ -1,7 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { NativeError } from "../../src/client/native-error";
 import type { Game } from "../../src/native/store-records";
-import { action, event, fallbackOf, ideaTitle, mapProblem, quickMatches, quickWords, retryableFallback } from "../../src/views/assistant/assistant-rules";
+import { fallbackOf, mapProblem, retryableFallback } from "../../src/views/assistant/assistant-problems";
+import { action, event } from "../../src/views/assistant/assistant-reader";
+import { quickMatches, quickWords } from "../../src/views/assistant/assistant-search";
+import { ideaTitle } from "../../src/views/assistant/assistant-text";
 import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
 
 const game = (id: string, title: string, tags: string[]): Game => ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;

@@ -8,7 +8,7 @@ import { useContext, useEffect, useReducer, useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
 import { createAccountSurface, type AccountSurface } from "./account-surface";
-import type { WindowChrome } from "../registry";
+import type { WindowChrome } from "../../kit/view-types";
 import { NotificationOfferScreen } from "./NotificationOfferScreen";
 import { gateView } from "./onboarding";
 import { INITIAL_GATE_STATE, type GateState, type OnboardingGate } from "./onboarding-gate";

@@ -13,7 +13,7 @@ import { isUnexpected } from "../../client/native-error";
 import type { Account, PasswordReset, SignInProvider } from "../../native/records";
 import { useShell } from "../../shell/services";
 import { useActionRunner } from "../../state/action-runner";
-import type { SignInDialogProps } from "../registry";
+import type { SignInDialogProps } from "../../kit/view-types";
 import {
   cancelsOnClose,
   controlsLocked,
@@ -30,7 +30,7 @@ import {
 import { FIELD_LIMITS, keepWithin } from "./fields";
 import { AppleMark, GoogleMark } from "./provider-marks";
 import { confirmSentText, DIALOG_TEXTS, RATE_LIMIT_TEXTS, resetSentText } from "./texts";
-import { useModal } from "./use-modal";
+import { useModal } from "../../kit/use-modal";
 
 export type SignInClient = Pick<
   DesktopClient,

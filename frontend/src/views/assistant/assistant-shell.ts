@@ -9,7 +9,7 @@ import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
 import { writeDraft } from "../ideas/idea-rules";
-import type { Action } from "./assistant-rules";
+import type { Action } from "./assistant-reader";
 import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
 
 /** The page's one assistant store, once the panel has made it (the header's "Ask Orlume" opens it). */

@@ -6,7 +6,7 @@ import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
 import { GamePriceBlock } from "../sparks/GamePriceBlock";
 import { gamePriceText } from "../sparks/texts";
-import type { StoreServices } from "../store/kit/store-services";
+import type { StoreServices } from "../../kit/store-services";
 import { actionBox, isNative, isPaid, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";

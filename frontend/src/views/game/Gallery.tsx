@@ -3,11 +3,11 @@
 
 import { X } from "lucide-preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
-import { useModal } from "../account/use-modal";
+import { useModal } from "../../kit/use-modal";
 import type { Game } from "../../native/store-records";
-import { ArtSlot, PathImage } from "../store/kit/ArtSlot";
-import type { StoreServices } from "../store/kit/store-services";
-import { useArtwork } from "../store/kit/use-artwork";
+import { ArtSlot, PathImage } from "../../kit/ArtSlot";
+import type { StoreServices } from "../../kit/store-services";
+import { useArtwork } from "../../kit/use-artwork";
 import type { Trailer } from "./game-records";
 import { TrailerPlayer } from "./TrailerPlayer";
 

@@ -1,9 +1,9 @@
 // The rail of facts: release and credits, popular tags, languages, details, and the report link.
 
 import type { Game } from "../../native/store-records";
-import { isFree, tagLabel } from "../store/kit/game-rules";
-import { LinkButton } from "../store/kit/StoreStates";
-import { releaseDateText } from "../store/kit/texts";
+import { isFree, tagLabel } from "../../kit/game-rules";
+import { LinkButton } from "../../kit/StoreStates";
+import { releaseDateText } from "../../kit/game-texts";
 import { gamePriceText } from "../sparks/texts";
 import { isPaid } from "./action-box";
 import type { GameDetail } from "./game-records";

@@ -4,8 +4,8 @@
 import type { Game } from "../../native/store-records";
 import type { WebGame } from "../../native/records";
 import type { DownloadEntry, GameEntry } from "../../session/library-lists";
-import type { DevicePlatform } from "../store/kit/game-rules";
-import { isFree } from "../store/kit/game-rules";
+import type { DevicePlatform } from "../../kit/game-rules";
+import { isFree } from "../../kit/game-rules";
 import { gamePriceText } from "../sparks/texts";
 
 export interface ActionInputs {

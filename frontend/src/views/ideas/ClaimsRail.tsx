@@ -4,7 +4,7 @@
 import { useEffect, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { Game } from "../../native/store-records";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
 import { CLAIM_DAYS, CLAIM_LIMIT, countdown, isRunning, problemText, type IdeaClaim, type Viewer } from "./idea-rules";
 

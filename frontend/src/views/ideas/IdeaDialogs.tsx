@@ -3,7 +3,7 @@
 
 import { useMemo, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
-import { useModal } from "../account/use-modal";
+import { useModal } from "../../kit/use-modal";
 import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits, type Idea } from "./idea-rules";
 
 export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Idea; revision: number; act(action: Json): Promise<unknown>; onClose(): void; onSaved(): void }) {

@@ -4,10 +4,10 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import { GAME_PAGE_SLOTS, type ReportSubject } from "../game/slots";
-import { PathImage } from "../store/kit/ArtSlot";
-import { GameCard } from "../store/kit/GameCard";
-import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { PathImage } from "../../kit/ArtSlot";
+import { GameCard } from "../../kit/GameCard";
+import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ClaimsRail } from "./ClaimsRail";
 import { Comments } from "./IdeaComments";
 import { EditDialog, DeleteDialog } from "./IdeaDialogs";

@@ -2,7 +2,7 @@
 // board with the route's tab.
 
 import { useShell } from "../../shell/services";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { BoardView } from "./BoardView";
 import { IdeaPage } from "./IdeaPage";
 import "./ideas.css";

@@ -5,10 +5,10 @@
 import { useEffect } from "preact/hooks";
 import type { GameEntry } from "../../session/library-lists";
 import { MicrophoneRow } from "../social/party/MicrophoneRow";
-import { PathImage } from "../store/kit/ArtSlot";
-import { tagLabel } from "../store/kit/game-rules";
+import { PathImage } from "../../kit/ArtSlot";
+import { tagLabel } from "../../kit/game-rules";
 import { DownloadRow } from "./DownloadRow";
-import { bytesText } from "./format";
+import { bytesText } from "../../kit/format";
 import { useResolvedGames } from "./LibraryExtras";
 import { actionDisabled, installNote, pressedAction, primaryLabel } from "./library-rules";
 import type { LibraryServices } from "./library-services";

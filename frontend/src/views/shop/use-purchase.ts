@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
 import { problemText } from "../../client/texts";
 import type { ItemAction, ItemShopState } from "../../native/shop-records";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { currentQuote, OWN_MESSAGE } from "./purchase-flow";
 import { advanceOwned, advanceStore, type Product } from "./shop-context";
 

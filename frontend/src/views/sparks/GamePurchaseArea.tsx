@@ -5,7 +5,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
-import { moneyText } from "../store/kit/texts";
+import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
 import { useOwnedKey, useRecordOwned } from "./owned-games";
 import { gamePriceText, gamePurchaseErrorText } from "./texts";

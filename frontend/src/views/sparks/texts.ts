@@ -1,7 +1,7 @@
 // What the sparks views and the game purchase area say.
 
 import type { Game } from "../../native/store-records";
-import { moneyText } from "../store/kit/texts";
+import { moneyText } from "../../kit/game-texts";
 
 /** The final price's money text, else "Free" for a free game, else "Paid game". */
 export function gamePriceText(game: Game): string {

@@ -1,9 +1,11 @@
 // Start-up, in order: crash reporting, the diagnostics log, the bundle's display name, the context
 // on its own thread, the application's wiring, the GTK backend, the loop.
 
+#include <cstdio>
 #include <memory>
 
 #include "orlume/context/asset_server.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/context/embedded_assets.hpp"
 #include "orlume/context/product.hpp"
@@ -44,6 +46,16 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
   };
 }
 
+// Where web processes cannot be sandboxed the program still shows its own pages (bundled, served
+// from its own scheme under its content policy) and the platform's security check and payment
+// pages, and refuses web games: third-party code never runs unsandboxed.
+void report_sandbox(const platform::gtk::Backend& backend) {
+  if (backend.web_content_sandboxed()) return;
+  const std::string reason = platform::gtk::Backend::sandbox_unavailable_reason();
+  std::fprintf(stderr, "Orlume: %s; web games will not open on this system.\n", reason.c_str());
+  log::warn(kStartupTarget, "web_sandbox_unavailable", {{"reason", reason}});
+}
+
 }  // namespace
 
 Result<int, std::string> run(LaunchArguments args) {
@@ -59,6 +71,7 @@ Result<int, std::string> run(LaunchArguments args) {
 
   auto backend = platform::gtk::Backend::create(backend_options(built, args, local_data));
   if (!backend) return fail(backend.error().text);
+  report_sandbox(**backend);
   state.runtime->start();
   auto app = std::move(builder).build(std::move(*backend));
   if (!app) return fail(app.error().text);

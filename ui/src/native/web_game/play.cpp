@@ -51,6 +51,8 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       },
       .init_script = std::string(kWebGameKeyScript),
       .file_drop = false,
+      // Third-party code: sandboxed, with its data apart from the application's and the security check's.
+      .isolation = platform::Isolation::third_party,
   };
 }
 

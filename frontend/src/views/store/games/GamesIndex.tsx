@@ -6,10 +6,9 @@ import type { ComponentChildren } from "preact";
 import { useEffect, useMemo } from "preact/hooks";
 import type { Route } from "../../../shell/route";
 import { MOD_CARDS, modSlugOf } from "../../mods/mod-rules";
-import { hasView } from "../../registry";
 import type { Game } from "../../../native/store-records";
-import { GameCard } from "../kit/GameCard";
-import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import { GameCard } from "../../../kit/GameCard";
+import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../../../kit/StoreStates";
 import type { useStoreState } from "../use-store-state";
 import {
   countText,
@@ -52,7 +51,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const searching = isSearching(filters);
   const inDevelopment = useInDevelopment(services, searching);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
-  const mods = hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
+  const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
   const listed = useMemo(() => listedGames(catalogue.items, mods, inDevelopment, filters.search), [catalogue.items, mods, inDevelopment, filters.search]);
   const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
   const grid = useGrowingGrid(shown.length, filters);

@@ -68,6 +68,8 @@ Result<void, Problem> Challenge::open(const platform::App& app, const std::strin
       .resizable = false,
       .navigation_allowed = navigation_rule(requests_, site_, start, nonce),
       .parent = std::string(kMainWindow),
+      // Nothing of the check outlives it, and nothing a web game stored for the site reaches it.
+      .isolation = platform::Isolation::per_view,
   };
   if (!app.create_window(std::move(spec))) return fail(Problem::unavailable);
   return {};

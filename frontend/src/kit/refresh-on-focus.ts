@@ -2,7 +2,7 @@
 // focus or the page becomes visible five minutes or more later, refreshes again.
 
 import { useEffect, useRef } from "preact/hooks";
-import type { HostState } from "../../../native/bridge";
+import type { HostState } from "../native/bridge";
 
 export const REFRESH_AFTER_MS = 300_000;
 

@@ -1,8 +1,8 @@
 // One image of a game in a slot (hero, tall, wide or any): the art set's image at its focus point, else
 // the plain artwork; the placeholder mark while nothing can be shown.
 
-import { OrlumeMark } from "../../../design/marks";
-import type { Game } from "../../../native/store-records";
+import { OrlumeMark } from "../design/marks";
+import type { Game } from "../native/store-records";
 import { slotArt, type ArtSlot as Slot } from "./game-rules";
 import { useStoreServices } from "./store-services";
 import { useArtwork } from "./use-artwork";

@@ -1,7 +1,7 @@
 // The texts a game card, list row or game page shows about a game: release date, price, availability
 // and counts. Locale-dependent texts take the locale (the player's by default).
 
-import type { Game, Price } from "../../../native/store-records";
+import type { Game, Price } from "../native/store-records";
 import { isFree, type DevicePlatform } from "./game-rules";
 
 type Locale = string | undefined;

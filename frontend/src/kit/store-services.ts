@@ -1,10 +1,10 @@
 // What every store surface takes from the shell: the decorated client with its recorder, the artwork
 // cache, what this computer can play, and the signed-in player.
 
-import { useShell } from "../../../shell/services";
+import { useShell } from "../shell/services";
 import { artworkCacheFor, type ArtworkCache } from "./artwork-cache";
 import type { DevicePlatform } from "./game-rules";
-import type { DeviceAbilities } from "./texts";
+import type { DeviceAbilities } from "./game-texts";
 
 export function useStoreServices() {
   const shell = useShell();

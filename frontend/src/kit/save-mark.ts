@@ -2,8 +2,8 @@
 // replaces it, a failure puts it back and says why.
 
 import { useEffect, useState } from "preact/hooks";
-import { NativeError } from "../../../client/native-error";
-import type { GameMarks } from "../../../native/store-records";
+import { NativeError } from "../client/native-error";
+import type { GameMarks } from "../native/store-records";
 import { useStoreServices } from "./store-services";
 
 export const SAVE_UNAVAILABLE_TEXT = "Saving isn’t available right now.";

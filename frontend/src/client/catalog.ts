@@ -1,9 +1,8 @@
-// The store: the catalogue and artwork, game details, comments and updates, the game page's own
-// actions, saved games, discovery and the front page.
+// The catalogue: games and artwork, game details, comments and updates, the game page's own actions,
+// saved games, discovery and the front page.
 
 import type { ArgsOf } from "../native/commands";
 import type { Json } from "../native/records";
-import type { ItemPage } from "../native/shop-records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, Shelf, StoreEvent } from "../native/store-records";
 import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
@@ -11,7 +10,7 @@ import { fixedFailure } from "./failures";
 import { GUARDS, guarded } from "./guards";
 import { OPERATION_TEXTS } from "./texts";
 
-export function storeOperations({ session, call, forPlayer }: ClientCore) {
+export function catalogOperations({ session, call, forPlayer }: ClientCore) {
   /** The player id sent along a read, only while it is the signed-in player. */
   const asSignedIn = (player: string | null) => signedInMatch(session.snapshot, player);
   return {
@@ -23,9 +22,6 @@ export function storeOperations({ session, call, forPlayer }: ClientCore) {
     },
     artwork(path: string): Promise<string> {
       return call("desktop_artwork", { path });
-    },
-    storeItems(cursor: string | null, game: string | null, player: string | null): Promise<ItemPage> {
-      return call("desktop_store_items", { cursor, game, playerId: game !== null ? asSignedIn(player) : null });
     },
     gameDetail(game: string, player: string | null): Promise<Json> {
       return call("desktop_game_detail", { game, playerId: asSignedIn(player) });
@@ -58,4 +54,4 @@ export function storeOperations({ session, call, forPlayer }: ClientCore) {
   };
 }
 
-export type StoreOperations = ReturnType<typeof storeOperations>;
+export type CatalogOperations = ReturnType<typeof catalogOperations>;

@@ -1,7 +1,7 @@
 // What the store surfaces read off a game record: the predicates every list uses, tag slugs and labels,
 // and the fixed category vocabulary.
 
-import type { Art, Game } from "../../../native/store-records";
+import type { Art, Game } from "../native/store-records";
 
 export type DevicePlatform = "macos" | "windows" | null;
 

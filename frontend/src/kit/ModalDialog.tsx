@@ -1,10 +1,10 @@
-// The social dialog frame: a modal dialog labelled by its heading, with an optional close button.
+// A modal dialog frame labelled by its heading, with an optional close button.
 // While busy, the close button is disabled and Escape does nothing.
 
 import type { ComponentChildren } from "preact";
 import { X } from "lucide-preact";
 import { useMemo } from "preact/hooks";
-import { useModal } from "../../account/use-modal";
+import { useModal } from "./use-modal";
 
 interface Props {
   title: string;
@@ -14,8 +14,8 @@ interface Props {
   children: ComponentChildren;
 }
 
-export function SocialDialog({ title, onClose, busy = false, extraClass, children }: Props) {
-  const headingId = useMemo(() => `social-dialog-${Math.random().toString(36).slice(2, 10)}`, []);
+export function ModalDialog({ title, onClose, busy = false, extraClass, children }: Props) {
+  const headingId = useMemo(() => `modal-dialog-${Math.random().toString(36).slice(2, 10)}`, []);
   const modal = useModal(() => {
     if (!busy) onClose?.();
   });

@@ -2,7 +2,7 @@
 // failed states with one action.
 
 import type { ComponentChildren } from "preact";
-import { ILLUSTRATIONS } from "../../../design/illustrations";
+import { ILLUSTRATIONS } from "../design/illustrations";
 
 export const LOADING_GAMES_TEXT = "Loading Orlume’s games.";
 

@@ -1,9 +1,9 @@
 // What the assistant panel accepts from the daemon: every id, block, action, tool and turn is
-// checked and cleaned here before the panel shows it; anything that fails is dropped. Also the
-// problem mapping, the fallback texts and the local quick search's scoring.
+// checked and cleaned here before the panel shows it; anything that fails is dropped.
 
 import type { Game } from "../../native/store-records";
-import { matchText } from "../palette/palette-match";
+import { keptReason } from "./assistant-problems";
+import { clean, cleanReply, streamedText } from "./assistant-text";
 
 const ID_BODY = "[0-9A-HJKMNP-TV-Z]{26}";
 const THREAD_ID = new RegExp(`^qth_${ID_BODY}$`);
@@ -17,7 +17,6 @@ export const MESSAGE_LIMIT = 500;
 export const STREAM_LIMIT = 4000;
 export const TOOL_LIMIT = 8;
 export const ACTION_SLOTS = 3;
-const REASONS = ["provider", "daily_cap", "environment_budget"] as const;
 const TOOL_LABELS: Record<string, string> = {
   search_games: "Searching games",
   show_games: "Picking games",
@@ -35,21 +34,6 @@ const isString = (value: unknown): value is string => typeof value === "string";
 
 export const isThreadId = (value: unknown): value is string => isString(value) && THREAD_ID.test(value);
 export const isTurnId = (value: unknown): value is string => isString(value) && TURN_ID.test(value);
-
-/** Control characters dropped (line breaks kept when asked, else spaces), trimmed, cut to `limit` code points. */
-export function clean(text: string, limit: number, keepLines = false): string {
-  const withoutControls = text.replace(/[\u0000-\u001f\u007f]/g, (c) => (keepLines && (c === "\n" || c === "\r") ? c : keepLines ? "" : " "));
-  return [...withoutControls.trim()].slice(0, limit).join("").trim();
-}
-
-export function cleanReply(text: string): string {
-  const noLinks = text.replace(/(https?:\/\/|www\.)\S*/g, "");
-  return clean(noLinks, 1200, true).replace(/[ \t]{2,}/g, " ").replace(/(\r?\n){3,}/g, "\n\n").trim();
-}
-
-export function streamedText(text: string): string {
-  return text.replace(/[\u0000-\u0009\u000b\u000c\u000e-\u001f\u007f]/g, "");
-}
 
 // ---- blocks ----
 
@@ -253,8 +237,6 @@ export type Event =
   | { type: "done"; turn: Turn | null }
   | { type: "error"; code: string; reason: string | null };
 
-export const keptReason = (value: unknown): string | null => (isString(value) && (REASONS as readonly string[]).includes(value) ? value : null);
-
 /** The event as the store uses it, or null for one it drops. A "done" whose turn fails is kept with turn null. */
 export function event(value: unknown): Event | null {
   if (!isObject(value)) return null;
@@ -281,82 +263,4 @@ export function event(value: unknown): Event | null {
     default:
       return null;
   }
-}
-
-// ---- problems ----
-
-export interface AssistantError {
-  code: string;
-  reason: string | null;
-  /** False for a failure that is no assistant code at all (a cut-off stream). */
-  assistant: boolean;
-}
-
-const KEPT_CODES = ["consent_required", "age_restricted", "social_restricted", "not_found", "rate_limited", "invalid_request"];
-
-/** The assistant error of a failed call: `failure` is a bare problem code or an error holding one as `code`. */
-export function mapProblem(failure: unknown): AssistantError {
-  const code = isObject(failure) ? failure.code : failure;
-  if (code === "daily_cap" || code === "environment_budget") return { code: "assistant_unavailable", reason: code, assistant: true };
-  if (code === "assistant_unavailable") return { code, reason: "provider", assistant: true };
-  if (code === "sign_in_required") return { code: "not_signed_in", reason: null, assistant: true };
-  if (isString(code) && KEPT_CODES.includes(code)) return { code, reason: null, assistant: true };
-  return { code: "unavailable", reason: null, assistant: true };
-}
-
-export type Fallback = "" | "signed_out" | "resting" | "daily_limit" | "social_restricted";
-
-export function fallbackOf(error: AssistantError): Fallback {
-  if (error.code === "assistant_unavailable" && error.reason === "daily_cap") return "daily_limit";
-  if (error.code === "social_restricted") return "social_restricted";
-  if (error.code === "not_signed_in") return "signed_out";
-  return "resting";
-}
-
-export const isTransient = (error: AssistantError) => !error.assistant || error.code === "unavailable";
-
-export function retryableFallback(error: AssistantError): boolean {
-  return isTransient(error) || error.code === "consent_required" || (error.code === "assistant_unavailable" && (error.reason === null || error.reason === "provider"));
-}
-
-export const FALLBACK_TEXTS: Record<Exclude<Fallback, "">, string> = {
-  resting: "AI is resting; here’s what search found.",
-  daily_limit: "You’ve reached today’s Ask Orlume limit. Here’s what search found.",
-  social_restricted: "This account can’t use Ask Orlume right now. Here’s what search found.",
-  signed_out: "Sign in to chat with Ask Orlume. Here’s what search found.",
-};
-
-// ---- quick search ----
-
-const QUICK_STOP_WORDS = new Set(["the", "and", "for", "with", "game", "games", "about", "want", "play", "like", "some", "any", "that", "this", "find", "show", "me"]);
-
-export function quickWords(text: string): string[] {
-  return text
-    .toLowerCase()
-    .split(/[^\p{L}\p{N}]+/u)
-    .filter((word) => word.length >= 3 && !QUICK_STOP_WORDS.has(word))
-    .map((word) => [...word].slice(0, 5).join(""));
-}
-
-/** The best three games holding the question's words, best first. */
-export function quickMatches(text: string, corpus: readonly Game[]): Game[] {
-  const words = quickWords(text);
-  if (!words.length) return [];
-  const scored = corpus
-    .map((game) => {
-      const haystack = `${game.title} ${game.subtitle ?? ""} ${(game.tags ?? []).join(" ")}`.toLowerCase();
-      const title = Math.max(0, matchText(game.title, text)?.score ?? 0);
-      return { game, score: words.filter((word) => haystack.includes(word)).length * 1000 + title };
-    })
-    .filter((entry) => entry.score >= 1000);
-  scored.sort((a, b) => b.score - a.score);
-  return scored.slice(0, 3).map((entry) => entry.game);
-}
-
-/** The idea title made from a question. */
-export function ideaTitle(question: string): string {
-  const text = question.replace(/\s+/g, " ").trim();
-  const capital = text.charAt(0).toUpperCase() + text.slice(1);
-  const cut = [...capital].length > 100 ? `${[...capital].slice(0, 99).join("")}…` : capital;
-  return [...cut].length >= 4 ? cut : `A game: ${cut}`;
 }

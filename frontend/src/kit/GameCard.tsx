@@ -2,11 +2,11 @@
 // stage, subtitle and why it cannot be played here.
 
 import type { Ref } from "preact";
-import type { Game } from "../../../native/store-records";
+import type { Game } from "../native/store-records";
 import { ArtSlot } from "./ArtSlot";
 import { PriceBlock } from "./PriceBlock";
 import { useStoreServices } from "./store-services";
-import { availabilityText } from "./texts";
+import { availabilityText } from "./game-texts";
 
 export function stageText(game: Game): string | null {
   if (game.inDevelopment === true) return "In development";

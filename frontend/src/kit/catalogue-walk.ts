@@ -1,7 +1,7 @@
 // Reads a whole listing of the catalogue page after page: at most 20 pages, stopping at a page without
 // a next cursor or at a cursor already used, one page at a time.
 
-import type { CatalogPage, Game, Shelf } from "../../../native/store-records";
+import type { CatalogPage, Game, Shelf } from "../native/store-records";
 
 export const WALK_PAGE_LIMIT = 20;
 
