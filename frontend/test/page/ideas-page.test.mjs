@@ -155,6 +155,26 @@ describe("the ideas board", () => {
     }
   });
 
+  it("labels only the running claim action: linking a made game leaves the claim button as it was", async () => {
+    const { page } = await open();
+    await showBoard(page);
+    await openIdea(page, "Idea number 2");
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "Made it since this was posted? Link your game" }).click();
+    const picker = rail.getByRole("dialog", { name: "Link a game you already made" });
+    await picker.getByRole("radio").first().check();
+    await page.evaluate(() => {
+      window.__heldClaim = window.__fake.hold("desktop_idea");
+    });
+    await picker.getByRole("button", { name: "Link game" }).click();
+    await page.evaluate(() => window.__heldClaim.then(() => true));
+    await picker.getByRole("button", { name: "Linking…" }).waitFor();
+    assert.equal(await rail.getByRole("button", { name: "Claiming…" }).count(), 0);
+    assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).isDisabled(), true);
+    await page.evaluate(async () => (await window.__heldClaim).reject("game_not_eligible"));
+    await rail.locator(".claim-alert", { hasText: "That game can’t be linked." }).waitFor();
+  });
+
   it("counts each claim down on the clock and lets lapsed ones go", async () => {
     const now = Date.UTC(2026, 11, 16, 12, 0, 0);
     const { page } = await open({ now });

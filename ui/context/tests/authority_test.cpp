@@ -168,6 +168,15 @@ TEST(Authority, RefusesToResolveUnknownOrMalformedPermissions) {
   }
 }
 
+TEST(Authority, ThatDoesNotResolveEndsStartUpWithItsMessage) {
+  const Capability capability{.identifier = "x", .webviews = {"main"}, .local = true, .permissions = {"allow-desktop-nothing"}};
+  EXPECT_EXIT((void)authority_or_exit(Authority::resolve(std::vector{capability}, manifests())),
+              ::testing::ExitedWithCode(kContextFailureStatus),
+              "the generated context failed during creation: .*allow-desktop-nothing");
+  EXPECT_NE(authority_or_exit(Authority::resolve(capabilities(), manifests())), nullptr)
+      << "the compiled-in capabilities resolve";
+}
+
 TEST(Authority, RecognisesTheAssetOrigin) {
   struct Case {
     const char* url;

@@ -5,10 +5,18 @@ import { useEffect, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { Game } from "../../native/store-records";
 import { useStoreServices } from "../../kit/store-services";
+import { useLocalRunner } from "../../state/action-runner";
 import { ideaClient } from "./idea-client";
 import { CLAIM_DAYS, CLAIM_LIMIT, countdown, isRunning, problemText, type IdeaClaim, type Viewer } from "./idea-rules";
 
 const SHOWN_PAST = 3;
+
+type ClaimAction = "claim" | "release" | "link";
+const FAILURES: Record<ClaimAction, string> = {
+  claim: "The idea couldn’t be claimed. Try again.",
+  release: "The claim couldn’t be released. Try again.",
+  link: "The game couldn’t be linked. Try again.",
+};
 
 /** The current time, renewed every half minute so countdowns move. */
 function useNow(): number {
@@ -30,33 +38,23 @@ interface Props {
   onChanged(): void;
 }
 
-type RailAction = "claim" | "release" | "link";
-
 export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: Props) {
   const { shell } = useStoreServices();
   const now = useNow();
-  // Which action runs: only its own button says so, and every button waits for it.
-  const [pending, setPending] = useState<RailAction | null>(null);
-  const busy = pending !== null;
-  const [alert, setAlert] = useState<string | null>(null);
+  const runner = useLocalRunner({ failureText: (error, key) => problemText(error, FAILURES[key as ClaimAction]) }, { oneAtATime: true });
+  const busy = runner.busyId !== null;
   const [picker, setPicker] = useState<"link" | "claim" | null>(null);
   const running = claims.filter((claim) => isRunning(claim, now));
   const past = claims.filter((claim) => !isRunning(claim, now)).slice(0, SHOWN_PAST);
   const own = running.find((claim) => claim.id === viewer?.ownClaimId) ?? null;
 
-  function run(which: RailAction, action: Json, failure: string): void {
-    if (player === null || busy) return;
-    setPending(which);
-    setAlert(null);
-    act(action)
-      .then(
-        () => {
-          setPicker(null);
-          onChanged();
-        },
-        (error) => setAlert(problemText(error, failure)),
-      )
-      .finally(() => setPending(null));
+  /** Each action runs under its own key, so only its own button says it is running. */
+  async function run(key: ClaimAction, action: Json): Promise<void> {
+    if (player === null) return;
+    const outcome = await runner.run(key, () => act(action));
+    if (!outcome.ok) return;
+    setPicker(null);
+    onChanged();
   }
 
   const signedIn = (title: string, then: () => void) => (player === null ? shell.requestSignIn({ title }) : then());
@@ -76,8 +74,8 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           <button type="button" class="button button-primary" disabled={busy} onClick={() => setPicker("link")}>
             Link my game
           </button>
-          <button type="button" class="button" disabled={busy} onClick={() => run("release", { kind: "release", claimId: own.id }, "The claim couldn’t be released. Try again.")}>
-            {pending === "release" ? "Releasing…" : "Release my claim"}
+          <button type="button" class="button" disabled={busy} onClick={() => void run("release", { kind: "release", claimId: own.id })}>
+            {runner.isPending("release") ? "Releasing…" : "Release my claim"}
           </button>
         </div>
       ) : (
@@ -86,9 +84,9 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
             type="button"
             class="button button-primary"
             disabled={busy || (player !== null && viewer !== null && !viewer.canClaim)}
-            onClick={() => signedIn("Sign in to make this idea", () => run("claim", { kind: "claim", gameId: null }, "The idea couldn’t be claimed. Try again."))}
+            onClick={() => signedIn("Sign in to make this idea", () => void run("claim", { kind: "claim", gameId: null }))}
           >
-            {pending === "claim" ? "Claiming…" : "I’d love to make this"}
+            {runner.isPending("claim") ? "Claiming…" : "I’d love to make this"}
           </button>
           {player !== null && viewer !== null && !viewer.canClaim ? (
             <p class="claim-note">You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each idea twice.</p>
@@ -98,9 +96,9 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           </button>
         </div>
       )}
-      {alert ? (
+      {runner.error ? (
         <p role="alert" class="claim-alert">
-          {alert}
+          {runner.error}
         </p>
       ) : null}
       {picker && player !== null ? (
@@ -109,10 +107,10 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           player={player}
           mode={picker}
           busy={busy}
-          linking={pending === "link"}
+          linking={runner.isPending("link")}
           onCancel={() => setPicker(null)}
           onLink={(gameId) =>
-            run("link", picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId }, "The game couldn’t be linked. Try again.")
+            void run("link", picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId })
           }
         />
       ) : null}
@@ -153,6 +151,7 @@ interface PickerProps {
   player: string;
   mode: "link" | "claim";
   busy: boolean;
+  /** This picker's own link is running. */
   linking: boolean;
   onCancel(): void;
   onLink(gameId: string): void;
