@@ -131,6 +131,7 @@ export function App({ client }: { client: CachedClient }) {
     client,
     snapshot,
     route,
+    previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
     hasView,
     back: nav.back,

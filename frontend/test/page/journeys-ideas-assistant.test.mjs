@@ -47,6 +47,12 @@ function scriptAssistant(page) {
 const dock = (page) => page.getByRole("dialog", { name: "Ask Orlume" });
 const composer = (page) => dock(page).getByRole("textbox", { name: "Ask Orlume" });
 const palette = (page) => page.getByRole("dialog", { name: "Search Orlume Games" });
+/** The focused element's accessible label (or text) and whether it shows its focus. */
+const focused = (page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    return { label: element?.getAttribute("aria-label") ?? element?.textContent?.trim() ?? null, visible: element?.matches(":focus-visible") ?? false };
+  });
 
 /** Asks `question`; the answer reads `text` and carries `actions`. Resolves once the answer shows. */
 function asking(question, text, actions = []) {
@@ -267,6 +273,71 @@ const JOURNEYS = [
         sees: async (page) => {
           await waitForRoute(page, { page: "home", game: "game-orbit" });
           await palette(page).waitFor({ state: "detached" });
+        },
+      },
+    ],
+  },
+  {
+    name: "palette → ask → action, with the keyboard alone",
+    steps: [
+      {
+        name: "opens the palette, which takes the focus",
+        act: async (page) => {
+          await page.evaluate(() => (window.__reply = { text: "Try building it.", actions: [{ type: "navigate", label: "How building works", href: "/x", route: "build", params: {} }] }));
+          await page.keyboard.press("Control+k");
+        },
+        sees: async (page) => {
+          await palette(page).waitFor();
+          assert.deepEqual(await focused(page), { label: "Search games, categories and pages", visible: true });
+        },
+      },
+      {
+        name: "asks, and the dock takes the focus into its text box",
+        act: async (page) => {
+          await page.keyboard.type("a cosy game for two");
+          await page.keyboard.press("Enter");
+        },
+        sees: async (page) => {
+          await dock(page).getByText("Try building it.", { exact: true }).waitFor();
+          await palette(page).waitFor({ state: "detached" });
+          assert.deepEqual(await focused(page), { label: "Ask Orlume", visible: true });
+        },
+        sent: { desktop_assistant_turn: [firstTurn("a cosy game for two", { path: "/" })], desktop_open_website: [] },
+      },
+      {
+        name: "reaches the answer's action backwards from the text box and runs it",
+        act: async (page) => {
+          for (let presses = 0; presses < 20 && (await focused(page)).label !== "How building works"; presses += 1) await page.keyboard.press("Shift+Tab");
+          assert.deepEqual(await focused(page), { label: "How building works", visible: true });
+          await page.keyboard.press("Enter");
+        },
+        sees: (page) => page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
+        sent: { desktop_open_website: [{ destination: "build" }] },
+      },
+      {
+        name: "opens the palette over the dock; Escape clears its text, then closes the palette alone",
+        act: async (page) => {
+          await page.keyboard.press("Control+k");
+          await palette(page).waitFor();
+          assert.equal((await focused(page)).label, "Search games, categories and pages");
+          await page.keyboard.press("Escape");
+          await page.waitForFunction(() => document.querySelector("dialog.palette input")?.value === "");
+          assert.equal(await palette(page).count(), 1);
+          await page.keyboard.press("Escape");
+        },
+        sees: async (page) => {
+          await palette(page).waitFor({ state: "detached" });
+          await dock(page).waitFor();
+          await page.waitForFunction(() => document.activeElement?.getAttribute("aria-label") === "Ask Orlume");
+        },
+      },
+      {
+        name: "Escape in the dock folds it to the pill and leaves the page where it was",
+        act: (page) => page.keyboard.press("Escape"),
+        sees: async (page) => {
+          await page.getByRole("button", { name: "Open Ask Orlume" }).waitFor();
+          assert.equal(await dock(page).count(), 0);
+          await waitForRoute(page, { page: "home" });
         },
       },
     ],

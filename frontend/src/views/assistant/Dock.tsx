@@ -46,9 +46,10 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
   const signedIn = state.playerId !== null;
   const log = useFollowedLog(state.messages);
   const box = useRef<HTMLTextAreaElement>(null);
-  // In the palette the palette's own field keeps the focus.
+  // In the palette the palette's own field keeps the focus. Read from the store, not this render: the
+  // palette says it opened in its layout effect, after the dock in it was first drawn.
   useEffect(() => {
-    if (!state.paletteOpen && signedIn) box.current?.focus();
+    if (!store.state.get().paletteOpen && signedIn) box.current?.focus();
   }, [state.paletteOpen, signedIn]);
   const remaining = MESSAGE_LIMIT - state.draft.length;
   return (
