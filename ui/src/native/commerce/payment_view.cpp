@@ -17,7 +17,7 @@ namespace orlume::native::checkout {
 
 namespace {
 
-constexpr std::string_view MAIN = "main";
+constexpr std::string_view MAIN_WINDOW = "main";
 constexpr std::string_view PAYMENT_CLOSED = "Payment closed";
 
 const environment::Environment PRODUCTION{environment::Environment::Production};
@@ -69,7 +69,7 @@ platform::WebViewSpec payment_view(const Hooks& hooks, const ReturnTarget& targe
                                    const platform::Rect& frame) {
   return platform::WebViewSpec{
       .label = std::string(VIEW_LABEL),
-      .window_label = std::string(MAIN),
+      .window_label = std::string(MAIN_WINDOW),
       .url = std::move(url),
       .x = frame.x,
       .y = frame.y,
@@ -122,7 +122,7 @@ async::awaitable<Result<void, std::string>> Checkout::mount(platform::App app, s
   auto guard = co_await lock_.lock();
   if (!current_ || current_->id != id) co_return fail(std::string(PAYMENT_CLOSED));
   if (view_exists(app)) co_return Result<void, std::string>{};
-  const auto window = app.window(MAIN);
+  const auto window = app.window(MAIN_WINDOW);
   if (!window) co_return fail(std::string("Window closed"));
   if (!url::Url::parse(current_->checkout_url)) co_return fail(std::string("Invalid payment"));
   const Hooks hooks{app.core(), current_->active, current_->id};
