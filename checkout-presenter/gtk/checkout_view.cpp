@@ -4,6 +4,7 @@
 
 #include "orlume/checkout_presenter/navigation_rule.hpp"
 #include "orlume/presenter_protocol/line_json.hpp"
+#include "sandbox/web_sandbox.hpp"
 
 namespace orlume::checkout_presenter::gtk {
 namespace {
@@ -32,6 +33,11 @@ CheckoutView::CheckoutView(GtkWindow* panel, std::filesystem::path assets)
       filter_store_(webkit_user_content_filter_store_new(filter_folder_.c_str())),
       view_(nullptr),
       pending_(g_cancellable_new()) {
+  // The checkout page is the platform's own and offline; where the sandbox cannot start it still
+  // shows, unsandboxed, and says so.
+  if (!platform::gtk::sandbox::enable(context_))
+    g_printerr("orlume-checkout-presenter: %s\n", platform::gtk::sandbox::unavailable_reason().c_str());
+  webkit_web_context_add_path_to_sandbox(context_, assets_.c_str(), TRUE);
   g_signal_connect(content_, (std::string("script-message-received::") + kHandlerName).c_str(),
                    G_CALLBACK(on_message), this);
   webkit_user_content_manager_register_script_message_handler(content_, kHandlerName);

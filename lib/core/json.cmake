@@ -8,6 +8,7 @@ orlume_library(orlume_json
     src/json/number.cpp
     src/json/read_error.cpp
     src/json/variant_choice.cpp
+    src/json/record_walk.cpp
     src/json/registry.cpp
   DEPS orlume_core Boost::json)
 

@@ -21,7 +21,7 @@ import { isMacPlatform } from "../shell/window-frame";
 import { useActionRunner } from "../state/action-runner";
 import { useSubscription } from "../state/subscription";
 import { recordScreen } from "../telemetry/record";
-import { APP_SURFACES } from "../views/registry";
+import { APP_SURFACES, hasView } from "../views/registry";
 import { captureActionFailure } from "./crash-reporting";
 
 export const START_FAILED_TEXT = "Could not connect to Orlume Games. Try reconnecting below.";
@@ -53,7 +53,7 @@ export function App({ client }: { client: CachedClient }) {
     requestSignIn: () => requestSignIn(),
   });
   const { route, navigate } = nav;
-  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure });
+  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure }, { oneAtATime: true });
   const presentation = usePresentation(client, setErrorNotice);
   const frame = useWindowFrame(client.bridge);
 
@@ -131,7 +131,9 @@ export function App({ client }: { client: CachedClient }) {
     client,
     snapshot,
     route,
+    previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
+    hasView,
     back: nav.back,
     forward: nav.forward,
     runAction: actions.run,

@@ -1,9 +1,10 @@
-// Commerce: sparks, item and game purchases, the game checkout, receipts and refunds, and the payment
+// Commerce: sparks, the item shop's lists, item and game purchases, the game checkout, receipts and refunds, and the payment
 // view's session.
 
 import type { Unlisten } from "../native/bridge";
 import type { CheckoutView, GameCheckoutSnapshot, Json } from "../native/records";
-import type { ItemAction, PurchaseReceipt, RefundEntry } from "../native/shop-records";
+import type { ItemAction, ItemPage, PurchaseReceipt, RefundEntry } from "../native/shop-records";
+import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
@@ -13,6 +14,11 @@ export function commerceOperations({ session, call, forPlayer, protocolFault, fo
   const purchasesAction = (player: string, action: Json) =>
     forPlayer("desktop_purchases", GUARDS.full, { playerId: player, action }) as Promise<Reply>;
   return {
+    /** A game's items send the player id along while it is the signed-in player; the whole shop sends none. */
+    storeItems(cursor: string | null, game: string | null, player: string | null): Promise<ItemPage> {
+      const playerId = game !== null ? signedInMatch(session.snapshot, player) : null;
+      return call("desktop_store_items", { cursor, game, playerId });
+    },
     sparks(player: string, action: Json) {
       return forPlayer("desktop_sparks", GUARDS.account, { playerId: player, action });
     },

@@ -1,5 +1,5 @@
 // The page's one object for reaching the native side. Views call its operations by name; each domain
-// module (application, account, store, ideas, social, commerce, library) writes its own operations on
+// module (application, account, catalog, ideas, assistant, social, commerce, library, mods) writes its own operations on
 // the shared core, which invokes the command, applies the account guards and turns failures into the
 // page's error values.
 
@@ -8,24 +8,28 @@ import type { Capabilities } from "../session/capabilities";
 import type { Listener, Session } from "../session/session";
 import { accountOperations, type AccountOperations } from "./account";
 import { applicationOperations, type ApplicationOperations, type ApplicationOptions } from "./application";
+import { assistantOperations, type AssistantOperations } from "./assistant";
+import { catalogOperations, type CatalogOperations } from "./catalog";
 import { commerceOperations, type CommerceOperations } from "./commerce";
 import { createClientCore } from "./core";
 import { ideaOperations, type IdeaOperations } from "./ideas";
 import { reportOncePerKey, type CrashReporter } from "./invoke-command";
 import { libraryOperations, type LibraryOperations } from "./library";
+import { modOperations, type ModOperations } from "./mods";
 import { socialOperations, type SocialOperations } from "./social";
-import { storeOperations, type StoreOperations } from "./store";
 
 export type { GameAction, GameActionDetails } from "./library";
 
 export interface DesktopClient
   extends ApplicationOperations,
     AccountOperations,
-    StoreOperations,
+    CatalogOperations,
     IdeaOperations,
+    AssistantOperations,
     SocialOperations,
     CommerceOperations,
-    LibraryOperations {
+    LibraryOperations,
+    ModOperations {
   readonly bridge: NativeBridge;
   readonly session: Session;
   readonly capabilities: Capabilities;
@@ -52,10 +56,12 @@ export function createDesktopClient(bridge: NativeBridge, options: ApplicationOp
     },
     ...applicationOperations(core, options),
     ...accountOperations(core),
-    ...storeOperations(core),
+    ...catalogOperations(core),
     ...ideaOperations(core),
+    ...assistantOperations(core),
     ...socialOperations(core),
     ...commerceOperations(core),
     ...libraryOperations(core),
+    ...modOperations(core),
   };
 }

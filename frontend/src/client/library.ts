@@ -1,5 +1,5 @@
 // The library on this computer: installs, downloads and launches, library management, desktop
-// preferences, mods, web games and private test versions.
+// preferences, web games and private test versions.
 
 import type { DesktopPreferences, DesktopPreferencesChanges, Json, LibraryAction, Management } from "../native/records";
 import type { ClientCore } from "./core";
@@ -62,9 +62,6 @@ export function libraryOperations({ session, call, forPlayer }: ClientCore) {
     /** Reads the desktop preferences with no changes (null), else changes them; fails with the native sentence. */
     desktopPreferences(changes: DesktopPreferencesChanges | null): Promise<DesktopPreferences> {
       return call("desktop_preferences", { changes });
-    },
-    modAction(action: Json): Promise<Json> {
-      return call("desktop_mod", { action });
     },
     playWebGame(player: string, gameId: string): Promise<null> {
       return call("desktop_play_web_game", { playerId: player, gameId }).catch(

@@ -25,7 +25,11 @@ export interface ShellServices {
   readonly client: CachedClient;
   readonly snapshot: PageSnapshot;
   readonly route: Route;
+  /** The page-stack entry before the current one, which `back` returns to; null on the first. */
+  readonly previousRoute: Route | null;
   navigate(page: PageName, params?: RouteParams): void;
+  /** Whether a page has a view; a page without one is never offered. */
+  hasView(page: PageName): boolean;
   back(): void;
   forward(): void;
   /** The page's action runner, shared with the overlays: its `run` and its busy id. */

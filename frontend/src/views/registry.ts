@@ -1,10 +1,11 @@
 // The page-to-view table. Each page's view lives in a folder of its area beside this file
 // (src/views/<area>/) and registers here; a page without a view has no entry in the header or the
-// menus, so the shell never offers a page it cannot show.
+// menus, so the shell never offers a page it cannot show. This is the one module that knows every
+// view: views reach the others' pages through the shell's `hasView` and `navigate`, never through here.
 
 import type { ComponentChildren, ComponentType } from "preact";
-import type { PageName, Route } from "../shell/route";
-import type { FramePlatform } from "../shell/window-frame";
+import type { AccountGateSurface, PaletteDialogProps, SignInDialogProps, ViewProps } from "../kit/view-types";
+import type { PageName } from "../shell/route";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
 import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
@@ -31,10 +32,6 @@ import { SparksProvider, useSparksBalance } from "./sparks/SparksProvider";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
 import { UpcomingPage } from "./store/upcoming/UpcomingPage";
-
-export interface ViewProps {
-  readonly route: Route;
-}
 
 export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
   home: HomePage,
@@ -63,34 +60,6 @@ export const PAGE_VIEWS: Partial<Record<PageName, ComponentType<ViewProps>>> = {
 
 export function hasView(page: PageName): boolean {
   return PAGE_VIEWS[page] !== undefined;
-}
-
-/** App-wide surfaces of later work (sign-in dialog, palette trigger); absent ones are not offered. */
-export interface SignInDialogProps {
-  readonly title: string;
-  close(): void;
-}
-
-export interface PaletteDialogProps {
-  /** The shell's sign-out rule. */
-  signOut(): void;
-  available(page: PageName): boolean;
-}
-
-/** What a full-window screen needs of the window frame: its platform and the caption buttons. */
-export interface WindowChrome {
-  readonly platform: FramePlatform;
-  readonly captionButtons: ComponentChildren;
-}
-
-/** The gate every signed-in account passes before the pages show (onboarding), with its notices. */
-export interface AccountGateSurface {
-  /** Wraps the whole shell, so that the pages and the notices area share the gate's state. */
-  Provider: ComponentType<{ children: ComponentChildren }>;
-  /** Wraps the pages: shows them, or a full-window screen in their place. */
-  Pages: ComponentType<{ chrome: WindowChrome; children: ComponentChildren }>;
-  /** Drawn first in the notices area. */
-  Notices: ComponentType;
 }
 
 export const APP_SURFACES: {

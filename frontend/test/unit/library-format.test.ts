@@ -10,7 +10,7 @@ import {
   timeLeftText,
   timeOfDayText,
   updatingLabel,
-} from "../../src/views/library/format";
+} from "../../src/kit/format";
 
 describe("sizes in bytes", () => {
   it.each<[string, number, string]>([

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { createWheelGesture, platformTiles, ringDistance } from "../../src/views/store/home/carousel-rules";
 import { recentlyViewed } from "../../src/views/store/home/recent";
-import { pageCount } from "../../src/views/store/kit/CarouselRow";
-import { createFocusRefresh, REFRESH_AFTER_MS } from "../../src/views/store/kit/refresh-on-focus";
+import { pageCount } from "../../src/kit/CarouselRow";
+import { createFocusRefresh, REFRESH_AFTER_MS } from "../../src/kit/refresh-on-focus";
 import { game } from "./store-support";
 
 describe("the featured carousel", () => {

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import type { CatalogPage, Game } from "../../src/native/store-records";
-import { priceBlockText } from "../../src/views/store/kit/texts";
+import { priceBlockText } from "../../src/kit/game-texts";
 import { declaredRecordProblems } from "./declared-records";
 
 // The stand-in daemon's demo catalogue, whose games every catalogue page, front-page row and

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { FrontPage, FrontPageRow, Game } from "../../src/native/store-records";
 import { computeHomeLayout, type HomeInputs, type Slot } from "../../src/views/store/home/home-layout";
 import { homeWiring } from "../../src/views/store/home/home-wiring";
-import type { StoreServices } from "../../src/views/store/kit/store-services";
+import type { StoreServices } from "../../src/kit/store-services";
 import { CATALOG, FRONT_PAGE } from "../fakes/fake-store";
 import { game, usd, withArt } from "./store-support";
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { CatalogPage, Game } from "../../src/native/store-records";
-import { createArtworkCache } from "../../src/views/store/kit/artwork-cache";
+import { createArtworkCache } from "../../src/kit/artwork-cache";
 import { createCatalogueList, REPEATED_CURSOR_TEXT, type CatalogueListSource } from "../../src/views/store/kit/catalogue-list";
-import { walkCatalog, WALK_PAGE_LIMIT } from "../../src/views/store/kit/catalogue-walk";
+import { walkCatalog, WALK_PAGE_LIMIT } from "../../src/kit/catalogue-walk";
 import { settle } from "./support";
 import { game } from "./store-support";
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Game } from "../../src/native/store-records";
-import { artPaths, hasArt, isFree, playableHere, publishedTime, slotArt, tagLabel, tagSlug } from "../../src/views/store/kit/game-rules";
-import { availabilityText, priceBlockText, releaseDateText, type DeviceAbilities } from "../../src/views/store/kit/texts";
+import { artPaths, hasArt, isFree, playableHere, publishedTime, slotArt, tagLabel, tagSlug } from "../../src/kit/game-rules";
+import { availabilityText, priceBlockText, releaseDateText, type DeviceAbilities } from "../../src/kit/game-texts";
 import { CATALOG } from "../fakes/fake-store";
 import { declaredRecordProblems } from "./declared-records";
 import frontPage from "../fixtures/store/front-page.json";

@@ -7,6 +7,7 @@
 
 #include "compat/compat.hpp"
 #include "impl.hpp"
+#include "sandbox/web_sandbox.hpp"
 #include "services.hpp"
 
 namespace orlume::platform::gtk {
@@ -15,42 +16,7 @@ Backend::Impl::Impl(Options opts)
     : options(std::move(opts)), shared(std::make_shared<Shared>(g_main_context_default())) {
   shared->impl = this;
   loop = g_main_loop_new(g_main_context_default(), FALSE);
-  if (options.storage_dir) {
-    const std::string cache = *options.storage_dir + "/cache";
-    auto data = GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
-        "base-data-directory", options.storage_dir->c_str(), "base-cache-directory", cache.c_str(), nullptr));
-    context =
-        GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(data.get()));
-  } else {
-    context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
-  }
-  register_asset_scheme(*this);
-  private_context = GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
-  for (WebKitWebContext* each : {context.get(), private_context.get()}) configure_context(each);
-  if (options.private_proxy) {
-    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(options.private_proxy->c_str(), nullptr);
-    webkit_website_data_manager_set_network_proxy_settings(
-        webkit_web_context_get_website_data_manager(private_context.get()), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
-    webkit_network_proxy_settings_free(proxy);
-  }
-}
-
-void Backend::Impl::configure_context(WebKitWebContext* each) const {
-  // Pages never download: a link with a download attribute ends here too.
-  g_signal_connect(each, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
-                     webkit_download_cancel(download);
-                   }),
-                   nullptr);
-  for (const auto& trusted : options.trusted_certificates) {
-    GError* unreadable = nullptr;
-    auto certificate =
-        GObjectPtr<GTlsCertificate>::adopt(g_tls_certificate_new_from_pem(trusted.pem.c_str(), -1, &unreadable));
-    if (unreadable != nullptr) {
-      g_error_free(unreadable);
-      continue;
-    }
-    webkit_web_context_allow_tls_certificate_for_host(each, certificate.get(), trusted.host.c_str());
-  }
+  make_contexts();
 }
 
 Backend::Impl::~Impl() {
@@ -105,6 +71,14 @@ PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
 Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Backend::~Backend() = default;
+
+bool Backend::web_content_sandboxed() const {
+  return impl_->sandboxed;
+}
+
+std::string Backend::sandbox_unavailable_reason() {
+  return sandbox::unavailable_reason();
+}
 
 void Backend::attach_impl(Host host) {
   impl_->host = host;

@@ -73,6 +73,7 @@ struct WindowRecord {
   GtkBox* box = nullptr;
   GtkOverlay* overlay = nullptr;
   bool decorated = true;
+  bool application_menu = true;            // the app menu's bar and shortcuts are attached
   GtkWidget* menu_bar = nullptr;           // owned by `box`
   GObjectPtr<GtkAccelGroup> accelerators;  // attached to the window
   bool always_on_top = false;
@@ -85,9 +86,12 @@ struct Backend::Impl {
   Options options;
   std::shared_ptr<Shared> shared;
   std::optional<Host> host;
+  // The application's pages; kept on disk under options.storage_dir when there is one.
   GObjectPtr<WebKitWebContext> context;
-  // Web views with private website data: nothing kept on disk, nothing shared with `context`.
-  GObjectPtr<WebKitWebContext> private_context;
+  // Third-party pages: a store apart from `context`, made when first needed.
+  GObjectPtr<WebKitWebContext> third_party_context;
+  // Whether web processes run in WebKit's sandbox (sandbox/web_sandbox.hpp).
+  bool sandboxed = false;
   GMainLoop* loop = nullptr;
   int exit_code = 0;
   bool ended = false;
@@ -103,13 +107,18 @@ struct Backend::Impl {
 
   [[nodiscard]] ViewRecord* view(std::string_view label);
   [[nodiscard]] WindowRecord* window(std::string_view label);
-  // Downloads refused and the demo's trusted certificates, for each web context.
-  void configure_context(WebKitWebContext* each) const;
+  // --- web contexts (web_contexts.cpp) ---
+  void make_contexts();
+  // Sandbox, downloads refused and the demo's trusted certificates, for each web context.
+  void configure(WebKitWebContext* each) const;
+  // The context a new view of this isolation uses (a per-view one is made anew); none for
+  // third-party pages where the sandbox cannot run.
+  GObjectPtr<WebKitWebContext> context_for(Isolation isolation);
 
   // --- web views (webviews.cpp) ---
   PlatformResult<WebKitWebView*> make_view(std::string label, std::string window, const std::string& url,
-                                           NavigationFilter filter, const std::string& init_script = {},
-                                           bool private_data = false);
+                                           NavigationFilter filter, Isolation isolation,
+                                           const std::string& init_script = {});
   void forget_view(std::string_view label);
 
   // --- bridge (bridge.cpp) ---

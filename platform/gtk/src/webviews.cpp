@@ -87,7 +87,9 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer d
 
 PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::string window_label,
                                                         const std::string& url, NavigationFilter filter,
-                                                        const std::string& init_script, bool private_data) {
+                                                        Isolation isolation, const std::string& init_script) {
+  auto chosen = context_for(isolation);
+  if (!chosen) return fail(Error{"web content from elsewhere runs only sandboxed, and the sandbox cannot start"});
   auto record = std::make_unique<ViewRecord>();
   record->impl = this;
   record->label = std::move(label);
@@ -100,10 +102,11 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
       return fail(installed.error());
   }
   add_init_script(manager.get(), init_script);
-  WebKitWebContext* chosen = private_data ? private_context.get() : context.get();
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", chosen,
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", chosen.get(),
                                             "user-content-manager", manager.get(), nullptr));
   record->view = view;
+  // The view keeps its context to the end, a context made for it alone included.
+  g_object_set_data_full(G_OBJECT(view), "orlume-web-context", chosen.release(), g_object_unref);
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -135,7 +138,7 @@ PlatformResult<void> Backend::create_webview_impl(const WebViewSpec& spec) {
   if (!window) return fail(Error{"window not found: " + spec.window_label});
   if (impl.views.contains(spec.label))
     return fail(Error{"a web view labelled " + spec.label + " already exists"});
-  auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed, {}, spec.private_data);
+  auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed, spec.isolation);
   if (!view) return fail(view.error());
   impl.view(spec.label)->new_window_requested = spec.new_window_requested;
   GtkWidget* widget = GTK_WIDGET(*view);

@@ -64,7 +64,7 @@ TEST(GtkChildView, SitsAtItsFrameFollowsMovesHidesAndKeepsItsDataApart) {
   EXPECT_EQ(app.window("main")->content_size()->scale, 1.0);
 
   ASSERT_TRUE(app.create_webview(WebViewSpec{.label = "pay", .window_label = "main", .url = "about:blank",
-                                             .x = 90, .y = 88, .width = 718, .height = 479, .private_data = true})
+                                             .x = 90, .y = 88, .width = 718, .height = 479, .isolation = Isolation::per_view})
                   .has_value());
   const auto views = views_of(window);
   ASSERT_EQ(views.size(), 2u);

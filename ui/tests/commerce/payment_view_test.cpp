@@ -138,7 +138,7 @@ TEST_F(PaymentView, MountsOnceAtTheFrameAndFollowsResizesAndScale) {
                                                       "placed 341,88 718x379"}));
   const auto record = app_.backend->webview_record(VIEW);
   ASSERT_TRUE(record.has_value());
-  EXPECT_TRUE(record->spec.private_data) << "its website data lives and dies with it";
+  EXPECT_EQ(record->spec.isolation, platform::Isolation::per_view) << "its website data lives and dies with it";
   EXPECT_EQ(record->spec.url, PAGE);
   EXPECT_EQ(record->spec.window_label, "main");
 }

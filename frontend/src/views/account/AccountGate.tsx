@@ -8,7 +8,7 @@ import { useContext, useEffect, useReducer, useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
 import { createAccountSurface, type AccountSurface } from "./account-surface";
-import type { WindowChrome } from "../registry";
+import type { WindowChrome } from "../../kit/view-types";
 import { NotificationOfferScreen } from "./NotificationOfferScreen";
 import { gateView } from "./onboarding";
 import { INITIAL_GATE_STATE, type GateState, type OnboardingGate } from "./onboarding-gate";
@@ -54,6 +54,10 @@ export function AccountGateProvider({ children }: { children: ComponentChildren 
   const onboarded = player !== null && onboardedPlayers.has(player);
   const checkedPlayer = player !== null && !onboarded ? player : null;
 
+  const signedOut = snapshot.connection === "connected" && snapshot.account.status === "signed_out";
+  useEffect(() => {
+    if (signedOut) surface.forgetOnboarded();
+  }, [surface, signedOut]);
   useEffect(() => (checkedPlayer === null ? undefined : surface.check(checkedPlayer)), [surface, checkedPlayer]);
   useEffect(() => {
     if (onboarded) surface.offer.start();

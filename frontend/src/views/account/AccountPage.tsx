@@ -9,7 +9,6 @@ import type { PageName, RouteParams } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { WebsiteButton } from "../settings/SettingsSection";
 import { FriendsPrivacy } from "../social/friends/FriendsPrivacy";
-import { hasView } from "../registry";
 import { ACCOUNT_PAGE_SLOTS } from "./account-slots";
 import { handleLine, ProfileEditor } from "./ProfileEditor";
 import { ReferralBlock } from "./ReferralBlock";
@@ -33,7 +32,7 @@ function statusNote(connected: boolean, status: string, signedIn: boolean): stri
 }
 
 function AccountLinks() {
-  const { navigate } = useShell();
+  const { navigate, hasView } = useShell();
   return (
     <ul class="account-links" aria-label="Your account">
       {LINKS.filter((link) => hasView(link.page)).map((link) => (

@@ -6,8 +6,8 @@ import "./account.css";
 import type { ComponentChildren } from "preact";
 import { useLayoutEffect, useRef } from "preact/hooks";
 import { OrlumeMark } from "../../design/marks";
-import type { WindowChrome } from "../registry";
-import { useModal } from "./use-modal";
+import type { WindowChrome } from "../../kit/view-types";
+import { useModal } from "../../kit/use-modal";
 
 interface Props {
   chrome: WindowChrome;

@@ -1,7 +1,7 @@
 // The one-time offer to turn on desktop notifications, with a sample of what one looks like.
 
 import { OrlumeMark } from "../../design/marks";
-import type { WindowChrome } from "../registry";
+import type { WindowChrome } from "../../kit/view-types";
 import { GateFrame } from "./GateFrame";
 import type { NotificationOffer } from "./notification-offer";
 import { NOTIFICATION_TEXTS } from "./texts";

@@ -3,7 +3,7 @@
 
 import { LogOut, RotateCw } from "lucide-preact";
 import { BirthdayForm } from "./BirthdayForm";
-import type { WindowChrome } from "../registry";
+import type { WindowChrome } from "../../kit/view-types";
 import { GateFrame } from "./GateFrame";
 import { onboardingStep } from "./onboarding";
 import type { GateState, OnboardingGate } from "./onboarding-gate";

@@ -13,7 +13,7 @@ import { isUnexpected } from "../../client/native-error";
 import type { Account, PasswordReset, SignInProvider } from "../../native/records";
 import { useShell } from "../../shell/services";
 import { useActionRunner } from "../../state/action-runner";
-import type { SignInDialogProps } from "../registry";
+import type { SignInDialogProps } from "../../kit/view-types";
 import {
   cancelsOnClose,
   controlsLocked,
@@ -30,7 +30,7 @@ import {
 import { FIELD_LIMITS, keepWithin } from "./fields";
 import { AppleMark, GoogleMark } from "./provider-marks";
 import { confirmSentText, DIALOG_TEXTS, RATE_LIMIT_TEXTS, resetSentText } from "./texts";
-import { useModal } from "./use-modal";
+import { useModal } from "../../kit/use-modal";
 
 export type SignInClient = Pick<
   DesktopClient,
@@ -71,7 +71,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
   const [sent, setSent] = useState<SentMail>(null);
   const [error, setError] = useState<string | null>(null);
   const [passwordAttempt, setPasswordAttempt] = useState(false);
-  const runner = useActionRunner({ showError: setError, reportFailure: captureActionFailure });
+  const runner = useActionRunner({ showError: setError, reportFailure: captureActionFailure }, { oneAtATime: true });
   const busy = runner.busyId !== null;
   const { status } = account;
   const locked = controlsLocked({ connected, busy, status });

@@ -1,31 +1,14 @@
 // The assistant's one store per page: the player it works for, the assistant's status, the
-// conversation with its streamed turns, stop, retry and clear, and the panel's pill and dock. Every
+// conversation with its turns as they stream in, stop, retry and clear, and the pill and dock. Every
 // asynchronous step checks the generation, so nothing of a previous player or a stopped turn lands.
 
 import { createStore, type Store } from "../../state/store";
 import type { Game } from "../../native/store-records";
-import {
-  type Action,
-  type AssistantError,
-  type Block,
-  type Event,
-  type Fallback,
-  type Tool,
-  type Turn,
-  event as validEvent,
-  fallbackOf,
-  isThreadId,
-  isTransient,
-  mapProblem,
-  MESSAGE_LIMIT,
-  navigates,
-  quickMatches,
-  retryableFallback,
-  STREAM_LIMIT,
-  thread as validThread,
-  TOOL_LIMIT,
-  keptReason,
-} from "./assistant-rules";
+import { CLOSED_KEY, recall, remember, threadKey } from "./assistant-memory";
+import { type AssistantError, type Fallback, fallbackOf, isTransient, mapProblem, retryableFallback } from "./assistant-problems";
+import { type Action, type Block, type Event, hasEffect, isThreadId, leavesPalette, MESSAGE_LIMIT, navigates, opensWebsite, STREAM_LIMIT, type Tool, type Turn, thread as validThread, TOOL_LIMIT } from "./assistant-reader";
+import { quickMatches } from "./assistant-search";
+import { readTurn, StreamEnded } from "./assistant-stream";
 
 export type MessageState = "pending" | "streaming" | "answered" | "fallback" | "failed" | "stopped";
 
@@ -84,33 +67,6 @@ export interface AssistantHooks {
   context(): { path: string; gameId?: string; ideaId?: string };
 }
 
-const CLOSED_KEY = "tz-assistant-closed";
-const threadKey = (player: string) => `tz-assistant-thread:${player}`;
-const GRACE_MS = 2000;
-
-function storage(): Storage | null {
-  try {
-    return window.sessionStorage;
-  } catch {
-    return null;
-  }
-}
-const remember = (key: string, value: string | null) => {
-  try {
-    if (value === null) storage()?.removeItem(key);
-    else storage()?.setItem(key, value);
-  } catch {
-    // Storage failures leave the panel working without memory.
-  }
-};
-const recall = (key: string) => {
-  try {
-    return storage()?.getItem(key) ?? null;
-  } catch {
-    return null;
-  }
-};
-
 const EMPTY: AssistantSnapshot = {
   visible: false,
   expanded: false,
@@ -131,14 +87,13 @@ function newKey(): string {
   return crypto.randomUUID();
 }
 
-class StreamEnded extends Error {}
-
 export class AssistantStore {
   readonly state: Store<AssistantSnapshot> = createStore(EMPTY);
   private generation = 0;
   private messageCount = 0;
-  private running: { abort: AbortController; key: string; wake: () => void } | null = null;
+  private running: { abort: AbortController; key: string } | null = null;
   private statusLoad: Promise<void> | null = null;
+  private closePalette: (() => void) | null = null;
 
   constructor(
     private readonly client: AssistantClient,
@@ -221,11 +176,13 @@ export class AssistantStore {
     if (this.s.status === "unknown") void this.loadStatus();
   }
   /** The panel moves into the palette's dialog while the palette is open. */
-  paletteOpened(host: Element) {
+  paletteOpened(host: Element, close: () => void) {
+    this.closePalette = close;
     this.patch({ paletteOpen: true, host });
     if (this.s.status === "unknown") void this.loadStatus();
   }
   paletteClosed() {
+    this.closePalette = null;
     this.patch({ paletteOpen: false, host: null });
   }
   expand() {
@@ -286,65 +243,18 @@ export class AssistantStore {
     if (!message || !player || !consentVersion) return;
     const generation = this.generation;
     const abort = new AbortController();
-    const queue: Event[] = [];
-    let wake = () => {};
-    const running = { abort, key: message.key, wake: () => wake() };
+    const running = { abort, key: message.key };
     this.running = running;
     this.patch({ sending: true });
     this.patchMessage(id, { state: "pending", text: "", blocks: [], tools: [], fallback: "", retryable: false, live: true });
     const current = () => generation === this.generation && this.running === running && !abort.signal.aborted;
-    let finished = false;
-    let ended = false;
-    let failure: AssistantError | null = null;
-    const push = (value: unknown) => {
-      if (abort.signal.aborted) return;
-      const read = validEvent(value);
-      if (!read) return;
-      if (read.type === "done" && read.turn === null) {
-        failure = mapProblem("unavailable");
-        ended = true;
-      } else {
-        queue.push(read);
-        if (read.type === "done" || read.type === "error") finished = true;
-      }
-      wake();
-    };
     const turnRequest = { message: message.query, consentVersion, context: this.hooks.context(), ...(this.s.threadId ? { threadId: this.s.threadId } : {}), key: message.key };
-    let received = 0;
-    const counted = (value: unknown) => {
-      received += 1;
-      push(value);
-    };
-    this.client.assistantTurn(player, turnRequest, counted).then(
-      () => this.endLater(() => finished || ended, () => (ended = true), wake),
-      (code) => {
-        if (finished || ended) return;
-        if (received === 0) {
-          failure = mapProblem(code);
-          ended = true;
-          return wake();
-        }
-        this.endLater(() => finished || ended, () => ((failure = mapProblem("unavailable")), (ended = true)), wake);
-      },
-    );
     try {
-      for (;;) {
-        while (queue.length) {
-          const next = queue.shift()!;
-          if (!current()) throw new StreamEnded();
-          if (next.type === "done") return this.finish(id, next.turn!, player);
-          if (next.type === "error") throw { code: next.code, reason: keptReason(next.reason), assistant: true } satisfies AssistantError;
-          this.apply(id, next);
-        }
-        if (ended) {
-          if (failure) throw failure;
-          throw { code: "stream ended early", reason: null, assistant: false } satisfies AssistantError;
-        }
-        await new Promise<void>((resolve) => {
-          wake = resolve;
-          abort.signal.addEventListener("abort", () => resolve(), { once: true });
-        });
-        if (abort.signal.aborted) throw new StreamEnded();
+      for await (const next of readTurn((onEvent) => this.client.assistantTurn(player, turnRequest, onEvent), abort.signal)) {
+        if (!current()) throw new StreamEnded();
+        if (next.type === "done") return this.finish(id, next.turn!, player);
+        if (next.type === "error") throw { code: next.code, reason: next.reason, assistant: true } satisfies AssistantError;
+        this.apply(id, next);
       }
     } catch (thrown) {
       if (thrown instanceof StreamEnded || !current()) return;
@@ -355,14 +265,6 @@ export class AssistantStore {
         if (generation === this.generation) this.patch({ sending: false });
       }
     }
-  }
-
-  private endLater(done: () => boolean, end: () => void, wake: () => void) {
-    if (done()) return;
-    setTimeout(() => {
-      if (!done()) end();
-      wake();
-    }, GRACE_MS);
   }
 
   private apply(id: string, event: Event) {
@@ -376,6 +278,7 @@ export class AssistantStore {
     } else if (event.type === "blocks") {
       const picks = event.blocks.some((b) => b.kind !== "create");
       this.patchMessage(id, { blocks: event.blocks, state: "streaming", ...(picks ? { quick: [] } : {}) });
+      void this.refreshGames(id);
     } else if (event.type === "action") {
       const actions = [...message.actions];
       while (actions.length < event.index) actions.push(null);
@@ -383,6 +286,18 @@ export class AssistantStore {
       this.patchMessage(id, { actions });
       this.autoRun(id);
     }
+  }
+
+  /** The picked games as the catalogue has them now, where it has them. */
+  private async refreshGames(id: string) {
+    const corpus = await this.client.corpus().catch(() => [] as readonly Game[]);
+    const message = this.messageOf(id);
+    if (!message || !corpus.length) return;
+    const byId = new Map(corpus.map((game) => [game.id, game]));
+    const blocks = message.blocks.map((block) =>
+      block.kind === "games" ? { ...block, items: block.items.map((pick) => ({ ...pick, game: byId.get(pick.game.id) ?? pick.game })) } : block,
+    );
+    this.patchMessage(id, { blocks });
   }
 
   private answered(turn: Turn, query: string, key: string): AssistantMessage {
@@ -404,6 +319,7 @@ export class AssistantStore {
     });
     remember(threadKey(player), turn.threadId);
     this.patch({ threadId: turn.threadId });
+    void this.refreshGames(id);
     this.autoRun(id);
   }
 
@@ -426,7 +342,7 @@ export class AssistantStore {
     const chosen: number[] = [];
     let navigation = ranNavigation;
     message.actions.forEach((a, i) => {
-      if (!a || message.ran.includes(i) || a.type === "open_post_idea" || a.type === "open_invite") return;
+      if (!a || message.ran.includes(i) || opensWebsite(a) || !hasEffect(a)) return;
       if (navigates(a)) {
         if (navigation) return;
         navigation = true;
@@ -435,10 +351,16 @@ export class AssistantStore {
     });
     if (!chosen.length) return;
     this.patchMessage(id, { ran: [...message.ran, ...chosen] });
-    for (const i of chosen) this.hooks.perform(message.actions[i]!);
+    for (const i of chosen) this.perform(message.actions[i]!);
   }
 
+  /** Performs an action the player chose in the panel (a chip, a card, an idea). */
   replay(action: Action) {
+    this.perform(action);
+  }
+
+  private perform(action: Action) {
+    if (this.s.paletteOpen && leavesPalette(action)) this.closePalette?.();
     this.hooks.perform(action);
   }
 

@@ -4,8 +4,8 @@
 import { useState } from "preact/hooks";
 import { NativeError } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { releaseDateText } from "../store/kit/texts";
-import type { StoreServices } from "../store/kit/store-services";
+import { releaseDateText } from "../../kit/game-texts";
+import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { CommentsPage, GameComment } from "./game-records";
 import type { ReportSubject } from "./slots";

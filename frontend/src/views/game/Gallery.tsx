@@ -3,11 +3,11 @@
 
 import { X } from "lucide-preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
-import { useModal } from "../account/use-modal";
+import { useModal } from "../../kit/use-modal";
 import type { Game } from "../../native/store-records";
-import { ArtSlot, PathImage } from "../store/kit/ArtSlot";
-import type { StoreServices } from "../store/kit/store-services";
-import { useArtwork } from "../store/kit/use-artwork";
+import { ArtSlot, PathImage } from "../../kit/ArtSlot";
+import type { StoreServices } from "../../kit/store-services";
+import { useArtwork } from "../../kit/use-artwork";
 import type { Trailer } from "./game-records";
 import { TrailerPlayer } from "./TrailerPlayer";
 
@@ -53,7 +53,8 @@ export function Gallery({ game, trailers, services, onTrailerExpired }: Props) {
     <section class="gallery" aria-label="Media">
       <div class="gallery-stage">
         {current.kind === "trailer" ? (
-          <TrailerPlayer key={current.trailer.url} trailer={current.trailer} services={services} onExpired={onTrailerExpired} />
+          // Keyed by its place, not its link: fresh links keep the player and the errors it counted.
+          <TrailerPlayer key={current.number} trailer={current.trailer} services={services} onExpired={onTrailerExpired} />
         ) : (
           <button type="button" class={`plain-button gallery-image ${current.square ? "is-square" : ""}`} aria-label={`Open ${game.title} media full screen`} onClick={() => setFullScreen(true)}>
             <PathImage path={current.path} alt={imageAlt(game, current, images)} />

@@ -1,6 +1,6 @@
 // "Player score": the average out of ten, a meter, the votes and when it was counted.
 
-import { releaseDateText } from "../store/kit/texts";
+import { releaseDateText } from "../../kit/game-texts";
 import type { Rating } from "./game-records";
 import { plural } from "./text-rules";
 

@@ -3,9 +3,9 @@
 
 import { storeContext } from "../../client/store-event-recorder";
 import type { Game } from "../../native/store-records";
-import { CarouselRow } from "../store/kit/CarouselRow";
-import { GameCard } from "../store/kit/GameCard";
-import type { StoreServices } from "../store/kit/store-services";
+import { CarouselRow } from "../../kit/CarouselRow";
+import { GameCard } from "../../kit/GameCard";
+import type { StoreServices } from "../../kit/store-services";
 import type { GameDetail } from "./game-records";
 import { moreFromGames, moreLikeThis } from "./related";
 

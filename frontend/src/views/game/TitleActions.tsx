@@ -5,7 +5,7 @@ import { Bookmark, BookmarkCheck, Heart, MoreHorizontal, Share2 } from "lucide-p
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
 import { useMenu } from "../../shell/use-menu";
-import type { StoreServices } from "../store/kit/store-services";
+import type { StoreServices } from "../../kit/store-services";
 import { compactCount, groupedCount } from "./text-rules";
 import type { GameMarksState } from "./use-game-marks";
 

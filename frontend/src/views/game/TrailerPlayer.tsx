@@ -3,8 +3,8 @@
 
 import { Volume2, VolumeX } from "lucide-preact";
 import { useRef, useState } from "preact/hooks";
-import type { StoreServices } from "../store/kit/store-services";
-import { useArtwork } from "../store/kit/use-artwork";
+import type { StoreServices } from "../../kit/store-services";
+import { useArtwork } from "../../kit/use-artwork";
 import type { Trailer } from "./game-records";
 
 const reducedMotion = () => typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;

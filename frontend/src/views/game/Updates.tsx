@@ -3,10 +3,10 @@
 
 import { X } from "lucide-preact";
 import { useEffect, useRef, useState } from "preact/hooks";
-import { useModal } from "../account/use-modal";
+import { useModal } from "../../kit/use-modal";
 import type { Game } from "../../native/store-records";
-import { releaseDateText } from "../store/kit/texts";
-import type { StoreServices } from "../store/kit/store-services";
+import { releaseDateText } from "../../kit/game-texts";
+import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { GameUpdate } from "./game-records";
 import { updateExcerpt, updateKindLabel } from "./text-rules";

@@ -1,7 +1,7 @@
 // The related shelves: the maker's games, and games sharing tags with the shown one.
 
 import type { Game } from "../../native/store-records";
-import { isModCard, tagSlug } from "../store/kit/game-rules";
+import { isModCard, tagSlug } from "../../kit/game-rules";
 
 const SHELF_SIZE = 12;
 

@@ -2,7 +2,7 @@
 // sort (or a posted comment) reads again from the first page; later pages append what is new.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { StoreServices } from "../store/kit/store-services";
+import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { CommentSort, CommentsPage, GameComment } from "./game-records";
 

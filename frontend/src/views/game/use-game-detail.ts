@@ -3,8 +3,8 @@
 // and when the trailer asks for fresh links. Replies for a superseded key are dropped.
 
 import { useCallback, useEffect, useState } from "preact/hooks";
-import { useRefreshOnFocus } from "../store/kit/refresh-on-focus";
-import type { StoreServices } from "../store/kit/store-services";
+import { useRefreshOnFocus } from "../../kit/refresh-on-focus";
+import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { GameDetail } from "./game-records";
 

@@ -4,8 +4,8 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { GameMarks } from "../../native/store-records";
-import { SAVE_FAILED_TEXT, SAVE_UNAVAILABLE_TEXT, SIGN_IN_TO_SAVE, saveProblemText } from "../store/kit/save-mark";
-import type { StoreServices } from "../store/kit/store-services";
+import { SAVE_FAILED_TEXT, SAVE_UNAVAILABLE_TEXT, SIGN_IN_TO_SAVE, saveProblemText } from "../../kit/save-mark";
+import type { StoreServices } from "../../kit/store-services";
 
 export type MarkKind = "save" | "like";
 export type NotePlace = "title" | "buy";

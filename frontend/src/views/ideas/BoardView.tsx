@@ -1,8 +1,8 @@
 // The Idea Board: four lists of ideas as tabs, a page at a time.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
 import type { Idea } from "./idea-rules";
 import { IdeaGrid } from "./IdeaTile";

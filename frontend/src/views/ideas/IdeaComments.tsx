@@ -4,7 +4,7 @@
 import { useMemo, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { ReportSubject } from "../game/slots";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { COMMENT_LIMIT, BODY_LIMIT, characters, dateText, keyKeeper, problemText, type Idea, type IdeaComment } from "./idea-rules";
 
 const EXCERPT = 120;

@@ -4,10 +4,10 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import { GAME_PAGE_SLOTS, type ReportSubject } from "../game/slots";
-import { PathImage } from "../store/kit/ArtSlot";
-import { GameCard } from "../store/kit/GameCard";
-import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { PathImage } from "../../kit/ArtSlot";
+import { GameCard } from "../../kit/GameCard";
+import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ClaimsRail } from "./ClaimsRail";
 import { Comments } from "./IdeaComments";
 import { EditDialog, DeleteDialog } from "./IdeaDialogs";
@@ -132,7 +132,14 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
     setReportSubject(subject);
   }
 
-  const act = (action: Json) => ideaClient(client).act(player ?? "", idea.id, action);
+  // Every action answers with the player's view: taking it keeps the revision and the own claim current.
+  const act = (action: Json) =>
+    ideaClient(client)
+      .act(player ?? "", idea.id, action)
+      .then((next) => {
+        take(++latest.current, next);
+        return next;
+      });
   return (
     <article class="idea-page">
       <nav class="breadcrumb">
@@ -207,7 +214,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
           ) : null}
           <Comments idea={idea} comments={reply.comments} player={player} act={act} onChanged={onChanged} onReport={report} />
         </div>
-        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} onChanged={onChanged} />
+        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} act={act} onChanged={onChanged} />
       </div>
       {dialog === "edit" && viewer ? (
         <EditDialog idea={idea} revision={viewer.revision} act={act} onClose={() => setDialog(null)} onSaved={() => (setDialog(null), onChanged())} />

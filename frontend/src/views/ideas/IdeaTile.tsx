@@ -1,9 +1,9 @@
 // The idea tile, and the home page's row of the ideas players want most.
 
 import { useEffect, useState } from "preact/hooks";
-import { PathImage } from "../store/kit/ArtSlot";
-import { LinkButton } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { PathImage } from "../../kit/ArtSlot";
+import { LinkButton } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
 import { HOME_ROW_SIZE, likesText, statusLabel, type Idea } from "./idea-rules";
 

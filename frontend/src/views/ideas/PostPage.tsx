@@ -3,8 +3,8 @@
 // have reached the board.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import { StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
 import {
   BODY_LIMIT,

@@ -1,8 +1,8 @@
 // "Your ideas": the ideas the player is making (claims still running), past claims, and liked ideas.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import { GamesSkeleton, StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
 import { isRunning, problemText, type Idea, type MineItem } from "./idea-rules";
 import { IdeaGrid } from "./IdeaTile";

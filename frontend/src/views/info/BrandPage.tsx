@@ -4,7 +4,7 @@ import "./info.css";
 import { Check } from "lucide-preact";
 import { useState } from "preact/hooks";
 import { OrlumeMark } from "../../design/marks";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { useShell } from "../../shell/services";
 import { BLACK_WORDMARK, previewOf, WHITE_WORDMARK } from "./brand-art";
 import {

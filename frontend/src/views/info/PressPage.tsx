@@ -1,9 +1,9 @@
 // The press page: the contact, the boilerplate and facts, and the way to the logos and images.
 
 import "./info.css";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { useShell } from "../../shell/services";
-import { CopyButton } from "../mods/CopyButton";
+import { CopyButton } from "../../kit/CopyButton";
 import { SHARE_IMAGE, WHITE_WORDMARK } from "./brand-art";
 import { BOILERPLATE, factDestination, KIT_SIZE, PRESS_ADDRESS, PRESS_FACTS, type PressFact } from "./brand-content";
 import { InfoSection, Outbound, useOpeningPlace } from "./info-parts";

@@ -2,7 +2,7 @@
 
 import "./info.css";
 import { ILLUSTRATIONS } from "../../design/illustrations";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { ENGINE_ADDRESS } from "./brand-content";
 import { Outbound, useOpeningPlace } from "./info-parts";
 import { isLive, itemNumber, ROADMAP, ROADMAP_FOOTNOTE, ROADMAP_LEAD, ROADMAP_TITLE, type RoadmapSection, type RoadmapStatus } from "./roadmap-content";

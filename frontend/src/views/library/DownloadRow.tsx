@@ -4,8 +4,8 @@
 import type { ComponentChildren } from "preact";
 import type { DownloadAction } from "../../client/library";
 import type { DownloadEntry } from "../../session/library-lists";
-import { PathImage } from "../store/kit/ArtSlot";
-import { bytesText, percentOf, recentlyUpdated, speedLine } from "./format";
+import { PathImage } from "../../kit/ArtSlot";
+import { bytesText, percentOf, recentlyUpdated, speedLine } from "../../kit/format";
 import type { LibraryServices } from "./library-services";
 import { useOnline } from "./use-online";
 import { useStall } from "./use-stall";

@@ -4,7 +4,7 @@
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
 import { clearRecentGames } from "../../shell/recent-games";
-import { GameCard } from "../store/kit/GameCard";
+import { GameCard } from "../../kit/GameCard";
 import { useRecentGames } from "../store/home/recent";
 import { gameCountText, matchesSearch } from "./library-rules";
 import type { LibraryServices } from "./library-services";

@@ -2,8 +2,8 @@
 // action button and the save toggle. Choosing it opens the library game view.
 
 import type { GameEntry } from "../../session/library-lists";
-import { PathImage } from "../store/kit/ArtSlot";
-import { playStatsText } from "./format";
+import { PathImage } from "../../kit/ArtSlot";
+import { playStatsText } from "../../kit/format";
 import { actionDisabled, actionLabel, pressedAction, stateTag } from "./library-rules";
 import type { LibraryServices } from "./library-services";
 import { ProblemNotice } from "./ProblemNotice";

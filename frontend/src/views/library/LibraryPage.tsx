@@ -2,7 +2,7 @@
 // are read each time the page is shown.
 
 import "./library.css";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { LibraryGameView } from "./LibraryGameView";
 import { LibraryList } from "./LibraryList";
 import { useLibraryServices } from "./library-services";

@@ -5,7 +5,7 @@ import { useEffect, useState } from "preact/hooks";
 import { ConfirmDialog } from "../../overlays/ConfirmDialog";
 import type { UpdateMode } from "../../native/records";
 import type { GameEntry } from "../../session/library-lists";
-import { playStatsText } from "./format";
+import { playStatsText } from "../../kit/format";
 import { parseCollections, sameList } from "./library-rules";
 import type { LibraryServices } from "./library-services";
 import { SaveToggle } from "./SaveToggle";

@@ -5,7 +5,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { PrivateVersionEntry } from "../../session/library-lists";
 import type { LibraryServices } from "./library-services";
-import { percentOf } from "./format";
+import { percentOf } from "../../kit/format";
 
 interface JoinedVersion {
   playerId: string;

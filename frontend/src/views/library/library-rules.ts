@@ -2,7 +2,7 @@
 // the action and primary button labels, when they are disabled, the state tag and the collections text.
 
 import type { DownloadEntry, GameEntry } from "../../session/library-lists";
-import { updatingLabel } from "./format";
+import { updatingLabel } from "../../kit/format";
 
 export type LibraryFilter = "all" | "installed" | "ready" | "favorites" | `collection:${string}`;
 export type LibrarySort = "recent" | "name" | "playtime";

@@ -4,7 +4,7 @@
 import { useEffect, useMemo } from "preact/hooks";
 import { createSavedGames, type SavedGamesState, type SavedGamesStore } from "../../state/saved-games";
 import { useStore } from "../../state/store";
-import { saveProblemText } from "../store/kit/save-mark";
+import { saveProblemText } from "../../kit/save-mark";
 import type { LibraryServices } from "./library-services";
 
 export interface SavedGamesView {

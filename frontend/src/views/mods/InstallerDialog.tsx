@@ -4,7 +4,7 @@
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
-import { SocialDialog } from "../social/kit/SocialDialog";
+import { ModalDialog } from "../../kit/ModalDialog";
 import {
   CHECKING,
   failureText,
@@ -34,14 +34,14 @@ export function InstallerDialog({ purpose, platform, modAction, onClose }: Props
   const title = purpose === "play" ? "Play QuillMere" : "Uninstall QuillMere?";
   if (platform !== "windows") {
     return (
-      <SocialDialog title={title} onClose={onClose} extraClass="mod-installer">
+      <ModalDialog title={title} onClose={onClose} extraClass="mod-installer">
         <p>QuillMere is available for Windows PCs. It needs Team Fortress 2, Source SDK Base 2013 Multiplayer and QuillMere itself.</p>
         <div class="mod-dialog-actions">
           <button type="button" class="button" onClick={onClose}>
             Close
           </button>
         </div>
-      </SocialDialog>
+      </ModalDialog>
     );
   }
   return <WindowsInstaller purpose={purpose} title={title} modAction={modAction} onClose={onClose} />;
@@ -125,7 +125,7 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
   const showMissing = purpose === "play" && state !== null && !isBusy(state) && state.phase !== "installed" && state.missing.length > 0;
 
   return (
-    <SocialDialog title={title} onClose={onClose} extraClass="mod-installer">
+    <ModalDialog title={title} onClose={onClose} extraClass="mod-installer">
       {purpose === "uninstall" ? (
         <p>Orlume will remove QuillMere. Team Fortress 2's worlds and your sign-in stay on this PC.</p>
       ) : null}
@@ -164,6 +164,6 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
           </button>
         ) : null}
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

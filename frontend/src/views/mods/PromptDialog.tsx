@@ -1,7 +1,7 @@
 // The play dialog of a mod the player installs with a coding agent: three steps and the prompt.
 
-import { SocialDialog } from "../social/kit/SocialDialog";
-import { CopyButton } from "./CopyButton";
+import { ModalDialog } from "../../kit/ModalDialog";
+import { CopyButton } from "../../kit/CopyButton";
 import type { Mod } from "./mods-table";
 import { AGENT_NAMES, installPrompt } from "./prompts";
 
@@ -9,7 +9,7 @@ export function PromptDialog({ mod, copy, onClose }: { mod: Mod; copy(text: stri
   const prompt = installPrompt(mod);
   const steps = ["Copy the prompt", `Paste it into ${AGENT_NAMES.join(" or ")}`, "Your agent sets it up. Play."];
   return (
-    <SocialDialog title={`Play ${mod.title}`} onClose={onClose} extraClass="mod-prompt">
+    <ModalDialog title={`Play ${mod.title}`} onClose={onClose} extraClass="mod-prompt">
       <ol class="mod-steps">
         {steps.map((step, index) => (
           <li key={step}>
@@ -29,6 +29,6 @@ export function PromptDialog({ mod, copy, onClose }: { mod: Mod; copy(text: stri
         </button>
         <CopyButton text={prompt} copy={copy} primary />
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

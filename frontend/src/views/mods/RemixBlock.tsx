@@ -5,7 +5,7 @@
 import { useRef, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
-import { SocialDialog } from "../social/kit/SocialDialog";
+import { ModalDialog } from "../../kit/ModalDialog";
 import { remixPrompt } from "./remix-grant";
 
 const AGENTS = [
@@ -141,9 +141,9 @@ export function RemixBlock({ game }: { game: Game }) {
         Remix
       </button>
       {open ? (
-        <SocialDialog title={status} onClose={close}>
+        <ModalDialog title={status} onClose={close}>
           {body()}
-        </SocialDialog>
+        </ModalDialog>
       ) : null}
     </section>
   );

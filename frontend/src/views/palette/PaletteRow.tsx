@@ -3,8 +3,8 @@
 
 import type { ComponentChildren } from "preact";
 import { useShell } from "../../shell/services";
-import { artworkCacheFor } from "../store/kit/artwork-cache";
-import { useArtwork } from "../store/kit/use-artwork";
+import { artworkCacheFor } from "../../kit/artwork-cache";
+import { useArtwork } from "../../kit/use-artwork";
 import type { PaletteIcon } from "./palette-entries";
 import { PaletteGlyph } from "./PaletteIcon";
 import type { PaletteItem } from "./palette-results";

@@ -3,7 +3,7 @@
 // dropped whenever the connected or the signed-in flag changes (whoever notices first), and a load of
 // a dropped list is discarded.
 
-import { walkCatalog, type CatalogRead } from "../store/kit/catalogue-walk";
+import { walkCatalog, type CatalogRead } from "../../kit/catalogue-walk";
 import { createStore, type Store } from "../../state/store";
 import type { PaletteGame } from "./palette-entries";
 

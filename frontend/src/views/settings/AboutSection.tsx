@@ -8,7 +8,6 @@ import { usePageStores } from "../../overlays/page-stores";
 import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
-import { hasView } from "../registry";
 import { SettingsSection, WebsiteButton } from "./SettingsSection";
 
 const LEGAL: ReadonlyArray<[string, string]> = [
@@ -75,7 +74,7 @@ function VersionRow() {
 }
 
 export function AboutSection() {
-  const { client, runAction, busyId, navigate } = useShell();
+  const { client, runAction, busyId, navigate, hasView } = useShell();
   const { confirmation } = usePageStores();
   const pages = MORE_PAGES.filter(([page]) => hasView(page));
   return (

@@ -4,7 +4,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import { DEFAULT_LIBRARY_PREFERENCES, type LibraryPreferences } from "../../native/library-records";
-import { timeOfDayText } from "../library/format";
+import { timeOfDayText } from "../../kit/format";
 import type { LibraryServices } from "../library/library-services";
 import { SettingsRow, Switch } from "./SettingsRow";
 

@@ -1,7 +1,7 @@
 // "Content for this game" on a game page: its first three items, and the way into its shop.
 
 import type { Game } from "../../native/store-records";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { ItemGrid } from "./ItemCard";
 import { ShopDialogHost } from "./PurchaseDialog";
 import { useOpenDialog } from "./shop-context";

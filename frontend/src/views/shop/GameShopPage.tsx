@@ -4,8 +4,8 @@
 import { useEffect, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { useGameDetail } from "../game/use-game-detail";
-import { StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { BundleCard, ItemGrid } from "./ItemCard";
 import { bundleOffer } from "./price-rules";
 import { openProduct } from "./shop-context";

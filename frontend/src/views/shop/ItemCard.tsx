@@ -2,7 +2,7 @@
 
 import type { JSX } from "preact";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
-import { ArtPlaceholder, PathImage } from "../store/kit/ArtSlot";
+import { ArtPlaceholder, PathImage } from "../../kit/ArtSlot";
 import { openProduct } from "./shop-context";
 import { bundleOffer, endsText, itemPrice, itemsCount, ownedLine, sparksText } from "./price-rules";
 import { SparksAmount, SparksPriceBlock } from "./SparksPrice";

@@ -3,9 +3,9 @@
 
 import { useEffect, useRef } from "preact/hooks";
 import type { ItemQuote } from "../../native/shop-records";
-import { SocialDialog } from "../social/kit/SocialDialog";
-import { PathImage } from "../store/kit/ArtSlot";
-import { useStoreServices } from "../store/kit/store-services";
+import { ModalDialog } from "../../kit/ModalDialog";
+import { PathImage } from "../../kit/ArtSlot";
+import { useStoreServices } from "../../kit/store-services";
 import { bundleOffer, endsText, itemPrice, ownedLine, sparksText } from "./price-rules";
 import { currentQuote, endedTitle, problemMessage, productFacts, reviewAction, screenOf, settled, type Facts } from "./purchase-flow";
 import { ALLOWED, advanceStore, closeProduct, productMark, useSpendingEligibility, type OpenDialog, type Product } from "./shop-context";
@@ -78,7 +78,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   // Until the sparks state answers, spending counts as allowed; the daemon refuses it otherwise.
   const blocked = Boolean(player) && ((eligibility !== null && !allowed) || forbidden);
   return (
-    <SocialDialog title={productName(product)} onClose={close} busy={busy} extraClass="item-detail">
+    <ModalDialog title={productName(product)} onClose={close} busy={busy} extraClass="item-detail">
       <ProductHead product={product} facts={facts} now={now} />
       <div class="purchase-screen" aria-live="polite">
         {screen.kind === "changed" ? (
@@ -152,7 +152,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
           {state?.saved ? SAVED_ERROR : purchase.error}
         </p>
       ) : null}
-    </SocialDialog>
+    </ModalDialog>
   );
 }
 

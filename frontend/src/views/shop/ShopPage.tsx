@@ -1,14 +1,14 @@
 // The shop: every game's items grouped by game, or with a game in the route that game's shop with its
 // bundles, search and filters.
 
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { GameShopPage } from "./GameShopPage";
 import { ShopDialogHost } from "./PurchaseDialog";
 import { ItemGrid } from "./ItemCard";
 import { useOpenDialog } from "./shop-context";
 import { ItemsSkeleton, MoreRow } from "./ShopStates";
-import { StoreState } from "../store/kit/StoreStates";
-import { useStoreServices } from "../store/kit/store-services";
+import { StoreState } from "../../kit/StoreStates";
+import { useStoreServices } from "../../kit/store-services";
 import { useNow } from "./SparksPrice";
 import { useItemList } from "./use-item-list";
 import { useReopen } from "./use-reopen";

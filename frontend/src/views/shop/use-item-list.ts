@@ -3,7 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import type { StoreBundle, StoreItem } from "../../native/shop-records";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { useShopRevisions } from "./shop-context";
 
 export interface ItemList {

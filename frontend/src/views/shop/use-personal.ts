@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle } from "../../native/shop-records";
-import { useStoreServices } from "../store/kit/store-services";
+import { useStoreServices } from "../../kit/store-services";
 import { useShopRevisions } from "./shop-context";
 
 /** Read again when the owned revision changes too: a purchase changes the price of the bundles holding its items. */

@@ -7,10 +7,10 @@ import type { Link } from "../../native/records";
 import type { Invitation, PartyPresentation, SocialPlayer } from "../../native/social-records";
 import { usableSocial } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
-import type { ViewProps } from "../registry";
+import type { ViewProps } from "../../kit/view-types";
 import { FriendsPage } from "./friends/FriendsPage";
 import { PlayerPanel } from "./friends/PlayerPanel";
-import { SocialDialog } from "./kit/SocialDialog";
+import { ModalDialog } from "../../kit/ModalDialog";
 import { attemptSocial, useSendSocial } from "./kit/social-runner";
 import { socialProblemText } from "./kit/texts";
 import { InboxPage } from "./messages/InboxPage";
@@ -81,7 +81,7 @@ export function SocialPages({ route }: ViewProps) {
         case "rival":
           return compare(target.player);
         case "idea":
-          return navigate("ideas", { filter: target.ideaId });
+          return navigate("ideas", { game: target.ideaId });
         default:
           return navigate(target.to);
       }
@@ -197,14 +197,14 @@ export function SocialPages({ route }: ViewProps) {
       {panel ? <PlayerPanel key={panel.id} player={panel} onClose={() => setPanel(null)} /> : null}
       {invitation ? <PartyInviteDialog invitation={invitation} party={social.party} onClose={() => setInvitation(null)} /> : null}
       {unavailable ? (
-        <SocialDialog title={unavailable === "profile" ? "Player unavailable" : "Conversation unavailable"} onClose={() => setUnavailable(null)} extraClass="dialog-confirm">
+        <ModalDialog title={unavailable === "profile" ? "Player unavailable" : "Conversation unavailable"} onClose={() => setUnavailable(null)} extraClass="dialog-confirm">
           <p>{unavailable === "profile" ? "This player profile is private or unavailable." : "You can message your friends. This conversation isn’t available."}</p>
           <div class="dialog-actions">
             <button type="button" class="button button-primary" onClick={() => setUnavailable(null)}>
               OK
             </button>
           </div>
-        </SocialDialog>
+        </ModalDialog>
       ) : null}
     </SocialPageContext.Provider>
   );

@@ -6,9 +6,9 @@ import { cacheKeys } from "../../client/layers";
 import type { CatalogPage, FrontPage, Game, Shelf } from "../../native/store-records";
 import { useStore } from "../../state/store";
 import { createCatalogueList } from "./kit/catalogue-list";
-import { artPaths } from "./kit/game-rules";
-import { useRefreshOnFocus } from "./kit/refresh-on-focus";
-import { useStoreServices, type StoreServices } from "./kit/store-services";
+import { artPaths } from "../../kit/game-rules";
+import { useRefreshOnFocus } from "../../kit/refresh-on-focus";
+import { useStoreServices, type StoreServices } from "../../kit/store-services";
 
 export type StoreViewName = "home" | "games";
 

@@ -76,7 +76,7 @@ platform::WebViewSpec payment_view(const Hooks& hooks, const ReturnTarget& targe
       .width = frame.width,
       .height = frame.height,
       .navigation_allowed = [hooks, target](std::string_view to) { return on_navigation(hooks, target, to); },
-      .private_data = true,
+      .isolation = platform::Isolation::per_view,
       .new_window_requested = [hooks] { on_new_window(hooks); },
   };
 }

@@ -6,7 +6,7 @@ import type { FriendCode, SocialPlayer } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { Avatar } from "../kit/Avatar";
 import { AlertLine } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { attemptSocial, useSendSocial, useShown, useSocialRunner } from "../kit/social-runner";
 import { handleText, joinDots, socialProblemText } from "../kit/texts";
 import { useSocialPage } from "../social-context";
@@ -115,7 +115,7 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
   const record = code.state.phase === "ready" ? code.state.record : null;
   const label = mode === "username" ? "Username" : "Friend code";
   return (
-    <SocialDialog title="Add friend" busy={busy} onClose={onClose} extraClass="add-friend">
+    <ModalDialog title="Add friend" busy={busy} onClose={onClose} extraClass="add-friend">
       <div class="social-segmented" role="group" aria-label="Find by">
         <button type="button" aria-pressed={mode === "username"} onClick={() => switchMode("username")}>
           Username
@@ -215,6 +215,6 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
           </>
         )}
       </section>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

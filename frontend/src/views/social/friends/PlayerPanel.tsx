@@ -6,7 +6,7 @@ import type { SocialPlayer } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { Avatar } from "../kit/Avatar";
 import { AlertLine, ConfirmStep } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { useSocialRunner } from "../kit/social-runner";
 import { handleText, presenceText } from "../kit/texts";
 import { useJoin } from "../party/join";
@@ -111,7 +111,7 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
   };
 
   return (
-    <SocialDialog title={name} busy={busy} onClose={onClose} extraClass="player-panel">
+    <ModalDialog title={name} busy={busy} onClose={onClose} extraClass="player-panel">
       <div class="player-panel-head">
         <Avatar player={player} presence={presence} large />
         <div>
@@ -241,6 +241,6 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
           </button>
         ) : null}
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

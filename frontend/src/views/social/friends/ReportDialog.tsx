@@ -3,7 +3,7 @@
 
 import { useState } from "preact/hooks";
 import type { ReportKind } from "../../../native/social-records";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { useSocialRunner } from "../kit/social-runner";
 import { AlertLine } from "../kit/parts";
 import { socialProblemText } from "../kit/texts";
@@ -49,7 +49,7 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
   };
 
   return (
-    <SocialDialog title={`Report ${subject.label}`} busy={sending} onClose={onClose} extraClass="report-dialog">
+    <ModalDialog title={`Report ${subject.label}`} busy={sending} onClose={onClose} extraClass="report-dialog">
       {done !== null ? (
         <>
           <p role="status">
@@ -100,6 +100,6 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
           </div>
         </form>
       )}
-    </SocialDialog>
+    </ModalDialog>
   );
 }

@@ -4,7 +4,7 @@
 import type { ComponentChildren } from "preact";
 import type { Presence, SocialPlayer } from "../../../native/social-records";
 import { Avatar } from "./Avatar";
-import { SocialDialog } from "./SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 
 export function PageHead({ title, lead, children }: { title: string; lead: string; children?: ComponentChildren }) {
   return (
@@ -61,7 +61,7 @@ interface ConfirmProps {
 
 export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled = false, onCancel, onConfirm, children }: ConfirmProps) {
   return (
-    <SocialDialog title={title} busy={busy} onClose={onCancel} extraClass="dialog-confirm">
+    <ModalDialog title={title} busy={busy} onClose={onCancel} extraClass="dialog-confirm">
       <p>{text}</p>
       {children}
       <div class="dialog-actions">
@@ -72,7 +72,7 @@ export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled =
           {confirmLabel}
         </button>
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }
 

@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { Avatar } from "../kit/Avatar";
 import { EmptyState, PageHead, PersonRow } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { friendPresenceText, relativeTime } from "../kit/texts";
 import { useSocialPage } from "../social-context";
 import { ConversationThread } from "./ConversationThread";
@@ -83,7 +83,7 @@ export function MessagesPage() {
         </div>
       </div>
       {picking ? (
-        <SocialDialog title="New message" onClose={() => setPicking(false)}>
+        <ModalDialog title="New message" onClose={() => setPicking(false)}>
           <ul class="person-list">
             {social.friends.map((friend) => (
               <PersonRow
@@ -99,7 +99,7 @@ export function MessagesPage() {
               />
             ))}
           </ul>
-        </SocialDialog>
+        </ModalDialog>
       ) : null}
     </div>
   );

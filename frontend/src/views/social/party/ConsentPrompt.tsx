@@ -4,7 +4,7 @@
 import { useState } from "preact/hooks";
 import type { ConsentDecision, ConsentPresentation } from "../../../native/social-records";
 import { AlertLine } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
 
 export function consentProblemText(problem: string | null | undefined): string | null {
@@ -24,7 +24,7 @@ export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {
   const name = consent.gameName;
   const title = consent.microphone ? `${name} uses your microphone only while you play.` : `Allow ${name} to:`;
   return (
-    <SocialDialog title={title} busy={deciding} onClose={() => void decide("dismiss")} extraClass="consent-prompt">
+    <ModalDialog title={title} busy={deciding} onClose={() => void decide("dismiss")} extraClass="consent-prompt">
       <AlertLine text={consentProblemText(consent.problem)} />
       {consent.microphone ? null : (
         <>
@@ -47,6 +47,6 @@ export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {
           {consent.microphone ? "Use mic" : "Allow"}
         </button>
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

@@ -6,7 +6,7 @@ import type { Friend, SocialSnapshot } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { Avatar } from "../kit/Avatar";
 import { AlertLine } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { useSocialRunner } from "../kit/social-runner";
 import { friendPresenceText, socialProblemText } from "../kit/texts";
 import { usePageStores } from "../../../overlays/page-stores";
@@ -65,7 +65,7 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
 
   const primary = running ? "Inviting…" : chosen.length === 0 ? "Invite" : chosen.length === 1 ? "Invite 1 friend" : `Invite ${chosen.length} friends`;
   return (
-    <SocialDialog title="Invite friends" busy={running} onClose={onClose} extraClass="invite-dialog">
+    <ModalDialog title="Invite friends" busy={running} onClose={onClose} extraClass="invite-dialog">
       {request.gameTitle ? <p>{`Friends you invite can join you in ${request.gameTitle}.`}</p> : null}
       {locked ? <p>The party is matchmaking right now. Try again when it’s done.</p> : null}
       {candidates.length === 0 ? (
@@ -114,6 +114,6 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
           {primary}
         </button>
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

@@ -2,7 +2,7 @@
 
 import type { Invitation, Party } from "../../../native/social-records";
 import { AlertLine } from "../kit/parts";
-import { SocialDialog } from "../kit/SocialDialog";
+import { ModalDialog } from "../../../kit/ModalDialog";
 import { useSocialRunner } from "../kit/social-runner";
 import { handleText, inviteText } from "../kit/texts";
 import { useJoin } from "./join";
@@ -17,21 +17,21 @@ export function PartyInviteDialog({ invitation, party, onClose }: { invitation: 
   });
   if (invitation === "unavailable") {
     return (
-      <SocialDialog title="This invite isn’t available" onClose={onClose} extraClass="dialog-confirm">
+      <ModalDialog title="This invite isn’t available" onClose={onClose} extraClass="dialog-confirm">
         <p>It may have expired, been withdrawn, or already been answered.</p>
         <div class="dialog-actions">
           <button type="button" class="button button-primary" onClick={onClose}>
             OK
           </button>
         </div>
-      </SocialDialog>
+      </ModalDialog>
     );
   }
   if (join.confirmation) return join.confirmation;
   const busy = runner.pending !== null || join.running;
   const handle = handleText(invitation.player);
   return (
-    <SocialDialog title={inviteText(invitation.player, invitation.game)} busy={busy} onClose={onClose} extraClass="dialog-confirm">
+    <ModalDialog title={inviteText(invitation.player, invitation.game)} busy={busy} onClose={onClose} extraClass="dialog-confirm">
       <p>{`${handle ? `${handle} · ` : ""}${invitation.memberCount} of ${invitation.memberLimit} players.`}</p>
       <AlertLine text={runner.error ?? join.error} />
       <div class="dialog-actions">
@@ -49,6 +49,6 @@ export function PartyInviteDialog({ invitation, party, onClose }: { invitation: 
           Join
         </button>
       </div>
-    </SocialDialog>
+    </ModalDialog>
   );
 }

@@ -3,13 +3,12 @@
 
 import { Search, X } from "lucide-preact";
 import type { ComponentChildren } from "preact";
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useEffect, useMemo } from "preact/hooks";
 import type { Route } from "../../../shell/route";
 import { MOD_CARDS, modSlugOf } from "../../mods/mod-rules";
-import { hasView } from "../../registry";
 import type { Game } from "../../../native/store-records";
-import { GameCard } from "../kit/GameCard";
-import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import { GameCard } from "../../../kit/GameCard";
+import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../../../kit/StoreStates";
 import type { useStoreState } from "../use-store-state";
 import {
   countText,
@@ -32,21 +31,27 @@ type StoreState = ReturnType<typeof useStoreState>;
 
 const NO_MODS: readonly Game[] = [];
 
-export function GamesIndex({ store, route }: { store: StoreState; route: Route }) {
+/** The index's filters as a route opens it: the search, platform, price and tag it names, newest first. */
+export function routeFilters(route: Route): IndexFilters {
+  return { search: route.query, sort: "new", platform: route.platform, price: route.filter, tag: route.tag };
+}
+
+interface Props {
+  store: StoreState;
+  route: Route;
+  /** Held by the store view, so a game opened from the index and closed again finds them as they were. */
+  filters: IndexFilters;
+  setFilters(change: (now: IndexFilters) => IndexFilters): void;
+}
+
+export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const { services, catalogue, list } = store;
   const { connected, recorder, shell } = services;
-  const [filters, setFilters] = useState<IndexFilters>({
-    search: route.query,
-    sort: "new",
-    platform: route.platform,
-    price: route.filter,
-    tag: route.tag,
-  });
   const change = (next: Partial<IndexFilters>) => setFilters((now) => ({ ...now, ...next }));
   const searching = isSearching(filters);
   const inDevelopment = useInDevelopment(services, searching);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
-  const mods = hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
+  const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
   const listed = useMemo(() => listedGames(catalogue.items, mods, inDevelopment, filters.search), [catalogue.items, mods, inDevelopment, filters.search]);
   const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
   const grid = useGrowingGrid(shown.length, filters);

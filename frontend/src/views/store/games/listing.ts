@@ -4,8 +4,8 @@
 import type { StoreContext } from "../../../client/store-event-recorder";
 import { storeContext } from "../../../client/store-event-recorder";
 import type { Game } from "../../../native/store-records";
-import { isFree, publishedTime, tagLabel } from "../kit/game-rules";
-import { fractionDigits, gamesCount, isDiscounted } from "../kit/texts";
+import { isFree, publishedTime, tagLabel } from "../../../kit/game-rules";
+import { fractionDigits, gamesCount, isDiscounted } from "../../../kit/game-texts";
 
 export type Sort = "new" | "name";
 

@@ -3,9 +3,9 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
-import { walkCatalog } from "../kit/catalogue-walk";
-import { artPaths } from "../kit/game-rules";
-import type { StoreServices } from "../kit/store-services";
+import { walkCatalog } from "../../../kit/catalogue-walk";
+import { artPaths } from "../../../kit/game-rules";
+import type { StoreServices } from "../../../kit/store-services";
 
 export function useInDevelopment(services: StoreServices, searching: boolean): readonly Game[] {
   const { client, connected } = services;

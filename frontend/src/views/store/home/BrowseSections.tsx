@@ -2,9 +2,9 @@
 // tag, a price filter or a platform. Tiles record no store events.
 
 import type { RouteParams } from "../../../shell/route";
-import { PathImage } from "../kit/ArtSlot";
-import { SectionHeading } from "../kit/CarouselRow";
-import { gamesCount } from "../kit/texts";
+import { PathImage } from "../../../kit/ArtSlot";
+import { SectionHeading } from "../../../kit/CarouselRow";
+import { gamesCount } from "../../../kit/game-texts";
 import { platformTiles } from "./carousel-rules";
 import type { Category, Slot } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";

@@ -5,8 +5,8 @@
 import { useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
 import { modSlugOf } from "../../mods/mod-rules";
-import { ArtSlot } from "../kit/ArtSlot";
-import { PriceBlock } from "../kit/PriceBlock";
+import { ArtSlot } from "../../../kit/ArtSlot";
+import { PriceBlock } from "../../../kit/PriceBlock";
 import { SaveButton } from "../kit/SaveButton";
 import type { Slot } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";

@@ -3,10 +3,10 @@
 
 import { ChevronLeft, ChevronRight } from "lucide-preact";
 import { useMemo, useState } from "preact/hooks";
-import { ArtSlot, PathImage } from "../kit/ArtSlot";
-import { PriceBlock } from "../kit/PriceBlock";
+import { ArtSlot, PathImage } from "../../../kit/ArtSlot";
+import { PriceBlock } from "../../../kit/PriceBlock";
 import { TagChips } from "../kit/TagChips";
-import { SectionHeading } from "../kit/CarouselRow";
+import { SectionHeading } from "../../../kit/CarouselRow";
 import { createWheelGesture, ringDistance } from "./carousel-rules";
 import type { Badge, Slot } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";

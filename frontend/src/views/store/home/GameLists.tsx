@@ -3,11 +3,11 @@
 
 import { useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
-import { ArtSlot, PathImage } from "../kit/ArtSlot";
-import { PriceBlock } from "../kit/PriceBlock";
+import { ArtSlot, PathImage } from "../../../kit/ArtSlot";
+import { PriceBlock } from "../../../kit/PriceBlock";
 import { TagChips } from "../kit/TagChips";
-import { useStoreServices } from "../kit/store-services";
-import { availabilityText, releaseDateText } from "../kit/texts";
+import { useStoreServices } from "../../../kit/store-services";
+import { availabilityText, releaseDateText } from "../../../kit/game-texts";
 import type { GameTab } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";
 

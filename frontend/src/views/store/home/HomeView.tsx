@@ -5,9 +5,8 @@ import { useMemo } from "preact/hooks";
 import type { RouteParams } from "../../../shell/route";
 import { IdeasRow } from "../../ideas/IdeaTile";
 import { MOD_CARDS } from "../../mods/mod-rules";
-import { hasView } from "../../registry";
 import { useImpressions } from "../kit/impressions";
-import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../kit/StoreStates";
+import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../../../kit/StoreStates";
 import { DiscoveryBand } from "../queue/DiscoveryBand";
 import { JamBand } from "../upcoming/JamBand";
 import type { useStoreState } from "../use-store-state";
@@ -28,7 +27,7 @@ export const QUEUE_SIGN_IN_TITLE = "Sign in to explore your queue";
 export function HomeView({ store }: { store: StoreState }) {
   const { services, catalogue, frontPage, shelves, list } = store;
   const { shell, connected, player, recorder } = services;
-  const navigate = shell.navigate;
+  const { navigate, hasView } = shell;
   const page = usableFrontPage(frontPage.page, frontPage.failed);
   const layout = useMemo(
     () =>

@@ -1,8 +1,8 @@
 // A titled carousel of home slots, each a game card wired to the section's list name.
 
 import type { ComponentChildren } from "preact";
-import { CarouselRow } from "../kit/CarouselRow";
-import { GameCard } from "../kit/GameCard";
+import { CarouselRow } from "../../../kit/CarouselRow";
+import { GameCard } from "../../../kit/GameCard";
 import type { Slot } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";
 

@@ -15,7 +15,7 @@ import {
   tagSlug,
   tilePath,
   uniqueById,
-} from "../kit/game-rules";
+} from "../../../kit/game-rules";
 
 /** A game placed in a home section, with the key of the front-page row it came from. */
 export interface Slot {

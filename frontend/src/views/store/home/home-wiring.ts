@@ -5,7 +5,7 @@
 import { storeContext } from "../../../client/store-event-recorder";
 import { modSlugOf } from "../../mods/mod-rules";
 import type { Watch } from "../kit/impressions";
-import type { StoreServices } from "../kit/store-services";
+import type { StoreServices } from "../../../kit/store-services";
 import type { Slot } from "./home-layout";
 
 export interface HomeWiring {

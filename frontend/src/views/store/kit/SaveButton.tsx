@@ -2,7 +2,7 @@
 
 import { Bookmark, BookmarkCheck } from "lucide-preact";
 import type { Game } from "../../../native/store-records";
-import { useSaveMark } from "./save-mark";
+import { useSaveMark } from "../../../kit/save-mark";
 
 export function SaveButton({ game, class: extra }: { game: Game; class?: string }) {
   const mark = useSaveMark(game.id);

@@ -1,6 +1,6 @@
 // A game's first tags as chips, each with its label.
 
-import { tagLabel } from "./game-rules";
+import { tagLabel } from "../../../kit/game-rules";
 
 export function TagChips({ tags, limit }: { tags: readonly string[]; limit?: number }) {
   return (

@@ -6,12 +6,11 @@ import { ChevronLeft } from "lucide-preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
 import { storeContext } from "../../../client/store-event-recorder";
 import type { DiscoveryFeedback, Game } from "../../../native/store-records";
-import { hasView } from "../../registry";
-import { ArtSlot } from "../kit/ArtSlot";
+import { ArtSlot } from "../../../kit/ArtSlot";
 import { SaveButton } from "../kit/SaveButton";
 import { TagChips } from "../kit/TagChips";
-import { useStoreServices } from "../kit/store-services";
-import { StoreState } from "../kit/StoreStates";
+import { useStoreServices } from "../../../kit/store-services";
+import { StoreState } from "../../../kit/StoreStates";
 import {
   createFeedbackLog,
   discoveryCandidates,
@@ -93,7 +92,7 @@ export function DiscoveryQueuePage() {
           <button type="button" class="button button-primary" onClick={() => setState((now) => moveTo(now, 0))}>
             Start over
           </button>
-          {hasView("library") ? (
+          {shell.hasView("library") ? (
             <button type="button" class="button" onClick={() => shell.navigate("library")}>
               Open Library
             </button>

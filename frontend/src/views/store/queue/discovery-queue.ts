@@ -2,7 +2,7 @@
 // which feedback may be sent for a game of a server queue.
 
 import type { Discovery, DiscoveryFeedback, Game } from "../../../native/store-records";
-import { hasArt, isModCard, playableFirst, uniqueById } from "../kit/game-rules";
+import { hasArt, isModCard, playableFirst, uniqueById } from "../../../kit/game-rules";
 
 export const CANDIDATE_LIMIT = 12;
 

@@ -3,10 +3,10 @@
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import { storeContext } from "../../../client/store-event-recorder";
-import type { ViewProps } from "../../registry";
-import { GameCard } from "../kit/GameCard";
-import { useStoreServices } from "../kit/store-services";
-import { GamesSkeleton, StoreState } from "../kit/StoreStates";
+import type { ViewProps } from "../../../kit/view-types";
+import { GameCard } from "../../../kit/GameCard";
+import { useStoreServices } from "../../../kit/store-services";
+import { GamesSkeleton, StoreState } from "../../../kit/StoreStates";
 import { JamCard } from "./JamCard";
 import { JamPage } from "./JamPage";
 import { JAM_FORMAT_TEXT, JAMS, orderedJams } from "./jams";

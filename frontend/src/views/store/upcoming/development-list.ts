@@ -2,7 +2,7 @@
 // games by release date, earliest first.
 
 import type { Game } from "../../../native/store-records";
-import { publishedTime } from "../kit/game-rules";
+import { publishedTime } from "../../../kit/game-rules";
 
 const QUARTER_SUFFIX = /-Q([1-4])$/;
 

@@ -3,9 +3,9 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Shelf } from "../../../native/store-records";
-import { walkCatalog } from "../kit/catalogue-walk";
-import { artPaths } from "../kit/game-rules";
-import type { StoreServices } from "../kit/store-services";
+import { walkCatalog } from "../../../kit/catalogue-walk";
+import { artPaths } from "../../../kit/game-rules";
+import type { StoreServices } from "../../../kit/store-services";
 import { developmentList, type DevelopmentList, type Listing } from "./development-list";
 
 export function useDevelopmentList(services: StoreServices): DevelopmentList | null {

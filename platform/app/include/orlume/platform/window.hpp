@@ -14,6 +14,15 @@ namespace orlume::platform {
 
 enum class Theme { light, dark };
 
+// Where a web view's cookies, storage and cache live, and how far its pages are trusted.
+enum class Isolation {
+  application,  // the application's own store, kept on disk when the backend has a folder for it
+  third_party,  // code from elsewhere: a store of its own, apart from the application's, and the
+                // view is refused where web content cannot run sandboxed
+  per_view,     // a fresh store for this view alone: nothing is shared with any other view, and
+                // nothing outlives the view
+};
+
 // Decides each navigation of a web view by its target URL, in every frame; true allows it. Empty:
 // every navigation is allowed.
 using NavigationFilter = std::function<bool(std::string_view url)>;
@@ -36,6 +45,11 @@ struct WindowSpec {
   bool file_drop = true;
   // The window this one belongs to: kept above it by the window system. It must exist.
   std::optional<std::string> parent{};
+  // Whether the application's menu (its bar in a decorated window, and its shortcuts) belongs to this
+  // window. A window with a parent belongs to its parent's menu and never has one of its own; a
+  // window whose page is another program's (a web game) keeps its keys to itself.
+  bool application_menu = true;
+  Isolation isolation = Isolation::application;
 };
 
 // A web view's frame inside its window's content, in logical points.
@@ -57,8 +71,7 @@ struct WebViewSpec {
   int width = 0;
   int height = 0;
   NavigationFilter navigation_allowed{};
-  // Cookies, storage and cache live only as long as this web view, apart from every other view's.
-  bool private_data = false;
+  Isolation isolation = Isolation::application;
   // The page asked for a new window or tab; none opens either way.
   std::function<void()> new_window_requested{};
 };

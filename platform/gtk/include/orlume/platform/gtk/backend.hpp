@@ -40,7 +40,7 @@ struct Options {
     std::string pem;
   };
   std::vector<TrustedCertificate> trusted_certificates{};
-  // The HTTP proxy of web views with private website data (a demo build's stand-in of the payment
+  // The HTTP proxy of web views with a store of their own (Isolation::per_view) (a demo build's stand-in of the payment
   // provider); none: they connect directly.
   std::optional<std::string> private_proxy{};
 };
@@ -50,6 +50,11 @@ class Backend final : public platform::Backend {
   // Initialises GTK on this thread; fails when no display can be opened.
   static PlatformResult<std::unique_ptr<Backend>> create(Options options);
   ~Backend() override;
+
+  // Whether web processes run in WebKit's sandbox. Where they cannot, the application's own views
+  // still open and third-party views are refused; the reason, for the player and the logs.
+  [[nodiscard]] bool web_content_sandboxed() const;
+  [[nodiscard]] static std::string sandbox_unavailable_reason();
 
   void attach_impl(Host host) override;
   Services services_impl() override;
