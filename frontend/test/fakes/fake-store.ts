@@ -45,6 +45,8 @@ export interface StoreWorld {
   /** The game ids of the daemon's discovery queue; none answers without a queue id. */
   discoveryQueue?: string[] | null;  /** The catalogue grown to this many games, copies of the fixture's under ids and titles of their own. */
   catalogueSize?: number;
+  /** Games the catalogue pages never list (the game page still finds them by their detail). */
+  unlisted?: string[];
 }
 
 /** `size` games: the fixture's, then numbered copies of them. */
@@ -85,7 +87,7 @@ export function artworkSource(path: string): string {
 
 export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): void {
   const size = world.pageSize ?? 10;
-  const catalogue = world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG;
+  const catalogue = (world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG).filter((game) => !world.unlisted?.includes(game.id));
   native.script("desktop_catalog", (args) => {
     const shelf = typeof args.shelf === "string" ? args.shelf : null;
     if (shelf === null && world.catalogFails) return new Rejection(CATALOG_FAILED);

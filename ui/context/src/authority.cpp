@@ -1,6 +1,10 @@
 #include "orlume/context/authority.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "orlume/context/context.hpp"
 
 namespace orlume::context {
 
@@ -123,12 +127,18 @@ std::size_t Authority::allowed_entries() const {
   return count;
 }
 
+std::shared_ptr<const Authority> authority_or_exit(Result<Authority, ContextError> resolved) {
+  if (!resolved) {
+    std::cerr << "the generated context failed during creation: " << resolved.error().text << std::endl;
+    std::exit(kContextFailureStatus);
+  }
+  return std::make_shared<const Authority>(std::move(*resolved));
+}
+
 std::shared_ptr<const Authority> compiled_authority() {
   static const std::shared_ptr<const Authority> resolved = [] {
     const auto granted = capabilities();
-    auto authority = Authority::resolve(granted, manifests());
-    if (!authority) return std::make_shared<const Authority>(*Authority::resolve({}, {}));
-    return std::make_shared<const Authority>(std::move(*authority));
+    return authority_or_exit(Authority::resolve(granted, manifests()));
   }();
   return resolved;
 }

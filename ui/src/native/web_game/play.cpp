@@ -51,6 +51,9 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       },
       .init_script = std::string(kWebGameKeyScript),
       .file_drop = false,
+      // The game's keys are the game's: no menu bar, and none of the application's shortcuts
+      // (Ctrl+Q reaches the game instead of quitting); the key script adds the window's own few.
+      .application_menu = false,
       // Third-party code: sandboxed, with its data apart from the application's and the security check's.
       .isolation = platform::Isolation::third_party,
   };
@@ -101,7 +104,8 @@ async::awaitable<Result<void, PageError>> desktop_play_web_game(platform::App ap
     co_return Result<void, PageError>{};
   }
   const std::string label = std::get<open::Opened>(opening).label;
-  auto launched = co_await launch_window(app, *games, std::move(player_id), std::move(game_id), label);
+  auto launching = launch_window(app, *games, std::move(player_id), std::move(game_id), label);
+  auto launched = co_await std::move(launching);
   // Any failure frees the game's entry again.
   if (!launched) games->with_owner([&](Owner& owner) { owner.close(label); });
   co_return launched;

@@ -194,7 +194,8 @@ async::awaitable<void> task(platform::Invocation call) {
     call.reply.err_text(arguments.error());
     co_return;
   }
-  answer(call.reply, co_await std::apply(Body, std::move(*arguments)));
+  auto running = std::apply(Body, std::move(*arguments));
+  answer(call.reply, co_await std::move(running));
 }
 
 // A task that cannot start (no runtime) drops the invocation, whose reply then answers the page.
