@@ -24,7 +24,7 @@ set_active_window=$(realpath "$4")
 dist=$(realpath "$5")
 screenshot=${6:-}
 # The private folders, `check` and `eventually` of the application's own window tests.
-source "$(dirname "$(realpath "$0")")/../../ui/tests/program/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../tests/support/xvfb_session.sh"
 # The panel found, read and pressed from outside, as the application's in-game purchase test does.
 source "$(dirname "$(realpath "$0")")/panel_steps.sh"
 export XDG_CACHE_HOME="$work/cache"

@@ -36,6 +36,44 @@ async function settledGrid(page) {
   return gridTitles(page);
 }
 
+/** Presses Tab until the focused element is named `name`; fails after `limit` presses. */
+async function tabTo(page, name, limit = 80) {
+  for (let press = 0; press < limit; press += 1) {
+    await page.keyboard.press("Tab");
+    const focused = await page.evaluate(() => {
+      const element = document.activeElement;
+      return element ? (element.getAttribute("aria-label") ?? element.textContent ?? "").trim() : "";
+    });
+    if (focused === name) return;
+  }
+  throw new Error(`no focus reached "${name}"`);
+}
+
+/** The focused element's name, and whether it shows its focus. */
+const focus = (page) =>
+  page.evaluate(() => {
+    const element = document.activeElement;
+    return { name: (element?.getAttribute("aria-label") ?? element?.textContent ?? "").trim(), visible: element?.matches(":focus-visible") ?? false, inDialog: element?.closest("dialog[open]")?.getAttribute("aria-labelledby") ?? element?.closest("dialog[open]")?.className ?? null };
+  });
+
+const PROMPT = {
+  id: "prompt-keys",
+  playerId: PLAYER.userId,
+  gameId: "game-lantern",
+  gameName: "Lantern Circuit",
+  gamePid: 4242,
+  requestId: "request-keys",
+  version: 1,
+  state: "awaiting_approval",
+  expiresAt: "2099-12-31T23:59:59Z",
+  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
+  totalSparks: 15,
+  balance: 250,
+  errorCode: null,
+  decided: false,
+  problem: null,
+};
+
 const ONBOARDED = { userId: PLAYER.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" };
 const ME = { id: PLAYER.userId, displayName: "Demo Player", handle: "demo" };
 const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
@@ -274,6 +312,93 @@ journeyTable("journeys through the store, the library and the mods", [
         act: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Continue" }).click(),
         see: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Install and play" }).waitFor(),
         sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
+      },
+    ],
+  },
+  {
+    name: "with the keyboard alone: the mods page's menu, the installer dialog and a purchase prompt over it, each closed by Escape in turn",
+    world: {
+      connect: connectedWith(librarySnapshot(1, [], { target: "windows-amd64" })),
+      withCommandsNotYetBuilt: true,
+      argument: PROMPT,
+      prepare: (prompt) => {
+        window.__prompt = prompt;
+        window.__fake.rejectOnce("desktop_mod", "QuillMere refused the request.");
+        window.__fake.script("desktop_mod", () => ({ phase: "ready", version: "2.4.1", folder: null, message: "Ready to install.", missing: [], removable: false }));
+        window.__fake.reply("desktop_game_checkout", { revision: 3, prompt: null });
+      },
+    },
+    steps: [
+      {
+        step: "reaches QuillMere's page",
+        act: async (page) => {
+          await page.locator("#main-content").waitFor();
+          await openLink(page, { kind: "page", page: "mods" });
+          await page.getByRole("region", { name: "All mods" }).waitFor();
+          await tabTo(page, "View QuillMere");
+          await page.keyboard.press("Enter");
+        },
+        see: (page) => page.getByRole("heading", { name: "QuillMere", level: 1 }).waitFor(),
+      },
+      {
+        step: "opens the Manage menu and closes it with Escape, focus back on its button",
+        act: async (page) => {
+          await tabTo(page, "Manage QuillMere");
+          await page.keyboard.press("Enter");
+          await page.getByRole("menuitem", { name: "Uninstall QuillMere" }).waitFor();
+          await page.keyboard.press("Escape");
+        },
+        see: async (page) => {
+          await page.getByRole("menuitem").waitFor({ state: "detached" });
+          assert.deepEqual(await focus(page), { name: "Manage QuillMere", visible: true, inDialog: null });
+        },
+      },
+      {
+        step: "presses Play: the dialog takes the focus and offers Continue after the failed read",
+        act: async (page) => {
+          await tabTo(page, "Play");
+          await page.keyboard.press("Enter");
+        },
+        see: async (page) => {
+          const dialog = page.getByRole("dialog", { name: "Play QuillMere" });
+          await dialog.getByRole("button", { name: "Continue" }).waitFor();
+          assert.notEqual((await focus(page)).inDialog, null, "focus is in the dialog");
+        },
+        sent: [{ command: "desktop_mod", args: { action: { kind: "status" } } }],
+      },
+      {
+        step: "a running game's purchase prompt comes over it and takes the focus; Escape dismisses the prompt only",
+        act: async (page) => {
+          await page.evaluate(() => window.__fake.status({ state: "game_checkout", checkout: { revision: 2, prompt: window.__prompt } }));
+          await page.getByRole("dialog", { name: "Lamp oil" }).waitFor();
+          assert.equal((await focus(page)).inDialog, "checkout-title", "focus is in the prompt");
+          await page.keyboard.press("Escape");
+        },
+        see: async (page) => {
+          await page.getByRole("dialog", { name: "Lamp oil" }).waitFor({ state: "detached" });
+          assert.equal(await page.getByRole("dialog", { name: "Play QuillMere" }).isVisible(), true, "the installer stays");
+          assert.notEqual((await focus(page)).inDialog, null, "focus is back in the installer");
+        },
+        sent: [{ command: "desktop_game_checkout", args: { action: { kind: "dismiss", promptId: "prompt-keys" } } }],
+        sentNothing: ["desktop_mod"],
+      },
+      {
+        step: "moves to Continue and presses it",
+        act: async (page) => {
+          await tabTo(page, "Continue", 10);
+          assert.equal((await focus(page)).visible, true);
+          await page.keyboard.press("Enter");
+        },
+        see: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Install and play" }).waitFor(),
+        sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
+      },
+      {
+        step: "closes the installer with Escape: focus returns to Play",
+        act: (page) => page.keyboard.press("Escape"),
+        see: async (page) => {
+          await page.getByRole("dialog").waitFor({ state: "detached" });
+          assert.deepEqual(await focus(page), { name: "Play", visible: true, inDialog: null });
+        },
       },
     ],
   },

@@ -4,9 +4,7 @@
 #include <array>
 
 #include "orlume/context/product.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
+#include "orlume/demo_website.hpp"
 
 namespace orlume::context {
 
@@ -161,10 +159,9 @@ std::vector<Capability> capabilities() {
                  "https://*.staging." + domain + "/g/*", "https://*.staging." + domain + "/gt/*"},
       .permissions = {allow_permission(kWebGameWindow)},
   };
-#ifdef ORLUME_STAND_IN_WEBSITE
   // A demo build's web games are the stand-in website's demo game pages.
-  web_game.remote.push_back(std::string(stand_in_website::kOrigin) + "/g/*");
-#endif
+  if (const auto* demo = demo_website::website())
+    web_game.remote.push_back(std::string(demo->origin) + "/g/*");
   return {std::move(main), std::move(purchase), std::move(web_game)};
 }
 

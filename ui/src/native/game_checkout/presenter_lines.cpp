@@ -15,7 +15,7 @@
 
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/json/write.hpp"
-#include "orlume/native/purchase/purchases.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 #include "orlume/presenter_protocol/line_buffer.hpp"
 
 namespace orlume::native::purchase {

@@ -17,8 +17,8 @@
 #include "orlume/commerce/game_checkout.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
-#include "orlume/native/purchase/message.hpp"
-#include "orlume/native/purchase/surface.hpp"
+#include "orlume/native/game_checkout/message.hpp"
+#include "orlume/native/game_checkout/surface.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::purchase {

@@ -4,7 +4,7 @@
 
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/native/daemon/request.hpp"
-#include "orlume/native/purchase/commands.hpp"
+#include "orlume/native/game_checkout/commands.hpp"
 #include "orlume/protocol/command.hpp"
 
 namespace orlume::native::purchase {

@@ -8,7 +8,7 @@
 #include "orlume/commerce/game_checkout.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
-#include "orlume/native/purchase/message.hpp"
+#include "orlume/native/game_checkout/message.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/events.hpp"
 

@@ -1,7 +1,7 @@
 // The presentation's bookkeeping: every decision under the lock; what was taken out is dropped, and
 // deliveries and navigations happen, only after unlocking.
 
-#include "orlume/native/purchase/purchases.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 
 #include "orlume/core/json/record.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-// A scripted daemon for client tests: listens privately on DIR/control.sock in the test's own
-// io_context, records each request body it reads, and answers with the bytes it was given.
+// A scripted daemon for tests of the daemon's clients: listens privately on DIR/control.sock in the
+// test's own io_context, records each request body it reads, and answers with the bytes it was given.
 
 #include <sys/stat.h>
 

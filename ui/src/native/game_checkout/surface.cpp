@@ -1,7 +1,7 @@
 // Starting a presenter: spawned on the main thread with CLOEXEC pipes, so no other child of the
 // application (the daemon, a game, a later presenter) holds its ends; its error output discarded.
 
-#include "orlume/native/purchase/surface.hpp"
+#include "orlume/native/game_checkout/surface.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

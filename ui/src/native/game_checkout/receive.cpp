@@ -7,8 +7,8 @@
 
 #include "orlume/core/json/record.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
-#include "orlume/native/purchase/commands.hpp"
-#include "orlume/native/purchase/purchases.hpp"
+#include "orlume/native/game_checkout/commands.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 #include "orlume/presenter_protocol/line_json.hpp"
 
 namespace orlume::native::purchase {

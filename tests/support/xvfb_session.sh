@@ -1,7 +1,7 @@
-# Sourced by the Xvfb tests of the real program: a private home and runtime folder under a work folder
-# removed on exit (with every process listed in `pids`), `check` that prints one line per
-# expectation and remembers a failure in `failed`, `eventually` that waits for a condition, and the
-# program's main window with its map state.
+# Sourced by the Xvfb tests of the real programs (the application and the checkout presenter): a
+# private home and runtime folder under a work folder removed on exit (with every process listed in
+# `pids`), `check` that prints one line per expectation and remembers a failure in `failed`,
+# `eventually` that waits for a condition, and the program's main window with its map state.
 work=$(mktemp -d)
 pids=()
 cleanup() {

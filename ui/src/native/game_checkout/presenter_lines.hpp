@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "orlume/native/purchase/surface.hpp"
+#include "orlume/native/game_checkout/surface.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::purchase {

@@ -6,8 +6,8 @@
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/native/daemon/request.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 #include "orlume/native/links/delivery.hpp"
-#include "orlume/native/purchase/purchases.hpp"
 #include "orlume/protocol/command.hpp"
 
 namespace orlume::native::purchase {
