@@ -26,12 +26,14 @@ std::string header(const ::orlume::testing::HttpRequest& request, const std::str
   const std::string_view target = request.target;
   const auto slash = target.find('/', 1);
   const std::string_view kind = target.substr(1, slash == std::string_view::npos ? target.npos : slash - 1);
-  const std::string name = slash == std::string_view::npos ? std::string() : std::string(target.substr(slash + 1));
+  const std::string name =
+      slash == std::string_view::npos ? std::string() : std::string(target.substr(slash + 1));
   if (kind == "status" && !name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
     return {.status = std::atoi(name.c_str())};
   }
   const fs::path file = root / fs::path(name).filename();
-  if ((kind != "files" && kind != "stream") || name.empty() || !fs::is_regular_file(file)) return {.status = 404};
+  if ((kind != "files" && kind != "stream") || name.empty() || !fs::is_regular_file(file))
+    return {.status = 404};
   return {.status = 200,
           .headers = {{"Content-Type", "application/octet-stream"}},
           .body = read_file(file),
@@ -41,8 +43,9 @@ std::string header(const ::orlume::testing::HttpRequest& request, const std::str
 }  // namespace
 
 LoopbackServer::LoopbackServer(fs::path root)
-    : root_(std::move(root)),
-      server_([root = root_](const ::orlume::testing::HttpRequest& request) { return answer(root, request); }) {}
+    : root_(std::move(root)), server_([root = root_](const ::orlume::testing::HttpRequest& request) {
+        return answer(root, request);
+      }) {}
 
 std::string LoopbackServer::url(std::string_view path) const {
   return server_.url(path);

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "orlume/context/asset_server.hpp"
-#include "orlume/core/log.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/context/embedded_assets.hpp"
 #include "orlume/context/product.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/demo_website.hpp"
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/endpoint/directory.hpp"

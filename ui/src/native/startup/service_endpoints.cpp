@@ -15,7 +15,7 @@ const ServiceEndpoints& service_endpoints() {
     }
     return ServiceEndpoints{.update_origin = environment::built_in_settings().production.update_origin,
                             .crash_dsn = environment::built_in_settings().crash_dsn,
-                            .analytics_host = analytics::built_in_sender_settings().host};
+                            .analytics_host = orlume::analytics::built_in_sender_settings().host};
   }();
   return endpoints;
 }
