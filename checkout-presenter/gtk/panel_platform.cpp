@@ -1,5 +1,6 @@
 #include "panel_platform.hpp"
 
+#include <gdk/gdkx.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,7 +82,25 @@ void PanelPlatform::place_panel(const Rect& frame) {
   gtk_window_move(panel_, int(std::lround(frame.x)), int(std::lround(frame.y)));
 }
 
+// A window manager stacks a full-screen window above every window kept above, but keeps a window's
+// transients above it: so the panel is made the transient of the game's frontmost window, each time
+// it shows, since the game may have opened another since.
+void PanelPlatform::stand_over_game() {
+  const auto game = desktop_.frontmost_window_id(game_pid_);
+  if (!game || game == game_window_) return;
+  gtk_widget_realize(GTK_WIDGET(panel_));
+  GdkDisplay* display = gdk_display_get_default();
+  gdk_x11_display_error_trap_push(display);  // the game's window may be gone already
+  GdkWindow* foreign = gdk_x11_window_foreign_new_for_display(display, *game);
+  gdk_x11_display_error_trap_pop_ignored(display);
+  if (foreign == nullptr) return;
+  gdk_window_set_transient_for(gtk_widget_get_window(GTK_WIDGET(panel_)), foreign);
+  g_object_unref(foreign);
+  game_window_ = *game;
+}
+
 void PanelPlatform::show_panel() {
+  stand_over_game();
   gtk_widget_show_all(GTK_WIDGET(panel_));
   if (GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(panel_))) gdk_window_raise(window);
 }

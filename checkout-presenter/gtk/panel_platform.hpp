@@ -1,7 +1,8 @@
 #pragma once
-// The presenter's platform on GTK 3 and X11: an undecorated panel kept above every window that
-// shows without taking the focus (the player's click gives it the keyboard), the monitors and
-// their work areas, the pointer, standard output, and the end of the main loop.
+// The presenter's platform on GTK 3 and X11: an undecorated panel kept above every window and made
+// the transient of the game's window (so it stands over a full-screen game too), shown without
+// taking the focus (the player's click gives it the keyboard); the monitors and their work areas,
+// the pointer, standard output, and the end of the main loop.
 
 #include <gtk/gtk.h>
 
@@ -32,9 +33,12 @@ class PanelPlatform final : public Platform {
   void terminate() override;
 
  private:
+  void stand_over_game();
+
   pid_t game_pid_;
   X11Desktop& desktop_;
   GtkWindow* panel_;
+  std::optional<unsigned long> game_window_;  // the window the panel is the transient of
 };
 
 }  // namespace orlume::checkout_presenter::gtk

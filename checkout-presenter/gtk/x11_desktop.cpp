@@ -59,21 +59,30 @@ std::optional<pid_t> X11Desktop::active_pid() const {
   return window_pid(x, active[0]);
 }
 
-std::optional<Rect> X11Desktop::frontmost_window_of(pid_t pid) const {
+std::optional<unsigned long> X11Desktop::frontmost_window_id(pid_t pid) const {
   ErrorTrap trap(display_);
   Display* x = GDK_DISPLAY_XDISPLAY(display_);
-  Window root = GDK_WINDOW_XID(root_);
-  auto stacking = property_values(x, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);  // bottom to top
+  auto stacking = property_values(x, GDK_WINDOW_XID(root_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);  // bottom to top
   for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
     if (window_pid(x, *it) != pid) continue;
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(x, *it, &attributes) || attributes.map_state != IsViewable) continue;
-    int root_x = 0, root_y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(x, *it, root, 0, 0, &root_x, &root_y, &child)) return std::nullopt;
-    return Rect{double(root_x), double(root_y), double(attributes.width), double(attributes.height)};
+    if (XGetWindowAttributes(x, *it, &attributes) && attributes.map_state == IsViewable) return *it;
   }
   return std::nullopt;
+}
+
+std::optional<Rect> X11Desktop::frontmost_window_of(pid_t pid) const {
+  const auto window = frontmost_window_id(pid);
+  if (!window) return std::nullopt;
+  ErrorTrap trap(display_);
+  Display* x = GDK_DISPLAY_XDISPLAY(display_);
+  XWindowAttributes attributes{};
+  int root_x = 0, root_y = 0;
+  Window child = None;
+  if (!XGetWindowAttributes(x, *window, &attributes) ||
+      !XTranslateCoordinates(x, *window, GDK_WINDOW_XID(root_), 0, 0, &root_x, &root_y, &child))
+    return std::nullopt;
+  return Rect{double(root_x), double(root_y), double(attributes.width), double(attributes.height)};
 }
 
 void X11Desktop::watch_active_window(std::function<void()> changed) {

@@ -24,6 +24,8 @@ class X11Desktop {
   [[nodiscard]] std::optional<pid_t> active_pid() const;
   // The viewable window of `pid` highest in _NET_CLIENT_LIST_STACKING, in root coordinates.
   [[nodiscard]] std::optional<Rect> frontmost_window_of(pid_t pid) const;
+  // The same window's X id.
+  [[nodiscard]] std::optional<unsigned long> frontmost_window_id(pid_t pid) const;
   // Calls `changed` whenever _NET_ACTIVE_WINDOW changes to name a window.
   void watch_active_window(std::function<void()> changed);
 

@@ -10,20 +10,26 @@
 #   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
 #   - its page reaches nothing on the network (a loopback server sees no request), and its navigations
 #     stay inside the page folder (seen through WebKit's remote inspector);
-#   - it ends with status 0 when the game ends, when its input ends, and when its web process dies.
+#   - it ends with status 0 when the game ends, when its input ends, and when its web process dies;
+#   - over the demo game put in full screen, its panel stands in front of the game (kept as
+#     SCREENSHOT's name with "-full-screen" before ".png");
+#   - its web process runs in WebKit's sandbox, in namespaces other than its own.
 #
-#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW SET_ACTIVE_WINDOW FRONTEND_DIST [SCREENSHOT]
+#   presenter_xvfb_test.sh PRESENTER GAME_WINDOW DEMO_GAME SET_ACTIVE_WINDOW FRONTEND_DIST [SCREENSHOT]
 #                                                                      (on an X display)
 set -uo pipefail
 presenter=$(realpath "$1")
 game_window=$(realpath "$2")
-set_active_window=$(realpath "$3")
-dist=$(realpath "$4")
-screenshot=${5:-}
+demo_game=$(realpath "$3")
+set_active_window=$(realpath "$4")
+dist=$(realpath "$5")
+screenshot=${6:-}
 # The private folders, `check` and `eventually` of the application's own window tests.
-source "$(dirname "$(realpath "$0")")/../../ui/tests/program/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../tests/support/xvfb_session.sh"
 # The panel found, read and pressed from outside, as the application's in-game purchase test does.
 source "$(dirname "$(realpath "$0")")/panel_steps.sh"
+# Its web processes, found below it.
+source "$(dirname "$(realpath "$0")")/../../ui/tests/program/process_checks.sh"
 export XDG_CACHE_HOME="$work/cache"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.
@@ -50,14 +56,15 @@ game_id=$(window_of "$game")
 other_id=$(window_of "$other")
 xdotool windowactivate --sync "$game_id" 2>/dev/null
 
-# One presenter over the game: `start NAME` leaves its pid in presenter and its input open on fd 3.
+# One presenter over a game: `start NAME [GAME_PID]` (the stand-in game window's by default) leaves
+# its pid in presenter_pid and its input open on fd 3.
 free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 presenter_inspector="127.0.0.1:$(free_port)"
 start() {
   mkfifo "$work/$1.in"
-  WEBKIT_INSPECTOR_HTTP_SERVER="$presenter_inspector" "$presenter" "$assets" "$game" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
+  WEBKIT_INSPECTOR_HTTP_SERVER="$presenter_inspector" "$presenter" "$assets" "${2:-$game}" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
   presenter_pid=$!
   panel_pid=$presenter_pid
   pids+=($presenter_pid)
@@ -82,6 +89,7 @@ ended_with() {
 
 start main
 check 'eventually 60 said_ready main' 'the presenter writes "ready" once its page is up'
+check 'web_processes_apart "$presenter_pid"' "the page's web process runs in namespaces of its own"
 check 'panel_hidden || [ -z "$(panel_window)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
 check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
@@ -159,7 +167,33 @@ check 'ended_with 0' 'the presenter ends with status 0 when its input ends'
 
 start crashed
 eventually 60 said_ready crashed
-web=$(pgrep -P "$presenter_pid" -f WebKitWebProcess | head -1)
+web=$(web_processes_of "$presenter_pid" | head -1)
 check '[ -n "$web" ] && kill -9 "$web"' 'the page has a web process of its own'
 check 'ended_with 0' 'the presenter ends with status 0 when its web process dies'
+
+# Over a full-screen game: the window manager stacks a full-screen window above every window kept
+# above, so only the panel's being the game's transient puts it in front.
+"$demo_game" --title "Lantern Keep" &
+full=$!
+pids+=($full)
+eventually 60 window_of "$full" >/dev/null || { echo "FAIL the demo game did not appear"; exit 1; }
+full_id=$(window_of "$full")
+xdotool windowactivate --sync "$full_id" 2>/dev/null
+full_screen() { xprop -id "$full_id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+xdotool key --clearmodifiers F11
+check 'eventually 20 full_screen' 'the demo game goes full screen on F11'
+# Bottom to top, in decimal as xdotool names windows.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,/ /g' | xargs -n 1 printf '%d\n'; }
+position() { stacking | grep -nx "$1" | cut -d: -f1; }
+in_front() { local p g; p=$(position "$(panel_window)"); g=$(position "$full_id"); [ -n "$p" ] && [ -n "$g" ] && [ "$p" -gt "$g" ]; }
+start full "$full"
+eventually 60 said_ready full
+echo "$snapshot" >&3
+check 'eventually 20 panel_shown' 'over the full-screen game, the panel appears'
+check 'eventually 20 in_front' 'the panel stands in front of the full-screen game'
+echo "     stacking, bottom to top: $(stacking | tr '\n' ' ')(panel $(panel_window), game $full_id)"
+[ -n "$screenshot" ] && import -window root "${screenshot%.png}-full-screen.png"
+check 'full_screen && [ "$(xdotool getactivewindow)" = "$full_id" ]' 'the game stays full screen and active'
+kill "$full"
+check 'ended_with 0' 'the presenter ends with status 0 when the full-screen game ends'
 exit $failed

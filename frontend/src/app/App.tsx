@@ -135,6 +135,7 @@ export function App({ client }: { client: CachedClient }) {
     artwork,
     snapshot,
     route,
+    previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
     hasView,
     back: nav.back,

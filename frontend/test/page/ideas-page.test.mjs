@@ -196,4 +196,46 @@ describe("the ideas board", () => {
     assert.equal(await bars.nth(0).getAttribute("aria-label"), "Pixel Orchard: 2 days 1 hour left");
     assert.equal(await rail.getByRole("progressbar", { name: "A creator: claim lapsed" }).count(), 1);
   });
+
+  const edit = async (page, title) => {
+    await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).click();
+    const dialog = page.getByRole("dialog", { name: "Edit your idea" });
+    await dialog.getByLabel("Title").fill(title);
+    await dialog.getByRole("button", { name: "Save changes" }).click();
+  };
+
+  it("takes the player's view each action answers with: a second edit saves, a claim shows as the player's own", async () => {
+    const { page, problems } = await open({ mine: ["idea-2"] });
+    await showBoard(page);
+    await openIdea(page, "Idea number 2");
+    await edit(page, "Idea number 2, sharper");
+    await page.locator(".idea-page h1", { hasText: "Idea number 2, sharper" }).waitFor();
+    await edit(page, "Idea number 2, sharpest");
+    await page.locator(".idea-page h1", { hasText: "Idea number 2, sharpest" }).waitFor();
+    const edits = (await callsOf(page, "desktop_idea")).filter((call) => call.action.kind === "edit").map((call) => call.action.expectedRevision);
+    assert.deepEqual(edits, [1, 2]);
+
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "I’d love to make this" }).click();
+    await rail.getByRole("button", { name: "Release my claim" }).waitFor();
+    assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).count(), 0);
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("says only of the running rail action that it runs", async () => {
+    const { page } = await open({ claimed: ["idea-3"] });
+    await showBoard(page);
+    await openIdea(page, "Idea number 3");
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "Link my game" }).click();
+    await rail.getByRole("radio").first().check();
+    await page.evaluate(() => {
+      window.__heldLink = window.__fake.hold("desktop_idea");
+    });
+    await rail.getByRole("button", { name: "Link game" }).click();
+    await page.evaluate(() => window.__heldLink.then(() => true));
+    await rail.getByRole("button", { name: "Linking…" }).waitFor();
+    assert.deepEqual(await rail.locator(".claim-actions button").allTextContents(), ["Link my game", "Release my claim"]);
+    assert.equal(await rail.getByRole("button", { name: "Release my claim" }).isDisabled(), true);
+  });
 });

@@ -270,6 +270,25 @@ describe("signing in, signing up and onboarding", () => {
     await page.close();
   });
 
+  it("reads the onboarding again when the same player signs out and in, so the sign-in is counted", async () => {
+    const { page } = await openSignedOut();
+    await page.evaluate(() => localStorage.setItem("orlume-desktop-notifications-asked-v1", "1"));
+    await signIn(page, 3);
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+    await waitForCall(page, "desktop_onboarding");
+    await pushAccount(page, account(4, "signed_out"));
+    await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
+    await pushAccount(page, account(5, "signed_in", PLAYER));
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+    await waitForCall(page, "desktop_onboarding", 2);
+    assert.deepEqual((await callsOf(page, "desktop_onboarding")).map((call) => call.args.action), [{ kind: "read" }, { kind: "read" }]);
+    // A new revision while signed in is no new sign-in: nothing is read.
+    await pushAccount(page, account(6, "signed_in", PLAYER));
+    await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+    assert.equal((await callsOf(page, "desktop_onboarding")).length, 2);
+    await page.close();
+  });
+
   it("offers notifications once per computer, and says why turning them on failed", async () => {
     const { page } = await openSignedOut();
     await reply(page, "desktop_onboarding", ONBOARDED);

@@ -47,7 +47,8 @@ async::awaitable<void> send(Poster& poster, const Batch& batch) {
       co_return;
     }
     ++poster.failures;
-    co_await poster.delivery.sleeper->sleep(retry_after(poster.failures), Pause::back_off);
+    const auto pause = retry_after(poster.failures);
+    co_await poster.delivery.sleeper->sleep(pause, Pause::back_off);
   }
 }
 

@@ -109,7 +109,8 @@ awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limi
 }
 
 awaitable<IoResult<Stream>> connect(std::filesystem::path directory) {
-  co_return co_await detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
+  auto connecting = detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
+  co_return co_await std::move(connecting);
 }
 
 }  // namespace orlume::client

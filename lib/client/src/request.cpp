@@ -45,7 +45,8 @@ awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory,
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command,
                                                 std::chrono::steady_clock::duration limit) {
-  co_return co_await detail::within(limit, &exchange, std::move(directory), std::move(command));
+  auto exchanging = detail::within(limit, &exchange, std::move(directory), std::move(command));
+  co_return co_await std::move(exchanging);
 }
 
 }  // namespace orlume::client

@@ -31,8 +31,9 @@ awaitable<IoResult<Subscription>> connect_send_and_read(Stream& stream, detail::
 }  // namespace
 
 awaitable<IoResult<Subscription>> subscribe_to(std::filesystem::path directory, protocol::Command command) {
-  co_return co_await detail::within(SUBSCRIPTION_LIMIT, &connect_send_and_read, std::move(directory),
-                                    std::move(command));
+  auto subscribing =
+      detail::within(SUBSCRIPTION_LIMIT, &connect_send_and_read, std::move(directory), std::move(command));
+  co_return co_await std::move(subscribing);
 }
 
 awaitable<IoResult<Subscription>> subscribe(std::filesystem::path directory) {
@@ -48,8 +49,8 @@ awaitable<IoResult<Subscription>> subscribe_social(std::filesystem::path directo
 }
 
 awaitable<IoResult<Stream>> open(std::filesystem::path directory, protocol::Command command) {
-  co_return co_await detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory),
-                                    std::move(command));
+  auto opening = detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory), std::move(command));
+  co_return co_await std::move(opening);
 }
 
 }  // namespace orlume::client

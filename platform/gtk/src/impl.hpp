@@ -73,6 +73,7 @@ struct WindowRecord {
   GtkBox* box = nullptr;
   GtkOverlay* overlay = nullptr;
   bool decorated = true;
+  bool application_menu = true;            // the app menu's bar and shortcuts are attached
   GtkWidget* menu_bar = nullptr;           // owned by `box`
   GObjectPtr<GtkAccelGroup> accelerators;  // attached to the window
   bool always_on_top = false;

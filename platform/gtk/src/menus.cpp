@@ -140,7 +140,9 @@ class GtkMenus final : public Menus {
     std::string bad;
     if (!accelerators_readable(menu, bad)) return fail(Error{"unreadable accelerator: " + bad});
     impl_.app_menu = std::move(menu);
-    for (auto& [label, window] : impl_.windows) impl_.attach_app_menu(*window);
+    for (auto& [label, window] : impl_.windows) {
+      if (window->application_menu) impl_.attach_app_menu(*window);
+    }
     return {};
   }
 

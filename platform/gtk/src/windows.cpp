@@ -189,6 +189,8 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   record->box = box;
   record->overlay = overlay;
   record->decorated = spec.decorations;
+  // A child window belongs to its parent's menu; its own size is all page.
+  record->application_menu = spec.application_menu && !spec.parent;
   impl.windows.emplace(spec.label, std::move(record));
 
   if (spec.parent) {
@@ -220,8 +222,7 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
   stored->on_allocate = connect_window(overlay, "size-allocate", G_CALLBACK(on_allocate), &impl, spec.label);
   stored->on_scale = connect_window(window, "notify::scale-factor", G_CALLBACK(on_scale), &impl, spec.label);
 
-  // A child window belongs to its parent's menu; its own size is all page.
-  if (!spec.parent) impl.attach_app_menu(*stored);
+  if (stored->application_menu) impl.attach_app_menu(*stored);
   gtk_widget_show_all(GTK_WIDGET(box));
   if (spec.visible) gtk_widget_show(GTK_WIDGET(window));
   return {};

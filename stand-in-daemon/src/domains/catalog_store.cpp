@@ -1,47 +1,10 @@
 #include "catalog_store.hpp"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+
+#include "catalog_derivation.hpp"
 
 namespace orlume::stand_in::domains {
-namespace {
-
-constexpr std::array<std::string_view, 6> STUDIOS{"Lamplight Games", "Quiet Harbor", "Copperleaf Studio",
-                                                  "North Window",    "Small Orbit",  "Tidewater Works"};
-constexpr std::array<std::string_view, 5> AUTHORS{"Mira", "Tomasz", "Aiko", "Jonah", "Priya"};
-constexpr std::array<std::string_view, 6> REMARKS{
-    "Lovely art and a calm pace.",   "The third chapter is brilliant.",     "Played it twice with friends.",
-    "A little short, but worth it.", "The music alone is worth the price.", "Hard, fair and very pretty."};
-constexpr std::array<std::string_view, 4> REASONS{"release", "patch", "rollback", "recovery"};
-
-std::string day(std::uint64_t number) {
-  const std::uint64_t month = 1 + number % 12;
-  const std::uint64_t date = 1 + number % 27;
-  return "2026-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-" +
-         std::string(date < 10 ? "0" : "") + std::to_string(date) + "T09:30:00Z";
-}
-
-std::vector<catalog::GameComment> seeded_comments(const catalog::Game& game) {
-  std::vector<catalog::GameComment> comments;
-  const std::uint64_t count = stable_number(game.id + "/comments", 9);
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::string salt = game.id + "/comment/" + std::to_string(i);
-    comments.push_back(catalog::GameComment{
-        .id = game.id + "-c" + std::to_string(i + 1),
-        .author = std::string(AUTHORS[stable_number(salt, AUTHORS.size())]),
-        .body = i == 4 ? std::nullopt
-                       : std::optional<std::string>(REMARKS[stable_number(salt + "b", REMARKS.size())]),
-        .score = static_cast<std::int64_t>(stable_number(salt + "s", 40)) - 5,
-        .reply_count = 0,
-        .created_at = day(count - i),
-        .edited = i == 2,
-    });
-  }
-  return comments;
-}
-
-}  // namespace
 
 std::uint64_t stable_number(const std::string& text, std::uint64_t limit) {
   std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
@@ -70,62 +33,20 @@ std::vector<catalog::GameComment>& CatalogStore::comments(const catalog::Game& g
   return found->second;
 }
 
+std::optional<std::vector<catalog::GameComment>> CatalogStore::replies(const catalog::Game& game,
+                                                                      const std::string& comment_id) {
+  const auto& all = comments(game);
+  const auto comment = std::ranges::find(all, comment_id, &catalog::GameComment::id);
+  if (comment == all.end()) return std::nullopt;
+  return seeded_replies(*comment);
+}
+
 std::vector<catalog::Update> CatalogStore::updates(const catalog::Game& game) const {
-  std::vector<catalog::Update> updates;
-  const std::uint64_t count = 1 + stable_number(game.id + "/updates", 7);
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint64_t version = count - i;
-    const std::string salt = game.id + "/update/" + std::to_string(i);
-    updates.push_back(catalog::Update{
-        .id = game.id + "-u" + std::to_string(version),
-        .reason = std::string(version == 1 ? REASONS[0] : REASONS[stable_number(salt, REASONS.size())]),
-        .activated_at = day(version * 3),
-        .title =
-            i % 3 == 2 ? std::nullopt : std::optional<std::string>("Version 1." + std::to_string(version)),
-        .markdown =
-            "- Smoother frame pacing\n- Fixes from players' reports\n- Version 1." + std::to_string(version),
-    });
-  }
-  return updates;
+  return derived_updates(game);
 }
 
 catalog::Detail CatalogStore::detail(const catalog::Game& game, const std::vector<catalog::Game>& catalogue) {
-  const std::string studio(STUDIOS[stable_number(game.id + "/studio", STUDIOS.size())]);
-  catalog::MoreFrom more{.name = studio, .games = {}};
-  for (const catalog::Game& other : catalogue) {
-    if (other.id != game.id && stable_number(other.id + "/studio", STUDIOS.size()) ==
-                                   stable_number(game.id + "/studio", STUDIOS.size()))
-      more.games.push_back(other.id);
-  }
-  const std::vector<catalog::GameComment>& all = comments(game);
-  catalog::Comments first{.total = all.size(), .items = {}, .next_cursor = std::nullopt};
-  first.items.assign(all.begin(),
-                     all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(all.size(), 5)));
-  if (all.size() > 5) first.next_cursor = game.id + "/comments/new/5";
-  std::vector<catalog::Update> recent = updates(game);
-  recent.resize(std::min<std::size_t>(recent.size(), 2));
-  return catalog::Detail{
-      .game = game,
-      .web_playable = std::ranges::find(game.platforms, "web") != game.platforms.end(),
-      .credits = catalog::Credits{.developer = studio,
-                                  .publisher = game.id.back() % 2 == 0
-                                                   ? std::optional<std::string>("Orlume Publishing")
-                                                   : std::nullopt,
-                                  .franchise = std::nullopt},
-      .trailers = {},
-      .likes = likes(game),
-      .updates = std::move(recent),
-      .comments = std::move(first),
-      .rating = game.upcoming ? std::nullopt
-                              : std::optional<catalog::Rating>(catalog::Rating{
-                                    .average_tenths =
-                                        static_cast<std::uint16_t>(55 + stable_number(game.id + "/r", 44)),
-                                    .votes = 20 + stable_number(game.id + "/v", 3000),
-                                    .observed_at = "2026-12-01T00:00:00Z"}),
-      .plays = catalog::Plays{.total = game.upcoming ? 0 : stable_number(game.id + "/p", 90000),
-                              .since = "2026-01-01"},
-      .more_from = more.games.empty() ? std::nullopt : std::optional<catalog::MoreFrom>(std::move(more)),
-  };
+  return derived_detail(game, catalogue, comments(game), likes(game));
 }
 
 }  // namespace orlume::stand_in::domains

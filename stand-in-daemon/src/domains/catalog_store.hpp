@@ -1,8 +1,7 @@
 #pragma once
 // The store's demo world beyond the seeded catalogue: what players change while they act (saved
-// games, likes, comments, discovery queues) and what the daemon derives from a game (its detail,
-// comments and update history), the same on every run. Handlers reach it only inside a world turn,
-// whose mutex guards it like the rest of the world.
+// games, likes, comments, discovery queues), over what catalog_derivation.cpp derives from each game.
+// Handlers reach it only inside a world turn, whose mutex guards it like the rest of the world.
 
 #include <cstdint>
 #include <map>
@@ -34,6 +33,8 @@ class CatalogStore {
 
   // Newest first: the seeded comments of the game and those posted since.
   std::vector<catalog::GameComment>& comments(const catalog::Game& game);
+  // The replies to one of the game's comments, oldest first; nullopt for no comment of the game.
+  std::optional<std::vector<catalog::GameComment>> replies(const catalog::Game& game, const std::string& comment_id);
   std::vector<catalog::Update> updates(const catalog::Game& game) const;
   catalog::Detail detail(const catalog::Game& game, const std::vector<catalog::Game>& catalogue);
 

@@ -52,7 +52,8 @@ void pay(World::Turn& world, gc::Prompt& prompt) {
   std::optional<kinds::response::Sparks> wallet;
   auto* paying = wallet_copy(world, wallet);
   prompt.decided = true;
-  if (paying == nullptr || paying->snapshot.balance->amount < prompt.total_sparks) {
+  // A wallet without a balance holds no sparks.
+  if (paying == nullptr || !paying->snapshot.balance || paying->snapshot.balance->amount < prompt.total_sparks) {
     prompt.state = CheckoutState::rejected;
     prompt.error_code = "insufficient_funds";
     return;
@@ -126,7 +127,7 @@ void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask)
   publish(world, std::move(next));
 }
 
-std::span<const Row> game_checkout() {
+std::span<const Row> game_checkout_rows() {
   return ROWS;
 }
 

@@ -1,7 +1,8 @@
 // Social: the social watch and every social request, over the demo player's social world
 // (social_world.hpp). Each change is pushed on the social watches as a new state; the friends
 // answer messages and invitations a moment later, and the demo's scripted moments (a message, a
-// party invitation, a microphone prompt, a navigation prompt) play once the first watch opens.
+// party invitation, a microphone prompt, a navigation prompt, a party sheet over a game) play once
+// the first watch opens.
 
 #include <any>
 #include <chrono>
@@ -113,6 +114,13 @@ void start_moments(Visit& visit, SocialDomain& domain) {
     if (!world.knows_friend("player-mira")) return;
     world.navigate("navigate-mira-chat", link::Link{link::Link::Conversation{"player-mira"}});
   });
+  moment(70s, [](SocialWorld& world) {
+    // Orbit Drift opens its party overlay: the sheet for inviting friends, over the game.
+    world.present_party({.request_id = "present-orbit-party",
+                         .game_id = "game-orbit",
+                         .sheet = auth::social::presentation::PartySheet::invite_friends,
+                         .player = std::nullopt});
+  });
 }
 
 Reply watch(const protocol::Command&, Visit& visit) {
@@ -131,9 +139,10 @@ Reply act(const protocol::Command& command, Visit& visit) {
   SocialDomain* domain = domain_of(visit);
   if (social == nullptr || domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   auto outcome = domain->world.act(social->action);
-  if (!outcome) return answer(social_rejected(outcome.error()));
+  // A refusal may still have changed the world (a message marked undeliverable): that is pushed too.
   play_follow_ups(visit, *domain);
   publish(visit, *domain);
+  if (!outcome) return answer(social_rejected(outcome.error()));
   return answer(protocol::response::SocialReply{protocol::VERSION, std::move(*outcome)});
 }
 
@@ -148,7 +157,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> social() {
+std::span<const Row> social_rows() {
   return ROWS;
 }
 

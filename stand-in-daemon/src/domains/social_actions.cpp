@@ -19,7 +19,17 @@ namespace action = soc::action;
 namespace reply = soc::reply;
 
 constexpr std::size_t kPage = 20;
-constexpr std::size_t kTextLimit = 4'000;
+constexpr std::size_t kTextLimit = 4'000;  // characters (code points), as the page counts them
+
+// The text's length in code points: every byte that does not continue a UTF-8 sequence starts one.
+std::size_t code_points(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool text_allowed(std::string_view text) {
+  return !text.empty() && code_points(text) <= kTextLimit;
+}
 
 Outcome refused(Problem problem) {
   return fail(problem);
@@ -407,7 +417,7 @@ Outcome SocialWorld::operator()(const action::PartyChat& asked) {
 
 Outcome SocialWorld::operator()(const action::SendPartyMessage& asked) {
   if (!party_ || party_->id != asked.party_id) return refused(Problem::not_found);
-  if (asked.text.empty() || asked.text.size() > kTextLimit) return refused(Problem::text_not_allowed);
+  if (!text_allowed(asked.text)) return refused(Problem::text_not_allowed);
   post_party_chat(me_.id, asked.text);
   const auto posted = party_chat_.back();
   // Another member answers in the chat.
@@ -424,6 +434,11 @@ Outcome SocialWorld::operator()(const action::SendPartyMessage& asked) {
 
 // ---- direct messages ----
 
+const SocialWorld::HandedCursor* SocialWorld::handed(const std::string& cursor, std::string_view list) const {
+  const auto found = cursors_.find(cursor);
+  return found != cursors_.end() && found->second.list == list ? &found->second : nullptr;
+}
+
 Outcome SocialWorld::operator()(const action::Thread& asked) {
   auto found =
       std::ranges::find_if(conversations_, [&](const auto& c) { return c.peer.id == asked.player_id; });
@@ -433,14 +448,15 @@ Outcome SocialWorld::operator()(const action::Thread& asked) {
   // Newest first, a page at a time; the cursor is one this world handed out.
   std::int64_t before = std::numeric_limits<std::int64_t>::max();
   if (asked.cursor) {
-    if (!cursors_.contains(*asked.cursor)) return refused(Problem::invalid_request);
-    before = std::stoll(asked.cursor->substr(asked.cursor->find(':') + 1));
+    const HandedCursor* cursor = handed(*asked.cursor, "thread:" + asked.player_id);
+    if (cursor == nullptr) return refused(Problem::invalid_request);
+    before = cursor->before;
   }
   for (auto message = found->messages.rbegin(); message != found->messages.rend(); ++message) {
     if (message->sequence >= before) continue;
     if (thread.messages.size() == kPage) {
       thread.cursor = fmt::format("{}:{}", asked.player_id, thread.messages.back().sequence);
-      cursors_.insert(*thread.cursor);
+      cursors_[*thread.cursor] = {.list = "thread:" + asked.player_id, .before = thread.messages.back().sequence};
       break;
     }
     thread.messages.push_back(*message);
@@ -461,7 +477,7 @@ Outcome SocialWorld::operator()(const action::ThreadAfter& asked) {
 Outcome SocialWorld::operator()(const action::SendMessage& asked) {
   const auto* peer = player(asked.player_id);
   if (peer == nullptr || !knows_friend(asked.player_id)) return refused(Problem::not_found);
-  if (asked.text.empty() || asked.text.size() > kTextLimit) return refused(Problem::text_not_allowed);
+  if (!text_allowed(asked.text)) return refused(Problem::text_not_allowed);
   const auto sent = post(conversation_with(*peer), me_.id, asked.text);
   // The friend writes back a moment later.
   later(kAnswerTakes, [id = asked.player_id](SocialWorld& world) {
@@ -503,9 +519,9 @@ Outcome SocialWorld::operator()(const action::MarkRead& asked) {
 Outcome SocialWorld::operator()(const action::Notifications& asked) {
   std::size_t from = 0;
   if (asked.cursor) {
-    if (!cursors_.contains(*asked.cursor)) return refused(Problem::invalid_request);
-    const auto last = std::ranges::find(notices_, asked.cursor->substr(std::string_view("after:").size()),
-                                        &soc::inbox::Notice::id);
+    const HandedCursor* cursor = handed(*asked.cursor, "inbox");
+    if (cursor == nullptr) return refused(Problem::invalid_request);
+    const auto last = std::ranges::find(notices_, cursor->after, &soc::inbox::Notice::id);
     from = last == notices_.end() ? notices_.size() : static_cast<std::size_t>(last - notices_.begin()) + 1;
   }
   reply::Notifications page;
@@ -513,7 +529,7 @@ Outcome SocialWorld::operator()(const action::Notifications& asked) {
     page.items.push_back(notices_[i]);
   if (from + page.items.size() < notices_.size()) {
     page.cursor = "after:" + page.items.back().id;
-    cursors_.insert(*page.cursor);
+    cursors_[*page.cursor] = {.list = "inbox", .before = 0, .after = page.items.back().id};
   }
   return Reply{std::move(page)};
 }

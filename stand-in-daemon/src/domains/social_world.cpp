@@ -256,6 +256,10 @@ void SocialWorld::ask_consent(soc::consent::ConsentPresentation prompt) {
   base_.consent = std::move(prompt);
 }
 
+void SocialWorld::present_party(soc::presentation::PartyPresentation sheet) {
+  base_.presentation = std::move(sheet);
+}
+
 void SocialWorld::navigate(std::string request_id, link::Link to) {
   base_.navigation = soc::navigation::Navigation{std::move(request_id), std::move(to)};
 }

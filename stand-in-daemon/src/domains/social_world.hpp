@@ -52,6 +52,8 @@ class SocialWorld {
   void receive_party_invitation(const std::string& from, std::optional<soc::parties::InvitedGame> game);
   void ask_consent(soc::consent::ConsentPresentation prompt);
   void navigate(std::string request_id, link::Link to);
+  // Asks for a party sheet over the game, as a game does when the player opens its party overlay.
+  void present_party(soc::presentation::PartyPresentation sheet);
   [[nodiscard]] bool knows_friend(std::string_view player_id) const;
 
   // The handlers of each kind, one per request kind with members (social_actions.cpp).
@@ -151,7 +153,15 @@ class SocialWorld {
   std::vector<soc::rivals::Rival> rival_requests_out_;
   std::map<std::string, soc::consent::GameMicrophone, std::less<>> microphones_;
   std::set<std::string, std::less<>> reported_;
-  std::set<std::string, std::less<>> cursors_;  // every cursor handed out
+  // Every cursor handed out, with the list it continues (a thread's, or the inbox) and where: a
+  // cursor is read back only from here, never parsed, and only for its own list.
+  struct HandedCursor {
+    std::string list;
+    std::int64_t before = 0;  // a thread's: the messages older than this sequence
+    std::string after;        // the inbox's: the notices after this one
+  };
+  [[nodiscard]] const HandedCursor* handed(const std::string& cursor, std::string_view list) const;
+  std::map<std::string, HandedCursor, std::less<>> cursors_;
   std::vector<FollowUp> follow_ups_;
   std::uint64_t revision_ = 0;
   std::uint64_t counter_ = 0;

@@ -68,7 +68,8 @@ void confirm_payment(Wallet& wallet) {
   if (order.status != shop::Status::paid || !order.fulfillment ||
       std::holds_alternative<shop::Credited>(*order.fulfillment))
     return;
-  shop::Balance& balance = *wallet.snapshot.balance;
+  // A wallet that never held sparks has no balance yet: the first credit opens it.
+  shop::Balance& balance = wallet.snapshot.balance ? *wallet.snapshot.balance : wallet.snapshot.balance.emplace();
   balance.amount += checkout.pack.sparks_amount;
   balance.revision += 1;
   order.fulfillment = shop::Credited{{.receipt_id = "receipt-" + order.order_id,
@@ -136,7 +137,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> sparks_wallet() {
+std::span<const Row> sparks_wallet_rows() {
   return ROWS;
 }
 

@@ -1,12 +1,17 @@
 #include "orlume/context/authority.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "orlume/context/context.hpp"
 
 namespace orlume::context {
 
 bool is_local_page(std::string_view text) {
   auto page = url::Url::parse(text);
-  return page && page->scheme() == product::kAssetScheme && page->hostname() == "localhost" && !page->port() &&
+  return page && page->scheme() == product::kAssetScheme && url::host_for_rules(*page) == "localhost" && !page->port() &&
          !page->has_credentials();
 }
 
@@ -123,12 +128,18 @@ std::size_t Authority::allowed_entries() const {
   return count;
 }
 
+std::shared_ptr<const Authority> authority_or_exit(Result<Authority, ContextError> resolved) {
+  if (!resolved) {
+    std::cerr << "the generated context failed during creation: " << resolved.error().text << std::endl;
+    std::exit(kContextFailureStatus);
+  }
+  return std::make_shared<const Authority>(std::move(*resolved));
+}
+
 std::shared_ptr<const Authority> compiled_authority() {
   static const std::shared_ptr<const Authority> resolved = [] {
     const auto granted = capabilities();
-    auto authority = Authority::resolve(granted, manifests());
-    if (!authority) return std::make_shared<const Authority>(*Authority::resolve({}, {}));
-    return std::make_shared<const Authority>(std::move(*authority));
+    return authority_or_exit(Authority::resolve(granted, manifests()));
   }();
   return resolved;
 }

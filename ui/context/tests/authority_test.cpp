@@ -6,6 +6,7 @@
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/context/context.hpp"
+#include "orlume/demo_website.hpp"
 
 namespace orlume::context {
 namespace {
@@ -14,11 +15,7 @@ const std::string kMain(product::kMainPageUrl);
 const std::string kCheckoutUrl = std::string(product::kAssetOrigin) + "/checkout.html";
 const std::string kGame = "https://jam." + std::string(product::kWebGameDomain) + "/g/42/";
 // A demo build also lets the stand-in website's demo game pages control their window.
-#ifdef ORLUME_STAND_IN_WEBSITE
-constexpr std::size_t kDemoGamePages = 1;
-#else
-constexpr std::size_t kDemoGamePages = 0;
-#endif
+const std::size_t kDemoGamePages = orlume::demo_website::website() ? 1 : 0;
 
 const Authority& authority() {
   static const Authority resolved = [] {
@@ -166,6 +163,15 @@ TEST(Authority, RefusesToResolveUnknownOrMalformedPermissions) {
     Capability capability{.identifier = "x", .webviews = {"main"}, .local = true, .permissions = {c.permission}};
     EXPECT_FALSE(Authority::resolve(std::vector{capability}, manifests()).has_value()) << c.permission << ": " << c.why;
   }
+}
+
+TEST(Authority, ThatDoesNotResolveEndsStartUpWithItsMessage) {
+  const Capability capability{.identifier = "x", .webviews = {"main"}, .local = true, .permissions = {"allow-desktop-nothing"}};
+  EXPECT_EXIT((void)authority_or_exit(Authority::resolve(std::vector{capability}, manifests())),
+              ::testing::ExitedWithCode(kContextFailureStatus),
+              "the generated context failed during creation: .*allow-desktop-nothing");
+  EXPECT_NE(authority_or_exit(Authority::resolve(capabilities(), manifests())), nullptr)
+      << "the compiled-in capabilities resolve";
 }
 
 TEST(Authority, RecognisesTheAssetOrigin) {

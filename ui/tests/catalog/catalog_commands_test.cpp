@@ -45,6 +45,16 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
        R"({"game":"g1","query":{"sort":"new"}})",
        logged_request(R"({"game_comments":{"game":"g1","query":{"sort":"new","cursor":null,"parent":null}}})"),
        "err \"Comments couldn\u2019t load.\""},
+      {"a comment's replies", "desktop_game_comments",
+       R"({"game":"game-002","query":{"sort":"new","parent":"game-002-c1"}})",
+       logged_request(
+           R"({"game_comments":{"game":"game-002","query":{"sort":"new","cursor":null,"parent":"game-002-c1"}}})"),
+       R"(ok {"total":4,"items":[{"id":"game-002-c1-r1",)"},
+      {"replies to a comment of another game", "desktop_game_comments",
+       R"({"game":"game-002","query":{"sort":"top","parent":"game-001-c1"}})",
+       logged_request(
+           R"({"game_comments":{"game":"game-002","query":{"sort":"top","cursor":null,"parent":"game-001-c1"}}})"),
+       "err \"Comments couldn\u2019t load.\""},
       {"a query with an unknown member", "desktop_game_comments",
        R"({"game":"g1","query":{"sort":"new","page":2}})", "", R"(err "invalid args `query`)"},
       {"updates of a player who is not signed in", "desktop_game_updates", R"({"game":"g1","playerId":"p1"})",

@@ -88,17 +88,36 @@ TEST_F(PaymentSession, OnlyTheSessionNamedEnds) {
   EXPECT_EQ(announced(), (std::vector<std::string>{view(1, "p1", "o1"), "null"}));
 }
 
-TEST_F(PaymentSession, AnAccountOfAnotherPlayerRemovesTheSession) {
-  ASSERT_TRUE(open("p1", "o1", session().generation()));
-  const std::uint64_t before = session().generation();
-  orlume::auth::Account same{.revision = 5,
-                             .status = orlume::auth::Status::signed_in,
-                             .player = orlume::auth::Player{.user_id = "p1", .name = "P", .handle = "p"}};
-  run(session().account_changed(app(), same));
-  EXPECT_EQ(announced().size(), 1u);
-  EXPECT_GT(session().generation(), before);
-  run(session().account_changed(app(), orlume::auth::Account{.revision = 6}));
-  EXPECT_EQ(announced(), (std::vector<std::string>{view(1, "p1", "o1"), "null"}));
+TEST(PaymentSessionAccount, OnlyTheAccountTheSessionBeganWithKeepsIt) {
+  const auto signed_in = [](std::uint64_t revision, const std::string& player) {
+    return orlume::auth::Account{.revision = revision,
+                                 .status = orlume::auth::Status::signed_in,
+                                 .player = orlume::auth::Player{.user_id = player, .name = "P", .handle = "p"}};
+  };
+  struct Case {
+    const char* why;
+    orlume::auth::Account account;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the same player at the revision the session began with", signed_in(4, "p1"), true},
+      {"a state from before the session began", signed_in(3, "p1"), true},
+      {"a new revision of the same player", signed_in(5, "p1"), false},
+      {"another player", signed_in(4, "p2"), false},
+      {"signed out", orlume::auth::Account{.revision = 5}, false},
+  };
+  for (const Case& c : cases) {
+    boost::asio::io_context io;
+    orlume::native::test::HeadlessApplication application;
+    checkout::Checkout& checkout = *application.state.checkout;
+    ASSERT_TRUE(orlume::testing::run(io, checkout.open(*application.app, PAGE, "p1", 4, checkout::SparksOrder{"o1"},
+                                                       checkout.generation())));
+    const std::uint64_t before = checkout.generation();
+    orlume::testing::run(io, checkout.account_changed(*application.app, c.account));
+    EXPECT_EQ(orlume::testing::run(io, checkout.view()).has_value(), c.kept) << c.why;
+    EXPECT_GT(checkout.generation(), before) << c.why << ": a purchase in flight is settled anew";
+    EXPECT_EQ(application.journal->all<Event>().size(), c.kept ? 1u : 2u) << c.why << ": null announced on removal";
+  }
 }
 
 TEST_F(PaymentSession, SigningOutClosesTheSessionWithoutAnOutcome) {

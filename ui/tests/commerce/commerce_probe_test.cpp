@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,25 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
            {logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"finish"}}})")},
            wallet_line(R"({"amount":350,"revision":2})", "null", "null")},
       });
+}
+
+TEST(MoneyCommands, AWalletThatNeverHeldSparksGetsItsBalanceFromTheFirstCredit) {
+  std::string wallet = t::read_file(std::filesystem::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data" / "commerce.json");
+  const std::string balance = R"("balance": {"amount": 250, "revision": 1},)";
+  ASSERT_NE(wallet.find(balance), std::string::npos);
+  wallet.erase(wallet.find(balance), balance.size());
+  orlume::testing::ProbeWorld world("normal", {{"commerce.json", wallet}});
+  ASSERT_TRUE(world.ready());
+  const std::string buy = R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})";
+  const std::string read = R"({"playerId":"player-demo","action":{"kind":"read"}})";
+  const auto bought = world.invoke("desktop_sparks", buy);
+  EXPECT_NE(bought.out.find(R"(ok {"playerId":"player-demo",)"), std::string::npos) << bought.out;
+  EXPECT_EQ(bought.out.find(R"("balance":{)"), std::string::npos) << "no balance yet";
+  EXPECT_NE(world.invoke("desktop_sparks", read).out.find(R"("status":"paid")"), std::string::npos)
+      << "the provider confirms the payment";
+  const auto credited = world.invoke("desktop_sparks", read);
+  EXPECT_NE(credited.out.find(R"("balance":{"amount":100,"revision":1})"), std::string::npos)
+      << credited.out << credited.errors;
 }
 
 TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {

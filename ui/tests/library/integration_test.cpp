@@ -64,7 +64,7 @@ TEST(ReadyToPlay, IsPostedWhileTheMainWindowIsInTheBackgroundAndNeverTwice) {
   integration::observe(*application.app, state({item("complete", "Tom & Jerry")}));
   integration::observe(*application.app, state({item("complete", "Tom & Jerry")}));
   ASSERT_EQ(notified().size(), 1u);
-  EXPECT_EQ(notified()[0].title, "Tom &amp; Jerry is ready to play");
+  EXPECT_EQ(notified()[0].title, "Tom & Jerry is ready to play");
   EXPECT_EQ(notified()[0].body, "Open Orlume Games to play.");
   EXPECT_TRUE(integration::notifications_wanted(*application.app));
 

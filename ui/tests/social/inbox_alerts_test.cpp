@@ -1,6 +1,6 @@
 // Inbox alerts end to end: the stand-in daemon's friend answers a direct message a moment later,
 // the pushed state's inbox changes, and the application fetches the first inbox page and posts a
-// desktop notification for the new message, escaped for the notification server, only while the
+// desktop notification for the new message, its title plain text, only while the
 // main window is in the background and notifications are on.
 
 #include <gtest/gtest.h>
@@ -61,11 +61,11 @@ TEST_F(InboxAlerts, ANewMessageIsAnnouncedOnceOnlyInTheBackgroundWithNotificatio
   social.preference().on = true;
   message_tom(4);
   const std::vector<entry::Notified> expected = {
-      {"Tom &amp; &lt;Jerry&gt; sent you a message", "Open Orlume Games to answer."}};
+      {"Tom & <Jerry> sent you a message", "Open Orlume Games to answer."}};
   EXPECT_EQ(notified(), expected) << "one notification, for the newest message only";
 }
 
-TEST(NotificationText, EscapesMarkupSpacesControlCharactersAndCapsTheLength) {
+TEST(NotificationText, KeepsPlainTextSpacesControlCharactersAndCapsTheLength) {
   struct Case {
     const char* why;
     std::string text;
@@ -73,8 +73,9 @@ TEST(NotificationText, EscapesMarkupSpacesControlCharactersAndCapsTheLength) {
   };
   const Case cases[] = {
       {"plain text", "Mira sent you a message", "Mira sent you a message"},
-      {"markup characters", R"(<b>"Kit" & 'Co'</b>)",
-       "&lt;b&gt;&quot;Kit&quot; &amp; &apos;Co&apos;&lt;/b&gt;"},
+      {"markup characters stay as written: a title is plain text", R"(<b>"Kit" & 'Co'</b>)",
+       R"(<b>"Kit" & 'Co'</b>)"},
+      {"an apostrophe in a game's name", "Baldur's Gate is ready to play", "Baldur's Gate is ready to play"},
       {"control characters become spaces",
        "A\nB\tC\x7f"
        "D\xc2\x85"

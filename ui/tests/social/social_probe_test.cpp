@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "orlume/testing/files.hpp"
@@ -152,6 +153,72 @@ TEST_F(SocialCommand, ARequestOverItsSizeLimitIsNotSentAndOneAtTheLimitIs) {
   ASSERT_EQ(at.sent.size(), 1u);
   EXPECT_EQ(at.sent.front().size(), 32'768u) << "the request body as the daemon logged it";
   EXPECT_EQ(at.answer, R"(err "text_not_allowed")") << "the demo world refuses texts over 4,000 characters";
+}
+
+TEST_F(SocialCommand, AMessageIsMeasuredInCharactersAsThePageCountsThem) {
+  const auto message = [](const std::string& text) {
+    return R"({"playerId":"player-demo","action":{"kind":"send_message","playerId":"player-mira","text":")" + text +
+           R"("}})";
+  };
+  std::string cyrillic;
+  for (int i = 0; i < 2'500; ++i) cyrillic += "\u0436";  // 2,500 characters, 5,000 bytes
+  std::string emoji;
+  for (int i = 0; i < 1'000; ++i) emoji += "\U0001F3AE";  // 1,000 characters, 4,000 bytes
+  const struct {
+    const char* why;
+    std::string text;
+    std::string answer;
+  } cases[] = {
+      {"2,500 Cyrillic characters", cyrillic, R"(ok {"kind":"sent")"},
+      {"1,000 characters of four bytes each", emoji + "a", R"(ok {"kind":"sent")"},
+      {"exactly 4,000 characters", std::string(4'000, 'a'), R"(ok {"kind":"sent")"},
+      {"4,001 characters", std::string(4'001, 'a'), R"(err "text_not_allowed")"},
+      {"2,001 two-byte characters past 4,000 with plain ones", cyrillic.substr(0, 2 * 2'001) + std::string(2'000, 'a'),
+       R"(err "text_not_allowed")"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(invoke(message(c.text)).answer.substr(0, c.answer.size()), c.answer) << c.why;
+}
+
+TEST_F(SocialCommand, ACursorIsTakenOnlyForTheListThatHandedItOut) {
+  const auto social = [](const std::string& action) {
+    return R"({"playerId":"player-demo","action":)" + action + "}";
+  };
+  const auto cursor_of = [](const std::string& answer) {
+    const std::string key = R"("cursor":")";
+    const auto at = answer.find(key);
+    return at == std::string::npos ? std::string() : answer.substr(at + key.size(), answer.find('"', at + key.size()) - at - key.size());
+  };
+  // Mira's thread grows past one page of 20, and each of her answers is a notice in the inbox.
+  for (int i = 0; i < 21; ++i)
+    ASSERT_EQ(invoke(social(R"({"kind":"send_message","playerId":"player-mira","text":"ping"})")).answer.substr(0, 16),
+              R"(ok {"kind":"sent)");
+  const std::string thread_cursor =
+      cursor_of(invoke(social(R"({"kind":"thread","playerId":"player-mira"})")).answer);
+  ASSERT_FALSE(thread_cursor.empty()) << "a second page of Mira's thread";
+  std::string inbox_cursor;
+  for (int tries = 0; tries < 100 && inbox_cursor.empty(); ++tries) {
+    inbox_cursor = cursor_of(invoke(social(R"({"kind":"notifications"})")).answer);
+    if (inbox_cursor.empty()) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_FALSE(inbox_cursor.empty()) << "a second page of the inbox once Mira has answered";
+
+  const struct {
+    const char* why;
+    std::string action;
+    std::string answer;
+  } cases[] = {
+      {"Mira's cursor in her own thread", R"({"kind":"thread","playerId":"player-mira","cursor":")" + thread_cursor + "\"}",
+       R"(ok {"kind":"thread","messages":[{)"},
+      {"Mira's cursor in Sol's thread", R"({"kind":"thread","playerId":"player-sol","cursor":")" + thread_cursor + "\"}",
+       R"(err "invalid_request")"},
+      {"a thread's cursor in the inbox", R"({"kind":"notifications","cursor":")" + thread_cursor + "\"}",
+       R"(err "invalid_request")"},
+      {"the inbox's cursor in a thread", R"({"kind":"thread","playerId":"player-mira","cursor":")" + inbox_cursor + "\"}",
+       R"(err "invalid_request")"},
+      {"the inbox's cursor in the inbox", R"({"kind":"notifications","cursor":")" + inbox_cursor + "\"}",
+       R"(ok {"kind":"notifications")"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(invoke(social(c.action)).answer.substr(0, c.answer.size()), c.answer) << c.why;
 }
 
 TEST_F(SocialCommandWithDoneReplies, AReplyThatDoesNotFitTheRequestReachesThePageUnchanged) {

@@ -3,7 +3,7 @@
 # stand-in daemon, under a window manager, observed from outside: the window through the X server,
 # both pages through WebKit's remote inspector, what reached the website through its request log.
 # Play opens the game full screen; F11 and Escape change full screen and the game still hears its
-# keys; window.open makes no window; navigating to another host or another game's path changes
+# keys; windowed, it has no menu bar and Ctrl+Q is the game's, not the application's; window.open makes no window; navigating to another host or another game's path changes
 # nothing; a download writes no file; Ctrl+W closes the window and "main" is shown.
 #
 #   web_game_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT SHOTS   (on an X display)
@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 shots=$6
 programs=$(dirname "$(realpath "$0")")/../program
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 
 game=game-003  # published for the web in the demo catalogue
@@ -85,6 +85,14 @@ check 'eventually_is 30 "\"object\"" game_eval "typeof window.keysSeen"' "the de
 press F11
 check 'eventually 30 windowed' "F11 leaves full screen"
 check 'eventually 10 game_heard F11' "the game hears F11 too"
+# The window is the game's: no menu bar above its page, and the application's shortcuts are not its.
+window_height() { xwininfo -id "$(game_window)" 2>/dev/null | awk '/Height:/ {print $2}'; }
+check 'eventually_is 30 "$(window_height)" game_eval innerHeight' \
+  "windowed, the game's page fills its window: no menu bar ($(game_eval innerHeight) of $(window_height))"
+press ctrl+q
+check 'eventually 10 game_heard q' "Ctrl+Q reaches the game"
+check 'kill -0 "$app_pid" && [ -n "$(game_window)" ] && [ "$(windows)" -ge 2 ]' \
+  "the application keeps running with the game's window open"
 shot web-game-windowed
 press F11
 check 'eventually 30 full_screen' "F11 again goes full screen"

@@ -54,6 +54,10 @@ export function AccountGateProvider({ children }: { children: ComponentChildren 
   const onboarded = player !== null && onboardedPlayers.has(player);
   const checkedPlayer = player !== null && !onboarded ? player : null;
 
+  const signedOut = snapshot.connection === "connected" && snapshot.account.status === "signed_out";
+  useEffect(() => {
+    if (signedOut) surface.forgetOnboarded();
+  }, [surface, signedOut]);
   useEffect(() => (checkedPlayer === null ? undefined : surface.check(checkedPlayer)), [surface, checkedPlayer]);
   useEffect(() => {
     if (onboarded) surface.offer.start();

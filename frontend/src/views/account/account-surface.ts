@@ -1,5 +1,5 @@
 // What the onboarding gate, the notification offer and their notices share: one set per client of
-// the players found onboarded during the page's life, the gate of the player being checked, the
+// the players found onboarded since they signed in, the gate of the player being checked, the
 // offer and the error notice. The gate's provider makes one and hands it to the three of them.
 
 import type { DesktopClient } from "../../client/desktop-client";
@@ -20,6 +20,12 @@ export interface AccountSurface {
   readonly errorNotice: Store<string | null>;
   /** Starts checking `player`; returns the function that stops it. */
   check(player: string): () => void;
+  /**
+   * Forgets who was found onboarded, at a sign-out: a player signing in again is read afresh, since
+   * the desktop application counts a sign-in's analytics only once it has read that sign-in's
+   * onboarding (the age band).
+   */
+  forgetOnboarded(): void;
 }
 
 export function createAccountSurface(client: GateClient): AccountSurface {
@@ -51,6 +57,9 @@ export function createAccountSurface(client: GateClient): AccountSurface {
         playerGate.dispose();
         if (gate.get() === playerGate) gate.set(null);
       };
+    },
+    forgetOnboarded() {
+      if (onboarded.get().size > 0) onboarded.set(new Set());
     },
   };
 }

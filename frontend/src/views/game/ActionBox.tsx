@@ -4,10 +4,11 @@
 
 import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { PriceBlock } from "../../kit/PriceBlock";
+import { GamePriceBlock } from "../sparks/GamePriceBlock";
+import { gamePriceText } from "../sparks/texts";
 import type { StoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
-import { actionBox, isNative, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
+import { actionBox, isNative, isPaid, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";
 import type { GameMarksState } from "./use-game-marks";
@@ -83,7 +84,7 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
 
   return (
     <div class="action-box" data-state={box.kind}>
-      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceBlock game={game} class="action-price" /> : null}
+      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceLine game={game} /> : null}
       <ActionBody box={box} game={game} services={services} marks={marks} busy={busy} native={isNative(inputs)}
         onPlay={() => run("play", () => playOrInstall(player))}
         onStop={stop}
@@ -119,6 +120,11 @@ interface BodyProps {
   onChooseProgram(program: string): void;
 }
 
+/** The price line above the buttons: a paid game's price block, or "Free to play". */
+function PriceLine({ game }: { game: Game }) {
+  return isPaid(game) ? <GamePriceBlock game={game} class="action-price" /> : <p class="action-price">Free to play</p>;
+}
+
 const InLibrary = () => <p class="action-status">In your library</p>;
 
 function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn, onDownload, onChooseProgram }: BodyProps) {
@@ -127,7 +133,7 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
     case "price_only":
       return (
         <>
-          {box.free ? <p class="action-price">Free to play</p> : <PriceBlock game={game} class="action-price" />}
+          <p class="action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
           {box.free ? (
             <button type="button" class="button" aria-pressed={marks.marks?.saved === true} disabled={marks.busy} onClick={() => marks.press("save", "buy")}>
               {marks.marks?.saved ? "Saved to Library" : "Save"}
@@ -136,14 +142,12 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
           {marks.note?.place === "buy" ? <p role="status">{marks.note.text}</p> : null}
         </>
       );
-    case "signed_out": {
-      const label = box.label === "Buy" ? `Buy ${game.title}` : box.label;
+    case "signed_out":
       return (
         <button type="button" class="button button-primary action-primary" onClick={() => onSignIn(box.signInTitle)}>
-          {label}
+          {box.label}
         </button>
       );
-    }
     case "running":
       return (
         <>

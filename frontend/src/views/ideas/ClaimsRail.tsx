@@ -33,11 +33,13 @@ interface Props {
   claims: readonly IdeaClaim[];
   viewer: Viewer | null;
   player: string | null;
+  /** Sends an action on the idea; the page takes the view it answers with. */
+  act(action: Json): Promise<unknown>;
   onChanged(): void;
 }
 
-export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props) {
-  const { client, shell } = useStoreServices();
+export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: Props) {
+  const { shell } = useStoreServices();
   const now = useNow();
   const runner = useLocalRunner({ failureText: (error, key) => problemText(error, FAILURES[key as ClaimAction]) }, { oneAtATime: true });
   const busy = runner.busyId !== null;
@@ -49,7 +51,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
   /** Each action runs under its own key, so only its own button says it is running. */
   async function run(key: ClaimAction, action: Json): Promise<void> {
     if (player === null) return;
-    const outcome = await runner.run(key, () => ideaClient(client).act(player, ideaId, action));
+    const outcome = await runner.run(key, () => act(action));
     if (!outcome.ok) return;
     setPicker(null);
     onChanged();

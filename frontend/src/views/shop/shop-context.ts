@@ -2,10 +2,9 @@
 // lists read again, the open purchase dialog, and the player's spending eligibility from the sparks state.
 
 import { createContext, h, type ComponentChildren } from "preact";
-import { useContext, useEffect, useState } from "preact/hooks";
+import { useContext, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { createStore, useStore, type Store } from "../../state/store";
-import { useStoreServices } from "../../kit/store-services";
 
 export type Product =
   | { readonly kind: "item"; readonly item: StoreItem; readonly owned: boolean }
@@ -95,24 +94,4 @@ export function productMark(product: Product): string {
 
 export const ALLOWED = "allowed";
 
-/** "allowed", or the reason the sparks catalogue gives for refusing purchases; null until known. */
-export function useSpendingEligibility(): string | null {
-  const { client, player } = useStoreServices();
-  const [eligibility, setEligibility] = useState<string | null>(null);
-  useEffect(() => {
-    setEligibility(null);
-    if (!player) return;
-    let current = true;
-    client.sparks(player, { kind: "read" }).then(
-      (state) => {
-        const catalog = (state as { catalog?: { purchaseBlockReason?: string } | null }).catalog;
-        if (current) setEligibility(catalog?.purchaseBlockReason || ALLOWED);
-      },
-      () => current && setEligibility(ALLOWED),
-    );
-    return () => {
-      current = false;
-    };
-  }, [client, player]);
-  return eligibility;
-}
+export { useSpendingEligibility } from "../sparks/use-spending";

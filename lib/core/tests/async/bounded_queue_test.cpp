@@ -37,7 +37,8 @@ awaitable<std::vector<std::string>> drain(Queue& queue) {
 
 awaitable<void> push_all(Queue& queue, std::vector<std::string> items, std::atomic<bool>& done) {
   for (auto& item : items) {
-    auto pushed = co_await queue.push(std::move(item));
+    auto pushing = queue.push(std::move(item));
+    auto pushed = co_await std::move(pushing);
     EXPECT_TRUE(pushed.has_value());
   }
   queue.close();
@@ -81,7 +82,8 @@ awaitable<void> collect_pop(Queue& queue, CloseOutcome& outcome, std::size_t slo
 }
 
 awaitable<void> collect_push(Queue& queue, CloseOutcome& outcome, std::atomic<int>& finished) {
-  auto pushed = co_await queue.push("late");
+  auto pushing = queue.push("late");
+  auto pushed = co_await std::move(pushing);
   outcome.waiting_push_refused = !pushed.has_value();
   ++finished;
 }
@@ -95,7 +97,8 @@ awaitable<void> close_with_poppers_waiting(Queue& queue, CloseOutcome& outcome) 
   co_await until([&] { return queue.waiting_poppers() == 3; });
   queue.close();
   co_await until([&] { return finished == 3; });
-  outcome.later_push_refused = !(co_await queue.push("after")).has_value();
+  auto pushing = queue.push("after");
+  outcome.later_push_refused = !(co_await std::move(pushing)).has_value();
 }
 
 TEST(BoundedQueue, CloseWakesWaitingPoppers) {
@@ -109,7 +112,8 @@ TEST(BoundedQueue, CloseWakesWaitingPoppers) {
 
 awaitable<void> close_with_pusher_waiting(Queue& queue, CloseOutcome& outcome) {
   std::atomic<int> finished{0};
-  EXPECT_TRUE((co_await queue.push("kept")).has_value());
+  auto pushing = queue.push("kept");
+  EXPECT_TRUE((co_await std::move(pushing)).has_value());
   asio::co_spawn(co_await asio::this_coro::executor, collect_push(queue, outcome, finished), asio::detached);
   co_await until([&] { return queue.waiting_pushers() == 1; });
   queue.close();

@@ -36,7 +36,8 @@ class UnixSocketPair : public ::testing::Test {
 
 awaitable<IoResult<std::size_t>> read_with_deadline(Socket& socket, Clock::duration limit) {
   std::array<char, 16> buffer{};
-  co_return co_await with_deadline(socket, read_some(socket, asio::buffer(buffer)), limit);
+  auto reading = with_deadline(socket, read_some(socket, asio::buffer(buffer)), limit);
+  co_return co_await std::move(reading);
 }
 
 TEST_F(UnixSocketPair, ReadFromSilentPeerTimesOutAndClosesTheSocket) {
@@ -69,7 +70,8 @@ awaitable<IoResult<int>> wait_then_answer(Clock::duration delay) {
 }
 
 awaitable<IoResult<int>> answer_within(Clock::duration delay, Clock::duration limit) {
-  co_return co_await with_deadline(wait_then_answer(delay), limit);
+  auto answering = with_deadline(wait_then_answer(delay), limit);
+  co_return co_await std::move(answering);
 }
 
 TEST(WithDeadline, OperationSlowerThanTheDeadlineFailsWithTimedOut) {

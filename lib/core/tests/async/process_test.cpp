@@ -55,7 +55,8 @@ TEST(IgnoreSigpipe, WithoutItTheSameWriteEndsTheProcess) {
 using Socket = async::asio::local::stream_protocol::socket;
 
 async::awaitable<IoResult<void>> write_to(Socket& socket) {
-  co_return co_await async::write_all(socket, async::asio::buffer(std::string_view("frame")));
+  auto writing = async::write_all(socket, async::asio::buffer(std::string_view("frame")));
+  co_return co_await std::move(writing);
 }
 
 TEST(IgnoreSigpipe, SocketWriteToAClosedPeerIsABrokenPipeError) {

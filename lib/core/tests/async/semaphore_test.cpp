@@ -79,7 +79,8 @@ awaitable<IoResult<bool>> acquire_as_result(Semaphore& semaphore) {
 }
 
 awaitable<IoResult<bool>> acquire_within(Semaphore& semaphore, Clock::duration limit) {
-  co_return co_await with_deadline(acquire_as_result(semaphore), limit);
+  auto acquiring = with_deadline(acquire_as_result(semaphore), limit);
+  co_return co_await std::move(acquiring);
 }
 
 TEST(Semaphore, WaitCutOffByDeadlineLeavesNoWaiterAndNoLostPermit) {

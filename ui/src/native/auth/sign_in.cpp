@@ -57,7 +57,8 @@ async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, Sig
   if (!begun) co_return not_started(begun.error());
   if (open_authorization(app, begun->url)) co_return Result<void, PageError>{};
   // The daemon drops the attempt the browser never saw; its answer changes nothing here.
-  (void)co_await account_command(protocol::command::AuthCancel{.attempt = begun->attempt});
+  auto cancelling = account_command(protocol::command::AuthCancel{.attempt = begun->attempt});
+  (void)co_await std::move(cancelling);
   co_return fail(PageError(kCouldNotStart));
 }
 

@@ -22,12 +22,14 @@ async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app) {
   around.web_games_disconnect(app);
   end_security_check(app);
   co_await around.checkout_invalidate(app);
-  co_return co_await account_command(protocol::command::AuthLogout{});
+  auto signing_out = account_command(protocol::command::AuthLogout{});
+  co_return co_await std::move(signing_out);
 }
 
 async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app) {
   end_security_check(app);
-  auto signed_out = co_await account_command(protocol::command::AuthLogoutEverywhere{});
+  auto signing_out = account_command(protocol::command::AuthLogoutEverywhere{});
+  auto signed_out = co_await std::move(signing_out);
   if (!signed_out) co_return signed_out;
   auto& around = neighbours(app);
   around.web_games_disconnect(app);

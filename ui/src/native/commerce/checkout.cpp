@@ -105,8 +105,10 @@ async::awaitable<void> Checkout::account_changed(platform::App app, orlume::auth
   generation_.fetch_add(1);
   auto guard = co_await lock_.lock();
   if (!current_) co_return;
+  // The session belongs to the account as it was when it began: a newer revision of the same player
+  // ends it as another player would; an older one is a state from before it began.
   const auto player = orlume::auth::signed_in_player(account);
-  if (player && *player == current_->player_id) co_return;
+  if (player && *player == current_->player_id && account.revision <= current_->account_revision) co_return;
   remove(app);
 }
 

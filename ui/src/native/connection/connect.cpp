@@ -37,15 +37,19 @@ struct Watches {
 
 // The four state watches in their fixed order; the first failure closes what was opened.
 async::awaitable<Result<Watches, std::string>> open_state_watches(const std::filesystem::path& directory) {
-  auto account = co_await open_watch<Response::Account>(
+  auto opening_account = open_watch<Response::Account>(
       client::subscribe_to(directory, protocol::Command{protocol::Command::AccountWatch{}}));
+  auto account = co_await std::move(opening_account);
   if (!account) co_return fail(std::string(kNoAccount));
-  auto library = co_await open_watch<Response::Library>(client::subscribe_library(directory));
+  auto opening_library = open_watch<Response::Library>(client::subscribe_library(directory));
+  auto library = co_await std::move(opening_library);
   if (!library) co_return fail(std::string(kNoLibrary));
-  auto social = co_await open_watch<Response::Social>(client::subscribe_social(directory));
+  auto opening_social = open_watch<Response::Social>(client::subscribe_social(directory));
+  auto social = co_await std::move(opening_social);
   if (!social) co_return fail(std::string(kNoOrlume));
-  auto checkout = co_await open_watch<Response::GameCheckout>(
+  auto opening_checkout = open_watch<Response::GameCheckout>(
       client::subscribe_to(directory, protocol::Command{protocol::Command::GameCheckoutWatch{}}));
+  auto checkout = co_await std::move(opening_checkout);
   if (!checkout) co_return fail(std::string(kNoOrlume));
   co_return Watches{std::move(*account), std::move(*library), std::move(*social), std::move(*checkout)};
 }

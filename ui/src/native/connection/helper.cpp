@@ -44,7 +44,8 @@ async::awaitable<IoResult<bool>> raised_or_gone(std::shared_ptr<async::BoundedQu
 }  // namespace
 
 async::awaitable<ExitFlag::Outcome> ExitFlag::wait(std::chrono::steady_clock::duration limit) {
-  auto outcome = co_await async::with_deadline(raised_or_gone(queue_), limit);
+  auto waiting = async::with_deadline(raised_or_gone(queue_), limit);
+  auto outcome = co_await std::move(waiting);
   if (!outcome) co_return Outcome::timed_out;
   co_return *outcome ? Outcome::raised : Outcome::sender_gone;
 }

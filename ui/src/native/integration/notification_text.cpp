@@ -14,23 +14,6 @@ std::size_t sequence_length(unsigned char lead) {
   return 1;
 }
 
-std::string_view escaped(char c) {
-  switch (c) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '"':
-      return "&quot;";
-    case '\'':
-      return "&apos;";
-    default:
-      return {};
-  }
-}
-
 bool is_control(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character.front());
   if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
@@ -55,8 +38,7 @@ std::string notification_text(std::string_view raw) {
       out += ' ';
       continue;
     }
-    const std::string_view entity = length == 1 ? escaped(character.front()) : std::string_view{};
-    out += entity.empty() ? character : entity;
+    out += character;
   }
   return out;
 }

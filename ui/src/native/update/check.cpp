@@ -140,7 +140,8 @@ async::awaitable<CheckResult> check(platform::App app) {
   if (keep_ready_offer(app, *updates, update, required(update.manifest, update.current_version))) {
     co_return CheckResult{};
   }
-  co_return co_await download(app, *updates, *runtime, std::move(update));
+  auto downloading = download(app, *updates, *runtime, std::move(update));
+  co_return co_await std::move(downloading);
 }
 
 async::awaitable<void> scheduled(platform::App app, bool focused) {
@@ -159,7 +160,8 @@ async::awaitable<void> scheduled(platform::App app, bool focused) {
 }
 
 async::awaitable<void> focused(platform::App app) {
-  co_await scheduled(std::move(app), true);
+  auto checking = scheduled(std::move(app), true);
+  co_await std::move(checking);
 }
 
 async::awaitable<void> start(platform::App app) {

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "orlume/catalog/protocol.hpp"
+#include "orlume/context/capabilities.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/library/web_game.hpp"
 #include "orlume/native/dispatch/on_main.hpp"
@@ -51,6 +52,9 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       },
       .init_script = std::string(kWebGameKeyScript),
       .file_drop = false,
+      // The game's keys are the game's: no menu bar, and none of the application's shortcuts
+      // (Ctrl+Q reaches the game instead of quitting); the key script adds the window's own few.
+      .application_menu = false,
       // Third-party code: sandboxed, with its data apart from the application's and the security check's.
       .isolation = platform::Isolation::third_party,
   };
@@ -75,8 +79,9 @@ async::awaitable<Result<void, PageError>> launch_window(platform::App app, Games
   if (!reply) co_return fail(std::move(reply).error());
   Launch launch = std::move(reply->launch);
   if (launch.player_id != player_id || launch.game_id != game_id) co_return fail(PageError(daemon::UNAVAILABLE));
+  // Only a web-game address opens: a bad reply must not open any page full screen.
   auto address = url::Url::parse(launch.url);
-  if (!address) co_return fail(PageError(kInvalidResponse));
+  if (!address || !context::is_web_game_address(*address)) co_return fail(PageError(kInvalidResponse));
   // Built before it is awaited: GCC 12 mishandles temporaries inside a co_await expression.
   auto creating = on_main<std::optional<std::string>>(
       app, [app, &games, launch = std::move(launch), label, address = std::move(*address)] {
@@ -101,7 +106,8 @@ async::awaitable<Result<void, PageError>> desktop_play_web_game(platform::App ap
     co_return Result<void, PageError>{};
   }
   const std::string label = std::get<open::Opened>(opening).label;
-  auto launched = co_await launch_window(app, *games, std::move(player_id), std::move(game_id), label);
+  auto launching = launch_window(app, *games, std::move(player_id), std::move(game_id), label);
+  auto launched = co_await std::move(launching);
   // Any failure frees the game's entry again.
   if (!launched) games->with_owner([&](Owner& owner) { owner.close(label); });
   co_return launched;

@@ -108,15 +108,17 @@ template <typename Stream>
 boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, std::string_view body, std::size_t limit) {
   if (auto fits = check_body_length(body.size(), limit); !fits) co_return fail(std::move(fits).error());
   const FrameHeader header = encode_length(static_cast<std::uint32_t>(body.size()));
-  co_return co_await detail::write_all(
-      stream, header, std::span(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+  const std::span bytes(reinterpret_cast<const unsigned char*>(body.data()), body.size());
+  auto writing = detail::write_all(stream, header, bytes);
+  co_return co_await std::move(writing);
 }
 
 // Reads one frame's body; the length is judged before any body byte is read or allocated.
 template <typename Stream>
 boost::asio::awaitable<IoResult<std::string>> read_frame(Stream& stream, std::size_t limit) {
   FrameHeader header{};
-  auto head = co_await detail::read_all(stream, header.data(), header.size(), std::nullopt);
+  auto reading = detail::read_all(stream, header.data(), header.size(), std::nullopt);
+  auto head = co_await std::move(reading);
   if (!head) co_return fail(std::move(head).error());
   const std::uint32_t length = decode_length(header);
   if (auto fits = check_frame_length(length, limit); !fits) co_return fail(std::move(fits).error());

@@ -45,6 +45,10 @@ struct WindowSpec {
   bool file_drop = true;
   // The window this one belongs to: kept above it by the window system. It must exist.
   std::optional<std::string> parent{};
+  // Whether the application's menu (its bar in a decorated window, and its shortcuts) belongs to this
+  // window. A window with a parent belongs to its parent's menu and never has one of its own; a
+  // window whose page is another program's (a web game) keeps its keys to itself.
+  bool application_menu = true;
   Isolation isolation = Isolation::application;
 };
 

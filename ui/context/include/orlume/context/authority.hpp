@@ -76,8 +76,12 @@ class Authority {
   Parsed parsed_;
 };
 
-// The compiled-in capabilities resolved once per process; a table that refuses everything when
-// they do not resolve (start-up builds the context itself and stops on that failure).
+// The resolved authority, or, when the capabilities did not resolve, the failure's one line on
+// standard error and the context's failure status: the application never runs with an authority
+// that refuses every command.
+[[nodiscard]] std::shared_ptr<const Authority> authority_or_exit(Result<Authority, ContextError> resolved);
+
+// The compiled-in capabilities resolved once per process, through authority_or_exit.
 [[nodiscard]] std::shared_ptr<const Authority> compiled_authority();
 
 }  // namespace orlume::context

@@ -88,7 +88,7 @@ class Checkout {
   // Bumps the generation, then closes any session without an outcome.
   async::awaitable<void> invalidate(platform::App app);
   // An account state from the daemon: bumps the generation, and removes the session when the account
-  // is no longer the signed-in player who started it.
+  // is no longer the signed-in player who started it at the revision it started with.
   async::awaitable<void> account_changed(platform::App app, orlume::auth::Account account);
   async::awaitable<std::optional<View>> view();
 

@@ -32,7 +32,8 @@ awaitable<std::optional<IoResult<T>>> race_with_timer(awaitable<IoResult<T>> ope
 // Runs `operation`, failing with TimedOut when it has not finished within `limit`.
 template <typename T>
 awaitable<IoResult<T>> with_deadline(awaitable<IoResult<T>> operation, Clock::duration limit) {
-  auto result = co_await detail::race_with_timer(std::move(operation), limit);
+  auto racing = detail::race_with_timer(std::move(operation), limit);
+  auto result = co_await std::move(racing);
   if (!result) co_return fail(timed_out());
   co_return std::move(*result);
 }
@@ -42,7 +43,8 @@ awaitable<IoResult<T>> with_deadline(awaitable<IoResult<T>> operation, Clock::du
 template <typename Stream, typename T>
 awaitable<IoResult<T>> with_deadline(Stream& stream, awaitable<IoResult<T>> operation,
                                      Clock::duration limit) {
-  auto result = co_await detail::race_with_timer(std::move(operation), limit);
+  auto racing = detail::race_with_timer(std::move(operation), limit);
+  auto result = co_await std::move(racing);
   if (!result) {
     error_code ignored;
     stream.close(ignored);

@@ -1,0 +1,72 @@
+// The payment view's analytics: the application with analytics set up as start-up does it, the
+// stand-in daemon on the shipped demo data, and a loopback batch endpoint that receives what the
+// sender posts. Opening the view counts "checkout_opened", closing it "checkout_closed" with its
+// outcome.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analytics_application.hpp"
+
+namespace orlume::native::test {
+namespace {
+
+// "checkout_closed item=sparks outcome=cancelled": an event's name and its checkout properties.
+std::string summary(const json::Value& event) {
+  std::string text = event.find("event")->as_string();
+  const json::Value* properties = event.find("properties");
+  for (const char* key : {"item", "game_id", "outcome"}) {
+    const json::Value* value = properties == nullptr ? nullptr : properties->find(key);
+    if (value != nullptr && value->is_string()) text += std::string(" ") + key + "=" + value->as_string();
+  }
+  return text;
+}
+
+TEST(CheckoutAnalytics, OpeningThePaymentViewAndClosingItAreCountedWithTheOutcome) {
+  AnalyticsApplication application;
+  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
+                                                 {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  application.set_up();
+  application.sign_in_adult("player-demo");
+
+  const auto bought = application.headless.call(
+      "desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})");
+  ASSERT_TRUE(bought.ok) << bought.json;
+  const auto closed = application.headless.call("desktop_checkout_close", R"({"id":1})");
+  ASSERT_TRUE(closed.ok) << closed.json;
+
+  ASSERT_TRUE(application.eventually([&] { return application.received("checkout_closed").has_value(); }));
+  std::vector<std::string> counted;
+  for (const auto& event : application.received_events()) {
+    if (event.find("event")->as_string() != "app_opened") counted.push_back(summary(event));
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"checkout_opened item=sparks",
+                                               "checkout_closed item=sparks outcome=cancelled"}));
+}
+
+TEST(CheckoutAnalytics, APaymentViewThatCannotOpenAnswersUnavailableAndCountsNothing) {
+  AnalyticsApplication application;
+  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
+                                                 {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+  ASSERT_TRUE(orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  application.set_up();
+  application.sign_in_adult("player-demo");
+  // No main page to place the view over: the view cannot open.
+  ASSERT_TRUE(application.app().close_webview("main").has_value());
+
+  const auto bought = application.headless.call(
+      "desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})");
+  ASSERT_TRUE(bought.ok) << bought.json;
+  EXPECT_NE(bought.json.find(R"("problem":"unavailable")"), std::string::npos) << bought.json;
+  EXPECT_EQ(application.headless.call("desktop_checkout_state", "{}").json, "null") << "no session lives on";
+  // Something counted afterwards shows the sender has sent what came before it.
+  analytics::with(application.app(), [](orlume::analytics::Analytics& state) { state.update_ready(); });
+  ASSERT_TRUE(application.eventually([&] { return application.received("app_update_ready").has_value(); }));
+  EXPECT_FALSE(application.received("checkout_opened").has_value());
+}
+
+}  // namespace
+}  // namespace orlume::native::test
