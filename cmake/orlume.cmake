@@ -13,10 +13,12 @@ function(orlume_library target)
   endif()
 endfunction()
 
-# orlume_test(<target> SOURCES ... DEPS ... [LABELS ...] [TIMEOUT seconds])
-# One GoogleTest program; each test is registered with CTest under a time limit.
+# orlume_test(<target> SOURCES ... DEPS ... [DAEMON] [PROBE] [RUNS programs...] [LABELS ...] [TIMEOUT seconds])
+# One GoogleTest program; each test is registered with CTest under a time limit. DAEMON and PROBE: its
+# tests start the stand-in daemon or orlume-probe, and RUNS names other programs they start; each is
+# built before the tests.
 function(orlume_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "DAEMON;PROBE" "TIMEOUT" "SOURCES;DEPS;LABELS;RUNS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -24,6 +26,16 @@ function(orlume_test target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ORLUME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLUME_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(programs ${ARG_RUNS})
+  if(ARG_DAEMON)
+    list(APPEND programs orlume-desktop-daemon)
+  endif()
+  if(ARG_PROBE)
+    list(APPEND programs orlume-probe)
+  endif()
+  if(programs)
+    add_dependencies(${target} ${programs})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 

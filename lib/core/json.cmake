@@ -8,6 +8,7 @@ orlume_library(orlume_json
     src/json/number.cpp
     src/json/read_error.cpp
     src/json/variant_choice.cpp
+    src/json/record_walk.cpp
     src/json/registry.cpp
   DEPS orlume_core Boost::json)
 
@@ -21,4 +22,5 @@ orlume_test(orlume_json_tests
     tests/json/enum_test.cpp
     tests/json/union_test.cpp
     tests/json/registry_test.cpp
+    tests/json/shape_test.cpp
   DEPS orlume_json)

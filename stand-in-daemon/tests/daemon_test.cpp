@@ -16,6 +16,7 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/protocol/command.hpp"
+#include "orlume/testing/demo_data.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/run.hpp"
@@ -98,8 +99,8 @@ class StandInDaemon : public ::testing::Test {
 
   // The tests' own demo data, with the library's states played `interval_ms` apart.
   std::vector<std::string> with_demo_data(const std::vector<std::string>& libraries, int interval_ms = 1000) {
-    const auto folder = temp.path() / "demo";
-    std::filesystem::create_directories(folder);
+    // The shipped demo data, with the domains these tests read given states of their own.
+    const auto folder = orlume::testing::demo_data_with(temp.path() / "demo");
     write_feed(folder / "account.json", {ACCOUNT});
     write_feed(folder / "library.json", libraries, interval_ms);
     write_feed(folder / "social.json", {SOCIAL});

@@ -1,7 +1,6 @@
 # The stand-in website's self-signed certificate for "localhost", made once per build folder at
 # configure time, and a header holding it for a demo build, which trusts it for that one host.
-# Sets ORLUME_STAND_IN_WEBSITE_DIR and _PORT; a target links orlume_stand_in_website_origin to
-# build against the header (and with ORLUME_STAND_IN_WEBSITE defined).
+# Sets ORLUME_STAND_IN_WEBSITE_DIR, _PORT and _HEADER_DIR (the header demo_website/demo.cpp reads).
 set(ORLUME_STAND_IN_WEBSITE_DIR ${CMAKE_BINARY_DIR}/stand-in-website)
 # The port is the build folder's own (40000 to 59999), so builds side by side on one machine, each
 # with its tests, never serve on the same port.
@@ -23,6 +22,3 @@ file(READ ${ORLUME_STAND_IN_WEBSITE_DIR}/cert.pem ORLUME_STAND_IN_WEBSITE_CERTIF
 set(ORLUME_STAND_IN_WEBSITE_HEADER_DIR ${ORLUME_STAND_IN_WEBSITE_DIR}/include)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/stand_in_website.hpp.in
                ${ORLUME_STAND_IN_WEBSITE_HEADER_DIR}/orlume/stand_in_website.hpp @ONLY)
-add_library(orlume_stand_in_website_origin INTERFACE)
-target_compile_definitions(orlume_stand_in_website_origin INTERFACE ORLUME_STAND_IN_WEBSITE)
-target_include_directories(orlume_stand_in_website_origin INTERFACE ${ORLUME_STAND_IN_WEBSITE_HEADER_DIR})

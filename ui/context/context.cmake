@@ -19,7 +19,7 @@ orlume_library(orlume_ui_context
     ${context_dir}/src/context_thread.cpp
     ${context_dir}/src/patterns.cpp
     ${context_dir}/src/perfect_hash.cpp
-  DEPS orlume_platform_app orlume_core orlume_json orlume_url PkgConfig::BROTLIDEC Threads::Threads)
+  DEPS orlume_platform_app orlume_core orlume_json orlume_url orlume_demo_website PkgConfig::BROTLIDEC Threads::Threads)
 target_include_directories(orlume_ui_context PUBLIC ${context_dir}/include)
 
 # What the generator does to each file; the tests build small tables with it too.
@@ -75,9 +75,6 @@ orlume_test(orlume_ui_context_tests
     ${context_dir}/tests/patterns_test.cpp
     ${context_dir}/tests/table_fixture.cpp
   DEPS orlume_ui_asset_builder)
-if(ORLUME_STAND_IN_WEBSITE)
-  target_link_libraries(orlume_ui_context_tests PRIVATE orlume_stand_in_website_origin)
-endif()
 
 orlume_test(orlume_ui_embedded_assets_tests
   SOURCES

@@ -53,7 +53,7 @@ export function App({ client }: { client: CachedClient }) {
     requestSignIn: () => requestSignIn(),
   });
   const { route, navigate } = nav;
-  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure });
+  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure }, { oneAtATime: true });
   const presentation = usePresentation(client, setErrorNotice);
   const frame = useWindowFrame(client.bridge);
 
@@ -131,6 +131,7 @@ export function App({ client }: { client: CachedClient }) {
     client,
     snapshot,
     route,
+    previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
     hasView,
     back: nav.back,

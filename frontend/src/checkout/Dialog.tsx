@@ -2,6 +2,7 @@
 
 import type { ComponentChildren } from "preact";
 import { useEffect } from "preact/hooks";
+import { useModal } from "../kit/use-modal";
 import { Logo } from "./Logo";
 import type { Arming } from "./arming";
 import { watchHeight } from "./measure";
@@ -19,11 +20,16 @@ interface DialogProps {
   prompt: Prompt;
   /** The presenter's and a purchase window's page show the logo; the main page's prompt does not. */
   embedded?: boolean;
+  /**
+   * Drawn over another page (the main page's prompt): a modal dialog that takes focus, keeps it and
+   * gives it back, and takes Escape only when it is the top layer. Otherwise the dialog is the page.
+   */
+  modal?: boolean;
 }
 
 const TITLE_ID = "checkout-title";
 
-export function CheckoutDialog({ session, state, prompt, embedded = true }: DialogProps) {
+export function CheckoutDialog({ session, state, prompt, embedded = true, modal = false }: DialogProps) {
   const decision = useDecision(session, state);
   const { arming, armed } = useArming();
   const slow = useStatusPolling(prompt, decision);
@@ -32,15 +38,21 @@ export function CheckoutDialog({ session, state, prompt, embedded = true }: Dial
   const dismiss = () => void decision.decide("dismiss");
 
   useEffect(() => watchHeight(document, (height) => session.resize(height)), [prompt.id, session]);
+  const escape = () => {
+    if (!decision.inFlight()) dismiss();
+  };
+  const frame = useModal(escape);
+  // As the page itself, Escape is the dialog's unless something on the page took it first.
   useEffect(() => {
+    if (modal) return;
     const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" || decision.inFlight()) return;
+      if (event.key !== "Escape" || event.defaultPrevented || decision.inFlight()) return;
       event.preventDefault();
-      void decision.decide("dismiss");
+      dismiss();
     };
     document.addEventListener("keydown", onKey);
     return () => document.removeEventListener("keydown", onKey);
-  }, [decision]);
+  }, [decision, modal]);
 
   const guard: Guard = { arming, armed, busy };
   const closePrompt = () => decision.decide(facts.view === "approve" ? "cancel" : "dismiss");
@@ -48,8 +60,8 @@ export function CheckoutDialog({ session, state, prompt, embedded = true }: Dial
   const singleLine = prompt.lines.length === 1 ? prompt.lines[0] : undefined;
   const title = singleLine ? singleLine.name : prompt.gameName;
 
-  return (
-    <div class="item-detail" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
+  const content = (
+    <>
       {embedded && <Logo />}
       <header class="checkout-header">
         <h1 id={TITLE_ID}>{title}</h1>
@@ -75,6 +87,15 @@ export function CheckoutDialog({ session, state, prompt, embedded = true }: Dial
       <div class="checkout-actions">
         <Actions facts={facts} decision={decision} guard={guard} getSparks={getSparks} dismiss={dismiss} />
       </div>
+    </>
+  );
+  return modal ? (
+    <dialog {...frame} class="item-detail" aria-labelledby={TITLE_ID}>
+      {content}
+    </dialog>
+  ) : (
+    <div class="item-detail" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
+      {content}
     </div>
   );
 }

@@ -25,6 +25,8 @@ export interface ShellServices {
   readonly client: CachedClient;
   readonly snapshot: PageSnapshot;
   readonly route: Route;
+  /** The page-stack entry before the current one, which `back` returns to; null on the first. */
+  readonly previousRoute: Route | null;
   navigate(page: PageName, params?: RouteParams): void;
   /** Whether a page has a view; a page without one is never offered. */
   hasView(page: PageName): boolean;

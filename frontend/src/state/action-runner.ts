@@ -1,60 +1,132 @@
-// The page's action runner: one job at a time (a call while one runs is ignored, not queued), the
-// running job's id exposed as the busy id, the error notice cleared at the start and set on failure.
-// The app root makes the one runner; the shell's views and the overlays share it.
+// The page's one action runner. Each action runs under a key; the keys in flight are the pending
+// actions, so each button can show its own "…ing" label and stay enabled while another action runs.
+// A run of a key already pending is ignored, not queued; a runner made `oneAtATime` (the shell's, shared
+// with the overlays) ignores every run while any action is pending. A run clears the error at its start
+// and shows the failure's text at its end; after its owner is gone it touches neither.
 
-import { useMemo, useRef, useState } from "preact/hooks";
+import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { displayMessage, isUnexpected } from "../client/native-error";
 
 export interface ActionHooks {
-  busyChanged(id: string | null): void;
+  /** The most recently started pending key changed (null: nothing pending). */
+  busyChanged?(id: string | null): void;
+  /** The set of pending keys changed. */
+  pendingChanged?(pending: readonly string[]): void;
   showError(text: string | null): void;
-  /** An unexpected failure, for the crash reporter, tagged with the job id. */
-  reportFailure(error: unknown, id: string): void;
+  /** An unexpected failure, for the crash reporter, tagged with the action's key. */
+  reportFailure?(error: unknown, key: string): void;
+  /** The text a failure shows; null shows none. Defaults to the failure's display message. */
+  failureText?(error: unknown, key: string): string | null;
+  /** False once the runner's owner is gone. */
+  live?(): boolean;
 }
+
+export interface RunnerOptions {
+  /** Ignore every run while any action is pending, instead of only a run of a pending key. */
+  readonly oneAtATime?: boolean;
+}
+
+export type Outcome<T> = { readonly ok: true; readonly value: T } | { readonly ok: false; readonly error: unknown } | { readonly ok: false; readonly ignored: true };
 
 export interface ActionRunner {
+  /** The most recently started pending key, or null. */
   readonly busyId: string | null;
-  /** Resolves when the job ended (or at once when it was ignored); never rejects. */
-  run(id: string, job: () => Promise<unknown>): Promise<void>;
+  readonly pending: readonly string[];
+  isPending(key: string): boolean;
+  /** Resolves with the job's outcome (ignored when a pending key blocked it); never rejects. */
+  run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
 }
 
-export function createActionRunner(hooks: ActionHooks): ActionRunner {
-  let busyId: string | null = null;
+const IGNORED = { ok: false, ignored: true } as const;
+
+export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = {}): ActionRunner {
+  let pending: readonly string[] = [];
+  const live = () => hooks.live?.() ?? true;
+  const busyId = () => pending[pending.length - 1] ?? null;
+  function setPending(next: readonly string[]): void {
+    const before = busyId();
+    pending = next;
+    if (!live()) return;
+    hooks.pendingChanged?.(pending);
+    if (busyId() !== before) hooks.busyChanged?.(busyId());
+  }
   return {
     get busyId() {
-      return busyId;
+      return busyId();
     },
-    async run(id, job) {
-      if (busyId !== null) return;
-      busyId = id;
-      hooks.busyChanged(id);
-      hooks.showError(null);
+    get pending() {
+      return pending;
+    },
+    isPending: (key) => pending.includes(key),
+    async run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>> {
+      if (pending.includes(key) || (options.oneAtATime && pending.length > 0)) return IGNORED;
+      setPending([...pending, key]);
+      if (live()) hooks.showError(null);
       try {
-        await job();
+        return { ok: true, value: await job() };
       } catch (error) {
-        hooks.showError(displayMessage(error));
-        if (isUnexpected(error)) hooks.reportFailure(error, id);
+        if (live()) hooks.showError(hooks.failureText ? hooks.failureText(error, key) : displayMessage(error));
+        if (isUnexpected(error)) hooks.reportFailure?.(error, key);
+        return { ok: false, error };
       } finally {
-        busyId = null;
-        hooks.busyChanged(null);
+        setPending(pending.filter((each) => each !== key));
       }
     },
   };
 }
 
-/** The runner for a component tree: its busy id is render state, its `run` stays the same function. */
-export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged">): ActionRunner {
-  const [busyId, setBusyId] = useState<string | null>(null);
+/** Whether the component is still mounted, for replies that arrive after it went away. */
+export function useShown(): () => boolean {
+  const shown = useRef(true);
+  useEffect(() => {
+    shown.current = true;
+    return () => {
+      shown.current = false;
+    };
+  }, []);
+  return () => shown.current;
+}
+
+/**
+ * The runner for a component tree: its pending keys are render state, its `run` stays the same function,
+ * and the hooks read are always the latest ones passed.
+ */
+export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live">, options: RunnerOptions = {}): ActionRunner {
+  const [pending, setPending] = useState<readonly string[]>([]);
   const latest = useRef(hooks);
   latest.current = hooks;
+  const shown = useShown();
   const runner = useMemo(
     () =>
-      createActionRunner({
-        busyChanged: setBusyId,
-        showError: (text) => latest.current.showError(text),
-        reportFailure: (error, id) => latest.current.reportFailure(error, id),
-      }),
+      createActionRunner(
+        {
+          pendingChanged: setPending,
+          showError: (text) => latest.current.showError(text),
+          reportFailure: (error, key) => latest.current.reportFailure?.(error, key),
+          failureText: (error, key) => (latest.current.failureText ? latest.current.failureText(error, key) : displayMessage(error)),
+          live: shown,
+        },
+        options,
+      ),
     [],
   );
-  return useMemo(() => ({ busyId, run: runner.run }), [busyId, runner]);
+  return useMemo(
+    () => ({ busyId: pending[pending.length - 1] ?? null, pending, isPending: (key: string) => pending.includes(key), run: runner.run }),
+    [pending, runner],
+  );
+}
+
+export interface LocalRunner extends ActionRunner {
+  /** The last failure's text, shown by the component that owns the runner. */
+  readonly error: string | null;
+  setError(text: string | null): void;
+}
+
+/** A runner whose failures stay with the component that owns it (a dialog, a box, a rail). */
+export function useLocalRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live" | "showError"> = {}, options: RunnerOptions = {}): LocalRunner {
+  const [error, setErrorState] = useState<string | null>(null);
+  const shown = useShown();
+  const setError = useMemo(() => (text: string | null) => shown() && setErrorState(text), []);
+  const runner = useActionRunner({ ...hooks, showError: setError }, options);
+  return useMemo(() => ({ ...runner, error, setError: (text: string | null) => void setError(text) }), [runner, error, setError]);
 }

@@ -19,6 +19,8 @@ export interface GameWorld {
   failingDetails?: string[];
   /** Games whose detail allows remixing. */
   spinnable?: string[];
+  /** Games whose detail carries a trailer, under a fresh link at each read (links that never load here). */
+  trailers?: string[];
 }
 
 const PAGE = 6;
@@ -58,6 +60,7 @@ function pageOf<T>(items: readonly T[], cursor: unknown, size: number): { items:
 export function installGameWorld(native: FakeNative, world: GameWorld = {}): void {
   const posted = new Map<string, GameComment[]>();
   const keys = new Set<string>();
+  let detailReads = 0;
   const marks = new Map<string, GameMarks>();
   const find = (reference: unknown) => CATALOG.find((game) => game.id === reference || game.slug === reference);
 
@@ -83,7 +86,9 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
       game: world.spinnable?.includes(game.id) ? { ...game, spinnable: true } : game,
       webPlayable: game.platforms.includes("web"),
       credits: { developer: "Lumen Works", publisher: game.accessModel === "paid" ? "Orlume Publishing" : null, franchise: null },
-      trailers: [],
+      trailers: world.trailers?.includes(game.id)
+        ? [{ url: `https://media.orlume.games/trailers/${game.id}-${++detailReads}.mp4`, poster: game.artwork ?? "" }]
+        : [],
       likes: world.likes?.[game.id] ?? 0,
       updates: updatesOf(game.id).slice(0, 3),
       comments: world.withoutComments?.includes(game.id) ? null : commentsPage(game.id, { sort: "new" }),

@@ -1,6 +1,7 @@
 // The ideas board's commands over a small board in memory: pages of ideas, one idea in full with its
 // claims (deadlines relative to `now`), the player's view with likes, comments posted by key, image
-// uploads and posts. Tests fail single calls with `rejectOnce` and hold them with `hold`.
+// uploads and posts, and the player's claims and edits on the ideas `mine` names as theirs. Tests fail
+// single calls with `rejectOnce` and hold them with `hold`.
 
 import type { Idea, IdeaClaim, IdeaComment } from "../../src/views/ideas/idea-rules";
 import { Rejection, type FakeNative } from "./fake-native";
@@ -9,6 +10,10 @@ import { CATALOG } from "./fake-store";
 export interface IdeasWorld {
   /** The clock the claims' deadlines are set from (ms since the epoch); the page's own clock by default. */
   now?: number;
+  /** Ideas posted by the signed-in player: they may edit them until someone claims them, and delete them. */
+  mine?: string[];
+  /** Ideas the signed-in player is making already (a running claim of theirs). */
+  claimed?: string[];
 }
 
 const HOUR = 3_600_000;
@@ -71,6 +76,54 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
     const listed = ideas.filter((one) => query.status === null || one.status === query.status);
     return { kind: "page", items: listed, nextCursor: null };
   });
+  const revisions = new Map<string, number>();
+  const owned = new Map<string, string>();
+  const running = (found: Idea) => (claims[found.id] ?? []).filter((one) => one.state === "active").length;
+  const viewOf = (playerId: string, found: Idea) => {
+    const mine = (world.mine ?? []).includes(found.id);
+    const own = owned.get(found.id) ?? null;
+    return {
+      playerId,
+      ideaId: found.id,
+      liked: liked.has(found.id),
+      likes: found.likeCount + (liked.has(found.id) ? 1 : 0),
+      viewer: { ownClaimId: own, canClaim: own === null, canEdit: mine && running(found) === 0, canDelete: mine, revision: revisions.get(found.id) ?? 1 },
+    };
+  };
+  const settle = (found: Idea) => Object.assign(found, { activeClaimCount: running(found), status: running(found) > 0 ? "being_made" : found.madeCount > 0 ? "made" : "open" });
+  for (const id of world.claimed ?? []) {
+    (claims[id] ??= []).unshift(claim(`claim-own-${id}`, "Demo Player", 24, 6 * 24));
+    owned.set(id, `claim-own-${id}`);
+    settle(ideas.find((one) => one.id === id)!);
+  }
+  /** Carries out a claim, release, link or edit the way the board does; answers its problem code, if any. */
+  const act = (playerId: string, found: Idea, action: Record<string, unknown>): string | null => {
+    const own = owned.get(found.id) ?? null;
+    if (action.kind === "claim" && action.gameId === null) {
+      if (own) return "already_claimed";
+      const made = claim(`claim-${playerId}-${(claims[found.id] ?? []).length + 1}`, "Demo Player", 0, 7 * 24);
+      (claims[found.id] ??= []).unshift(made);
+      owned.set(found.id, made.id);
+      settle(found);
+    } else if (action.kind === "release" || action.kind === "link") {
+      const held = (claims[found.id] ?? []).find((one) => one.id === action.claimId);
+      if (!held || held.id !== own) return "claim_not_active";
+      Object.assign(held, { state: action.kind === "release" ? "released" : "finished" });
+      owned.delete(found.id);
+      if (action.kind === "link") Object.assign(found, { madeCount: found.madeCount + 1 });
+      settle(found);
+    } else if (action.kind === "edit") {
+      const revision = revisions.get(found.id) ?? 1;
+      if (!(world.mine ?? []).includes(found.id)) return "forbidden";
+      if (running(found) > 0) return "idea_claimed";
+      if (action.expectedRevision !== revision) return "conflict";
+      if (typeof action.title === "string") Object.assign(found, { title: action.title.trim() });
+      if (typeof action.body === "string") Object.assign(found, { body: action.body.trim() });
+      revisions.set(found.id, revision + 1);
+    }
+    return null;
+  };
+
   native.script("desktop_idea", (args) => {
     const found = ideas.find((one) => one.id === args.ideaId);
     if (!found) return new Rejection("not_found");
@@ -84,13 +137,9 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
       (comments[found.id] ??= []).push({ id: `c-${keys.size + 1}`, author: "Demo Player", authorId: String(args.playerId), body: String(action.body), createdAt: at(0) });
       Object.assign(found, { commentCount: comments[found.id]!.length });
     }
-    return {
-      playerId: args.playerId,
-      ideaId: found.id,
-      liked: liked.has(found.id),
-      likes: found.likeCount + (liked.has(found.id) ? 1 : 0),
-      viewer: { ownClaimId: null, canClaim: true, canEdit: false, canDelete: false, revision: 1 },
-    };
+    const problem = act(String(args.playerId), found, action);
+    if (problem) return new Rejection(problem);
+    return viewOf(String(args.playerId), found);
   });
   native.script("desktop_idea_board", (args) => {
     const action = args.action as Record<string, unknown>;

@@ -109,8 +109,8 @@ export const NOTICES: Notice[] = [
   notice("n6", { kind: "party_invite_accepted", playerId: PLAYERS.dee.id, partyId: "party-1" }, { player: PLAYERS.dee }),
   notice("n7", { kind: "rival_request", playerId: PLAYERS.fay.id }, { player: PLAYERS.fay, read: true }),
   notice("n8", { kind: "rival_accepted", playerId: PLAYERS.ada.id }),
-  notice("n9", { kind: "idea_claimed", playerId: PLAYERS.bo.id, ideaId: "idea-7" }, { player: null }),
-  notice("n10", { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-8", gameId: "game-orbit" }, { player: PLAYERS.bo }),
+  notice("n9", { kind: "idea_claimed", playerId: PLAYERS.bo.id, ideaId: "idea-2" }, { player: null }),
+  notice("n10", { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-3", gameId: "game-orbit" }, { player: PLAYERS.bo }),
 ];
 
 export const COMPARISON: Comparison = {
@@ -166,6 +166,9 @@ export class SocialWorld {
     { id: "pc-3", conversationId: "chat-1", sequence: 3, playerId: "player-gone", text: "brb", createdAt: at(8), expiresAt: "2099-01-01T00:00:00Z" },
   ];
 
+  /** Every game's microphone setting (one record serves all games). */
+  microphone = { state: "missing", revision: 1 };
+
   constructor(
     private readonly native: FakeNative,
     initial: SocialSnapshot,
@@ -216,6 +219,11 @@ export class SocialWorld {
         return { kind: "party_chat", conversationId: "chat-1", messages: this.partyChat };
       case "lookup_handle":
         return new Rejection("not_found");
+      case "game_microphone":
+        return { kind: "game_microphone", microphone: this.microphone };
+      case "set_game_microphone":
+        this.microphone = { state: action.on === true ? "granted" : "denied", revision: this.microphone.revision + 1 };
+        return { kind: "game_microphone", microphone: this.microphone };
       default:
         return { kind: "done" };
     }

@@ -5,11 +5,12 @@
 import catalogFixture from "../fixtures/store/catalog.json";
 import frontPageFixture from "../fixtures/store/front-page.json";
 import type { CatalogPage, FrontPage, Game, GameMarks } from "../../src/native/store-records";
+import { OPERATION_TEXTS } from "../../src/client/texts";
 import { Rejection, type FakeNative } from "./fake-native";
 
 export const CATALOG: readonly Game[] = catalogFixture.games as Game[];
 export const FRONT_PAGE: FrontPage = frontPageFixture as FrontPage;
-export const CATALOG_FAILED = "Could not load Orlume's games. Try again.";
+export const CATALOG_FAILED = OPERATION_TEXTS.catalog;
 
 /** A mod card as a front page serves it among games. */
 const QUILLMERE_CARD: Game = {
@@ -45,6 +46,8 @@ export interface StoreWorld {
   /** The game ids of the daemon's discovery queue; none answers without a queue id. */
   discoveryQueue?: string[] | null;  /** The catalogue grown to this many games, copies of the fixture's under ids and titles of their own. */
   catalogueSize?: number;
+  /** Games the catalogue pages never list (the game page still finds them by their detail). */
+  unlisted?: string[];
 }
 
 /** `size` games: the fixture's, then numbered copies of them. */
@@ -85,7 +88,7 @@ export function artworkSource(path: string): string {
 
 export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): void {
   const size = world.pageSize ?? 10;
-  const catalogue = world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG;
+  const catalogue = (world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG).filter((game) => !world.unlisted?.includes(game.id));
   native.script("desktop_catalog", (args) => {
     const shelf = typeof args.shelf === "string" ? args.shelf : null;
     if (shelf === null && world.catalogFails) return new Rejection(CATALOG_FAILED);

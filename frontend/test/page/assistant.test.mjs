@@ -96,7 +96,7 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Here are two games.").waitFor();
-    assert.equal(await dock.getByRole("list", { name: "Steps" }).innerText(), "Searching games");
+    assert.equal(await dock.getByRole("list", { name: "Steps" }).innerText(), "✓ Searching games");
     const [request] = await turnCalls(page);
     assert.equal(request.turn.message, "cosy puzzle");
     assert.equal(request.turn.consentVersion, "v1");
@@ -321,4 +321,118 @@ describe("Ask Orlume", () => {
       await page.close();
     });
   }
+
+  it("takes the focus into its text box when the dock opens", async () => {
+    const { page } = await openDock(pages, {});
+    await page.waitForFunction(() => document.activeElement?.tagName === "TEXTAREA" && document.activeElement.getAttribute("aria-label") === "Ask Orlume");
+    await page.close();
+  });
+
+  it("shows picked games as the store's game cards and picked items as item cards that open the item", async () => {
+    const item = { itemId: "item-1", gameId: "game-lantern", name: "Brass lantern", sparks: 120 };
+    const blocks = [
+      { kind: "games", items: [{ game: GAME, why: "Calm puzzles" }] },
+      { kind: "items", items: [{ item, why: "Shines" }] },
+    ];
+    const { page, problems } = await openDock(pages, { events: [startEvent, doneEvent("Picks.", blocks)] });
+    await ask(page, "cosy puzzle");
+    const dock = page.getByRole("dialog", { name: "Ask Orlume" });
+    await dock.getByText("Picks.").waitFor();
+    assert.equal(await dock.getByRole("list", { name: "Games for you" }).locator(".game-card").count(), 1);
+    const items = dock.getByRole("list", { name: "Items for you" });
+    assert.equal(await items.locator(".shop-card").count(), 1);
+    await items.getByRole("button", { name: "Brass lantern" }).click();
+    await page.waitForFunction(() => document.querySelector("main")?.dataset.page === "shop" && document.querySelector("main")?.dataset.game === "game-lantern");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("marks each step running, done or failed", async () => {
+    const tool = (id, status) => ({ type: "tool", id, name: "search_games", status, label: `Step ${id}` });
+    const { page } = await openDock(pages, { events: [startEvent, tool("1", "done"), tool("2", "error"), tool("3", "running"), { type: "text", text: "Working on it" }], hold: true });
+    await ask(page, "cosy puzzle");
+    const steps = page.getByRole("dialog", { name: "Ask Orlume" }).getByRole("list", { name: "Steps" });
+    await page.getByRole("dialog", { name: "Ask Orlume" }).getByText("Working on it").waitFor();
+    const marks = await steps.locator("li").evaluateAll((rows) => rows.map((row) => [row.dataset.status, row.querySelector(".assistant-step-mark")?.textContent ?? null, row.textContent.trim()]));
+    assert.deepEqual(marks, [
+      ["done", "✓", "✓ Step 1"],
+      ["error", "!", "! Step 2 didn’t work"],
+      ["running", "•", "• Step 3"],
+    ]);
+    await page.close();
+  });
+
+  it("offers the idea and both ways to build when nothing matches", async () => {
+    const { page, problems } = await openDock(pages, { available: false });
+    await ask(page, "zzqx vrrm");
+    const nothing = page.locator(".assistant-nothing");
+    await nothing.getByText("Nothing on Orlume Games matches that yet.").waitFor();
+    assert.deepEqual(await nothing.getByRole("button").allTextContents(), ["Post it to the Idea Board", "Create it in Orlume Engine", "How building works"]);
+    await nothing.getByRole("button", { name: "How building works" }).click();
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
+    assert.deepEqual(await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_open_website").map((call) => call.args)), [{ destination: "build" }]);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
+  it("follows new content only while the reader is near the bottom of the conversation", async () => {
+    const { page } = await openFromMenu(pages, {});
+    await page.evaluate(() => {
+      window.__fake.script("desktop_assistant_turn", (args) => {
+        window.__channel = Number(String(args.onEvent).split(":")[1]);
+        return new Promise(() => {});
+      });
+    });
+    await ask(page, "cosy puzzle");
+    await page.waitForFunction(() => window.__channel !== undefined);
+    const push = (event) => page.evaluate((sent) => window.__fake.send(window.__channel, sent), event);
+    const log = page.getByRole("log", { name: "Conversation" });
+    await push(startEvent);
+    await push({ type: "text", text: "line\n".repeat(80) });
+    await page.waitForFunction(() => document.querySelector(".assistant-text")?.textContent.length > 300);
+    const cases = [
+      // Scrolled up more than the margin: the reader stays where they are.
+      { from: (element) => element.scrollHeight - element.clientHeight - 200, follows: false },
+      // Within the margin of the bottom: new content keeps the log at the bottom.
+      { from: (element) => element.scrollHeight - element.clientHeight - 20, follows: true },
+    ];
+    for (const [index, { from, follows }] of cases.entries()) {
+      const top = await log.evaluate((element, read) => {
+        element.scrollTop = new Function(`return (${read})`)()(element);
+        return element.scrollTop;
+      }, from.toString());
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      await push({ type: "text", text: `more ${index}\n`.repeat(10) });
+      await page.waitForFunction((wanted) => document.querySelector(".assistant-text")?.textContent.includes(wanted), `more ${index}`);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const after = await log.evaluate((element) => ({ top: element.scrollTop, bottom: element.scrollHeight - element.clientHeight }));
+      if (follows) assert.ok(Math.abs(after.top - after.bottom) <= 1, `case ${index}: ${JSON.stringify(after)}`);
+      else assert.equal(after.top, top, `case ${index}`);
+    }
+    await page.close();
+  });
+
+  it("starts an open post page again from a new draft the assistant hands over", async () => {
+    const reply = (title) => {
+      const done = doneEvent(`Post ${title}?`, [{ kind: "create", prompt: title }]);
+      done.turn.reply.actions = [{ type: "open_post_idea", label: "Post it", href: "/ideas/new", draft: { title, pitch: "", tags: [] } }];
+      return done;
+    };
+    const { page, problems } = await openDock(pages, { events: [startEvent, reply("Lighthouse for two")] });
+    const dock = page.getByRole("dialog", { name: "Ask Orlume" });
+    const title = page.locator(".idea-post").getByLabel("Title");
+    await ask(page, "a lighthouse game");
+    await dock.getByText("Post Lighthouse for two?").waitFor();
+    await dock.getByRole("button", { name: "Post it to the Idea Board" }).click();
+    await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two");
+    await scriptAssistant(page, { events: [startEvent, reply("Tide tiles together")] });
+    await dock.getByRole("button", { name: "Send" }).waitFor();
+    await ask(page, "a tide game");
+    await dock.getByText("Post Tide tiles together?").waitFor();
+    await dock.getByRole("button", { name: "Post it to the Idea Board" }).last().click();
+    await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Tide tiles together");
+    assert.equal(await title.inputValue(), "Tide tiles together");
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
 });

@@ -129,6 +129,43 @@ describe("a running game's purchase prompt in the main page", () => {
     });
   }
 
+  // One spending rule for the prompt and the item shop: only a wallet that says so blocks buying.
+  const walletCases = [
+    { why: "while the wallet is still being read", wallet: "held", blocked: false },
+    { why: "after the wallet read failed", wallet: "fails", blocked: false },
+    { why: "when the account may not buy sparks", wallet: { canPurchaseSparks: false, purchaseBlockReason: "age_required" }, blocked: true },
+    { why: "when the account may buy sparks, whatever reason it carries", wallet: { canPurchaseSparks: true, purchaseBlockReason: "age_required" }, blocked: false },
+  ];
+  for (const { why, wallet, blocked } of walletCases) {
+    it(`${blocked ? "blocks" : "offers"} the purchase ${why}`, async () => {
+      const connect = [...["web_games", "connecting", "connected", "social"].map(statusFixture), checkoutState(1, {})];
+      const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+        connect,
+        argument: { wallet, player: PLAYER.userId },
+        prepare: ({ wallet: answer, player }) => {
+          if (answer === "held") window.__fake.script("desktop_sparks", () => new Promise(() => undefined));
+          else if (answer === "fails") window.__fake.reject("desktop_sparks", "unavailable");
+          else window.__fake.reply("desktop_sparks", { playerId: player, catalog: { sandbox: true, packs: [], ...answer } });
+        },
+      });
+      const dialog = page.getByRole("dialog", { name: "Lamp oil" });
+      await until(page, () => dialog.isVisible(), "the prompt");
+      const unavailable = dialog.getByText("Purchases are unavailable");
+      if (!blocked) assert.equal(await unavailable.count(), 0, "nothing said before the wallet answers");
+      await page.clock.runFor(700);
+      const confirm = dialog.getByRole("button", { name: "Confirm purchase" });
+      if (blocked) {
+        await until(page, () => unavailable.isVisible(), "the eligibility block");
+        assert.equal(await confirm.isDisabled(), true);
+      } else {
+        await until(page, async () => !(await confirm.isDisabled()), "the armed confirm");
+        assert.equal(await unavailable.count(), 0);
+      }
+      assert.deepEqual(problems.errors, []);
+      await page.close();
+    });
+  }
+
   it("shows no prompt of another player", async () => {
     const { page } = await openWithPrompt(pages.browser, pages.server.origin, { playerId: "someone-else" }, null);
     await page.getByRole("navigation").first().waitFor();

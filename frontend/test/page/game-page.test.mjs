@@ -21,6 +21,13 @@ async function waitForCalls(page, command, count) {
   await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
 }
 
+/** The action box's price line as shown: the sale chip, the struck base price and the price text, or its one text. */
+const priceParts = (box) =>
+  box.locator(".action-price").first().evaluate((line) => {
+    const parts = [...line.querySelectorAll(".discount-chip, s, .price-amount")];
+    return (parts.length > 0 ? parts : [line]).map((part) => part.textContent);
+  });
+
 describe("the game page", () => {
   const pages = servePages();
   const open = (game = {}, options = {}) =>
@@ -163,18 +170,19 @@ describe("the game page", () => {
     };
     const cases = [
       // No sale state answers here: the purchase area offers to check again once its read failed.
-      { name: "paid, not owned", game: "hollow", state: "purchase", ready: ".purchase-area [role=alert]", buttons: ["Check purchase"] },
+      { name: "paid, not owned", game: "hollow", state: "purchase", ready: ".purchase-area [role=alert]", buttons: ["Check purchase"], price: ["−50%", "$12.99", "$6.49"] },
       { name: "installed", game: "lantern", state: "installed", buttons: ["Play"], press: "Play", command: "desktop_download", args: { gameId: "game-lantern", action: "play" } },
       { name: "installed with a problem", game: "lantern", options: { change: problem }, state: "installed", buttons: ["Lantern.app", "Lantern Tools.app", "Play"], press: "Lantern Tools.app", command: "desktop_manage_library", args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } } },
       { name: "downloading", game: "orbit", state: "download", buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"], press: "Pause Orbit Drift", command: "desktop_download", args: { gameId: "game-orbit", action: "pause" } },
-      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" } },
+      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], price: ["Free to play"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" } },
       { name: "free web game", game: "tiles", state: "get", buttons: ["Play"], press: "Play", command: "desktop_play_web_game", args: { playerId: PLAYER.userId, gameId: "game-tiles" } },
       { name: "web game in its window", game: "sky", state: "running", buttons: ["Stop"], press: "Stop", command: "desktop_stop_web_game", args: { playerId: PLAYER.userId, gameId: "game-sky", windowId: "web-game-1" } },
-      { name: "not playable here", game: "ember", state: "price_only", buttons: [] },
+      { name: "not playable here", game: "ember", state: "price_only", buttons: [], price: ["$8.99"] },
+      { name: "not playable here, no price", game: "frost", state: "price_only", buttons: [], price: ["Paid game"] },
       { name: "signed out, free", game: "arena", options: { signedIn: false }, state: "signed_out", buttons: ["Install game"] },
-      { name: "signed out, paid", game: "hollow", options: { signedIn: false }, state: "signed_out", buttons: ["Buy Hollow Bell"] },
+      { name: "signed out, paid", game: "hollow", options: { signedIn: false }, state: "signed_out", buttons: ["Buy $6.49"], price: ["−50%", "$12.99", "$6.49"] },
     ];
-    for (const { name, game, options, state, ready, buttons, press, command, args } of cases) {
+    for (const { name, game, options, state, ready, buttons, price, press, command, args } of cases) {
       const { page, problems } = await open({}, options);
       await showGame(page, game);
       const box = page.locator(".action-box");
@@ -182,6 +190,7 @@ describe("the game page", () => {
       await page.locator(`.action-box[data-state="${state}"]`).waitFor();
       if (ready) await page.locator(ready).waitFor();
       assert.deepEqual(await box.getByRole("button").evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)), buttons, name);
+      if (price) assert.deepEqual(await priceParts(box), price, name);
       if (press) {
         const before = (await callsOf(page, command)).length;
         await box.getByRole("button", { name: press, exact: true }).click();
@@ -191,6 +200,17 @@ describe("the game page", () => {
       assert.deepEqual(problems.errors, [], name);
       await page.close();
     }
+  });
+
+  it("asks once for fresh trailer links and gives up on the trailer at its second error", async () => {
+    const { page, problems } = await open({ trailers: ["game-hollow"] });
+    await showGame(page, "hollow");
+    await page.locator(".gallery-stage").getByText("The trailer couldn’t play right now.").waitFor();
+    // The first read, then the one the first error asked for; the second error reads nothing more.
+    assert.equal((await callsOf(page, "desktop_game_detail")).length, 2);
+    assert.equal(await page.locator(".gallery-stage video").count(), 0);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
   });
 
   it("lists every update in its dialog, reading older ones page by page", async () => {
@@ -277,7 +297,7 @@ describe("the game page", () => {
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "hollow");
-    await page.locator(".action-box").getByRole("button", { name: "Buy Hollow Bell" }).click();
+    await page.locator(".action-box").getByRole("button", { name: "Buy $6.49" }).click();
     await page.getByRole("dialog", { name: "Sign in to buy this" }).waitFor();
     await page.close();
   });

@@ -174,9 +174,10 @@ export function servePages() {
  * game page's commands (test/fakes/fake-game.ts); `library` the library's (test/fakes/fake-library.ts);
  * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`;
  * `ideas` the ideas board's (test/fakes/fake-ideas.ts); `shop` the item shop's and purchase history's
- * (test/fakes/fake-shop.ts).
+ * (test/fakes/fake-shop.ts). `prepare(argument)` runs in the page once the fake is in place and before the page
+ * boots, to script the first answers (`window.__fake`).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas, shop } = {}) {
+export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas, shop, prepare, argument } = {}) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
@@ -191,6 +192,7 @@ export async function openPage(context, url, { connect = [], connectRejection, w
     });
   }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account, ideas, shop });
   await page.addInitScript({ content: await fakeHostScript() });
+  if (prepare) await page.addInitScript(prepare, argument);
   await page.addInitScript({ content: bridgeScript() });
   await page.goto(url);
   return {

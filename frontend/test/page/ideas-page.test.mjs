@@ -155,6 +155,26 @@ describe("the ideas board", () => {
     }
   });
 
+  it("labels only the running claim action: linking a made game leaves the claim button as it was", async () => {
+    const { page } = await open();
+    await showBoard(page);
+    await openIdea(page, "Idea number 2");
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "Made it since this was posted? Link your game" }).click();
+    const picker = rail.getByRole("dialog", { name: "Link a game you already made" });
+    await picker.getByRole("radio").first().check();
+    await page.evaluate(() => {
+      window.__heldClaim = window.__fake.hold("desktop_idea");
+    });
+    await picker.getByRole("button", { name: "Link game" }).click();
+    await page.evaluate(() => window.__heldClaim.then(() => true));
+    await picker.getByRole("button", { name: "Linking…" }).waitFor();
+    assert.equal(await rail.getByRole("button", { name: "Claiming…" }).count(), 0);
+    assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).isDisabled(), true);
+    await page.evaluate(async () => (await window.__heldClaim).reject("game_not_eligible"));
+    await rail.locator(".claim-alert", { hasText: "That game can’t be linked." }).waitFor();
+  });
+
   it("counts each claim down on the clock and lets lapsed ones go", async () => {
     const now = Date.UTC(2026, 11, 16, 12, 0, 0);
     const { page } = await open({ now });
@@ -175,5 +195,47 @@ describe("the ideas board", () => {
     await rail.getByRole("heading", { name: "Being made", exact: true }).waitFor();
     assert.equal(await bars.nth(0).getAttribute("aria-label"), "Pixel Orchard: 2 days 1 hour left");
     assert.equal(await rail.getByRole("progressbar", { name: "A creator: claim lapsed" }).count(), 1);
+  });
+
+  const edit = async (page, title) => {
+    await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).click();
+    const dialog = page.getByRole("dialog", { name: "Edit your idea" });
+    await dialog.getByLabel("Title").fill(title);
+    await dialog.getByRole("button", { name: "Save changes" }).click();
+  };
+
+  it("takes the player's view each action answers with: a second edit saves, a claim shows as the player's own", async () => {
+    const { page, problems } = await open({ mine: ["idea-2"] });
+    await showBoard(page);
+    await openIdea(page, "Idea number 2");
+    await edit(page, "Idea number 2, sharper");
+    await page.locator(".idea-page h1", { hasText: "Idea number 2, sharper" }).waitFor();
+    await edit(page, "Idea number 2, sharpest");
+    await page.locator(".idea-page h1", { hasText: "Idea number 2, sharpest" }).waitFor();
+    const edits = (await callsOf(page, "desktop_idea")).filter((call) => call.action.kind === "edit").map((call) => call.action.expectedRevision);
+    assert.deepEqual(edits, [1, 2]);
+
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "I’d love to make this" }).click();
+    await rail.getByRole("button", { name: "Release my claim" }).waitFor();
+    assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).count(), 0);
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("says only of the running rail action that it runs", async () => {
+    const { page } = await open({ claimed: ["idea-3"] });
+    await showBoard(page);
+    await openIdea(page, "Idea number 3");
+    const rail = page.locator(".claims-rail");
+    await rail.getByRole("button", { name: "Link my game" }).click();
+    await rail.getByRole("radio").first().check();
+    await page.evaluate(() => {
+      window.__heldLink = window.__fake.hold("desktop_idea");
+    });
+    await rail.getByRole("button", { name: "Link game" }).click();
+    await page.evaluate(() => window.__heldLink.then(() => true));
+    await rail.getByRole("button", { name: "Linking…" }).waitFor();
+    assert.deepEqual(await rail.locator(".claim-actions button").allTextContents(), ["Link my game", "Release my claim"]);
+    assert.equal(await rail.getByRole("button", { name: "Release my claim" }).isDisabled(), true);
   });
 });

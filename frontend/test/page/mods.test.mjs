@@ -157,7 +157,8 @@ describe("the mods page", () => {
     await page.getByRole("button", { name: "Play", exact: true }).first().click();
     const dialog = page.getByRole("dialog", { name: "Play QuillMere" });
     await dialog.getByRole("alert").filter({ hasText: "QuillMere refused the request." }).waitFor();
-    await dialog.getByRole("button", { name: "Continue" }).count();
+    // The first read failed, so the dialog offers to try again beside "Close".
+    assert.equal(await dialog.getByRole("button", { name: "Continue" }).count(), 1);
     await page.close();
 
     const mac = await open("macos-arm64");

@@ -32,8 +32,8 @@ async function goTo(page, name) {
 
 describe("the social pages", () => {
   const pages = servePages();
-  const open = async (social = {}, first = "Friends") => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {}, social });
+  const open = async (social = {}, first = "Friends", more = {}) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {}, social, ...more });
     await opened.page.clock.setFixedTime(new Date(NOW));
     await opened.page.reload();
     if (first) await goTo(opened.page, first);
@@ -263,6 +263,12 @@ describe("the social pages", () => {
 
   it("opens each kind of inbox notice where it belongs", async () => {
     const at = (name) => (page) => page.locator(`main[data-page="${name}"]`).waitFor();
+    // The idea itself, not only the ideas page: its heading, and the one idea read.
+    const idea = (title) => async (page) => {
+      await page.locator(".idea-page h1", { hasText: title }).waitFor();
+      const reads = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_ideas" && call.args.query.kind === "one").map((call) => call.args.query.id));
+      assert.deepEqual(reads, [title === "Idea number 2" ? "idea-2" : "idea-3"]);
+    };
     const cases = [
       { text: "Cy Okafor wants to be friends", read: true, arrives: at("friends") },
       { text: "Ada Lovelace accepted your friend request", read: true, arrives: (page) => page.getByRole("dialog", { name: "Ada Lovelace" }).waitFor() },
@@ -289,11 +295,11 @@ describe("the social pages", () => {
       { text: "Dee Marsh joined your party", read: true, arrives: at("party") },
       { text: "Fay Ito sent you a rival request", read: false, arrives: at("friends") },
       { text: "Ada Lovelace accepted your rival request", read: true, arrives: (page) => page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor() },
-      { text: "A player started making an idea you liked", read: true, arrives: at("ideas") },
-      { text: "Bo made a game from an idea you liked", read: true, arrives: at("ideas") },
+      { text: "A player started making an idea you liked", read: true, arrives: idea("Idea number 2"), page: "ideas" },
+      { text: "Bo made a game from an idea you liked", read: true, arrives: idea("Idea number 3"), page: "ideas" },
     ];
     for (const entry of cases) {
-      const { page, problems } = await open({}, "Inbox");
+      const { page, problems } = await open({}, "Inbox", { ideas: {} });
       await page.locator(".inbox-open", { hasText: entry.text }).click();
       await entry.arrives(page);
       if (entry.page) assert.equal(await page.locator("main").getAttribute("data-page"), entry.page, entry.text);

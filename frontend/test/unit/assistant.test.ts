@@ -5,7 +5,9 @@ import { fallbackOf, mapProblem, retryableFallback } from "../../src/views/assis
 import { action, event } from "../../src/views/assistant/assistant-reader";
 import { quickMatches, quickWords } from "../../src/views/assistant/assistant-search";
 import { ideaTitle } from "../../src/views/assistant/assistant-text";
+import { turnContext } from "../../src/views/assistant/assistant-shell";
 import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
+import { routeTo, type PageName, type RouteParams } from "../../src/shell/route";
 
 const game = (id: string, title: string, tags: string[]): Game => ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;
 const CORPUS = [game("g1", "Lantern Keeper", ["puzzle"]), game("g2", "Orbit Drift", ["racing"]), game("g3", "Tide Tiles", ["puzzle", "cosy"])];
@@ -85,12 +87,59 @@ describe("the assistant store", () => {
     );
     await store.setPlayer("player-1");
     const dialog = {} as Element;
-    store.paletteOpened(dialog);
+    store.paletteOpened(dialog, () => {});
     await store.loadStatus();
     expect([store.state.get().paletteOpen, store.state.get().host, store.state.get().status, asked]).toEqual([true, dialog, "ready", [{ kind: "status" }]]);
     await store.setPlayer("player-2");
     expect(store.state.get().host).toBe(dialog);
     store.paletteClosed();
     expect([store.state.get().paletteOpen, store.state.get().host]).toEqual([false, null]);
+  });
+
+  it("describes the page a question is asked from", () => {
+    const table: [PageName, RouteParams, { path: string; gameId?: string; ideaId?: string }][] = [
+      ["ideas", { game: "idea_01" }, { path: "/ideas/idea_01", ideaId: "idea_01" }],
+      ["ideas", { game: "idea-2" }, { path: "/ideas/idea-2" }],
+      ["ideas", { filter: "new" }, { path: "/ideas" }],
+      ["ideas", { filter: "post" }, { path: "/ideas" }],
+      ["discover", { game: "game_lantern" }, { path: "/games/game_lantern", gameId: "game_lantern" }],
+      ["shop", { game: "game-lantern", filter: "item-1" }, { path: "/games/game-lantern/shop" }],
+      ["inbox", {}, { path: "/inbox" }],
+    ];
+    for (const [page, params, context] of table) expect([page, params, turnContext(routeTo(page, params))]).toEqual([page, params, context]);
+  });
+
+  it("runs by itself what stays in the app, never a website page or a control without effect", async () => {
+    const post = { type: "open_post_idea", label: "Post", href: "/i", draft: { title: "A lighthouse", tags: [] } };
+    const invite = { type: "open_invite", label: "Invite", href: "/p", gameId: null, friends: [{ playerId: "p-bo", displayName: "Bo" }] };
+    const build = { type: "navigate", label: "Build", href: "/b", route: "build", params: {} };
+    const inventory = { type: "navigate", label: "Inventory", href: "/v", route: "inventory", params: {} };
+    const sounds = { type: "set_experience", label: "Sounds", href: "/s", setting: "sounds", value: "off" };
+    const home = { type: "navigate", label: "Home", href: "/h", route: "home", params: {} };
+    const table: [string, unknown[], string[]][] = [
+      ["a draft and an invitation", [post, invite], ["Post", "Invite"]],
+      ["website pages", [build, inventory], []],
+      ["the sounds setting", [sounds, home], ["Home"]],
+    ];
+    for (const [name, actions, run] of table) {
+      const performed: string[] = [];
+      const store = new AssistantStore(
+        {
+          assistant: async (player) => ({ kind: "status", playerId: player, available: true, consentVersion: "v1" }),
+          assistantTurn: async (_player, _turn, onEvent) => {
+            const turn = { threadId: "qth_0000000000000000000000000A", turnId: "qat_0000000000000000000000000B", message: "q", reply: { text: "ok", outcome: "answered", blocks: [], actions } };
+            onEvent({ type: "done", turn });
+          },
+          stopAssistant: async () => null,
+          corpus: async () => CORPUS,
+        },
+        { perform: (done) => void performed.push(done.label), context: () => ({ path: "/" }) },
+      );
+      await store.setPlayer("player-1");
+      store.expand();
+      await store.loadStatus();
+      await store.send("q");
+      expect([name, performed]).toEqual([name, run]);
+    }
   });
 });

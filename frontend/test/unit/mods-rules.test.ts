@@ -15,8 +15,12 @@ describe("the installer dialog's primary button", () => {
     ["play", "checking", null, null],
     ["play", "running", null, null],
     ["play", "unavailable", null, null],
+    // No phase at all: the first read failed, or has not answered yet.
+    ["play", null, "QuillMere refused the request.", "Continue"],
+    ["play", null, null, null],
+    ["uninstall", null, "QuillMere refused the request.", null],
   ] as const)("for %s in %s with error %s reads %s", (purpose, phase, error, label) => {
-    expect(primaryButton(purpose, state(phase), error)?.label ?? null).toBe(label);
+    expect(primaryButton(purpose, phase === null ? null : state(phase), error)?.label ?? null).toBe(label);
   });
 
   it("offers Uninstall only when the installation may be removed", () => {

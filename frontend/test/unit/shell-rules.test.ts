@@ -136,16 +136,71 @@ describe("header texts", () => {
 });
 
 describe("the action runner", () => {
-  function runner() {
+  function runner(oneAtATime = true, live = () => true) {
     const log: string[] = [];
     const reports: Array<[unknown, string]> = [];
-    const actions = createActionRunner({
-      busyChanged: (id) => log.push(`busy ${id}`),
-      showError: (text) => log.push(`error ${text}`),
-      reportFailure: (error, id) => reports.push([error, id]),
-    });
+    const actions = createActionRunner(
+      {
+        busyChanged: (id) => log.push(`busy ${id}`),
+        showError: (text) => log.push(`error ${text}`),
+        reportFailure: (error, id) => reports.push([error, id]),
+        live,
+      },
+      { oneAtATime },
+    );
     return { actions, log, reports };
   }
+
+  /** A job that ends when its `finish` is called. */
+  function held() {
+    let finish = () => undefined as void;
+    const job = () => new Promise<void>((done) => (finish = () => done()));
+    return { job, finish: () => finish() };
+  }
+
+  it.each([
+    // [one at a time, first key, second key, whether the second runs, why]
+    [true, "reconnect", "sign-out", false, "the shell's runner ignores any run while one is pending"],
+    [false, "claim", "release", true, "a keyed runner runs another key alongside"],
+    [false, "claim", "claim", false, "a keyed runner ignores a second run of a pending key"],
+  ] as const)("one at a time %s: %s then %s runs the second: %s (%s)", async (oneAtATime: boolean, first: string, second: string, runs: boolean, _why: string) => {
+    const { actions } = runner(oneAtATime);
+    const a = held();
+    const running = actions.run(first, a.job);
+    const job = vi.fn(async () => "done");
+    const outcome = actions.run(second, job);
+    expect(job).toHaveBeenCalledTimes(runs ? 1 : 0);
+    expect(await (runs ? outcome : Promise.resolve(outcome))).toEqual(runs ? { ok: true, value: "done" } : { ok: false, ignored: true });
+    a.finish();
+    await running;
+    expect(actions.pending).toEqual([]);
+  });
+
+  it("labels each pending action by its own key, so one action's label is not every button's", async () => {
+    const { actions } = runner(false);
+    const claim = held();
+    const release = held();
+    const claiming = actions.run("claim", claim.job);
+    const releasing = actions.run("release", release.job);
+    expect([actions.isPending("claim"), actions.isPending("release"), actions.isPending("link")]).toEqual([true, true, false]);
+    claim.finish();
+    await claiming;
+    expect([actions.isPending("claim"), actions.isPending("release"), actions.busyId]).toEqual([false, true, "release"]);
+    release.finish();
+    await releasing;
+    expect(actions.busyId).toBeNull();
+  });
+
+  it("shows nothing after its owner is gone, yet still answers the caller", async () => {
+    let shown = true;
+    const { actions, log } = runner(false, () => shown);
+    const a = held();
+    const running = actions.run("send", () => a.job().then(() => Promise.reject(new Error("late"))));
+    shown = false;
+    a.finish();
+    expect(await running).toMatchObject({ ok: false });
+    expect(log).toEqual(["busy send", "error null"]);
+  });
 
   it("runs one job at a time and ignores calls while one runs", async () => {
     const { actions, log } = runner();

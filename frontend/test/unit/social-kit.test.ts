@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import type { ChannelMessage, SocialReply } from "../../src/native/social-records";
 import { normalisedHandle } from "../../src/views/social/friends/AddFriendDialog";
 import { reportReasons } from "../../src/views/social/friends/report-reasons";
-import { attemptSocial, createSocialRunner } from "../../src/views/social/kit/social-runner";
+import { createActionRunner } from "../../src/state/action-runner";
+import { attemptSocial, socialRequests } from "../../src/views/social/kit/social-runner";
 import { codePoints, initials, inviteText, presenceText, relativeTime, remainingText, sendable } from "../../src/views/social/kit/texts";
 import { noticeText } from "../../src/views/social/messages/notice-texts";
 import { mergeAfter, mergeOlder } from "../../src/views/social/messages/thread-list";
@@ -181,17 +182,12 @@ describe("the lists the social views keep", () => {
 
 describe("the social action runner", () => {
   function runner() {
-    let pending: string | null = null;
     let error: string | null = null;
     const answers: Array<(reply: SocialReply | Error) => void> = [];
-    const made = createSocialRunner({
-      send: () => new Promise<SocialReply>((resolve, reject) => answers.push((value) => (value instanceof Error ? reject("party_full") : resolve(value)))),
-      shown: () => true,
-      pending: () => pending,
-      setPending: (key) => (pending = key),
-      setError: (text) => (error = text),
-    });
-    return { made, answers, pending: () => pending, error: () => error };
+    const keyed = createActionRunner({ showError: (text) => (error = text) });
+    const send = () => new Promise<SocialReply>((resolve, reject) => answers.push((value) => (value instanceof Error ? reject("party_full") : resolve(value))));
+    const made = socialRequests({ run: keyed.run, setError: (text) => (error = text) }, send);
+    return { made, answers, pending: () => keyed.busyId, error: () => error };
   }
 
   it("does not clear the key of a newer request when an older one finishes", async () => {
@@ -204,6 +200,15 @@ describe("the social action runner", () => {
     answers[1]!({ kind: "done" });
     await second;
     expect(pending()).toBe(null);
+  });
+
+  it("does not send a second request of a key still in flight", async () => {
+    const { made, answers } = runner();
+    const first = made.act("send", { kind: "refresh" });
+    expect(await made.act("send", { kind: "refresh" })).toBe(null);
+    expect(answers).toHaveLength(1);
+    answers[0]!({ kind: "done" });
+    expect(await first).toEqual({ kind: "done" });
   });
 
   it("turns a rejection into the problem's text and never throws", async () => {

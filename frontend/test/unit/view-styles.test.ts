@@ -1,48 +1,93 @@
-// Every view's stylesheet ends up in one document: a class that two views style for themselves is
-// styled by whichever loaded last (the game page's .download-row once turned the downloads page's
-// rows into centred columns). Each class a view stylesheet begins a selector with belongs to one view.
+// Every stylesheet of the main page ends up in one document, so a rule written in one file reaches every
+// area: a selector defined in two files is styled by whichever loaded last (the game page's .download-row
+// once turned the downloads page's rows into centred columns; the shop's .dialog-actions respaced every
+// dialog). Shared rules live in design/, and each class a view stylesheet begins a selector with belongs
+// to one view area.
 
 import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 
-const VIEWS = join(__dirname, "../../src/views");
-// Shared on purpose: the library's game view shows the creator's text as the store does, and the
-// storage figures are laid out by the settings page.
-const SHARED = new Set(["creator-text", "settings-figures"]);
+const SRC = join(__dirname, "../../src");
+const VIEWS = join(SRC, "views");
+/** The checkout surface is a page of its own, with its own document. */
+const OWN_DOCUMENTS = [join(SRC, "checkout")];
 
 function stylesheets(folder: string): string[] {
   return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
     const path = join(folder, entry.name);
-    if (entry.isDirectory()) return stylesheets(path);
+    if (entry.isDirectory()) return OWN_DOCUMENTS.includes(path) ? [] : stylesheets(path);
     return entry.name.endsWith(".css") ? [path] : [];
   });
 }
 
-/** The classes a sheet's selectors begin with. */
-function leadingClasses(css: string): Set<string> {
-  const classes = new Set<string>();
-  const text = css.replace(/\/\*[\s\S]*?\*\//g, "");
-  for (const rule of text.matchAll(/([^{}]+)\{/g)) {
-    for (const selector of (rule[1] ?? "").split(",")) {
-      const leading = /^\s*\.([\w-]+)/.exec(selector)?.[1];
-      if (leading) classes.add(leading);
-    }
-  }
-  return classes;
+interface Rule {
+  /** The media or container queries it sits in. */
+  readonly context: readonly string[];
+  readonly selector: string;
 }
 
-describe("view stylesheets", () => {
-  it("never style the same class in two views", () => {
+/** Each selector of a sheet's style rules, spaces folded; keyframes are not selectors. */
+function rules(css: string): Rule[] {
+  const found: Rule[] = [];
+  const open: string[] = [];
+  for (const token of css.replace(/\/\*[\s\S]*?\*\//g, "").matchAll(/([^{}]*)([{}])/g)) {
+    if (token[2] === "}") {
+      open.pop();
+      continue;
+    }
+    const head = (token[1] ?? "").trim().replace(/\s+/g, " ");
+    const context = open.filter((outer) => outer.startsWith("@"));
+    open.push(head);
+    if (head.startsWith("@") || context.some((outer) => outer.startsWith("@keyframes"))) continue;
+    for (const selector of head.split(",")) if (selector.trim()) found.push({ context, selector: selector.trim() });
+  }
+  return found;
+}
+
+/** A selector under different media is a different selector. */
+const selectors = (css: string) => new Set(rules(css).map((rule) => [...rule.context, rule.selector].join(" ")));
+
+/** The files that define each selector more than once across `sheets`. */
+function definedTwice(sheets: ReadonlyMap<string, string>): Array<[string, string[]]> {
+  const owners = new Map<string, string[]>();
+  for (const [file, css] of sheets) {
+    for (const selector of selectors(css)) owners.set(selector, [...(owners.get(selector) ?? []), file]);
+  }
+  return [...owners].filter(([, files]) => files.length > 1);
+}
+
+/** The classes a sheet's selectors begin with. */
+function leadingClasses(css: string): Set<string> {
+  return new Set(rules(css).flatMap((rule) => /^\.([\w-]+)/.exec(rule.selector)?.[1] ?? []));
+}
+
+const sheets = new Map(stylesheets(SRC).map((file) => [relative(SRC, file), readFileSync(file, "utf8")]));
+
+describe("the page's stylesheets", () => {
+  it("never define the same selector in two files", () => {
+    expect(definedTwice(sheets)).toEqual([]);
+  });
+
+  it("find a selector defined in two files, and keep apart the same selector under different media", () => {
+    const cases = new Map([
+      ["design/components.css", ".dialog-actions { gap: 10px; }\n@media (max-width: 767px) { .notices { padding: 0; } }"],
+      ["views/shop/shop.css", "/* .lead { } */ .item-detail .dialog-actions, .dialog-actions { gap: 8px; }"],
+      ["overlays/overlays.css", ".notices { display: grid; }\n@keyframes fade { from { opacity: 0; } }"],
+    ]);
+    expect(definedTwice(cases)).toEqual([[".dialog-actions", ["design/components.css", "views/shop/shop.css"]]]);
+  });
+
+  it("never style the same class first in two view areas", () => {
     const owners = new Map<string, string[]>();
-    for (const sheet of stylesheets(VIEWS)) {
-      const view = relative(VIEWS, sheet).split("/")[0] ?? sheet;
-      for (const name of leadingClasses(readFileSync(sheet, "utf8"))) {
-        const views = owners.get(name) ?? [];
-        if (!views.includes(view)) owners.set(name, [...views, view]);
+    for (const [file, css] of sheets) {
+      if (!join(SRC, file).startsWith(VIEWS)) continue;
+      const area = relative(VIEWS, join(SRC, file)).split("/")[0] ?? file;
+      for (const name of leadingClasses(css)) {
+        const areas = owners.get(name) ?? [];
+        if (!areas.includes(area)) owners.set(name, [...areas, area]);
       }
     }
-    const shared = [...owners].filter(([name, views]) => views.length > 1 && !SHARED.has(name));
-    expect(shared).toEqual([]);
+    expect([...owners].filter(([, areas]) => areas.length > 1)).toEqual([]);
   });
 });

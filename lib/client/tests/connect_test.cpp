@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "orlume/testing/run.hpp"
-#include "peer.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 
 namespace orlume::client {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "orlume/client/request.hpp"
 #include "orlume/testing/run.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 #include "orlume/testing/streams.hpp"
-#include "peer.hpp"
 
 namespace orlume::client {
 namespace {

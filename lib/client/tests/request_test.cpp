@@ -8,7 +8,7 @@
 
 #include "orlume/core/json/parse.hpp"
 #include "orlume/testing/run.hpp"
-#include "peer.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 
 namespace orlume::client {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "orlume/client/request.hpp"
 #include "orlume/testing/run.hpp"
-#include "peer.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 
 namespace orlume::client {
 namespace {

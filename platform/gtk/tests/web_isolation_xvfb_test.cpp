@@ -46,15 +46,16 @@ class Site {
   explicit Site(const App& app) : app_(app), server_(route) {}
 
   std::string visit(const std::string& label, Isolation isolation, const std::string& path) {
-    const std::size_t before = server_.requests().size();
     auto created = app_.create_window(
         WindowSpec{.label = label, .title = label, .url = server_.url(path), .isolation = isolation});
     EXPECT_TRUE(created.has_value()) << label;
-    if (!created) return "(no window)";
-    EXPECT_TRUE(pump_until([&] { return server_.requests().size() > before; }))
-        << label << " never asked for " << path;
-    const auto seen = server_.requests();
-    return seen.size() > before ? cookie_of(seen[before]) : "(not asked)";
+    return created ? cookie_sent(label, path) : "(no window)";
+  }
+
+  // The same window loads `path` again.
+  std::string revisit(const std::string& label, const std::string& path) {
+    EXPECT_TRUE(app_.navigate(label, server_.url(path)).has_value()) << label;
+    return cookie_sent(label, path);
   }
 
   void close(const std::string& label) {
@@ -64,6 +65,18 @@ class Site {
   LoopbackHttpServer& server() { return server_; }
 
  private:
+  // Every new store starts a network process and every view a sandboxed web process: a loaded
+  // machine may take a while, so this waits longer than the shared pump does.
+  std::string cookie_sent(const std::string& label, const std::string& path) {
+    for (int round = 0; round < 6 && server_.requests().size() == seen_; ++round)
+      (void)pump_until([&] { return server_.requests().size() > seen_; });
+    const auto requests = server_.requests();
+    EXPECT_GT(requests.size(), seen_) << label << " never asked for " << path;
+    if (requests.size() <= seen_) return "(not asked)";
+    return cookie_of(requests[seen_++]);
+  }
+
+  std::size_t seen_ = 0;
   const App& app_;
   LoopbackHttpServer server_;
 };
@@ -146,8 +159,7 @@ TEST(WebIsolation, EveryWebProcessRunsInNamespacesOfItsOwnAndStoresStayApart) {
   // A third-party page plants a cookie for the site; it keeps it, and a view with its own store
   // (the security check) does not see it.
   EXPECT_EQ(site.visit("game", Isolation::third_party, "/set/planted"), "");
-  EXPECT_EQ(site.visit("game-again", Isolation::third_party, "/check"), "planted=1")
-      << "third-party pages keep their own cookies";
+  EXPECT_EQ(site.revisit("game", "/check"), "planted=1") << "third-party pages keep their own cookies";
   EXPECT_EQ(site.visit("check", Isolation::per_view, "/check"), "") << "the security check saw a game's cookie";
   EXPECT_EQ(site.visit("main", Isolation::application, "/check"), "") << "the application's store saw a game's cookie";
 

@@ -116,7 +116,7 @@ std::optional<auth::Player> signed_in_account_player(World::Turn& world) {
   return account->player;
 }
 
-std::span<const Row> account() {
+std::span<const Row> account_rows() {
   return ROWS;
 }
 

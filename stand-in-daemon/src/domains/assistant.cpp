@@ -268,7 +268,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> assistant() {
+std::span<const Row> assistant_rows() {
   return ROWS;
 }
 

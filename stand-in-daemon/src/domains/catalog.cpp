@@ -64,7 +64,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> catalog() {
+std::span<const Row> catalog_rows() {
   return ROWS;
 }
 

@@ -20,7 +20,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> daemon() {
+std::span<const Row> daemon_rows() {
   return ROWS;
 }
 

@@ -127,7 +127,7 @@ void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask)
   publish(world, std::move(next));
 }
 
-std::span<const Row> game_checkout() {
+std::span<const Row> game_checkout_rows() {
   return ROWS;
 }
 

@@ -113,7 +113,7 @@ bool owns_game(World::Turn& world, const std::string& player_id, const std::stri
   return sale != nullptr && sale->snapshot.owned;
 }
 
-std::span<const Row> game_sales() {
+std::span<const Row> game_sales_rows() {
   return ROWS;
 }
 

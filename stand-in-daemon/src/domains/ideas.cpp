@@ -135,7 +135,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> ideas() {
+std::span<const Row> ideas_rows() {
   return ROWS;
 }
 

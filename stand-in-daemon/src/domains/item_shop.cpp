@@ -280,7 +280,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> item_shop() {
+std::span<const Row> item_shop_rows() {
   return ROWS;
 }
 

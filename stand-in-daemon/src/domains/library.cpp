@@ -127,7 +127,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> library() {
+std::span<const Row> library_rows() {
   return ROWS;
 }
 

@@ -181,7 +181,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> mods() {
+std::span<const Row> mods_rows() {
   return ROWS;
 }
 

@@ -1,6 +1,5 @@
 #include "payment_provider.hpp"
 
-#ifdef ORLUME_STAND_IN_WEBSITE
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -9,12 +8,10 @@
 #include "orlume/core/json/parse.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/url.hpp"
-#include "orlume/stand_in_website.hpp"
-#endif
+#include "orlume/demo_website.hpp"
 
 namespace orlume::stand_in::domains {
 
-#ifdef ORLUME_STAND_IN_WEBSITE
 namespace {
 
 enum class SessionStatus : std::uint8_t { open, paid, cancelled };
@@ -38,13 +35,15 @@ constexpr std::chrono::milliseconds kAskLimit{2000};
 }  // namespace
 
 ProviderWord ask_provider(std::string_view checkout_url) {
+  const auto* demo = demo_website::website();
+  if (demo == nullptr) return ProviderWord::silent;
   const auto page = url::Url::parse(checkout_url);
   auto client = http::Client::create();
   if (!page || !client) return ProviderWord::silent;
-  const auto answer = http::successful(client->send(
-      {.url = std::string(stand_in_website::kServices) + page->pathname() + "/status",
-       .timeout = kAskLimit,
-       .max_body_bytes = 1024}));
+  const auto answer =
+      http::successful(client->send({.url = std::string(demo->services) + page->pathname() + "/status",
+                                     .timeout = kAskLimit,
+                                     .max_body_bytes = 1024}));
   if (!answer) return ProviderWord::silent;
   const auto value = json::parse(answer->body);
   if (!value) return ProviderWord::silent;
@@ -60,10 +59,5 @@ ProviderWord ask_provider(std::string_view checkout_url) {
   }
   return ProviderWord::open;
 }
-#else
-ProviderWord ask_provider(std::string_view) {
-  return ProviderWord::silent;
-}
-#endif
 
 }  // namespace orlume::stand_in::domains

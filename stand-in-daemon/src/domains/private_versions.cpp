@@ -54,7 +54,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> private_versions() {
+std::span<const Row> private_versions_rows() {
   return ROWS;
 }
 

@@ -90,7 +90,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> purchase_ledger() {
+std::span<const Row> purchase_ledger_rows() {
   return ROWS;
 }
 

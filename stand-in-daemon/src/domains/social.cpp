@@ -157,7 +157,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> social() {
+std::span<const Row> social_rows() {
   return ROWS;
 }
 

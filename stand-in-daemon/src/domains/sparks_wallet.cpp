@@ -137,7 +137,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> sparks_wallet() {
+std::span<const Row> sparks_wallet_rows() {
   return ROWS;
 }
 

@@ -6,11 +6,9 @@
 
 #include "domains.hpp"
 #include "orlume/catalog/protocol.hpp"
+#include "orlume/demo_website.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -23,11 +21,8 @@ constexpr std::string_view DATA = "catalog.json";
 // Where a web game's page is: a demo build's stand-in website serves a small demo game for each; other
 // builds name the platform's web-game host, which a test never loads.
 std::string launch_address(const catalog::Game& game) {
-#ifdef ORLUME_STAND_IN_WEBSITE
-  return std::string(stand_in_website::kOrigin) + "/g/" + game.id + "/";
-#else
+  if (const auto* demo = demo_website::website()) return std::string(demo->origin) + "/g/" + game.id + "/";
   return "https://" + game.slug.value_or(game.id) + ".play.orlume.games/g/" + game.id + "/";
-#endif
 }
 
 protocol::Response game_page_rejected(Problem problem) {
@@ -65,7 +60,7 @@ constexpr Row ROWS[] = {
 
 }  // namespace
 
-std::span<const Row> web_game() {
+std::span<const Row> web_game_rows() {
   return ROWS;
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "orlume/context/patterns.hpp"
 #include "orlume/context/product.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
+#include "orlume/demo_website.hpp"
 
 namespace orlume::context {
 
@@ -130,6 +129,19 @@ Manifests manifests() {
   return all;
 }
 
+bool is_web_game_address(const url::Url& address) {
+  static const std::vector<UrlPattern> patterns = [] {
+    std::vector<UrlPattern> parsed;
+    for (const auto& capability : capabilities()) {
+      if (capability.identifier != kWebGameCapability) continue;
+      for (const auto& text : capability.remote)
+        if (auto pattern = UrlPattern::parse(text)) parsed.push_back(std::move(*pattern));
+    }
+    return parsed;
+  }();
+  return std::ranges::any_of(patterns, [&](const UrlPattern& pattern) { return pattern.matches(address); });
+}
+
 std::vector<Capability> capabilities() {
   Capability main{
       .identifier = "desktop-window",
@@ -153,7 +165,7 @@ std::vector<Capability> capabilities() {
 
   const std::string domain(product::kWebGameDomain);
   Capability web_game{
-      .identifier = "web-game-window",
+      .identifier = std::string(kWebGameCapability),
       .description = "Published web games may only control their own game window.",
       .webviews = {"web-game-*"},
       .local = false,
@@ -161,10 +173,9 @@ std::vector<Capability> capabilities() {
                  "https://*.staging." + domain + "/g/*", "https://*.staging." + domain + "/gt/*"},
       .permissions = {allow_permission(kWebGameWindow)},
   };
-#ifdef ORLUME_STAND_IN_WEBSITE
   // A demo build's web games are the stand-in website's demo game pages.
-  web_game.remote.push_back(std::string(stand_in_website::kOrigin) + "/g/*");
-#endif
+  if (const auto* demo = demo_website::website())
+    web_game.remote.push_back(std::string(demo->origin) + "/g/*");
   return {std::move(main), std::move(purchase), std::move(web_game)};
 }
 

@@ -6,6 +6,7 @@
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/context/context.hpp"
+#include "orlume/demo_website.hpp"
 
 namespace orlume::context {
 namespace {
@@ -14,11 +15,7 @@ const std::string kMain(product::kMainPageUrl);
 const std::string kCheckoutUrl = std::string(product::kAssetOrigin) + "/checkout.html";
 const std::string kGame = "https://jam." + std::string(product::kWebGameDomain) + "/g/42/";
 // A demo build also lets the stand-in website's demo game pages control their window.
-#ifdef ORLUME_STAND_IN_WEBSITE
-constexpr std::size_t kDemoGamePages = 1;
-#else
-constexpr std::size_t kDemoGamePages = 0;
-#endif
+const std::size_t kDemoGamePages = orlume::demo_website::website() ? 1 : 0;
 
 const Authority& authority() {
   static const Authority resolved = [] {

@@ -19,8 +19,8 @@
 #include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 #include "orlume/testing/temp_dir.hpp"
-#include "peer.hpp"
 
 namespace orlume::native::test {
 namespace {

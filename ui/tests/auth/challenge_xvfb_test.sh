@@ -8,7 +8,7 @@ set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 close_request=$(realpath "$6")
 programs=$(dirname "$(realpath "$0")")/../program
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$programs/player_steps.sh"
 

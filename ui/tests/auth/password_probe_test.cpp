@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "account_world.hpp"
+#include "orlume/demo_website.hpp"
 #include "orlume/environment/settings.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
 
 namespace {
 
@@ -88,11 +86,9 @@ struct Case {
 };
 
 // Where the security check is served: a demo build's stand-in website, else the product's.
-#ifdef ORLUME_STAND_IN_WEBSITE
-const std::string kOrigin(orlume::stand_in_website::kOrigin);
-#else
-const std::string kOrigin = orlume::environment::built_in_settings().production.website_origin;
-#endif
+const std::string kOrigin = orlume::demo_website::website()
+                                ? std::string(orlume::demo_website::website()->origin)
+                                : orlume::environment::built_in_settings().production.website_origin;
 const std::string kCompletion = kOrigin + "/auth/native-challenge/complete";
 
 TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {

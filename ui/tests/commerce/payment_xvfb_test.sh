@@ -13,7 +13,7 @@
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 programs=$(dirname "$(realpath "$0")")/../program
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$programs/player_steps.sh"
 page_true() { [ "$(page_eval "$1")" = true ]; }

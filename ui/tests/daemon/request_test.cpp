@@ -17,8 +17,8 @@
 #include "orlume/protocol/limits.hpp"
 #include "orlume/testing/run.hpp"
 #include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/scripted_daemon.hpp"
 #include "orlume/testing/temp_dir.hpp"
-#include "peer.hpp"
 
 namespace orlume::native::daemon {
 namespace {

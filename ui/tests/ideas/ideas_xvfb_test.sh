@@ -9,7 +9,7 @@ set -uo pipefail
 app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 program="$here/../program"
-source "$program/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$program/page_session.sh"
 shots=${ORLUME_IDEAS_SHOTS:-$work/shots}
 page_true() { [ "$(page_eval "$1")" = "true" ]; }

@@ -9,7 +9,7 @@
 set -uo pipefail
 app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-source "$here/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$here/page_session.sh"
 source "$here/player_steps.sh"
 shots=${ORLUME_SHOTS:-$work/shots}

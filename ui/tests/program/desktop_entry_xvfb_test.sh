@@ -5,13 +5,20 @@
 # and, with none running, to a new one that shows it.
 set -uo pipefail
 build=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 # xdg-mime splits its data folders at spaces, so the prefix has none.
 prefix="$work/prefix"
 entry="$prefix/share/applications/games.orlume.desktop.desktop"
 export XDG_DATA_DIRS="$prefix/share:/usr/share"
 link="orlume-desktop://home"
 
+# A demo build refuses to be installed unless told that it is one, as this test does.
+if grep -qx 'ORLUME_STAND_IN_WEBSITE:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake --install "$build" --prefix "$prefix" >"$work/refused.out" 2>&1
+  check '[ $? != 0 ] && grep -q "demo build" "$work/refused.out" && [ ! -e "$prefix/Orlume Games.app" ]' \
+    "cmake --install refuses a demo build and installs nothing"
+  export ORLUME_INSTALL_DEMO_BUILD=1
+fi
 cmake --install "$build" --prefix "$prefix" >"$work/install.out" 2>&1
 check '[ $? = 0 ] && [ -f "$entry" ]' "cmake --install writes the desktop entry"
 check 'desktop-file-validate "$entry"' "the entry is valid"

@@ -4,7 +4,7 @@
 # holds the token.
 set -uo pipefail
 app=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 token=AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8
 link="orlume-desktop://test#token=$token"
 

@@ -11,7 +11,7 @@ set -uo pipefail
 app=$(realpath "$1")
 close_request=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-source "$here/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$here/page_session.sh"
 
 shown() { [ "$(main_state)" = IsViewable ]; }

@@ -8,7 +8,7 @@
 set -uo pipefail
 app=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-source "$here/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$here/page_session.sh"
 # The answer of desktop_preferences with these changes, as "openAtLogin notifications".
 preferences() { page_await "__ORLUME__.invoke('desktop_preferences', { changes: $1 }).then((p) => p.openAtLogin + ' ' + p.notifications)"; }

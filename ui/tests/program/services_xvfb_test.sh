@@ -7,7 +7,7 @@
 #   services_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/website_args.sh"
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 

@@ -5,7 +5,7 @@
 # end of its web content process; an old-named bundle is renamed and relaunched.
 set -uo pipefail
 app=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
 
 wait_state() { eventually 20 state_is "$1"; }

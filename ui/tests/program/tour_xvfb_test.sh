@@ -11,7 +11,7 @@ source "$(dirname "$(realpath "$0")")/website_args.sh"
 close_request=$(realpath "$6")
 shots=$7
 programs=$(dirname "$(realpath "$0")")
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$programs/player_steps.sh"
 rm -rf "$shots"

@@ -12,7 +12,7 @@ set -uo pipefail
 app=$(realpath "$1")
 shots=$2
 programs=$(dirname "$(realpath "$0")")/../program
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$programs/player_steps.sh"
 

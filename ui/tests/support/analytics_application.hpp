@@ -16,6 +16,7 @@
 #include "headless_application.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
+#include "orlume/testing/demo_data.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
@@ -106,8 +107,8 @@ class AnalyticsApplication {
 
   // Starts the stand-in daemon on the feeds as this application's own daemon, then connects.
   platform::headless::entry::Answer connect(const Feeds& feeds) {
-    const fs::path demo = root_.path() / "feeds";
-    fs::create_directories(demo);
+    // The shipped demo data, with every domain the analytics hooks hear given the feeds' states.
+    const fs::path demo = orlume::testing::demo_data_with(root_.path() / "feeds");
     write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
     write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
     write_feed(demo / "social.json", "social", "social", {feeds.social}, feeds.interval_ms);

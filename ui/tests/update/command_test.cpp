@@ -12,8 +12,9 @@
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
-#include "orlume/testing/library_states.hpp"
 #include "orlume/testing/captured_log.hpp"
+#include "orlume/testing/demo_data.hpp"
+#include "orlume/testing/library_states.hpp"
 #include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
@@ -112,15 +113,7 @@ class UpdateCommand : public ::testing::Test {
   // The daemon's folders under this test's data home, and a demo feed with these launch states.
   fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
   fs::path demo_data(const std::vector<std::string>& launches) {
-    const auto folder = root_.path() / "demo";
-    fs::create_directories(folder);
-    const fs::path shipped = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
-    for (const char* name : {"account.json", "onboarding.json", "social.json", "game_checkout.json", "catalog.json", "commerce.json",
-                             "settings.json", "passport.json", "referrals.json",
-                             "shop.json"})
-      fs::copy_file(shipped / name, folder / name, fs::copy_options::overwrite_existing);
-    t::write_file(folder / "library.json", library_feed(launches));
-    return folder;
+    return t::demo_data_with(root_.path() / "demo", {{"library.json", library_feed(launches)}});
   }
   std::string request_log() const { return t::read_file(root_.path() / "requests.log"); }
 

@@ -12,17 +12,15 @@
 #include <vector>
 
 #include "headless_application.hpp"
-#include "own_daemon.hpp"
 #include "orlume/core/json/write.hpp"
+#include "orlume/demo_website.hpp"
 #include "orlume/native/web_game/games.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/headless_calls.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
+#include "own_daemon.hpp"
 
 namespace orlume::native::web_game {
 namespace {
@@ -32,11 +30,9 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kWebGame = "game-003";  // published for the web in the demo catalogue
 // Where the daemon launches it: a demo build's stand-in website, or the platform's web-game host.
-#ifdef ORLUME_STAND_IN_WEBSITE
-const std::string kGames = std::string(orlume::stand_in_website::kOrigin) + "/g/";
-#else
-const std::string kGames = "https://copper-harbor-2.play.orlume.games/g/";
-#endif
+const std::string kGames = orlume::demo_website::website()
+                               ? std::string(orlume::demo_website::website()->origin) + "/g/"
+                               : "https://copper-harbor-2.play.orlume.games/g/";
 const std::string kLaunch = kGames + "game-003/";
 
 // Whether `done` holds within `limit`, looked at every few milliseconds.

@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
 shots=$6
 programs=$(dirname "$(realpath "$0")")/../program
-source "$programs/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 
 game=game-003  # published for the web in the demo catalogue

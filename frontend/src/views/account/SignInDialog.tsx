@@ -71,7 +71,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
   const [sent, setSent] = useState<SentMail>(null);
   const [error, setError] = useState<string | null>(null);
   const [passwordAttempt, setPasswordAttempt] = useState(false);
-  const runner = useActionRunner({ showError: setError, reportFailure: captureActionFailure });
+  const runner = useActionRunner({ showError: setError, reportFailure: captureActionFailure }, { oneAtATime: true });
   const busy = runner.busyId !== null;
   const { status } = account;
   const locked = controlsLocked({ connected, busy, status });

@@ -3,16 +3,17 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
-import { useShell } from "../../shell/services";
 import type { ReportSubject } from "../social/friends/ReportDialog";
 import { AccountCard } from "./AccountCard";
 import { FALLBACK_TEXTS } from "./assistant-problems";
-import type { Action } from "./assistant-reader";
-import { performAction } from "./assistant-shell";
+import { type Action, hasEffect } from "./assistant-reader";
 import type { AssistantMessage, AssistantStore } from "./assistant-store";
 import { ideaTitle } from "./assistant-text";
+import { CreateLinks } from "./CreateLinks";
 import { IdeaCard } from "./IdeaCard";
 import { Blocks } from "./ReplyBlocks";
+
+const STEP_MARKS: Record<string, string> = { running: "•", done: "✓", error: "!" };
 
 /** True once the message has been pending for 250 ms. */
 function usePendingLong(pending: boolean): boolean {
@@ -35,24 +36,27 @@ export interface ReplyProps {
 }
 
 export function AssistantReply({ message, store, player, report }: ReplyProps) {
-  const services = useShell();
-  const open = (game: Game) => performAction(services, { type: "open_game", label: game.title, gameId: game.id });
+  const perform = (action: Action) => store.replay(action);
+  const open = (game: Game) => perform({ type: "open_game", label: game.title, gameId: game.id });
   const streaming = message.state === "streaming" || message.state === "pending";
   const hasPicks = message.blocks.some((b) => b.kind !== "create");
-  const chips = message.actions.filter((a): a is Action => a !== null && a.type !== "open_post_idea");
+  const chips = message.actions.filter((a): a is Action => a !== null && a.type !== "open_post_idea" && hasEffect(a));
   const ideas = message.actions.filter((a): a is Extract<Action, { type: "open_post_idea" }> => a?.type === "open_post_idea");
   const create = message.blocks.find((b) => b.kind === "create");
   const questionIdea = message.state === "answered" && !hasPicks && create && !ideas.length;
   const thinking = usePendingLong(message.state === "pending") && !message.tools.length;
   const checkedAccount = message.tools.some((tool) => tool.name === "get_my_account" && tool.status === "done");
   const postQuestion = () =>
-    performAction(services, { type: "open_post_idea", label: "Post", draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] } });
+    perform({ type: "open_post_idea", label: "Post", draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] } });
   return (
     <li class="assistant-message assistant-reply" data-state={message.state}>
       {message.tools.length ? (
         <ul class="assistant-steps" aria-label="Steps">
           {message.tools.map((tool) => (
             <li key={tool.id} data-status={tool.status}>
+              <span class="assistant-step-mark" aria-hidden="true">
+                {STEP_MARKS[tool.status]}
+              </span>{" "}
               {tool.status === "error" ? `${tool.label} didn’t work` : tool.label}
             </li>
           ))}
@@ -62,7 +66,7 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
       {thinking ? <p class="assistant-note">Ask Orlume is thinking</p> : null}
       {checkedAccount && player ? <AccountCard player={player} /> : null}
       {questionIdea ? <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} /> : null}
-      <Blocks message={message} open={open} />
+      <Blocks message={message} perform={perform} />
       {ideas.map((idea, i) => (
         <IdeaCard key={`idea-${i}`} draft={idea.draft} post={() => store.replay(idea)} />
       ))}
@@ -93,7 +97,7 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
       {message.state === "fallback" && message.fallback ? (
         <p class="assistant-note">
           {FALLBACK_TEXTS[message.fallback]}{" "}
-          <button type="button" class="button button-quiet" onClick={() => services.navigate("discover", { query: message.query.slice(0, 120) })}>
+          <button type="button" class="button button-quiet" onClick={() => perform({ type: "navigate", label: "See all results", route: "search", params: { q: message.query.slice(0, 120) } })}>
             See all results
           </button>
         </p>
@@ -102,9 +106,7 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
         <div class="assistant-nothing">
           <p>Nothing on Orlume Games matches that yet.</p>
           <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} />
-          <button type="button" class="button button-quiet" onClick={() => void services.client.openWebsite({ engineCreate: { prompt: message.query } }).catch(() => {})}>
-            Create it in Orlume Engine
-          </button>
+          <CreateLinks prompt={message.query} />
         </div>
       ) : null}
       {message.state === "stopped" ? <p class="assistant-note">Stopped.</p> : null}

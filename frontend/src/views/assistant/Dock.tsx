@@ -1,24 +1,56 @@
 // The open dock: its head, the conversation, the composer and the AI notice.
 
-import { useEffect, useRef } from "preact/hooks";
+import { useEffect, useLayoutEffect, useRef } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
 import type { ReportSubject } from "../social/friends/ReportDialog";
 import { MESSAGE_LIMIT } from "./assistant-reader";
 import type { AssistantStore } from "./assistant-store";
+import type { Message } from "./assistant-store";
 import { AssistantReply } from "./AssistantReply";
 import { ClearHistory } from "./ClearHistory";
 import { Sun } from "./Sun";
+
+/** How near the bottom the reader must be for new content to keep the log at the bottom. */
+const FOLLOW_MARGIN_PX = 40;
+
+/**
+ * The conversation log follows new content while the reader is at (or within the margin of) its bottom,
+ * and always after the player sends; a reader scrolled further up stays where they are.
+ */
+function useFollowedLog(messages: readonly Message[]) {
+  const log = useRef<HTMLOListElement>(null);
+  const following = useRef(true);
+  const lastQuestion = useRef<string | null>(null);
+  useLayoutEffect(() => {
+    const element = log.current;
+    if (!element) return;
+    const asked = [...messages].reverse().find((m) => m.role === "user")?.id ?? null;
+    const sent = asked !== lastQuestion.current;
+    lastQuestion.current = asked;
+    if (sent || following.current) element.scrollTop = element.scrollHeight;
+  }, [messages]);
+  useEffect(() => {
+    const element = log.current;
+    if (!element) return;
+    const follow = () => (following.current = element.scrollHeight - element.scrollTop - element.clientHeight <= FOLLOW_MARGIN_PX);
+    element.addEventListener("scroll", follow, { passive: true });
+    return () => element.removeEventListener("scroll", follow);
+  }, []);
+  return log;
+}
 
 export function Dock({ store, report }: { store: AssistantStore; report(subject: ReportSubject): void }) {
   const state = useStore(store.state);
   const services = useShell();
   const signedIn = state.playerId !== null;
-  const log = useRef<HTMLOListElement>(null);
+  const log = useFollowedLog(state.messages);
+  const box = useRef<HTMLTextAreaElement>(null);
+  // In the palette the palette's own field keeps the focus. Read from the store, not this render: the
+  // palette says it opened in its layout effect, after the dock in it was first drawn.
   useEffect(() => {
-    const element = log.current;
-    if (element) element.scrollTop = element.scrollHeight;
-  }, [state.messages]);
+    if (!store.state.get().paletteOpen && signedIn) box.current?.focus();
+  }, [state.paletteOpen, signedIn]);
   const remaining = MESSAGE_LIMIT - state.draft.length;
   return (
     <section
@@ -72,6 +104,7 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
         }}
       >
         <textarea
+          ref={box}
           rows={1}
           aria-label="Ask Orlume"
           maxLength={MESSAGE_LIMIT}

@@ -1,44 +1,44 @@
-// The blocks of an answer: the games and items picked for the player, and the way to create a game
-// that does not exist yet.
+// The blocks of an answer: the games picked for the player as the store's game cards, the items as the
+// shop's item cards, and the ways to create a game that does not exist yet.
 
-import type { Game } from "../../native/store-records";
-import { useShell } from "../../shell/services";
+import { ItemCard } from "../shop/ItemCard";
+import { GameCard } from "../../kit/GameCard";
+import { CreateLinks } from "./CreateLinks";
+import type { Action } from "./assistant-reader";
 import type { AssistantMessage } from "./assistant-store";
 
-export function Blocks({ message, open }: { message: AssistantMessage; open(game: Game): void }) {
-  const { client } = useShell();
+export function Blocks({ message, perform }: { message: AssistantMessage; perform(action: Action): void }) {
+  const now = Date.now();
   return (
     <>
       {message.blocks.map((block) =>
         block.kind === "games" ? (
           <ul class="assistant-picks" aria-label="Games for you" key="games">
-            {block.items.map((pick) => (
-              <li key={pick.game.id}>
-                <button type="button" class="assistant-pick" aria-label={`View ${pick.game.title}`} onClick={() => open(pick.game)}>
-                  <span class="assistant-pick-title">{pick.game.title}</span>
-                  <span class="assistant-pick-why">{pick.why}</span>
-                </button>
+            {block.items.map(({ game, why }) => (
+              <li key={game.id}>
+                <GameCard game={game} wide onOpen={() => perform({ type: "open_game", label: game.title, gameId: game.id })} />
+                <p class="assistant-pick-why">{why}</p>
               </li>
             ))}
           </ul>
         ) : block.kind === "items" ? (
           <ul class="assistant-picks" aria-label="Items for you" key="items">
-            {block.items.map((pick) => (
-              <li key={pick.item.itemId} class="assistant-pick">
-                <span class="assistant-pick-title">{pick.item.name}</span>
-                <span class="assistant-pick-why">{pick.why}</span>
+            {block.items.map(({ item, why }) => (
+              <li key={item.itemId}>
+                <ItemCard
+                  item={{ description: "", ...item }}
+                  owned={false}
+                  now={now}
+                  buyable={false}
+                  onOpen={() => perform({ type: "open_item", label: item.name, gameId: item.gameId, itemId: item.itemId })}
+                  onBuy={() => {}}
+                />
+                <p class="assistant-pick-why">{why}</p>
               </li>
             ))}
           </ul>
         ) : (
-          <p class="assistant-create" key="create">
-            <button type="button" class="button button-quiet" onClick={() => void client.openWebsite({ engineCreate: { prompt: block.prompt } }).catch(() => {})}>
-              Create it in Orlume Engine
-            </button>{" "}
-            <button type="button" class="button button-quiet" onClick={() => void client.openWebsite("build").catch(() => {})}>
-              How building works
-            </button>
-          </p>
+          <CreateLinks key="create" prompt={block.prompt} />
         ),
       )}
     </>

@@ -181,6 +181,17 @@ export function action(value: unknown): Action | null {
 /** Actions that move to another page; only the first of them runs by itself. */
 export const navigates = (candidate: Action) => candidate.type === "navigate" || candidate.type === "open_game" || candidate.type === "open_item";
 
+/** Routes that are pages of the website: opened in the browser only when the player asks. */
+export const WEBSITE_ROUTES: Readonly<Record<string, string>> = { inventory: "inventory", build: "build" };
+
+export const opensWebsite = (candidate: Action) => candidate.type === "navigate" && candidate.route in WEBSITE_ROUTES;
+
+/** The sounds setting is offered by the daemon but changes nothing here, so it is neither shown nor run. */
+export const hasEffect = (candidate: Action) => !(candidate.type === "set_experience" && candidate.setting === "sounds");
+
+/** Whether performing the action takes the player away from the palette: a page, a draft or an invitation. */
+export const leavesPalette = (candidate: Action) => candidate.type !== "set_experience" && !opensWebsite(candidate);
+
 // ---- turns and events ----
 
 export interface Reply {

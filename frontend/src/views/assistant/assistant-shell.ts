@@ -9,7 +9,8 @@ import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
 import { writeDraft } from "../ideas/idea-rules";
-import type { Action } from "./assistant-reader";
+import { modSlugOf } from "../mods/mod-rules";
+import { type Action, WEBSITE_ROUTES } from "./assistant-reader";
 import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
 
 /** The page's one assistant store, once the panel has made it (the header's "Ask Orlume" opens it). */
@@ -36,7 +37,6 @@ export const assistantHandOffs: {
   invite?: (gameId: string | null, friends: { playerId: string; displayName: string; handle: string | null }[]) => void;
 } = {};
 
-const WEBSITE_ROUTES: Record<string, string> = { inventory: "inventory", build: "build" };
 const PAGE_ROUTES: Record<string, string> = {
   home: "home", store: "shop", games: "discover", search: "discover", library: "library", account: "account",
   purchases: "purchases", settings: "settings", friends: "friends", party: "party", sparks: "sparks", ideas: "ideas", idea: "ideas",
@@ -48,11 +48,14 @@ export function performAction(services: ShellServices, action: Action): void {
       const website = WEBSITE_ROUTES[action.route];
       if (website) return void services.client.openWebsite(website).catch(() => {});
       const page = PAGE_ROUTES[action.route] as Parameters<ShellServices["navigate"]>[0];
-      const params = action.route === "games" ? { tag: action.params.tag ?? "" } : action.route === "search" ? { query: action.params.q } : action.route === "idea" ? { filter: action.params.ideaId } : {};
+      const params = action.route === "games" ? { tag: action.params.tag ?? "" } : action.route === "search" ? { query: action.params.q } : action.route === "idea" ? { game: action.params.ideaId } : {};
       return services.navigate(page, params);
     }
-    case "open_game":
+    case "open_game": {
+      const mod = modSlugOf(action.gameId);
+      if (mod !== null) return services.navigate("mods", { game: mod });
       return services.navigate("home", { game: action.gameId, via: "assistant" });
+    }
     case "open_item":
       return services.navigate("shop", { game: action.gameId, filter: action.itemId });
     case "open_post_idea":
@@ -75,7 +78,8 @@ const PATHS: Record<string, string> = {
 const PAGE_ID = /^[A-Za-z0-9_.:~-]{1,120}$/;
 
 export function turnContext(route: Route): { path: string; gameId?: string; ideaId?: string } {
-  const id = route.page === "ideas" ? route.filter : route.game;
+  // The page's item rides in `game` on every page, the idea's id included; the board's tabs are no ids.
+  const id = route.game;
   if (id && PAGE_ID.test(id) && ["discover", "home", "shop", "ideas"].includes(route.page)) {
     const path = route.page === "ideas" ? `/ideas/${id}` : route.page === "shop" ? `/games/${id}/shop` : `/games/${id}`;
     if (route.page !== "ideas" && /^game_[A-Za-z0-9_-]{1,60}$/.test(id)) return { path, gameId: id };

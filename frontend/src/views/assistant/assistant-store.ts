@@ -6,7 +6,7 @@ import { createStore, type Store } from "../../state/store";
 import type { Game } from "../../native/store-records";
 import { CLOSED_KEY, recall, remember, threadKey } from "./assistant-memory";
 import { type AssistantError, type Fallback, fallbackOf, isTransient, mapProblem, retryableFallback } from "./assistant-problems";
-import { type Action, type Block, type Event, isThreadId, MESSAGE_LIMIT, navigates, STREAM_LIMIT, type Tool, type Turn, thread as validThread, TOOL_LIMIT } from "./assistant-reader";
+import { type Action, type Block, type Event, hasEffect, isThreadId, leavesPalette, MESSAGE_LIMIT, navigates, opensWebsite, STREAM_LIMIT, type Tool, type Turn, thread as validThread, TOOL_LIMIT } from "./assistant-reader";
 import { quickMatches } from "./assistant-search";
 import { readTurn, StreamEnded } from "./assistant-stream";
 
@@ -93,6 +93,7 @@ export class AssistantStore {
   private messageCount = 0;
   private running: { abort: AbortController; key: string } | null = null;
   private statusLoad: Promise<void> | null = null;
+  private closePalette: (() => void) | null = null;
 
   constructor(
     private readonly client: AssistantClient,
@@ -175,11 +176,13 @@ export class AssistantStore {
     if (this.s.status === "unknown") void this.loadStatus();
   }
   /** The panel moves into the palette's dialog while the palette is open. */
-  paletteOpened(host: Element) {
+  paletteOpened(host: Element, close: () => void) {
+    this.closePalette = close;
     this.patch({ paletteOpen: true, host });
     if (this.s.status === "unknown") void this.loadStatus();
   }
   paletteClosed() {
+    this.closePalette = null;
     this.patch({ paletteOpen: false, host: null });
   }
   expand() {
@@ -275,6 +278,7 @@ export class AssistantStore {
     } else if (event.type === "blocks") {
       const picks = event.blocks.some((b) => b.kind !== "create");
       this.patchMessage(id, { blocks: event.blocks, state: "streaming", ...(picks ? { quick: [] } : {}) });
+      void this.refreshGames(id);
     } else if (event.type === "action") {
       const actions = [...message.actions];
       while (actions.length < event.index) actions.push(null);
@@ -282,6 +286,18 @@ export class AssistantStore {
       this.patchMessage(id, { actions });
       this.autoRun(id);
     }
+  }
+
+  /** The picked games as the catalogue has them now, where it has them. */
+  private async refreshGames(id: string) {
+    const corpus = await this.client.corpus().catch(() => [] as readonly Game[]);
+    const message = this.messageOf(id);
+    if (!message || !corpus.length) return;
+    const byId = new Map(corpus.map((game) => [game.id, game]));
+    const blocks = message.blocks.map((block) =>
+      block.kind === "games" ? { ...block, items: block.items.map((pick) => ({ ...pick, game: byId.get(pick.game.id) ?? pick.game })) } : block,
+    );
+    this.patchMessage(id, { blocks });
   }
 
   private answered(turn: Turn, query: string, key: string): AssistantMessage {
@@ -303,6 +319,7 @@ export class AssistantStore {
     });
     remember(threadKey(player), turn.threadId);
     this.patch({ threadId: turn.threadId });
+    void this.refreshGames(id);
     this.autoRun(id);
   }
 
@@ -325,7 +342,7 @@ export class AssistantStore {
     const chosen: number[] = [];
     let navigation = ranNavigation;
     message.actions.forEach((a, i) => {
-      if (!a || message.ran.includes(i) || a.type === "open_post_idea" || a.type === "open_invite") return;
+      if (!a || message.ran.includes(i) || opensWebsite(a) || !hasEffect(a)) return;
       if (navigates(a)) {
         if (navigation) return;
         navigation = true;
@@ -334,10 +351,16 @@ export class AssistantStore {
     });
     if (!chosen.length) return;
     this.patchMessage(id, { ran: [...message.ran, ...chosen] });
-    for (const i of chosen) this.hooks.perform(message.actions[i]!);
+    for (const i of chosen) this.perform(message.actions[i]!);
   }
 
+  /** Performs an action the player chose in the panel (a chip, a card, an idea). */
   replay(action: Action) {
+    this.perform(action);
+  }
+
+  private perform(action: Action) {
+    if (this.s.paletteOpen && leavesPalette(action)) this.closePalette?.();
     this.hooks.perform(action);
   }
 

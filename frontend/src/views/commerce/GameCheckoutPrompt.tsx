@@ -2,38 +2,21 @@
 // through the page client. Shown while connected and signed in, for a prompt of the signed-in player;
 // each prompt id gets a fresh dialog.
 
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useMemo } from "preact/hooks";
 import { CheckoutDialog } from "../../checkout/Dialog";
 import { readSnapshot, type Action, type Prompt } from "../../checkout/records";
 import type { PromptHost } from "../../checkout/session";
 import type { Json } from "../../native/records";
 import { useShell } from "../../shell/services";
+import { useSpendingEligibility } from "../sparks/use-spending";
 import "./game-checkout.css";
 
-/** "allowed", or why the player may not buy sparks; empty until the wallet has been read. */
-function useSpending(player: string): string {
-  const { client } = useShell();
-  const [spending, setSpending] = useState("");
-  useEffect(() => {
-    let current = true;
-    client
-      .sparks(player, { kind: "read" })
-      .then((wallet) => {
-        const catalog = (wallet as { catalog?: { canPurchaseSparks?: boolean; purchaseBlockReason?: string } | null }).catalog;
-        const reason = catalog?.purchaseBlockReason ?? "";
-        if (current && catalog) setSpending(catalog.canPurchaseSparks || reason === "" ? "allowed" : reason);
-      })
-      .catch(() => undefined);
-    return () => {
-      current = false;
-    };
-  }, [client, player]);
-  return spending;
-}
+const ALLOWED = "allowed";
 
 function PromptDialog({ player, prompt, revision }: { player: string; prompt: Prompt; revision: number }) {
   const { client, navigate } = useShell();
-  const spending = useSpending(player);
+  // Not yet known counts as allowed: the daemon refuses a purchase it does not allow anyway.
+  const spending = useSpendingEligibility() ?? ALLOWED;
   const host = useMemo<PromptHost>(() => {
     const send = (action: Action) => client.gameCheckout(player, action as unknown as Json);
     return {
@@ -55,6 +38,7 @@ function PromptDialog({ player, prompt, revision }: { player: string; prompt: Pr
         state={{ epoch: 0, checkout: { revision, prompt }, spending }}
         prompt={prompt}
         embedded={false}
+        modal
       />
     </div>
   );

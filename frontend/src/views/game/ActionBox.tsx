@@ -1,18 +1,25 @@
 // The action box: buy, install, follow the download, update, play, stop, or play a web game in its
-// window. One play/install action and one stop run at a time; failures show under the box.
+// window. One play/install action and one stop run at a time, on the page's keyed action runner;
+// failures show under the box.
 
-import { useState } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { PriceBlock } from "../../kit/PriceBlock";
+import { GamePriceBlock } from "../sparks/GamePriceBlock";
+import { gamePriceText } from "../sparks/texts";
 import type { StoreServices } from "../../kit/store-services";
-import { actionBox, isNative, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
+import { useLocalRunner } from "../../state/action-runner";
+import { actionBox, isNative, isPaid, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";
 import type { GameMarksState } from "./use-game-marks";
 
 export const DOWNLOAD_FAILED_TEXT = "Could not change the download. Try again.";
 export const START_FAILED_TEXT = "Could not start the game. Try again.";
+
+/** The box's actions, each run under its own key on the page's action runner. */
+type BoxAction = "play" | "download" | "choose-program" | "stop";
+const STARTS: readonly BoxAction[] = ["play", "download", "choose-program"];
+const FAILURE_TEXTS: Partial<Record<BoxAction, string>> = { download: DOWNLOAD_FAILED_TEXT, "choose-program": START_FAILED_TEXT };
 
 interface Props {
   game: Game;
@@ -43,20 +50,15 @@ function useActionInputs(game: Game, webPlayable: boolean, services: StoreServic
 
 export function ActionBox({ game, webPlayable, services, marks }: Props) {
   const { client, shell, player } = services;
-  const [busy, setBusy] = useState(false);
-  const [stopping, setStopping] = useState(false);
-  const [failure, setFailure] = useState<string | null>(null);
+  const runner = useLocalRunner({ failureText: (error, key) => FAILURE_TEXTS[key as BoxAction] ?? displayMessage(error) });
+  const busy = STARTS.some(runner.isPending);
+  const stopping = runner.isPending("stop");
   const inputs = useActionInputs(game, webPlayable, services, busy, stopping);
   const box = actionBox(inputs);
   const details = { title: game.title, artwork: game.art?.capsuleTall?.path ?? game.artwork ?? null };
 
-  function run(task: () => Promise<unknown>, fallback?: string): void {
-    if (busy) return;
-    setBusy(true);
-    setFailure(null);
-    task()
-      .catch((error: unknown) => setFailure(fallback ?? displayMessage(error)))
-      .finally(() => setBusy(false));
+  function run(key: BoxAction, task: () => Promise<unknown>): void {
+    if (!busy) void runner.run(key, task);
   }
 
   const playOrInstall = (as: string | null) => {
@@ -65,12 +67,8 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
   };
 
   function stop(): void {
-    if (stopping) return;
-    setStopping(true);
-    setFailure(null);
     const window = inputs.webWindow;
-    const task = window && player !== null ? client.stopWebGame(player, game.id, window.windowId) : client.gameAction(game.id, "stop");
-    task.catch((error: unknown) => setFailure(displayMessage(error))).finally(() => setStopping(false));
+    void runner.run("stop", () => (window && player !== null ? client.stopWebGame(player, game.id, window.windowId) : client.gameAction(game.id, "stop")));
   }
 
   function signIn(title: string): void {
@@ -79,29 +77,29 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
       then: (snapshot) => {
         if (snapshot.player === null || box.kind !== "signed_out" || game.accessModel === "paid") return;
         const installed = snapshot.games.some((entry) => entry.id === game.id && entry.installed);
-        if (isWeb(inputs) || client.capabilities.play || !installed) run(() => playOrInstall(snapshot.player));
+        if (isWeb(inputs) || client.capabilities.play || !installed) run("play", () => playOrInstall(snapshot.player));
       },
     });
   }
 
   return (
     <div class="action-box" data-state={box.kind}>
-      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceBlock game={game} class="action-price" /> : null}
+      {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceLine game={game} /> : null}
       <ActionBody box={box} game={game} services={services} marks={marks} busy={busy} native={isNative(inputs)}
-        onPlay={() => run(() => playOrInstall(player))}
+        onPlay={() => run("play", () => playOrInstall(player))}
         onStop={stop}
         onSignIn={signIn}
-        onDownload={(action) => run(() => client.downloadAction(game.id, action), DOWNLOAD_FAILED_TEXT)}
+        onDownload={(action) => run("download", () => client.downloadAction(game.id, action))}
         onChooseProgram={(program) =>
-          run(async () => {
+          run("choose-program", async () => {
             await client.manageLibrary({ kind: "choose_program", game_id: game.id, program });
             await client.gameAction(game.id, "play", details);
-          }, START_FAILED_TEXT)
+          })
         }
       />
-      {failure ? (
+      {runner.error ? (
         <p class="action-failure" role="alert">
-          {failure}
+          {runner.error}
         </p>
       ) : null}
     </div>
@@ -122,6 +120,11 @@ interface BodyProps {
   onChooseProgram(program: string): void;
 }
 
+/** The price line above the buttons: a paid game's price block, or "Free to play". */
+function PriceLine({ game }: { game: Game }) {
+  return isPaid(game) ? <GamePriceBlock game={game} class="action-price" /> : <p class="action-price">Free to play</p>;
+}
+
 const InLibrary = () => <p class="action-status">In your library</p>;
 
 function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn, onDownload, onChooseProgram }: BodyProps) {
@@ -130,7 +133,7 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
     case "price_only":
       return (
         <>
-          {box.free ? <p class="action-price">Free to play</p> : <PriceBlock game={game} class="action-price" />}
+          <p class="action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
           {box.free ? (
             <button type="button" class="button" aria-pressed={marks.marks?.saved === true} disabled={marks.busy} onClick={() => marks.press("save", "buy")}>
               {marks.marks?.saved ? "Saved to Library" : "Save"}
@@ -139,14 +142,12 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
           {marks.note?.place === "buy" ? <p role="status">{marks.note.text}</p> : null}
         </>
       );
-    case "signed_out": {
-      const label = box.label === "Buy" ? `Buy ${game.title}` : box.label;
+    case "signed_out":
       return (
         <button type="button" class="button button-primary action-primary" onClick={() => onSignIn(box.signInTitle)}>
-          {label}
+          {box.label}
         </button>
       );
-    }
     case "running":
       return (
         <>

@@ -53,7 +53,8 @@ export function Gallery({ game, trailers, services, onTrailerExpired }: Props) {
     <section class="gallery" aria-label="Media">
       <div class="gallery-stage">
         {current.kind === "trailer" ? (
-          <TrailerPlayer key={current.trailer.url} trailer={current.trailer} services={services} onExpired={onTrailerExpired} />
+          // Keyed by its place, not its link: fresh links keep the player and the errors it counted.
+          <TrailerPlayer key={current.number} trailer={current.trailer} services={services} onExpired={onTrailerExpired} />
         ) : (
           <button type="button" class={`plain-button gallery-image ${current.square ? "is-square" : ""}`} aria-label={`Open ${game.title} media full screen`} onClick={() => setFullScreen(true)}>
             <PathImage path={current.path} alt={imageAlt(game, current, images)} />

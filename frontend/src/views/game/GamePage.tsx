@@ -36,11 +36,13 @@ interface Props {
   route: Route;
   catalogue: CatalogueView;
   onClose(): void;
+  /** A tag chosen on the page (breadcrumb, rail). */
+  onTag(tag: string): void;
 }
 
 const matches = (reference: string) => (game: Game) => game.id === reference || (!!game.slug && game.slug === reference);
 
-export function GamePage({ route, catalogue, onClose }: Props) {
+export function GamePage({ route, catalogue, onClose, onTag }: Props) {
   const services = useStoreServices();
   const reference = route.game ?? "";
   const { detail, failed, reload } = useGameDetail(services, reference);
@@ -62,7 +64,7 @@ export function GamePage({ route, catalogue, onClose }: Props) {
     }
     return <GamesSkeleton count={4} />;
   }
-  return <ShownGame key={game.id} game={game} detail={detail} route={route} services={services} catalogue={catalogue} onClose={onClose} onReload={reload} />;
+  return <ShownGame key={game.id} game={game} detail={detail} route={route} services={services} catalogue={catalogue} onClose={onClose} onTag={onTag} onReload={reload} />;
 }
 
 interface ShownProps {
@@ -72,10 +74,11 @@ interface ShownProps {
   services: StoreServices;
   catalogue: CatalogueView;
   onClose(): void;
+  onTag(tag: string): void;
   onReload(): void;
 }
 
-function ShownGame({ game, detail, route, services, catalogue, onClose, onReload }: ShownProps) {
+function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: setTag, onReload }: ShownProps) {
   const { shell, recorder, device, player } = services;
   const marks = useGameMarks(services, game.id);
   const [report, setReport] = useState<ReportSubject | null>(null);
@@ -86,8 +89,9 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onReload
     addRecentGame(game.id, game.title);
   }, [recorder, game.id]);
 
-  const setTag = (tag: string) => shell.navigate("discover", { tag });
-  const openGame = (other: Game) => shell.navigate(route.page, { game: other.id });
+  // A related game stays on the same list entry's view, so closing it still finds that list.
+  const openGame = (other: Game) =>
+    shell.navigate(route.page, { tag: route.tag, query: route.query, platform: route.platform, filter: route.filter, game: other.id });
   const askReport = (subject: ReportSubject, signInTitle: string) => {
     if (player === null) shell.requestSignIn({ title: signInTitle, then: () => setReport(subject) });
     else setReport(subject);

@@ -3,7 +3,8 @@
 import type { Game } from "../../native/store-records";
 import { isFree, tagLabel } from "../../kit/game-rules";
 import { LinkButton } from "../../kit/StoreStates";
-import { priceBlockText, releaseDateText } from "../../kit/game-texts";
+import { releaseDateText } from "../../kit/game-texts";
+import { gamePriceText } from "../sparks/texts";
 import { isPaid } from "./action-box";
 import type { GameDetail } from "./game-records";
 import { compactCount, languageName } from "./text-rules";
@@ -25,7 +26,7 @@ function Fact({ name, children, hint }: { name: string; children: preact.Compone
 }
 
 function priceText(game: Game): string {
-  if (isPaid(game)) return priceBlockText(game)?.amount ?? "See game listing";
+  if (isPaid(game)) return gamePriceText(game);
   return isFree(game) ? "Free to play" : "See game listing";
 }
 

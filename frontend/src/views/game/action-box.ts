@@ -6,6 +6,7 @@ import type { WebGame } from "../../native/records";
 import type { DownloadEntry, GameEntry } from "../../session/library-lists";
 import type { DevicePlatform } from "../../kit/game-rules";
 import { isFree } from "../../kit/game-rules";
+import { gamePriceText } from "../sparks/texts";
 
 export interface ActionInputs {
   readonly game: Game;
@@ -73,7 +74,7 @@ export function actionBox(inputs: ActionInputs): ActionBox {
   const running = isRunning(inputs);
   if (!isNative(inputs) && !web && !running) return { kind: "price_only", free: isFree(game) };
   if (!inputs.signedIn) {
-    if (isPaid(game)) return { kind: "signed_out", label: "Buy", signInTitle: "Sign in to buy this" };
+    if (isPaid(game)) return { kind: "signed_out", label: `Buy ${gamePriceText(game)}`, signInTitle: "Sign in to buy this" };
     return { kind: "signed_out", label: web ? "Play" : "Install game", signInTitle: "Sign in to play" };
   }
   if (running) {

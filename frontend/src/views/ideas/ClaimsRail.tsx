@@ -5,10 +5,18 @@ import { useEffect, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { Game } from "../../native/store-records";
 import { useStoreServices } from "../../kit/store-services";
+import { useLocalRunner } from "../../state/action-runner";
 import { ideaClient } from "./idea-client";
 import { CLAIM_DAYS, CLAIM_LIMIT, countdown, isRunning, problemText, type IdeaClaim, type Viewer } from "./idea-rules";
 
 const SHOWN_PAST = 3;
+
+type ClaimAction = "claim" | "release" | "link";
+const FAILURES: Record<ClaimAction, string> = {
+  claim: "The idea couldn’t be claimed. Try again.",
+  release: "The claim couldn’t be released. Try again.",
+  link: "The game couldn’t be linked. Try again.",
+};
 
 /** The current time, renewed every half minute so countdowns move. */
 function useNow(): number {
@@ -25,33 +33,28 @@ interface Props {
   claims: readonly IdeaClaim[];
   viewer: Viewer | null;
   player: string | null;
+  /** Sends an action on the idea; the page takes the view it answers with. */
+  act(action: Json): Promise<unknown>;
   onChanged(): void;
 }
 
-export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props) {
-  const { client, shell } = useStoreServices();
+export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: Props) {
+  const { shell } = useStoreServices();
   const now = useNow();
-  const [busy, setBusy] = useState(false);
-  const [alert, setAlert] = useState<string | null>(null);
+  const runner = useLocalRunner({ failureText: (error, key) => problemText(error, FAILURES[key as ClaimAction]) }, { oneAtATime: true });
+  const busy = runner.busyId !== null;
   const [picker, setPicker] = useState<"link" | "claim" | null>(null);
   const running = claims.filter((claim) => isRunning(claim, now));
   const past = claims.filter((claim) => !isRunning(claim, now)).slice(0, SHOWN_PAST);
   const own = running.find((claim) => claim.id === viewer?.ownClaimId) ?? null;
 
-  function run(action: Json, failure: string): void {
+  /** Each action runs under its own key, so only its own button says it is running. */
+  async function run(key: ClaimAction, action: Json): Promise<void> {
     if (player === null) return;
-    setBusy(true);
-    setAlert(null);
-    ideaClient(client)
-      .act(player, ideaId, action)
-      .then(
-        () => {
-          setPicker(null);
-          onChanged();
-        },
-        (error) => setAlert(problemText(error, failure)),
-      )
-      .finally(() => setBusy(false));
+    const outcome = await runner.run(key, () => act(action));
+    if (!outcome.ok) return;
+    setPicker(null);
+    onChanged();
   }
 
   const signedIn = (title: string, then: () => void) => (player === null ? shell.requestSignIn({ title }) : then());
@@ -71,8 +74,8 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
           <button type="button" class="button button-primary" disabled={busy} onClick={() => setPicker("link")}>
             Link my game
           </button>
-          <button type="button" class="button" disabled={busy} onClick={() => run({ kind: "release", claimId: own.id }, "The claim couldn’t be released. Try again.")}>
-            {busy ? "Releasing…" : "Release my claim"}
+          <button type="button" class="button" disabled={busy} onClick={() => void run("release", { kind: "release", claimId: own.id })}>
+            {runner.isPending("release") ? "Releasing…" : "Release my claim"}
           </button>
         </div>
       ) : (
@@ -81,9 +84,9 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
             type="button"
             class="button button-primary"
             disabled={busy || (player !== null && viewer !== null && !viewer.canClaim)}
-            onClick={() => signedIn("Sign in to make this idea", () => run({ kind: "claim", gameId: null }, "The idea couldn’t be claimed. Try again."))}
+            onClick={() => signedIn("Sign in to make this idea", () => void run("claim", { kind: "claim", gameId: null }))}
           >
-            {busy ? "Claiming…" : "I’d love to make this"}
+            {runner.isPending("claim") ? "Claiming…" : "I’d love to make this"}
           </button>
           {player !== null && viewer !== null && !viewer.canClaim ? (
             <p class="claim-note">You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each idea twice.</p>
@@ -93,9 +96,9 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
           </button>
         </div>
       )}
-      {alert ? (
+      {runner.error ? (
         <p role="alert" class="claim-alert">
-          {alert}
+          {runner.error}
         </p>
       ) : null}
       {picker && player !== null ? (
@@ -104,9 +107,10 @@ export function ClaimsRail({ ideaId, claims, viewer, player, onChanged }: Props)
           player={player}
           mode={picker}
           busy={busy}
+          linking={runner.isPending("link")}
           onCancel={() => setPicker(null)}
           onLink={(gameId) =>
-            run(picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId }, "The game couldn’t be linked. Try again.")
+            void run("link", picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId })
           }
         />
       ) : null}
@@ -147,11 +151,13 @@ interface PickerProps {
   player: string;
   mode: "link" | "claim";
   busy: boolean;
+  /** This picker's own link is running. */
+  linking: boolean;
   onCancel(): void;
   onLink(gameId: string): void;
 }
 
-function GamePicker({ ideaId, player, mode, busy, onCancel, onLink }: PickerProps) {
+function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: PickerProps) {
   const { client } = useStoreServices();
   const [games, setGames] = useState<readonly Game[] | null>(null);
   const [failed, setFailed] = useState(false);
@@ -196,7 +202,7 @@ function GamePicker({ ideaId, player, mode, busy, onCancel, onLink }: PickerProp
         Cancel
       </button>
       <button type="button" class="button button-primary" disabled={chosen === null || busy} onClick={() => chosen && onLink(chosen)}>
-        {busy ? "Linking…" : "Link game"}
+        {linking ? "Linking…" : "Link game"}
       </button>
     </div>
   );

@@ -1,7 +1,9 @@
-// The idea's edit and delete dialogs.
+// The idea's edit and delete dialogs: modal, so focus moves in, stays and returns; Escape closes them
+// unless their request is on its way.
 
 import { useMemo, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
+import { useModal } from "../../kit/use-modal";
 import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits, type Idea } from "./idea-rules";
 
 export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Idea; revision: number; act(action: Json): Promise<unknown>; onClose(): void; onSaved(): void }) {
@@ -10,6 +12,10 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
   const [saving, setSaving] = useState(false);
   const [note, setNote] = useState<string | null>(null);
   const keys = useMemo(keyKeeper, []);
+
+  const modal = useModal(() => {
+    if (!saving) onClose();
+  });
 
   function save(): void {
     if (characters(body) > BODY_LIMIT) return;
@@ -26,8 +32,7 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
   }
 
   return (
-    <div class="idea-dialog-backdrop">
-      <div class="dialog idea-dialog" role="dialog" aria-modal="true" aria-label="Edit your idea">
+    <dialog {...modal} class="dialog idea-dialog" aria-label="Edit your idea">
         <h2>Edit your idea</h2>
         <label>
           Title
@@ -51,16 +56,17 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
         <button type="button" class="button button-primary" disabled={saving || !titleFits(title)} onClick={save}>
           {saving ? "Saving…" : "Save changes"}
         </button>
-      </div>
-    </div>
+    </dialog>
   );
 }
 
 export function DeleteDialog({ act, onClose, onDeleted, onFailed }: { act(action: Json): Promise<unknown>; onClose(): void; onDeleted(): void; onFailed(error: unknown): void }) {
   const [deleting, setDeleting] = useState(false);
+  const modal = useModal(() => {
+    if (!deleting) onClose();
+  });
   return (
-    <div class="idea-dialog-backdrop">
-      <div class="dialog idea-dialog" role="alertdialog" aria-modal="true" aria-label="Delete this idea?">
+    <dialog {...modal} class="dialog idea-dialog" role="alertdialog" aria-label="Delete this idea?">
         <h2>Delete this idea?</h2>
         <p>It disappears from the Idea Board. This can’t be undone.</p>
         <button type="button" class="button" disabled={deleting} onClick={onClose}>
@@ -77,7 +83,6 @@ export function DeleteDialog({ act, onClose, onDeleted, onFailed }: { act(action
         >
           Delete idea
         </button>
-      </div>
-    </div>
+    </dialog>
   );
 }

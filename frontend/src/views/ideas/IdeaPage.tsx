@@ -132,7 +132,14 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
     setReportSubject(subject);
   }
 
-  const act = (action: Json) => ideaClient(client).act(player ?? "", idea.id, action);
+  // Every action answers with the player's view: taking it keeps the revision and the own claim current.
+  const act = (action: Json) =>
+    ideaClient(client)
+      .act(player ?? "", idea.id, action)
+      .then((next) => {
+        take(++latest.current, next);
+        return next;
+      });
   return (
     <article class="idea-page">
       <nav class="breadcrumb">
@@ -207,7 +214,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
           ) : null}
           <Comments idea={idea} comments={reply.comments} player={player} act={act} onChanged={onChanged} onReport={report} />
         </div>
-        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} onChanged={onChanged} />
+        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} act={act} onChanged={onChanged} />
       </div>
       {dialog === "edit" && viewer ? (
         <EditDialog idea={idea} revision={viewer.revision} act={act} onClose={() => setDialog(null)} onSaved={() => (setDialog(null), onChanged())} />

@@ -2,8 +2,10 @@
 // board with the route's tab.
 
 import { useShell } from "../../shell/services";
+import { useStore } from "../../state/store";
 import type { ViewProps } from "../../kit/view-types";
 import { BoardView } from "./BoardView";
+import { draftHandOvers } from "./idea-rules";
 import { IdeaPage } from "./IdeaPage";
 import "./ideas.css";
 import { PostPage } from "./PostPage";
@@ -13,8 +15,9 @@ export function IdeasView({ route }: ViewProps) {
   const { navigate } = useShell();
   const board = (filter = "") => navigate("ideas", { filter });
   const idea = (id: string) => navigate("ideas", { game: id });
+  const handOver = useStore(draftHandOvers);
   if (route.game) return <IdeaPage ideaId={route.game} onBoard={() => board()} onGame={(id) => navigate("discover", { game: id })} />;
-  if (route.filter === "post") return <PostPage onBoard={() => board()} onPosted={idea} />;
+  if (route.filter === "post") return <PostPage key={handOver} onBoard={() => board()} onPosted={idea} />;
   if (route.filter === "yours") return <YourIdeas onBoard={() => board()} onIdea={idea} />;
   return <BoardView filter={route.filter} onTab={board} onIdea={idea} onPost={() => board("post")} />;
 }

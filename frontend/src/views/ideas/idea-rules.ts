@@ -3,6 +3,7 @@
 
 import { NativeError } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
+import { createStore } from "../../state/store";
 
 export type IdeaStatus = "open" | "being_made" | "made";
 
@@ -199,9 +200,13 @@ export function storeDraft(draft: Draft, storage: Storage | null = sessionStorag
   }
 }
 
+/** Counts the drafts handed over; a post page already open starts again from each new one. */
+export const draftHandOvers = createStore(0);
+
 /** The draft writer of other views (the assistant's "post as idea"): stores it, then the post page opens. */
 export function writeDraft(from: { title: string; pitch: string; tags: readonly string[] }): void {
   storeDraft({ title: from.title.slice(0, TITLE_LIMIT), body: from.pitch.slice(0, BODY_LIMIT), tags: from.tags.slice(0, TAG_LIMIT) });
+  draftHandOvers.set(draftHandOvers.get() + 1);
 }
 
 function sessionStorageOrNull(): Storage | null {

@@ -1,8 +1,10 @@
 // A library game opened from the library: its play box with the problem notice and the primary
-// button, its unfinished downloads, its description, "Manage", "Verify and repair" and the rail.
+// button, its unfinished downloads, its description, "Manage", the microphone setting, "Verify and
+// repair" and the rail.
 
 import { useEffect } from "preact/hooks";
 import type { GameEntry } from "../../session/library-lists";
+import { MicrophoneRow } from "../social/party/MicrophoneRow";
 import { PathImage } from "../../kit/ArtSlot";
 import { tagLabel } from "../../kit/game-rules";
 import { DownloadRow } from "./DownloadRow";
@@ -96,6 +98,7 @@ export function LibraryGameView({ services, saved, gameId }: Props) {
             </section>
           ) : null}
           <ManageSection services={services} saved={saved} game={game} />
+          <MicrophoneRow gameId={game.id} installed={game.installed} offline={!services.connected} />
           {game.installed && client.capabilities.downloads ? (
             <section class="library-section" aria-labelledby="repair-heading">
               <h2 id="repair-heading">Verify and repair</h2>

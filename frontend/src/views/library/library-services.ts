@@ -24,15 +24,15 @@ export function useLibraryServices() {
   };
 
   /** Runs one game's action under the game's id; its failure shows in the page's error notice. */
-  function gameAction(game: Pick<GameEntry, "id" | "title" | "artwork">, action: GameAction): Promise<void> {
-    return shell.runAction(game.id, () => client.gameAction(game.id, action, { title: game.title, artwork: game.artwork }));
+  async function gameAction(game: Pick<GameEntry, "id" | "title" | "artwork">, action: GameAction): Promise<void> {
+    await shell.runAction(game.id, () => client.gameAction(game.id, action, { title: game.title, artwork: game.artwork }));
   }
-  function manage(key: string, action: Management): Promise<void> {
-    return shell.runAction(key, () => client.manageLibrary(action));
+  async function manage(key: string, action: Management): Promise<void> {
+    await shell.runAction(key, () => client.manageLibrary(action));
   }
   /** Starts the chosen program: the choice first, then play. */
-  function chooseProgram(game: GameEntry, program: string): Promise<void> {
-    return shell.runAction(game.id, async () => {
+  async function chooseProgram(game: GameEntry, program: string): Promise<void> {
+    await shell.runAction(game.id, async () => {
       await client.manageLibrary({ kind: "choose_program", game_id: game.id, program });
       await client.gameAction(game.id, "play", { title: game.title, artwork: game.artwork });
     });

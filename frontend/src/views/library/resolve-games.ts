@@ -1,6 +1,7 @@
 // Turns game ids into catalogue records: catalogue pages from the first on until every id is found, a
 // page has no next cursor or repeats one, or 20 pages were read; then, for a signed-in player, the
-// game detail of each id still missing (failures ignored). Results keep the ids' order.
+// game detail of each id still missing (failures ignored; the detail carries its game as a member).
+// Results keep the ids' order.
 
 import type { Json } from "../../native/records";
 import type { CatalogPage, Game } from "../../native/store-records";
@@ -12,10 +13,12 @@ export interface GameSources {
   gameDetail(gameId: string, player: string): Promise<Json>;
 }
 
-function asGame(value: Json, gameId: string): Game | null {
-  if (value === null || typeof value !== "object" || Array.isArray(value)) return null;
-  const game = value as unknown as Game;
-  return game.id === gameId && typeof game.title === "string" ? game : null;
+const isObject = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
+
+/** The game of a detail reply, when it is the one asked for. */
+function gameOfDetail(detail: Json, gameId: string): Game | null {
+  const game = isObject(detail) ? detail.game : null;
+  return isObject(game) && game.id === gameId && typeof game.title === "string" ? (game as unknown as Game) : null;
 }
 
 export async function resolveGames(sources: GameSources, ids: readonly string[], player: string | null): Promise<Game[]> {
@@ -33,7 +36,7 @@ export async function resolveGames(sources: GameSources, ids: readonly string[],
   }
   if (player !== null) {
     const missing = [...wanted].filter((id) => !found.has(id));
-    const details = await Promise.all(missing.map((id) => sources.gameDetail(id, player).then((value) => asGame(value, id), () => null)));
+    const details = await Promise.all(missing.map((id) => sources.gameDetail(id, player).then((detail) => gameOfDetail(detail, id), () => null)));
     for (const game of details) if (game) found.set(game.id, game);
   }
   return ids.map((id) => found.get(id)).filter((game): game is Game => game !== undefined);

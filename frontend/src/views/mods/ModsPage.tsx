@@ -2,8 +2,9 @@
 // opens the installer dialog for QuillMere and the prompt dialog for every other mod.
 
 import "./mods.css";
-import { useEffect, useState } from "preact/hooks";
+import { useEffect } from "preact/hooks";
 import { useShell } from "../../shell/services";
+import { useMenu } from "../../shell/use-menu";
 import type { ViewProps } from "../../kit/view-types";
 import { CopyButton } from "../../kit/CopyButton";
 import { fanProjectNote, modBySlug, modCard, relatedMods, requiresText } from "./mod-rules";
@@ -124,9 +125,27 @@ function ModsList({ services }: { services: ModServices }) {
   );
 }
 
+/** "Manage QuillMere": a menu that closes on a choice, on Escape and on a press outside it. */
+function ManageMenu({ onUninstall }: { onUninstall(): void }) {
+  const menu = useMenu();
+  return (
+    <div class="mod-manage" ref={menu.anchor}>
+      <button type="button" class="button" ref={menu.button} aria-haspopup="menu" aria-expanded={menu.open} onClick={menu.toggle}>
+        Manage QuillMere
+      </button>
+      {menu.open ? (
+        <div role="menu">
+          <button type="button" role="menuitem" class="button button-quiet" onClick={() => menu.choose(onUninstall)}>
+            Uninstall QuillMere
+          </button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
 function ModView({ services, slug }: { services: ModServices; slug: string }) {
   const { shell, client, open, openSite } = services;
-  const [menu, setMenu] = useState(false);
   useEffect(() => window.scrollTo?.(0, 0), [slug]);
   const mod = modBySlug(slug);
   const details = mod ? MOD_DETAILS[mod.slug] : undefined;
@@ -154,28 +173,7 @@ function ModView({ services, slug }: { services: ModServices; slug: string }) {
         <img class="mod-hero-art" src={mod.image} alt={`${mod.title}: ${mod.games.join(" and ")} together`} />
         <p class="mod-games">{mod.games.join(" × ")}</p>
         <h1 class="page-title">{mod.title}</h1>
-        {manageable ? (
-          <div class="mod-manage">
-            <button type="button" class="button" aria-haspopup="menu" aria-expanded={menu} onClick={() => setMenu(!menu)}>
-              Manage QuillMere
-            </button>
-            {menu ? (
-              <div role="menu">
-                <button
-                  type="button"
-                  role="menuitem"
-                  class="button button-quiet"
-                  onClick={() => {
-                    setMenu(false);
-                    open(mod, "uninstall");
-                  }}
-                >
-                  Uninstall QuillMere
-                </button>
-              </div>
-            ) : null}
-          </div>
-        ) : null}
+        {manageable ? <ManageMenu onUninstall={() => open(mod, "uninstall")} /> : null}
         <p class="lead">{mod.tagline}</p>
         <button type="button" class="button button-primary" onClick={() => open(mod, "play")}>
           Play

@@ -57,15 +57,17 @@ export interface Primary {
   readonly restart: boolean;
 }
 
+const CONTINUE: Primary = { label: "Continue", action: { kind: "check" }, restart: true };
+
 /** The primary button, or null when none shows. */
 export function primaryButton(purpose: Purpose, state: InstallerState | null, error: string | null): Primary | null {
-  if (state === null || isBusy(state)) return null;
+  // A first read that failed leaves no state: playing still offers to try again.
+  if (state === null) return purpose === "play" && error !== null ? CONTINUE : null;
+  if (isBusy(state)) return null;
   if (purpose === "uninstall") return state.removable ? { label: "Uninstall", action: { kind: "remove" }, restart: false } : null;
   if (error === null && state.phase === "installed") return { label: "Play again", action: { kind: "check" }, restart: true };
   if (error === null && state.phase === "ready") return { label: "Install and play", action: { kind: "install" }, restart: true };
-  if (error !== null || state.phase === "failed" || state.phase === "needs_prerequisites") {
-    return { label: "Continue", action: { kind: "check" }, restart: true };
-  }
+  if (error !== null || state.phase === "failed" || state.phase === "needs_prerequisites") return CONTINUE;
   return null;
 }
 

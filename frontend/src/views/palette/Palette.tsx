@@ -72,7 +72,7 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
     if (!element) return;
     if (!element.open) element.showModal();
     field.current?.select();
-    assistantStoreSlot.get()?.paletteOpened(element);
+    assistantStoreSlot.get()?.paletteOpened(element, () => paletteOpen.set(false));
     return () => {
       assistantStoreSlot.get()?.paletteClosed();
       element.close();

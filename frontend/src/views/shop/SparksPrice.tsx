@@ -23,7 +23,7 @@ export function SparkIcon() {
 /** An amount with the spark icon. */
 export function SparksAmount({ amount }: { amount: number }) {
   return (
-    <span class="sparks-amount">
+    <span class="sparks-amount shop-amount">
       <SparkIcon />
       {sparksText(amount, true)}
     </span>

@@ -1,10 +1,8 @@
 // The item shop's page-wide state: the store and owned revisions that make the lists read again, the
 // open purchase dialog, and the player's spending eligibility from the sparks state.
 
-import { useEffect, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { createStore, useStore } from "../../state/store";
-import { useStoreServices } from "../../kit/store-services";
 
 export type Product =
   | { readonly kind: "item"; readonly item: StoreItem; readonly owned: boolean }
@@ -60,24 +58,4 @@ export function productMark(product: Product): string {
 
 export const ALLOWED = "allowed";
 
-/** "allowed", or the reason the sparks catalogue gives for refusing purchases; null until known. */
-export function useSpendingEligibility(): string | null {
-  const { client, player } = useStoreServices();
-  const [eligibility, setEligibility] = useState<string | null>(null);
-  useEffect(() => {
-    setEligibility(null);
-    if (!player) return;
-    let current = true;
-    client.sparks(player, { kind: "read" }).then(
-      (state) => {
-        const catalog = (state as { catalog?: { purchaseBlockReason?: string } | null }).catalog;
-        if (current) setEligibility(catalog?.purchaseBlockReason || ALLOWED);
-      },
-      () => current && setEligibility(ALLOWED),
-    );
-    return () => {
-      current = false;
-    };
-  }, [client, player]);
-  return eligibility;
-}
+export { useSpendingEligibility } from "../sparks/use-spending";

@@ -1,11 +1,12 @@
-// One opening of the purchase dialog: the item-shop state it holds, one request at a time, and the
-// checks of a pending quote.
+// One opening of the purchase dialog: the item-shop state it holds, its requests one at a time on the
+// page's action runner, and the checks of a pending quote.
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
 import { problemText } from "../../client/texts";
 import type { ItemAction, ItemShopState } from "../../native/shop-records";
 import { useStoreServices } from "../../kit/store-services";
+import { useLocalRunner } from "../../state/action-runner";
 import { currentQuote, OWN_MESSAGE } from "./purchase-flow";
 import { advanceOwned, advanceStore, type Product } from "./shop-context";
 
@@ -25,43 +26,43 @@ export interface Purchase {
   perform(action: ItemAction): Promise<ItemShopState | null>;
 }
 
+const SIGN_IN = { title: "Sign in to buy this" };
+
 export function usePurchase(product: Product): Purchase {
   const { client, player, shell } = useStoreServices();
   const [state, setState] = useState<ItemShopState | null>(null);
-  const [running, setRunning] = useState<ItemAction["kind"] | null>(null);
-  const [error, setError] = useState<string | null>(null);
   const [slow, setSlow] = useState(false);
-  const runningRef = useRef(false);
+  const runner = useLocalRunner(
+    {
+      failureText(failure) {
+        if (String(failure) !== "sign_in_required") return displayMessage(failure);
+        shell.requestSignIn(SIGN_IN);
+        return null;
+      },
+    },
+    { oneAtATime: true },
+  );
+  const running = runner.busyId as ItemAction["kind"] | null;
 
   const perform = useCallback(
     async (action: ItemAction): Promise<ItemShopState | null> => {
-      if (runningRef.current || !player) return null;
-      runningRef.current = true;
-      setRunning(action.kind);
-      try {
-        const reply = await client.itemPurchase(player, action);
-        if (reply.playerId !== player) return null;
-        setState(reply);
-        const problem = reply.problem ?? null;
-        if (problem === "sign_in_required") shell.requestSignIn({ title: "Sign in to buy this" });
-        setError(problem && !OWN_MESSAGE.has(problem) && problem !== "sign_in_required" ? (problemText(problem) ?? displayMessage(problem)) : null);
-        if (problem === "price_changed" || problem === "already_owned") advanceStore();
-        const quote = reply.purchase;
-        if (quote?.state === "purchased" && !completed.has(quote.requestId)) {
-          completed.add(quote.requestId);
-          advanceOwned();
-        }
-        return reply;
-      } catch (failure) {
-        if (String(failure) === "sign_in_required") shell.requestSignIn({ title: "Sign in to buy this" });
-        else setError(displayMessage(failure));
-        return null;
-      } finally {
-        runningRef.current = false;
-        setRunning(null);
+      if (!player) return null;
+      const outcome = await runner.run(action.kind, () => client.itemPurchase(player, action));
+      if (!outcome.ok || outcome.value.playerId !== player) return null;
+      const reply = outcome.value;
+      setState(reply);
+      const problem = reply.problem ?? null;
+      if (problem === "sign_in_required") shell.requestSignIn(SIGN_IN);
+      runner.setError(problem && !OWN_MESSAGE.has(problem) && problem !== "sign_in_required" ? (problemText(problem) ?? displayMessage(problem)) : null);
+      if (problem === "price_changed" || problem === "already_owned") advanceStore();
+      const quote = reply.purchase;
+      if (quote?.state === "purchased" && !completed.has(quote.requestId)) {
+        completed.add(quote.requestId);
+        advanceOwned();
       }
+      return reply;
     },
-    [client, player, shell],
+    [client, player, shell, runner.run, runner.setError],
   );
 
   // While this product's quote is pending, read every 2 s, at most 12 times; then the wait is slow.
@@ -82,5 +83,5 @@ export function usePurchase(product: Product): Purchase {
     return () => clearTimeout(timer);
   }, [pendingId, running, state, perform]);
 
-  return { state, busy: running !== null, running, error, slow, perform };
+  return { state, busy: running !== null, running, error: runner.error, slow, perform };
 }

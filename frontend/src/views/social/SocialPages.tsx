@@ -81,7 +81,7 @@ export function SocialPages({ route }: ViewProps) {
         case "rival":
           return compare(target.player);
         case "idea":
-          return navigate("ideas", { filter: target.ideaId });
+          return navigate("ideas", { game: target.ideaId });
         default:
           return navigate(target.to);
       }

@@ -8,16 +8,10 @@ import { useShell } from "../../shell/services";
 import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
 import { useOwnedKey, useRecordOwned } from "./owned-games";
-import { gamePurchaseErrorText } from "./texts";
+import { gamePriceText, gamePurchaseErrorText } from "./texts";
 
 export const GAME_POLL_MS = 5_000;
 export const GAME_POLL_LIMIT_MS = 120_000;
-
-/** The final price's money text, else "Free" for a free game, else "Paid game". */
-export function gamePriceText(game: Game): string {
-  if (game.price) return moneyText(game.price.finalMinor, game.price.currency);
-  return game.accessModel === "free" ? "Free" : "Paid game";
-}
 
 interface Area {
   state: GamePurchaseState | null;

@@ -1,6 +1,20 @@
 // What the sparks views and the game purchase area say.
 
+import type { Game } from "../../native/store-records";
 import { moneyText } from "../../kit/game-texts";
+
+/** The final price's money text, else "Free" for a free game, else "Paid game". */
+export function gamePriceText(game: Game): string {
+  if (game.price) return moneyText(game.price.finalMinor, game.price.currency);
+  return game.accessModel === "free" ? "Free" : "Paid game";
+}
+
+/** The sale part of a paid game's price block: "−" and the percent, and the struck base price; null when not on sale. */
+export function gameSaleText(game: Game): { discount: string; base: string } | null {
+  const price = game.price;
+  if (!price || price.finalMinor >= price.baseMinor) return null;
+  return { discount: `−${price.discountPercent}%`, base: moneyText(price.baseMinor, price.currency) };
+}
 
 const SPARKS_ERRORS: Readonly<Record<string, string>> = {
   sign_in_required: "Sign in again to check your Sparks.",

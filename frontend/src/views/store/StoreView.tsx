@@ -3,17 +3,23 @@
 
 import type { Game } from "../../native/store-records";
 import "./store.css";
-import type { Route } from "../../shell/route";
+import { useState } from "preact/hooks";
+import type { Route, RouteParams } from "../../shell/route";
 import type { ViewProps } from "../../kit/view-types";
 import { GamePage } from "../game/GamePage";
 import { uniqueById } from "../../kit/game-rules";
-import { GamesIndex } from "./games/GamesIndex";
+import { GamesIndex, routeFilters } from "./games/GamesIndex";
+import type { IndexFilters } from "./games/listing";
 import { HomeView } from "./home/HomeView";
 import { useStoreState, type StoreViewName } from "./use-store-state";
+
+/** The list entry this view shows for `route`: the same page and filters, without a game. */
+const listEntry = (route: Route): RouteParams => ({ tag: route.tag, query: route.query, platform: route.platform, filter: route.filter });
 
 function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
   const store = useStoreState(view);
   const { shell } = store.services;
+  const [filters, setFilters] = useState<IndexFilters>(() => routeFilters(route));
   if (route.game !== null) {
     const { page } = store.frontPage;
     const known: Game[] = [
@@ -22,11 +28,20 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
       ...store.shelves.deals,
       ...store.shelves.underTen,
     ];
-    const close = () => shell.navigate(route.page, { tag: route.tag, query: route.query, platform: route.platform, filter: route.filter });
+    // Closing returns to the list entry the game was opened from, else opens that list anew.
+    const previous = shell.previousRoute;
+    const fromList = previous !== null && previous.page === route.page && previous.game === null && storeKey(previous) === storeKey(route);
+    const close = () => (fromList ? shell.back() : shell.navigate(route.page, listEntry(route)));
+    // A tag on a game opened from the index filters that index; from home it opens the index.
+    const chooseTag = (tag: string) => {
+      if (view === "home") return shell.navigate("discover", { tag });
+      setFilters((now) => ({ ...now, tag }));
+      close();
+    };
     const catalogue = { items: uniqueById(known, (game) => game.id), loading: store.catalogue.loading, failed: store.catalogue.error !== null };
-    return <GamePage route={route} catalogue={catalogue} onClose={close} />;
+    return <GamePage route={route} catalogue={catalogue} onClose={close} onTag={chooseTag} />;
   }
-  return view === "home" ? <HomeView store={store} /> : <GamesIndex store={store} route={route} />;
+  return view === "home" ? <HomeView store={store} /> : <GamesIndex store={store} route={route} filters={filters} setFilters={setFilters} />;
 }
 
 const storeKey = (route: Route) => [route.page, route.tag, route.query, route.platform, route.filter].join("\0");

@@ -1,6 +1,7 @@
 #include "orlume/core/http/client.hpp"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -100,11 +101,18 @@ IoResult<HeaderList> header_list(const Request& request) {
   return list;
 }
 
+// libcurl opens its sockets without close-on-exec, so a child started while a request is under way
+// would hold the connection; every socket is opened with it here.
+curl_socket_t open_socket(void*, curlsocktype, curl_sockaddr* address) {
+  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 void configure(CURL* easy, Transfer& transfer, curl_slist* headers) {
   const Request& request = transfer.request;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, open_socket);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   if (!request.user_agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
   if (request.timeout)

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <charconv>
+#include <filesystem>
 
 #include "orlume/testing/loopback_http.hpp"
 
@@ -83,6 +89,34 @@ TEST_F(HttpClient, SendsTheMethodHeadersAgentAndBodyAsGiven) {
   EXPECT_EQ(requests[1].method, "GET");
   EXPECT_EQ(requests[1].target, "/echo");
   EXPECT_FALSE(requests[1].headers.contains("user-agent"));
+}
+
+// The descriptors of this process connected to `port` on the loopback address.
+std::vector<int> sockets_connected_to(std::uint16_t port) {
+  std::vector<int> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
+        ntohs(peer.sin_port) == port)
+      found.push_back(fd);
+  }
+  return found;
+}
+
+TEST_F(HttpClient, OpensItsConnectionsCloseOnExecSoNoChildInheritsThem) {
+  std::vector<int> open_during_transfer;
+  bool all_close_on_exec = true;
+  auto response = get("/bytes/100000", 1 << 20, [&](std::size_t, std::optional<std::uint64_t>) {
+    for (int fd : sockets_connected_to(server_.port())) {
+      open_during_transfer.push_back(fd);
+      all_close_on_exec = all_close_on_exec && (::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0;
+    }
+  });
+  ASSERT_TRUE(response) << describe(response.error());
+  EXPECT_FALSE(open_during_transfer.empty());
+  EXPECT_TRUE(all_close_on_exec);
 }
 
 TEST_F(HttpClient, ReportsEachKeptChunkWithTheAnnouncedSizeOrNone) {

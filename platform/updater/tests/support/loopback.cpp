@@ -1,19 +1,8 @@
 #include "orlume/platform/updater/testing/loopback.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sodium.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
-extern char** environ;
 
 namespace orlume::platform::updater::testing {
 
@@ -27,62 +16,46 @@ std::string quoted(const std::string& text) {
   return out + "'";
 }
 
-// The first line the server prints: "port N".
-int read_port(int fd) {
-  std::string line;
-  char c = 0;
-  while (read(fd, &c, 1) == 1 && c != '\n') line += c;
-  if (!line.starts_with("port ")) return 0;
-  return std::atoi(line.c_str() + 5);
+std::string header(const ::orlume::testing::HttpRequest& request, const std::string& name) {
+  const auto found = request.headers.find(name);
+  return found == request.headers.end() ? std::string() : found->second;
+}
+
+// /files/NAME with its length, /stream/NAME ending with the connection, /status/CODE empty.
+::orlume::testing::HttpReply answer(const fs::path& root, const ::orlume::testing::HttpRequest& request) {
+  const std::string_view target = request.target;
+  const auto slash = target.find('/', 1);
+  const std::string_view kind = target.substr(1, slash == std::string_view::npos ? target.npos : slash - 1);
+  const std::string name =
+      slash == std::string_view::npos ? std::string() : std::string(target.substr(slash + 1));
+  if (kind == "status" && !name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
+    return {.status = std::atoi(name.c_str())};
+  }
+  const fs::path file = root / fs::path(name).filename();
+  if ((kind != "files" && kind != "stream") || name.empty() || !fs::is_regular_file(file))
+    return {.status = 404};
+  return {.status = 200,
+          .headers = {{"Content-Type", "application/octet-stream"}},
+          .body = read_file(file),
+          .announce_length = kind == "files"};
 }
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(fs::path root) : root_(std::move(root)) {
-  int to_server[2];
-  int from_server[2];
-  if (pipe2(to_server, O_CLOEXEC) != 0) return;
-  if (pipe2(from_server, O_CLOEXEC) != 0) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, to_server[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, from_server[1], STDOUT_FILENO);
-  std::string script = std::string(ORLUME_SOURCE_DIR) + "/platform/updater/tests/support/loopback_server.py";
-  std::string root_text = root_.string();
-  std::vector<std::string> argv = {"python3", script, "--root", root_text, "--lifetime", "300"};
-  std::vector<char*> args;
-  for (auto& arg : argv) args.push_back(arg.data());
-  args.push_back(nullptr);
-  int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(to_server[0]);
-  close(from_server[1]);
-  input_ = to_server[1];
-  if (spawned != 0) {
-    pid_ = -1;
-  } else {
-    port_ = read_port(from_server[0]);
-  }
-  close(from_server[0]);
-}
-
-LoopbackServer::~LoopbackServer() {
-  if (input_ >= 0) close(input_);
-  if (pid_ > 0) {
-    int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-}
+LoopbackServer::LoopbackServer(fs::path root)
+    : root_(std::move(root)), server_([root = root_](const ::orlume::testing::HttpRequest& request) {
+        return answer(root, request);
+      }) {}
 
 std::string LoopbackServer::url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  return server_.url(path);
 }
 
 std::vector<std::string> LoopbackServer::requests() const {
   std::vector<std::string> lines;
-  std::ifstream in(root_ / "requests.log");
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const auto& request : server_.requests()) {
+    lines.push_back(request.target + "\t" + header(request, "accept") + "\t" + header(request, "user-agent"));
+  }
   return lines;
 }
 

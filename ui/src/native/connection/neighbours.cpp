@@ -2,8 +2,8 @@
 
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 #include "orlume/native/library/integration.hpp"
-#include "orlume/native/purchase/purchases.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
 namespace orlume::native {

@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "orlume/context/asset_server.hpp"
-#include "orlume/core/log.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/context/embedded_assets.hpp"
 #include "orlume/context/product.hpp"
+#include "orlume/core/log.hpp"
+#include "orlume/demo_website.hpp"
 #include "orlume/diagnostics/diagnostics.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/native/startup/application.hpp"
@@ -16,9 +17,6 @@
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/platform/gtk/backend.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
 
 namespace orlume::native {
 namespace {
@@ -29,7 +27,7 @@ void start_diagnostics_log() {
 
 platform::gtk::Options backend_options(const context::ApplicationContext& built, const LaunchArguments& args,
                                        const std::optional<std::filesystem::path>& local) {
-  return platform::gtk::Options{
+  platform::gtk::Options options{
       .application_id = std::string(context::product::kBundleIdentifier),
       .application_name = std::string(context::product::kName),
       .scheme = std::string(context::product::kAssetScheme),
@@ -37,13 +35,14 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
       .storage_dir = local ? std::optional((*local / "webview").string()) : std::nullopt,
       .autostart_program = args.empty() ? std::string{} : args.front(),
       .autostart_args = {std::string(kBackgroundArgument)},
-#ifdef ORLUME_STAND_IN_WEBSITE
-      // A demo build: the stand-in website's certificate, for its host only.
-      .trusted_certificates = {{std::string(stand_in_website::kHost), std::string(stand_in_website::kCertificate)},
-                               {std::string(stand_in_website::kPaymentHost), std::string(stand_in_website::kCertificate)}},
-      .private_proxy = std::string(stand_in_website::kProxy),
-#endif
   };
+  if (const auto* demo = demo_website::website()) {
+    // A demo build: the stand-in website's certificate, for its hosts only.
+    options.trusted_certificates = {{std::string(demo->host), std::string(demo->certificate)},
+                                    {std::string(demo->payment_host), std::string(demo->certificate)}};
+    options.private_proxy = std::string(demo->proxy);
+  }
+  return options;
 }
 
 // Where web processes cannot be sandboxed the program still shows its own pages (bundled, served

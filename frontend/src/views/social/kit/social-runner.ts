@@ -1,9 +1,10 @@
-// The social action runner: one per view. It sends a view's social requests, keeps the key of the one
-// in flight and the view's error text, and after the view is gone touches neither.
+// The social requests of one view, run by the page's keyed action runner: the keys in flight and the
+// view's error text, neither touched after the view is gone.
 
-import { useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useMemo, useRef } from "preact/hooks";
 import type { SocialAction, SocialReply } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
+import { useLocalRunner, useShown, type LocalRunner } from "../../../state/action-runner";
 import { socialProblemText } from "./texts";
 
 export type Attempt = { ok: true; reply: SocialReply } | { ok: false; problem: string };
@@ -24,7 +25,9 @@ export async function attemptSocial(send: SendSocial, action: SocialAction): Pro
 }
 
 export interface SocialRunner {
+  /** The most recently started request still in flight, or null. */
   readonly pending: string | null;
+  isPending(key: string): boolean;
   readonly error: string | null;
   attempt(key: string, action: SocialAction): Promise<Attempt>;
   /** Attempt, and on failure the problem's text as the view's error; resolves the reply or null. */
@@ -32,32 +35,19 @@ export interface SocialRunner {
   setError(text: string | null): void;
 }
 
-interface RunnerHooks {
-  send: SendSocial;
-  shown(): boolean;
-  pending(): string | null;
-  setPending(key: string | null): void;
-  setError(text: string | null): void;
-}
-
-export function createSocialRunner(hooks: RunnerHooks): Omit<SocialRunner, "pending" | "error"> {
+/** Social requests over the page's keyed runner: a second request of a pending key is not sent. */
+export function socialRequests(runner: Pick<LocalRunner, "run" | "setError">, send: SendSocial): Pick<SocialRunner, "attempt" | "act"> {
   const attempt = async (key: string, action: SocialAction): Promise<Attempt> => {
-    hooks.setPending(key);
-    hooks.setError(null);
-    const result = await attemptSocial(hooks.send, action);
-    if (hooks.shown() && hooks.pending() === key) hooks.setPending(null);
-    return result;
+    const outcome = await runner.run(key, () => attemptSocial(send, action));
+    return outcome.ok ? outcome.value : { ok: false, problem: "busy" };
   };
   return {
     attempt,
     async act(key, action) {
       const result = await attempt(key, action);
       if (result.ok) return result.reply;
-      if (hooks.shown()) hooks.setError(socialProblemText(result.problem));
+      if (result.problem !== "busy") runner.setError(socialProblemText(result.problem));
       return null;
-    },
-    setError: (text) => {
-      if (hooks.shown()) hooks.setError(text);
     },
   };
 }
@@ -72,41 +62,13 @@ export function useSendSocial(): SendSocial {
   );
 }
 
-/** Whether the component is still mounted, for replies that arrive after it went away. */
-export function useShown(): () => boolean {
-  const shown = useRef(true);
-  useEffect(() => {
-    shown.current = true;
-    return () => {
-      shown.current = false;
-    };
-  }, []);
-  return () => shown.current;
-}
+export { useShown };
 
 export function useSocialRunner(): SocialRunner {
   const send = useSendSocial();
-  const [pending, setPendingState] = useState<string | null>(null);
-  const [error, setErrorState] = useState<string | null>(null);
-  const pendingRef = useRef<string | null>(null);
-  const shown = useShown();
   const sendRef = useRef(send);
   sendRef.current = send;
-  const runner = useMemo(
-    () =>
-      createSocialRunner({
-        send: (action) => sendRef.current(action),
-        shown,
-        pending: () => pendingRef.current,
-        setPending(key) {
-          pendingRef.current = key;
-          if (shown()) setPendingState(key);
-        },
-        setError: (text) => {
-          if (shown()) setErrorState(text);
-        },
-      }),
-    [],
-  );
-  return { ...runner, pending, error };
+  const runner = useLocalRunner();
+  const requests = useMemo(() => socialRequests(runner, (action) => sendRef.current(action)), [runner.run, runner.setError]);
+  return { ...requests, pending: runner.busyId, isPending: runner.isPending, error: runner.error, setError: runner.setError };
 }

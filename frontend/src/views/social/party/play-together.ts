@@ -55,7 +55,8 @@ export function usePlayTogether(): PlayTogether {
           await client.gameAction(game.id, "play").catch(() => openGame(game.id));
           return;
         }
-        if (!install) return openGame(game.id);
+        // Where the client cannot play, the game's page says what it can do instead.
+        if (!install || !client.capabilities.play) return openGame(game.id);
         const title = game.title || entry?.title || "Game";
         try {
           await client.gameAction(game.id, "install", { title, artwork: null });

@@ -3,7 +3,7 @@
 
 import { Search, X } from "lucide-preact";
 import type { ComponentChildren } from "preact";
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useEffect, useMemo } from "preact/hooks";
 import type { Route } from "../../../shell/route";
 import { MOD_CARDS, modSlugOf } from "../../mods/mod-rules";
 import type { Game } from "../../../native/store-records";
@@ -31,16 +31,22 @@ type StoreState = ReturnType<typeof useStoreState>;
 
 const NO_MODS: readonly Game[] = [];
 
-export function GamesIndex({ store, route }: { store: StoreState; route: Route }) {
+/** The index's filters as a route opens it: the search, platform, price and tag it names, newest first. */
+export function routeFilters(route: Route): IndexFilters {
+  return { search: route.query, sort: "new", platform: route.platform, price: route.filter, tag: route.tag };
+}
+
+interface Props {
+  store: StoreState;
+  route: Route;
+  /** Held by the store view, so a game opened from the index and closed again finds them as they were. */
+  filters: IndexFilters;
+  setFilters(change: (now: IndexFilters) => IndexFilters): void;
+}
+
+export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const { services, catalogue, list } = store;
   const { connected, recorder, shell } = services;
-  const [filters, setFilters] = useState<IndexFilters>({
-    search: route.query,
-    sort: "new",
-    platform: route.platform,
-    price: route.filter,
-    tag: route.tag,
-  });
   const change = (next: Partial<IndexFilters>) => setFilters((now) => ({ ...now, ...next }));
   const searching = isSearching(filters);
   const inDevelopment = useInDevelopment(services, searching);

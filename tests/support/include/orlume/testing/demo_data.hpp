@@ -21,7 +21,9 @@ inline std::filesystem::path demo_data_with(const std::filesystem::path& folder,
   namespace fs = std::filesystem;
   fs::create_directories(folder);
   for (const auto& file : fs::directory_iterator(fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data")) {
-    if (file.is_regular_file()) fs::copy_file(file.path(), folder / file.path().filename());
+    if (file.is_regular_file()) {
+      fs::copy_file(file.path(), folder / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
   }
   for (const auto& [name, content] : changed) write_file(folder / name, content);
   return folder;

@@ -15,7 +15,7 @@
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/daemon/deadlines.hpp"
-#include "orlume/native/purchase/purchases.hpp"
+#include "orlume/native/game_checkout/purchases.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/private_versions/invitations.hpp"
 #include "orlume/native/shell/desktop.hpp"

@@ -3,13 +3,11 @@
 
 #include "orlume/client/request.hpp"
 #include "orlume/core/url.hpp"
+#include "orlume/demo_website.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
-#ifdef ORLUME_STAND_IN_WEBSITE
-#include "orlume/stand_in_website.hpp"
-#endif
 
 namespace orlume::native::auth::challenge {
 
@@ -46,11 +44,8 @@ platform::NavigationFilter navigation_rule(Requests& requests, Site site, std::s
 
 const Site& built_in_site() {
   static const Site site{
-#ifdef ORLUME_STAND_IN_WEBSITE
-      .website_origin = std::string(stand_in_website::kOrigin),
-#else
-      .website_origin = environment::built_in_settings().production.website_origin,
-#endif
+      .website_origin = demo_website::website() ? std::string(demo_website::website()->origin)
+                                                : environment::built_in_settings().production.website_origin,
       .captcha_host = "challenges.cloudflare.com",
   };
   return site;

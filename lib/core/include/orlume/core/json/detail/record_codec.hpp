@@ -1,5 +1,6 @@
 #pragma once
-// The generic reader and writer of described records.
+// The generic reader and writer of described records: each description becomes a table of
+// its members, which one shared routine walks.
 
 #include <array>
 #include <cstddef>
@@ -47,49 +48,111 @@ constexpr bool has_default() {
   return has_value || std::is_same_v<Presence, Defaulted>;
 }
 
-template <typename Member, typename T>
-Result<void, ReadError> read_member(const Member& member, T& out, const Value& value) {
-  out.*member.field = ORLUME_TRY(Codec<typename Member::member_type>::read(value));
+// The shared walker's view of one member: its key, where it lies in the record, and the few
+// routines that differ by member type. Those routines are made once per member type (every
+// std::string member of every record shares one), so a record adds only its table.
+struct MemberRow {
+  std::string_view key;
+  std::size_t offset = 0;
+  Result<void, ReadError> (*read)(void* field, const Value& value) = nullptr;
+  Value (*to_value)(const void* field) = nullptr;
+  // Gives a missing member its value (with `fill_with`, the description's default); null when
+  // the member is required.
+  void (*fill)(void* field, const void* fill_with) = nullptr;
+  const void* fill_with = nullptr;
+  // Whether the member is left out of the written record; null when it is always written.
+  bool (*left_out)(const void* field) = nullptr;
+  bool has_default = false;  // may be left off the end of the array form
+};
+
+// One record's table, as the walker reads it.
+struct RecordRows {
+  std::span<const MemberRow> rows;
+  std::span<const std::string_view> keys;
+  bool strict = false;
+};
+
+Result<void, ReadError> read_members_into(const RecordRows& record, void* out, std::span<const Member> members,
+                                          std::string_view skip);
+Result<void, ReadError> read_sequence_into(const RecordRows& record, void* out, std::span<const Value> values,
+                                           const RecordLabel& label);
+void append_members_from(const RecordRows& record, const void* item, Object& out);
+
+template <typename M>
+Result<void, ReadError> read_field(void* field, const Value& value) {
+  Result<M, ReadError> read = Codec<M>::read(value);
+  if (!read) return fail(std::move(read).error());
+  *static_cast<M*>(field) = std::move(*read);
   return {};
 }
 
-template <typename Member, typename T>
-Result<void, ReadError> fill_missing(const Member& member, T& out) {
+template <typename M>
+Value field_to_value(const void* field) {
+  return Codec<M>::to_value(*static_cast<const M*>(field));
+}
+
+template <typename M>
+void reset_field(void* field, const void*) {
+  *static_cast<M*>(field) = M{};
+}
+
+template <typename M, typename V>
+void default_field(void* field, const void* fill_with) {
+  *static_cast<M*>(field) = M(static_cast<const DefaultsTo<V>*>(fill_with)->value);
+}
+
+template <typename M>
+bool field_absent(const void* field) {
+  return !*static_cast<const M*>(field);
+}
+
+template <typename M>
+bool field_empty(const void* field) {
+  return static_cast<const M*>(field)->empty();
+}
+
+template <typename Member>
+MemberRow member_row(const Member& member, const typename Member::owner_type& probe) {
   using M = typename Member::member_type;
   using Presence = typename Member::presence_type;
+  MemberRow row;
+  row.key = member.key;
+  row.offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member.field)) -
+                                        reinterpret_cast<const char*>(&probe));
+  row.read = &read_field<M>;
+  row.to_value = &field_to_value<M>;
   if constexpr (requires { member.presence.value; }) {
-    out.*member.field = M(member.presence.value);
-  } else if constexpr (std::is_same_v<Presence, Defaulted>) {
-    out.*member.field = M{};
+    row.fill = &default_field<M, decltype(member.presence.value)>;
+    row.fill_with = &member.presence;
   } else if constexpr (may_be_missing<Member>()) {
-    out.*member.field = M{};
-  } else {
-    return fail(error::missing_field(member.key));
+    row.fill = &reset_field<M>;
   }
-  return {};
+  if constexpr (std::is_same_v<Presence, LeftOutWhenAbsent>) row.left_out = &field_absent<M>;
+  if constexpr (std::is_same_v<Presence, LeftOutWhenEmpty>) row.left_out = &field_empty<M>;
+  row.has_default = has_default<Member>();
+  return row;
 }
 
-// visit(the member description at `index`); its result is returned as it is, never copied.
-template <std::size_t I = 0, typename Description, typename Visit>
-Result<void, ReadError> with_member(const Description& description, std::size_t index, Visit&& visit) {
-  if constexpr (I < Description::size) {
-    if (index != I && I + 1 < Description::size) return with_member<I + 1>(description, index, visit);
-    return visit(std::get<I>(description.members));
-  } else {
-    return {};  // a record without members has no member to visit
-  }
-}
-
-// The description's index of `key`, or -1. The search starts at `expected` and wraps around:
-// members mostly arrive in declaration order, so the first comparison usually finds the key.
+// The table of one description, built on first use. It keeps its own copy of the description,
+// whose defaults its rows point at.
 template <typename Description>
-std::ptrdiff_t key_index(const Description& description, std::string_view key, std::size_t expected = 0) {
-  std::size_t i = expected < Description::size ? expected : 0;
-  for (std::size_t tried = 0; tried < Description::size; ++tried) {
-    if (description.keys[i] == key) return static_cast<std::ptrdiff_t>(i);
-    i = i + 1 < Description::size ? i + 1 : 0;
+struct RecordTableOf {
+  static_assert(Description::size <= 64, "the walker tracks at most 64 members of a record");
+  Description description;
+  std::array<MemberRow, Description::size> rows;
+  RecordRows view;
+
+  explicit RecordTableOf(const Description& of) : description(of) {
+    const typename Description::type probe{};
+    std::apply([&](const auto&... member) { rows = {member_row(member, probe)...}; }, description.members);
+    view = RecordRows{rows, description.keys, description.options.has(strict)};
   }
-  return -1;
+};
+
+template <typename Description>
+const RecordRows& record_rows(const Description& description) {
+  static const RecordTableOf<Description> table(description);
+  return table.view;
 }
 
 // Reads an object's members; `skip` names a member already consumed (a union's tag).
@@ -97,28 +160,8 @@ template <typename Description>
 Result<typename Description::type, ReadError> read_members(const Description& description,
                                                            std::span<const Member> members,
                                                            std::string_view skip = {}) {
-  using T = typename Description::type;
-  T out{};
-  std::array<bool, Description::size> seen{};
-  const bool is_strict = description.options.has(strict);
-  std::size_t expected = 0;
-  for (const Member& member : members) {
-    if (!skip.empty() && member.key == skip) continue;
-    const std::ptrdiff_t index = key_index(description, member.key, expected);
-    if (index < 0) {
-      if (is_strict) return fail(error::unknown_field(member.key, description.keys));
-      continue;
-    }
-    if (seen[index]) return fail(error::duplicate_field(member.key));
-    seen[index] = true;
-    expected = static_cast<std::size_t>(index) + 1;
-    ORLUME_TRY(
-        with_member(description, index, [&](const auto& m) { return read_member(m, out, member.value); }));
-  }
-  for (std::size_t index = 0; index < Description::size; ++index) {
-    if (seen[index]) continue;
-    ORLUME_TRY(with_member(description, index, [&](const auto& m) { return fill_missing(m, out); }));
-  }
+  typename Description::type out{};
+  ORLUME_TRY(read_members_into(record_rows(description), &out, members, skip));
   return out;
 }
 
@@ -128,24 +171,8 @@ template <typename Description>
 Result<typename Description::type, ReadError> read_sequence(const Description& description,
                                                             std::span<const Value> values,
                                                             const RecordLabel& label) {
-  using T = typename Description::type;
-  T out{};
-  Result<void, ReadError> result;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (void)((
-               result = [&](const auto& member) -> Result<void, ReadError> {
-                 if (I < values.size()) return read_member(member, out, values[I]);
-                 if constexpr (has_default<std::decay_t<decltype(member)>>())
-                   return fill_missing(member, out);
-                 return fail(error::invalid_length(I, error::with_elements(label.text(), Description::size)));
-               }(std::get<I>(description.members)),
-               result.has_value()) &&
-           ...);
-  }
-  (std::make_index_sequence<Description::size>());
-  if (!result) return fail(std::move(result).error());
-  if (values.size() > Description::size)
-    return fail(error::invalid_length(values.size(), error::elements_in_sequence(Description::size)));
+  typename Description::type out{};
+  ORLUME_TRY(read_sequence_into(record_rows(description), &out, values, label));
   return out;
 }
 
@@ -160,23 +187,7 @@ Result<typename Description::type, ReadError> read_record(const Description& des
 
 template <typename Description>
 void append_members(const Description& description, const typename Description::type& item, Object& out) {
-  std::apply(
-      [&](const auto&... member) {
-        (
-            [&] {
-              using Presence = typename std::decay_t<decltype(member)>::presence_type;
-              if constexpr (std::is_same_v<Presence, LeftOutWhenAbsent>) {
-                if (!(item.*member.field)) return;
-              } else if constexpr (std::is_same_v<Presence, LeftOutWhenEmpty>) {
-                if ((item.*member.field).empty()) return;
-              }
-              out.push_back(Member{
-                  std::string(member.key),
-                  Codec<typename std::decay_t<decltype(member)>::member_type>::to_value(item.*member.field)});
-            }(),
-            ...);
-      },
-      description.members);
+  append_members_from(record_rows(description), &item, out);
 }
 
 template <typename Description>

@@ -1,9 +1,6 @@
 #pragma once
-// Test support for the update facility: the loopback HTTP server (a real process on 127.0.0.1
-// serving one folder), minisign key pairs and signatures made with the real `minisign` tool,
-// and packages made with `tar`.
-
-#include <sys/types.h>
+// Test support for the update facility: the tests' loopback HTTP server serving one folder,
+// minisign key pairs and signatures made with the real `minisign` tool, and packages made with `tar`.
 
 #include <filesystem>
 #include <string>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "orlume/testing/files.hpp"
+#include "orlume/testing/loopback_http.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform::updater::testing {
@@ -20,16 +18,14 @@ using TempFolder = ::orlume::testing::TempDir;
 using ::orlume::testing::read_file;
 using ::orlume::testing::write_file;
 
+// Serves the files of `root` on 127.0.0.1 until destroyed: /files/NAME with its Content-Length,
+// /stream/NAME without one (the body ends when the connection closes), /status/CODE an empty answer.
 class LoopbackServer {
  public:
-  // Starts the server on `root`; port() is 0 when it could not start.
   explicit LoopbackServer(std::filesystem::path root);
-  // Closes the server's standard input, which ends it, and waits for it.
-  ~LoopbackServer();
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  [[nodiscard]] int port() const { return port_; }
+  // 0 when it could not listen.
+  [[nodiscard]] int port() const { return server_.port(); }
   // "http://127.0.0.1:PORT" + path.
   [[nodiscard]] std::string url(std::string_view path) const;
   // The requests so far, one "PATH\tACCEPT\tUSER-AGENT" line each.
@@ -37,9 +33,8 @@ class LoopbackServer {
 
  private:
   std::filesystem::path root_;
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int port_ = 0;
+  // Its record of requests is read under its own lock, also from const members.
+  mutable ::orlume::testing::LoopbackHttpServer server_;
 };
 
 // Runs a command line through /bin/sh; true when it exits with 0.

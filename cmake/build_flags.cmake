@@ -1,0 +1,32 @@
+# Every compile and link flag the project adds to a build type's own, in one place: the warnings,
+# the sanitizers, and how the optimised programs are laid out. scripts/build picks the variant and
+# its build type's optimisation and debug levels.
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-gnu-statement-expression -Wno-pedantic)
+if(ORLUME_WERROR)
+  add_compile_options(-Werror)
+endif()
+# GCC 12 misreads the inlined frame deletion of Asio coroutines as a mismatched delete.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
+
+if(ORLUME_SANITIZE)
+  # vptr is off: WebKit's JavaScriptCore is built without RTTI, and its objects reach the inline
+  # shared_ptr code of our instrumented binary, where the check reports them as having no vptr.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
+endif()
+# GCC 12 misreads the inlined frame deletion of Asio coroutines as a mismatched delete.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
+
+# An optimised build without sanitizers (the plain variant, a release) keeps only the code and data
+# its programs reach, and folds functions that compiled to the same bytes, which the record kit's
+# per-type routines and the templates around Asio often do. The safe folding leaves alone every
+# function whose address is taken, so no two functions compare equal that did not before.
+# The gold linker does that folding, and links faster than the default one.
+option(ORLUME_SECTION_GC "Drop unreached code and fold identical functions in optimised builds" ON)
+if(ORLUME_SECTION_GC AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+   AND NOT ORLUME_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-fuse-ld=gold -Wl,--gc-sections -Wl,--icf=safe)
+endif()

@@ -1,0 +1,64 @@
+# Sourced by the Xvfb tests of the real programs (the application and the checkout presenter): a
+# private home and runtime folder under a work folder removed on exit (with every process listed in
+# `pids`), `check` that prints one line per expectation and remembers a failure in `failed`,
+# `eventually` that waits for a condition, and the program's main window with its map state.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failed=0
+check() {
+  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+}
+# `eventually SECONDS COMMAND...`: polls COMMAND every 0.2 s until it succeeds, for up to SECONDS (a
+# loaded machine gets the whole time).
+eventually() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# `eventually_is SECONDS EXPECTED COMMAND...`: polls until COMMAND prints EXPECTED. Inside a `check`
+# string, "$(COMMAND)" would be expanded once, when the string is evaluated, and never again.
+eventually_is() {
+  local seconds=$1 expected=$2
+  shift 2
+  eventually "$seconds" prints "$expected" "$@"
+}
+# `eventually_not SECONDS UNWANTED COMMAND...`: polls until COMMAND prints something else.
+eventually_not() {
+  local seconds=$1 unwanted=$2
+  shift 2
+  eventually "$seconds" prints_other "$unwanted" "$@"
+}
+prints() {
+  local expected=$1
+  shift
+  [ "$("$@")" = "$expected" ]
+}
+prints_other() {
+  local unwanted=$1
+  shift
+  [ "$("$@")" != "$unwanted" ]
+}
+# The program's main window ("Orlume Games", 1180x800) by its X id, and its state: "IsViewable",
+# "IsUnMapped", or "absent" when it was never realised.
+main_window() {
+  xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)  1180x800/ {print $1; exit}'
+}
+main_state() {
+  local id
+  id=$(main_window)
+  if [ -z "$id" ]; then echo absent; return; fi
+  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
+}
+state_is() { [ "$(main_state)" = "$1" ]; }
