@@ -6,6 +6,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-gnu-statement-expression -Wno-
 if(ORLUME_WERROR)
   add_compile_options(-Werror)
 endif()
+# GCC 12 misreads the inlined frame deletion of Asio coroutines as a mismatched delete.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
 
 if(ORLUME_SANITIZE)
   # vptr is off: WebKit's JavaScriptCore is built without RTTI, and its objects reach the inline

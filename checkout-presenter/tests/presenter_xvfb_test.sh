@@ -12,7 +12,8 @@
 #     stay inside the page folder (seen through WebKit's remote inspector);
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies;
 #   - over the demo game put in full screen, its panel stands in front of the game (kept as
-#     SCREENSHOT's name with "-full-screen" before ".png").
+#     SCREENSHOT's name with "-full-screen" before ".png");
+#   - its web process runs in WebKit's sandbox, in namespaces other than its own.
 #
 #   presenter_xvfb_test.sh PRESENTER GAME_WINDOW DEMO_GAME SET_ACTIVE_WINDOW FRONTEND_DIST [SCREENSHOT]
 #                                                                      (on an X display)
@@ -27,6 +28,8 @@ screenshot=${6:-}
 source "$(dirname "$(realpath "$0")")/../../tests/support/xvfb_session.sh"
 # The panel found, read and pressed from outside, as the application's in-game purchase test does.
 source "$(dirname "$(realpath "$0")")/panel_steps.sh"
+# Its web processes, found below it.
+source "$(dirname "$(realpath "$0")")/../../ui/tests/program/process_checks.sh"
 export XDG_CACHE_HOME="$work/cache"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.
@@ -86,6 +89,7 @@ ended_with() {
 
 start main
 check 'eventually 60 said_ready main' 'the presenter writes "ready" once its page is up'
+check 'web_processes_apart "$presenter_pid"' "the page's web process runs in namespaces of its own"
 check 'panel_hidden || [ -z "$(panel_window)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
 check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
@@ -163,7 +167,7 @@ check 'ended_with 0' 'the presenter ends with status 0 when its input ends'
 
 start crashed
 eventually 60 said_ready crashed
-web=$(pgrep -P "$presenter_pid" -f WebKitWebProcess | head -1)
+web=$(web_processes_of "$presenter_pid" | head -1)
 check '[ -n "$web" ] && kill -9 "$web"' 'the page has a web process of its own'
 check 'ended_with 0' 'the presenter ends with status 0 when its web process dies'
 

@@ -22,4 +22,5 @@ orlume_test(orlume_json_tests
     tests/json/enum_test.cpp
     tests/json/union_test.cpp
     tests/json/registry_test.cpp
+    tests/json/shape_test.cpp
   DEPS orlume_json)

@@ -6,6 +6,7 @@
 //   orlume-probe asset PATH
 //   orlume-probe acl [--window W] LABEL URL COMMAND
 //   orlume-probe commands
+//   orlume-probe shapes
 
 #include <csignal>
 #include <string_view>
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
   if (verb == "asset") return orlume::probe::asset_verb(rest);
   if (verb == "acl") return orlume::probe::acl_verb(rest);
   if (verb == "commands") return orlume::probe::commands_verb(rest);
+  if (verb == "shapes") return orlume::probe::shapes_verb(rest);
   return orlume::probe::usage("unknown verb");
 }

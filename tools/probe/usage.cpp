@@ -23,7 +23,9 @@ int usage(std::string_view problem) {
       << "  orlume-probe asset PATH           status, content type, headers, SHA-256 of the body\n"
       << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n"
       << "  orlume-probe commands           the command table as JSON: rows and their page argument keys,\n"
-      << "                                  the granted commands not yet built, the framework commands\n";
+      << "                                  the granted commands not yet built, the framework commands\n"
+      << "  orlume-probe shapes             every registered record's shape and every command's reply\n"
+      << "                                  as JSON, from the record descriptions\n";
   return kUsageError;
 }
 

@@ -14,6 +14,7 @@ int record_verb(std::span<const std::string_view> args);
 int asset_verb(std::span<const std::string_view> args);
 int acl_verb(std::span<const std::string_view> args);
 int commands_verb(std::span<const std::string_view> args);
+int shapes_verb(std::span<const std::string_view> args);
 int usage(std::string_view problem);
 
 }  // namespace orlume::probe

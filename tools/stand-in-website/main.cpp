@@ -2,6 +2,7 @@
 // HTTPS on a loopback port with a self-signed certificate that only a demo build trusts.
 //
 //   orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE]
+//                           [--deadline SECONDS]
 //
 // Modes of the page at /auth/native-challenge?nonce=N:
 //   complete  navigates to the completion address with a token (the default)
@@ -18,7 +19,8 @@
 // this server as the payment view's proxy (CONNECT), and for the services the application reaches by
 // itself (services.hpp), which it asks in plain HTTP on the same loopback port.
 // Every request's target is logged as one line, followed by its body, if any, with its line breaks
-// written as \n: a test sees what reached the server.
+// written as \n: a test sees what reached the server. The log is its owner's alone. A request's
+// line and headers are bounded, and every connection ends at its deadline (30 s unless given).
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -28,13 +30,19 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -44,8 +52,10 @@
 #include <string_view>
 
 #include "checkout.hpp"
+#include "challenge_page.hpp"
 #include "exchange.hpp"
 #include "services.hpp"
+#include "web_game_page.hpp"
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
@@ -55,8 +65,12 @@ using orlume::stand_in_website::Request;
 
 namespace {
 
-// A body larger than this ends the connection unanswered.
+// A body larger than this ends the connection unanswered, and so does a request line with headers
+// larger than its limit.
 constexpr std::size_t kBodyLimit = 4 << 20;
+constexpr std::size_t kHeadLimit = 64 << 10;
+// However a connection stalls (a client that sends nothing, or a byte a minute), it ends by then.
+constexpr std::chrono::seconds kConnectionDeadline{30};
 
 struct Options {
   unsigned short port = 0;
@@ -64,6 +78,7 @@ struct Options {
   std::string key;
   std::string mode = "complete";
   std::optional<std::string> request_log;
+  std::chrono::seconds deadline = kConnectionDeadline;
 };
 
 const std::map<std::string_view, std::string_view> kScripts = {
@@ -85,57 +100,44 @@ const std::map<std::string_view, std::string_view> kScripts = {
      "done('token=' + (there ? 'bridge-present' : 'no-bridge'));"},
 };
 
+// The security-check page with the mode's script in place of its marker.
 std::string page(std::string_view mode) {
+  constexpr std::string_view kMarker = "/* MODE */";
   auto script = kScripts.find(mode);
-  return "<!doctype html><html><head><meta charset=utf-8><title>Security check</title></head><body>"
-         "<p>Checking that you are a person\xE2\x80\xA6</p><script>"
-         "const nonce = new URLSearchParams(location.search).get('nonce');"
-         "function done(result) { location.href = '/auth/native-challenge/complete#nonce=' + nonce + '&' + result; }" +
-         std::string(script == kScripts.end() ? kScripts.at("complete") : script->second) + "</script></body></html>";
+  std::string text(kChallengePage);
+  text.replace(text.find(kMarker), kMarker.size(), script == kScripts.end() ? kScripts.at("complete") : script->second);
+  return text;
 }
-
-// A dot to steer around a field; it keeps every key it sees in `keysSeen`, so a test can tell that the
-// window's own key handling left the game its keys.
-constexpr std::string_view kWebGamePage = R"HTML(<!doctype html><html><head><meta charset=utf-8>
-<title>Demo web game</title>
-<style>html,body{margin:0;height:100%;background:#10131c;color:#e8ecf4;font:16px sans-serif;overflow:hidden}
-canvas{display:block;width:100vw;height:100vh}p{position:fixed;left:16px;bottom:8px;margin:0;opacity:.8}</style>
-</head><body><canvas id=field></canvas>
-<p>Arrow keys move the light &middot; F11 full screen &middot; Esc leaves it &middot; Ctrl+W closes the game</p>
-<script>
-const canvas = document.getElementById("field"), context = canvas.getContext("2d");
-const light = { x: 0.5, y: 0.5 }, held = new Set(), steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-window.keysSeen = [];
-addEventListener("keydown", (event) => { window.keysSeen.push(event.key); held.add(event.key); });
-addEventListener("keyup", (event) => held.delete(event.key));
-function frame() {
-  canvas.width = innerWidth; canvas.height = innerHeight;
-  for (const key of held) { const step = steps[key]; if (step) { light.x = Math.min(1, Math.max(0, light.x + step[0] * 0.01)); light.y = Math.min(1, Math.max(0, light.y + step[1] * 0.01)); } }
-  context.fillStyle = "#10131c"; context.fillRect(0, 0, canvas.width, canvas.height);
-  const x = light.x * canvas.width, y = light.y * canvas.height, glow = context.createRadialGradient(x, y, 4, x, y, 90);
-  glow.addColorStop(0, "#ffd76a"); glow.addColorStop(1, "rgba(255, 215, 106, 0)");
-  context.fillStyle = glow; context.beginPath(); context.arc(x, y, 90, 0, Math.PI * 2); context.fill();
-  context.font = "bold 28px sans-serif"; context.fillStyle = "#e8ecf4";
-  context.fillText(document.fullscreenElement || innerHeight >= screen.height ? "Full screen" : "In a window", 16, 40);
-  requestAnimationFrame(frame);
-}
-frame();
-</script></body></html>)HTML";
 
 bool is_web_game_path(std::string_view path) {
   return path.starts_with("/g/") && path.size() > 4 && path.ends_with("/") &&
          path.substr(3, path.size() - 4).find('/') == std::string_view::npos;
 }
 
+// Request bodies carry what the player typed: the log is readable by its owner alone.
 class RequestLog {
  public:
   explicit RequestLog(const std::optional<std::string>& path) {
-    if (path) out_.open(*path, std::ios::app);
+    if (!path) return;
+    fd_ = ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd_ >= 0) ::fchmod(fd_, 0600);
   }
+  ~RequestLog() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RequestLog(const RequestLog&) = delete;
+  RequestLog& operator=(const RequestLog&) = delete;
   void write(std::string_view line) {
-    if (!out_.is_open()) return;
+    if (fd_ < 0) return;
+    std::string text(line);
+    text += '\n';
     std::lock_guard lock(mutex_);
-    out_ << line << '\n' << std::flush;
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      done += std::size_t(n);
+    }
   }
   void write(const Request& request) {
     if (request.body.empty()) return write(request.target);
@@ -152,7 +154,7 @@ class RequestLog {
 
  private:
   std::mutex mutex_;
-  std::ofstream out_;
+  int fd_ = -1;
 };
 
 // What every connection shares.
@@ -190,7 +192,7 @@ asio::awaitable<std::optional<Opening>> opening(tcp::socket& socket) {
 
 asio::awaitable<bool> accept_tunnel(tcp::socket& socket, RequestLog& log) {
   std::string head;
-  auto [read, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(head), "\r\n\r\n",
+  auto [read, n] = co_await asio::async_read_until(socket, asio::dynamic_buffer(head, kHeadLimit), "\r\n\r\n",
                                                    asio::as_tuple(asio::use_awaitable));
   if (read || n != head.size()) co_return false;
   log.write(std::string_view(head).substr(0, head.find('\r')));
@@ -222,7 +224,7 @@ std::optional<std::size_t> content_length(const std::string& head) {
 template <typename Stream>
 asio::awaitable<std::optional<Request>> read_request(Stream& stream) {
   std::string data;
-  auto [read, n] = co_await asio::async_read_until(stream, asio::dynamic_buffer(data), "\r\n\r\n",
+  auto [read, n] = co_await asio::async_read_until(stream, asio::dynamic_buffer(data, kHeadLimit), "\r\n\r\n",
                                                    asio::as_tuple(asio::use_awaitable));
   if (read) co_return std::nullopt;
   Request request;
@@ -251,7 +253,30 @@ asio::awaitable<void> serve_request(Stream& stream, Site& site) {
   (void)co_await asio::async_write(stream, asio::buffer(bytes), asio::as_tuple(asio::use_awaitable));
 }
 
+// Closes the connection's socket when its time is up, whatever it is waiting for then.
+class Deadline {
+ public:
+  Deadline(tcp::socket& socket, std::chrono::seconds limit) : timer_(socket.get_executor()), socket_(&socket) {
+    timer_.expires_after(limit);
+    timer_.async_wait([this](boost::system::error_code ended) {
+      if (ended) return;  // cancelled with the connection: `this` may be gone
+      boost::system::error_code ignored;
+      socket_->close(ignored);
+    });
+  }
+  ~Deadline() { timer_.cancel(); }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  // The socket moved into a TLS stream.
+  void follow(tcp::socket& moved) { socket_ = &moved; }
+
+ private:
+  asio::steady_timer timer_;
+  tcp::socket* socket_;
+};
+
 asio::awaitable<void> serve_one(tcp::socket socket, asio::ssl::context& tls, Site& site) {
+  Deadline deadline(socket, site.options.deadline);
   auto beginning = opening(socket);
   const auto how = co_await std::move(beginning);
   if (!how) co_return;
@@ -266,6 +291,7 @@ asio::awaitable<void> serve_one(tcp::socket socket, asio::ssl::context& tls, Sit
     if (!co_await std::move(tunnel)) co_return;
   }
   asio::ssl::stream<tcp::socket> stream(std::move(socket), tls);
+  deadline.follow(stream.next_layer());
   auto [handshake] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
   if (handshake) co_return;
   co_await serve_request(stream, site);
@@ -295,6 +321,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.mode = value;
     } else if (name == "--request-log") {
       options.request_log = value;
+    } else if (name == "--deadline") {
+      options.deadline = std::chrono::seconds(std::stoul(value));
     } else {
       return std::nullopt;
     }
@@ -310,7 +338,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto options = parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE]\n";
+    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE] [--deadline SECONDS]\n";
     return 2;
   }
   asio::io_context io;

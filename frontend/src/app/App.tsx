@@ -3,6 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import { createArtworkCache, decodeImage } from "../kit/artwork-cache";
 import type { CheckoutView, Json, Link } from "../native/records";
 import { PageOverlays } from "../overlays/PageOverlays";
 import { createPageStores, PageStoresContext } from "../overlays/page-stores";
@@ -22,6 +23,7 @@ import { useActionRunner } from "../state/action-runner";
 import { useSubscription } from "../state/subscription";
 import { recordScreen } from "../telemetry/record";
 import { APP_SURFACES, hasView } from "../views/registry";
+import { shippedPicture } from "../views/shipped-pictures";
 import { captureActionFailure } from "./crash-reporting";
 
 export const START_FAILED_TEXT = "Could not connect to Orlume Games. Try reconnecting below.";
@@ -36,6 +38,7 @@ export function App({ client }: { client: CachedClient }) {
   const [snapshot, setSnapshot] = useState<PageSnapshot>(INITIAL_SNAPSHOT);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
   const [stores] = useState(createPageStores);
+  const [artwork] = useState(() => createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage, shipped: shippedPicture }));
   const [signInRequest, setSignInRequest] = useState<SignInRequest | null>(null);
   const [settingsSection, setSettingsSection] = useState<string | null>(null);
   const [privateTestRequest, setPrivateTestRequest] = useState<number | null>(null);
@@ -129,6 +132,7 @@ export function App({ client }: { client: CachedClient }) {
 
   const services: ShellServices = {
     client,
+    artwork,
     snapshot,
     route,
     previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,

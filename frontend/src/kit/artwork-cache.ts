@@ -1,8 +1,6 @@
-// Artwork by path, fetched once and kept under a size budget with least-recently-used eviction. One
-// cache per client; concurrent requests for a path share one load, and a prefetch runs at most four
+// Artwork by path, fetched once and kept under a size budget with least-recently-used eviction. The
+// app root makes the one cache of the page and hands it down in the shell's services; concurrent requests for a path share one load, and a prefetch runs at most four
 // loads at a time.
-
-import { shippedPicture } from "./shipped-pictures";
 
 export const ARTWORK_BUDGET = 96 * 1_048_576;
 export const PREFETCH_WORKERS = 4;
@@ -124,16 +122,4 @@ export function decodeImage(source: string): Promise<void> {
   const image = new Image();
   image.src = source;
   return image.decode().catch(() => undefined);
-}
-
-const perClient = new WeakMap<object, ArtworkCache>();
-
-/** The one cache of `client`, made on first use. */
-export function artworkCacheFor(client: { artwork(path: string): Promise<string> }): ArtworkCache {
-  let cache = perClient.get(client);
-  if (!cache) {
-    cache = createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage, shipped: shippedPicture });
-    perClient.set(client, cache);
-  }
-  return cache;
 }

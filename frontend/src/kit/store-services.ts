@@ -2,7 +2,6 @@
 // cache, what this computer can play, and the signed-in player.
 
 import { useShell } from "../shell/services";
-import { artworkCacheFor, type ArtworkCache } from "./artwork-cache";
 import type { DevicePlatform } from "./game-rules";
 import type { DeviceAbilities } from "./game-texts";
 
@@ -15,12 +14,11 @@ export function useStoreServices() {
     intelMac: capabilities.intelMac,
     webGames: capabilities.games,
   };
-  const artwork: ArtworkCache = artworkCacheFor(client);
   return {
     shell,
     client,
     recorder: client.recorder,
-    artwork,
+    artwork: shell.artwork,
     device,
     snapshot,
     connected: snapshot.connection === "connected",

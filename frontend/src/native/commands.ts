@@ -4,6 +4,20 @@
 import type { PassportPage, ReferralAction, ReferralSnapshot, SettingsAction, SettingsReply } from "./account-records";
 import type { Channel } from "./bridge";
 import type {
+  AssistantReply,
+  AuthPrivateVersionsSnapshot,
+  BoardReply,
+  Comments,
+  Detail,
+  GameSalesSnapshot,
+  IdeasReply,
+  IdeasSnapshot,
+  ModsSnapshot,
+  PurchasesReply,
+  SparksSnapshot,
+  UpdateHistory,
+} from "./generated-records";
+import type {
   CheckoutView,
   Connection,
   DesktopPreferences,
@@ -52,10 +66,10 @@ export interface Commands {
   desktop_onboarding: [PlayerId & { action: OnboardingAction }, OnboardingSnapshot];
   desktop_catalog: [{ cursor?: string; shelf?: Shelf }, CatalogPage];
   desktop_artwork: [{ path: string }, string];
-  desktop_game_detail: [{ game: string; playerId: string | null }, Json];
+  desktop_game_detail: [{ game: string; playerId: string | null }, Detail];
   desktop_remix: [PlayerId & { gameId: string }, Json];
-  desktop_game_comments: [{ game: string; query: Json; playerId: string | null }, Json];
-  desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, Json];
+  desktop_game_comments: [{ game: string; query: Json; playerId: string | null }, Comments];
+  desktop_game_updates: [{ game: string; cursor: string | null; playerId: string | null }, UpdateHistory];
   desktop_store_items: [{ cursor: string | null; game: string | null; playerId: string | null }, ItemPage];
   desktop_game_page: [PlayerId & { gameId: string } & Action, GameMarks];
   desktop_saved_games: [PlayerId, SavedGames];
@@ -63,12 +77,12 @@ export interface Commands {
   desktop_store_events: [{ playerId: string | null; events: StoreEvent[] }, null];
   desktop_discovery: [PlayerId & { action: DiscoveryAction }, Discovery];
   desktop_install: [{ gameId: string; title: string; artwork: string | null }, null];
-  desktop_mod: [Action, Json];
+  desktop_mod: [Action, ModsSnapshot];
   desktop_download: [{ gameId: string; action: LibraryAction }, null];
   desktop_private_download: [PlayerId & { gameId: string; releaseId: string; action: string }, null];
   desktop_private_install: [PlayerId & { requestId: number }, null];
   desktop_private_close: [{ requestId: number }, null];
-  desktop_private_join: [PlayerId & { requestId: number }, Json];
+  desktop_private_join: [PlayerId & { requestId: number }, AuthPrivateVersionsSnapshot];
   desktop_preferences: [{ changes: DesktopPreferencesChanges | null }, DesktopPreferences];
   desktop_move_library: [{}, null];
   desktop_manage_library: [{ action: Management }, null];
@@ -77,12 +91,12 @@ export interface Commands {
   /** Called only by the key script of a game window, never by this page. */
   desktop_web_game_window: [{ action: "exit_fullscreen" | "toggle_fullscreen" | "close" }, null];
   desktop_social: [PlayerId & { action: SocialAction }, SocialReply];
-  desktop_purchases: [PlayerId & Action, Json];
+  desktop_purchases: [PlayerId & Action, PurchasesReply];
   desktop_item_purchase: [PlayerId & { action: ItemAction }, ItemShopState];
   desktop_bundle_price: [PlayerId & { gameId: string; key: string }, BundlePrice];
   desktop_owned_items: [PlayerId & { gameId: string }, OwnedItems];
-  desktop_sparks: [PlayerId & Action, Json];
-  desktop_game_purchase: [PlayerId & { gameId: string } & Action, Json];
+  desktop_sparks: [PlayerId & Action, SparksSnapshot];
+  desktop_game_purchase: [PlayerId & { gameId: string } & Action, GameSalesSnapshot];
   desktop_game_checkout: [PlayerId & Action, GameCheckoutSnapshot];
   /** Only from a purchase window ("purchase-<epoch>"); the main page never sends it. */
   desktop_purchase_message: [{ message: Json }, null];
@@ -90,12 +104,12 @@ export interface Commands {
   desktop_checkout_close: [{ id: number }, null];
   desktop_checkout_mount: [{ id: number }, null];
   desktop_checkout_state: [{}, CheckoutView | null];
-  desktop_ideas: [{ query: Json }, Json];
-  desktop_idea: [PlayerId & { ideaId: string } & Action, Json];
-  desktop_idea_board: [PlayerId & Action, Json];
+  desktop_ideas: [{ query: Json }, IdeasReply];
+  desktop_idea: [PlayerId & { ideaId: string } & Action, IdeasSnapshot];
+  desktop_idea_board: [PlayerId & Action, BoardReply];
   desktop_assistant_stop: [{ key: string }, null];
   desktop_assistant_turn: [PlayerId & { turn: Json; onEvent: Channel<Json> }, null];
-  desktop_assistant: [PlayerId & Action, Json];
+  desktop_assistant: [PlayerId & Action, AssistantReply];
   desktop_export_diagnostics: [{}, null];
   desktop_open_diagnostics: [{}, null];
   desktop_report_error: [{ envelope: string }, null];

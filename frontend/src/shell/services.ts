@@ -3,6 +3,7 @@
 import { createContext } from "preact";
 import { useContext } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import type { ArtworkCache } from "../kit/artwork-cache";
 import type { CheckoutView, Json, Link } from "../native/records";
 import type { PageSnapshot } from "../session/snapshot";
 import type { ActionRunner } from "../state/action-runner";
@@ -23,6 +24,8 @@ export interface SparksReturn {
 
 export interface ShellServices {
   readonly client: CachedClient;
+  /** The page's one artwork cache. */
+  readonly artwork: ArtworkCache;
   readonly snapshot: PageSnapshot;
   readonly route: Route;
   /** The page-stack entry before the current one, which `back` returns to; null on the first. */

@@ -21,10 +21,12 @@ import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { ModsPage } from "./mods/ModsPage";
 import { PaletteDialog } from "./palette/Palette";
+import { PaletteStateProvider } from "./palette/palette-state";
 import { PaletteTrigger } from "./palette/PaletteTrigger";
 import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { ShopPage } from "./shop/ShopPage";
+import { ShopStateProvider } from "./shop/shop-context";
 import { SocialPages } from "./social/SocialPages";
 import { SocialSurface } from "./social/SocialSurface";
 import { SparksPage } from "./sparks/SparksPage";
@@ -63,6 +65,8 @@ export function hasView(page: PageName): boolean {
 }
 
 export const APP_SURFACES: {
+  /** Each domain's page-wide state, made once at the app root and provided to that domain's views. */
+  states?: readonly ComponentType<{ children: ComponentChildren }>[];
   signInDialog?: ComponentType<SignInDialogProps>;
   /** The search box: its trigger in the header, and its dialog drawn beside the pages. */
   palette?: { Trigger: ComponentType; Dialog: ComponentType<PaletteDialogProps> };
@@ -78,6 +82,7 @@ export const APP_SURFACES: {
   /** "Ask Orlume" over every page, how the header opens it, and why it may not ("" when it may). */
   assistant?: { Panel: ComponentType; open(): void; useRestriction(): "" | "age" | "social" };
 } = {
+  states: [ShopStateProvider, PaletteStateProvider],
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,

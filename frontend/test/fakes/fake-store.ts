@@ -5,11 +5,12 @@
 import catalogFixture from "../fixtures/store/catalog.json";
 import frontPageFixture from "../fixtures/store/front-page.json";
 import type { CatalogPage, FrontPage, Game, GameMarks } from "../../src/native/store-records";
+import { OPERATION_TEXTS } from "../../src/client/texts";
 import { Rejection, type FakeNative } from "./fake-native";
 
 export const CATALOG: readonly Game[] = catalogFixture.games as Game[];
 export const FRONT_PAGE: FrontPage = frontPageFixture as FrontPage;
-export const CATALOG_FAILED = "Could not load Orlume's games. Try again.";
+export const CATALOG_FAILED = OPERATION_TEXTS.catalog;
 
 /** A mod card as a front page serves it among games. */
 const QUILLMERE_CARD: Game = {

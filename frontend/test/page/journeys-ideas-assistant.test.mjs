@@ -208,7 +208,7 @@ const JOURNEYS = [
       },
       {
         name: "a second draft handed over while the post page is open",
-        act: asking("no, this one", "This one.", [{ type: "open_post_idea", label: "Post it", href, draft: { title: "Tide tiles together", pitch: "Match tides.", tags: [] } }]),
+        act: asking("no, this one", "Then post this one.", [{ type: "open_post_idea", label: "Post it", href, draft: { title: "Tide tiles together", pitch: "Match tides.", tags: [] } }]),
         sees: async (page) => {
           await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Tide tiles together");
           assert.equal(await titleField(page).inputValue(), "Tide tiles together");

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { MODS } from "../../src/views/mods/mods-table";
-import { shippedPicture } from "../../src/kit/shipped-pictures";
+import { shippedPicture } from "../../src/views/shipped-pictures";
 
 describe("the pictures the page ships for artwork paths", () => {
   it.each([

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orlume/core/url.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 namespace orlume::crash {
 namespace {
@@ -43,7 +44,7 @@ void remove_device_name(std::optional<Contexts>& contexts) {
 std::string clean_path(std::string_view text, const std::optional<std::string>& home,
                        const PageOrigin& page) {
   auto parsed = url::Url::parse(text);
-  if (parsed && (parsed->scheme() == page.asset_scheme || parsed->hostname() == page.asset_host)) {
+  if (parsed && (parsed->scheme() == page.asset_scheme || url::host_for_rules(*parsed) == page.asset_host)) {
     return "app://" + parsed->pathname();
   }
   return clean_text(text, home);

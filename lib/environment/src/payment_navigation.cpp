@@ -2,6 +2,7 @@
 // page. Local names, addresses and our own asset host stay out of it.
 
 #include "orlume/environment/environment.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 namespace orlume::environment {
 namespace {
@@ -16,7 +17,7 @@ bool is_public_domain(std::string_view host, const Settings& settings) {
 bool payment_navigation(const url::Url& url, const Settings& settings) {
   if (url.href() == "about:blank") return true;
   return url.scheme() == "https" && !url.has_credentials() && url.effective_port() == 443 &&
-         url.host_kind() == url::HostKind::domain && is_public_domain(url.hostname(), settings);
+         url.host_kind() == url::HostKind::domain && is_public_domain(url::host_for_rules(url), settings);
 }
 
 }  // namespace orlume::environment

@@ -3,6 +3,7 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/library/private_versions.hpp"
 #include "orlume/library/snapshot.hpp"
+#include "orlume/library/web_game.hpp"
 
 namespace orlume::library {
 
@@ -22,7 +23,8 @@ void register_records(json::RecordTable& table) {
       .add<manage::Storage>("library::manage::Storage")
       .add<acquisition::Problem>("acquisition::Problem")
       .add<acquisition::Crash>("acquisition::Crash")
-      .add<acquisition::Target>("acquisition::Target");
+      .add<acquisition::Target>("acquisition::Target")
+      .add<auth::web_game::Launch>("auth::web_game::Launch");
   auth::private_versions::register_records(table);
 }
 

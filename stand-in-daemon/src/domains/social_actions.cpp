@@ -456,7 +456,8 @@ Outcome SocialWorld::operator()(const action::Thread& asked) {
     if (message->sequence >= before) continue;
     if (thread.messages.size() == kPage) {
       thread.cursor = fmt::format("{}:{}", asked.player_id, thread.messages.back().sequence);
-      cursors_[*thread.cursor] = {.list = "thread:" + asked.player_id, .before = thread.messages.back().sequence};
+      cursors_[*thread.cursor] = {
+          .list = "thread:" + asked.player_id, .before = thread.messages.back().sequence, .after = {}};
       break;
     }
     thread.messages.push_back(*message);

@@ -1,4 +1,5 @@
 #include "orlume/context/authority.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace orlume::context {
 
 bool is_local_page(std::string_view text) {
   auto page = url::Url::parse(text);
-  return page && page->scheme() == product::kAssetScheme && page->hostname() == "localhost" && !page->port() &&
+  return page && page->scheme() == product::kAssetScheme && url::host_for_rules(*page) == "localhost" && !page->port() &&
          !page->has_credentials();
 }
 

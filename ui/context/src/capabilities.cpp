@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "orlume/context/patterns.hpp"
 #include "orlume/context/product.hpp"
 #include "orlume/demo_website.hpp"
 
@@ -128,6 +129,19 @@ Manifests manifests() {
   return all;
 }
 
+bool is_web_game_address(const url::Url& address) {
+  static const std::vector<UrlPattern> patterns = [] {
+    std::vector<UrlPattern> parsed;
+    for (const auto& capability : capabilities()) {
+      if (capability.identifier != kWebGameCapability) continue;
+      for (const auto& text : capability.remote)
+        if (auto pattern = UrlPattern::parse(text)) parsed.push_back(std::move(*pattern));
+    }
+    return parsed;
+  }();
+  return std::ranges::any_of(patterns, [&](const UrlPattern& pattern) { return pattern.matches(address); });
+}
+
 std::vector<Capability> capabilities() {
   Capability main{
       .identifier = "desktop-window",
@@ -151,7 +165,7 @@ std::vector<Capability> capabilities() {
 
   const std::string domain(product::kWebGameDomain);
   Capability web_game{
-      .identifier = "web-game-window",
+      .identifier = std::string(kWebGameCapability),
       .description = "Published web games may only control their own game window.",
       .webviews = {"web-game-*"},
       .local = false,

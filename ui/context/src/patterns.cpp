@@ -1,4 +1,5 @@
 #include "orlume/context/patterns.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ Result<UrlPattern, std::string> UrlPattern::parse(std::string_view text) {
 
 bool UrlPattern::matches(const url::Url& page) const {
   if (page.scheme() != scheme_ || page.port() != port_ || page.has_credentials()) return false;
-  const std::string_view host = page.hostname();
+  const std::string_view host = url::host_for_rules(page);
   if (any_subdomain_) {
     // One or more labels in front of ".domain".
     if (host.size() <= host_.size() + 1 || !host.ends_with(host_)) return false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "orlume/context/capabilities.hpp"
+#include "orlume/context/product.hpp"
+
 namespace orlume::context {
 namespace {
 
@@ -41,6 +44,8 @@ TEST(UrlPatterns, MatchSubDomainsSchemeAndPathOnly) {
       {"https://jam.play.example/g/x?level=2#top", true, "query and fragment do not count"},
       {"https://JAM.play.example/g/x", true, "hosts are compared lower-cased"},
       {"https://play.example/g/x", false, "the domain itself"},
+      {"https://play.example./g/x", false, "the domain itself, fully qualified"},
+      {"https://jam.play.example./g/x", true, "a sub-domain, fully qualified: the same host"},
       {"https://evilplay.example/g/x", false, "a host that only ends in the domain's text"},
       {"https://jam.play.example.evil/g/x", false, "the domain inside a longer host"},
       {"http://jam.play.example/g/x", false, "another scheme"},
@@ -66,6 +71,7 @@ TEST(UrlPatterns, AnExplicitPortIsTheOnlyPortMatched) {
   } cases[] = {
       {"https://localhost:47443/g/game-1/", true},
       {"https://localhost/g/game-1/", false},
+      {"https://localhost.:47443/g/game-1/", true},
       {"https://localhost:47444/g/game-1/", false},
       {"https://a.localhost:47443/g/game-1/", false},
       {"https://localhost:47443/auth/", false},
@@ -96,6 +102,38 @@ TEST(UrlPatterns, RefuseMalformedPatterns) {
   for (const auto& c : cases) EXPECT_FALSE(UrlPattern::parse(c.text).has_value()) << c.text << ": " << c.why;
   EXPECT_FALSE(parse_label_pattern("").has_value());
   EXPECT_FALSE(parse_label_pattern("ma\nin").has_value());
+}
+
+}  // namespace
+}  // namespace orlume::context
+
+namespace orlume::context {
+namespace {
+
+// A launch address from the daemon opens a window only where a web game's page may run.
+TEST(WebGameAddress, IsOneTheWebGameWindowsPatternsAdmit) {
+  const std::string domain(product::kWebGameDomain);
+  struct Case {
+    std::string address;
+    bool opens;
+    std::string_view why;
+  } cases[] = {
+      {"https://copper.play.orlume.games/g/game-003/", true, "a game's page"},
+      {"https://copper.staging.play.orlume.games/gt/x", true, "a staging test page"},
+      {"https://copper.play.orlume.games./g/game-003/", true, "the same host, fully qualified"},
+      {"https://orlume.games/g/game-003/", false, "the website, where the security check lives"},
+      {"https://evil.example/g/game-003/", false, "any other site"},
+      {"http://copper.play.orlume.games/g/game-003/", false, "plain http"},
+      {"https://copper.play.orlume.games/account/", false, "outside the game paths"},
+      {"https://user@copper.play.orlume.games/g/x", false, "credentials"},
+      {"file:///etc/passwd", false, "a file"},
+  };
+  ASSERT_EQ(domain, "play.orlume.games");
+  for (const auto& c : cases) {
+    auto address = url::Url::parse(c.address);
+    ASSERT_TRUE(address.has_value()) << c.address;
+    EXPECT_EQ(is_web_game_address(*address), c.opens) << c.address << ": " << c.why;
+  }
 }
 
 }  // namespace

@@ -8,18 +8,18 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { isTextField } from "../../shell/shortcuts";
-import { useStore } from "../../state/store";
+import { useStore, type Store } from "../../state/store";
 import { recordEvent } from "../../telemetry/record";
 import { PaletteAssistant } from "../assistant/AssistantPanel";
 import { assistantStoreSlot } from "../assistant/assistant-shell";
 import { paletteShortcut, rowKey, stepped } from "./palette-keys";
 import { activationText, gamesShown, resultCountBucket, type PaletteItem } from "./palette-results";
 import { runItem } from "./palette-run";
-import { gameListFor, listSession, onMac, paletteOpen } from "./palette-state";
+import { listSession, onMac, usePaletteState } from "./palette-state";
 import { PaletteList } from "./PaletteList";
 import { useAssistant, usePaletteResults, useRecentSearches } from "./use-palette";
 
-function installPaletteShortcuts(win: Window = window): () => void {
+function installPaletteShortcuts(paletteOpen: Store<boolean>, win: Window = window): () => void {
   const onKey = (event: KeyboardEvent) => {
     const which = paletteShortcut(event, paletteOpen.get(), isTextField(event.target));
     if (!which) return;
@@ -39,13 +39,13 @@ interface DialogProps {
 
 /** Holds the palette's shortcuts and text for the page's life; the dialog itself only while open. */
 export function PaletteDialog(props: DialogProps) {
-  const { client, snapshot } = useShell();
+  const { snapshot } = useShell();
+  const { open: paletteOpen, games: list } = usePaletteState();
   const open = useStore(paletteOpen);
   const [query, setQuery] = useState("");
-  const list = gameListFor(client);
   const session = listSession(snapshot);
   useEffect(() => list.follow(session), [list, session.connected, session.signedIn]);
-  useEffect(() => installPaletteShortcuts(), []);
+  useEffect(() => installPaletteShortcuts(paletteOpen), [paletteOpen]);
   return open ? <PaletteModal {...props} query={query} setQuery={setQuery} /> : null;
 }
 
@@ -57,7 +57,7 @@ interface ModalProps extends DialogProps {
 function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   const services = useShell();
   const { client, snapshot } = services;
-  const list = gameListFor(client);
+  const { open: paletteOpen, games: list } = usePaletteState();
   const { docked } = useAssistant();
   const recent = useRecentSearches(snapshot.player);
   const results = usePaletteResults(query, recent.list, available);

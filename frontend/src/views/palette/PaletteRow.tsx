@@ -3,7 +3,6 @@
 
 import type { ComponentChildren } from "preact";
 import { useShell } from "../../shell/services";
-import { artworkCacheFor } from "../../kit/artwork-cache";
 import { useArtwork } from "../../kit/use-artwork";
 import type { PaletteIcon } from "./palette-entries";
 import { PaletteGlyph } from "./PaletteIcon";
@@ -24,8 +23,8 @@ function Highlighted({ text, positions }: { text: string; positions: readonly nu
 
 /** An image by path through the page's artwork cache; an empty frame until (or unless) it loads. */
 function Art({ path, fallback }: { path: string | null; fallback?: "library" }) {
-  const { client } = useShell();
-  const { source } = useArtwork(artworkCacheFor(client), path);
+  const { artwork } = useShell();
+  const { source } = useArtwork(artwork, path);
   return (
     <span class="palette-art" aria-hidden="true">
       {source ? <img src={source} alt="" draggable={false} /> : path === null && fallback ? <PaletteGlyph name={fallback} /> : null}

@@ -2,11 +2,12 @@
 
 import { Search } from "lucide-preact";
 import { useShell } from "../../shell/services";
-import { gameListFor, listSession, onMac, paletteOpen } from "./palette-state";
+import { listSession, onMac, usePaletteState } from "./palette-state";
 
 export function PaletteTrigger() {
-  const { client, snapshot } = useShell();
-  const warm = () => gameListFor(client).load(listSession(snapshot));
+  const { snapshot } = useShell();
+  const { open, games } = usePaletteState();
+  const warm = () => games.load(listSession(snapshot));
   return (
     <button
       type="button"
@@ -15,7 +16,7 @@ export function PaletteTrigger() {
       aria-keyshortcuts={onMac() ? "Meta+K" : "Control+K"}
       onPointerEnter={warm}
       onFocus={warm}
-      onClick={() => paletteOpen.set(true)}
+      onClick={() => open.set(true)}
     >
       <Search size={16} aria-hidden="true" />
       <span class="palette-trigger-label">Search games</span>

@@ -1,24 +1,38 @@
-// The palette's page-wide state, shared by the header's trigger and the dialog: whether it is open,
-// the game list of the page's client and what that list depends on.
+// The palette's page-wide state, made once at the app root and shared by the header's trigger and the
+// dialog: whether it is open, and the game list of the page's client.
 
+import { createContext, h, type ComponentChildren } from "preact";
+import { useContext, useMemo } from "preact/hooks";
 import type { CachedClient } from "../../client/layers";
 import type { PageSnapshot } from "../../session/snapshot";
+import { useShell } from "../../shell/services";
 import { isMacPlatform } from "../../shell/window-frame";
-import { createStore } from "../../state/store";
+import { createStore, type Store } from "../../state/store";
 import { modCards } from "../mods/mod-rules";
 import { createGameList, type GameList, type ListSession } from "./game-list";
 
-export const paletteOpen = createStore(false);
+export interface PaletteState {
+  readonly open: Store<boolean>;
+  readonly games: GameList;
+}
 
-const lists = new WeakMap<CachedClient, GameList>();
+export function createPaletteState(client: CachedClient): PaletteState {
+  return { open: createStore(false), games: createGameList((cursor, shelf) => client.catalog(cursor, shelf), modCards) };
+}
 
-export function gameListFor(client: CachedClient): GameList {
-  let list = lists.get(client);
-  if (!list) {
-    list = createGameList((cursor, shelf) => client.catalog(cursor, shelf), modCards);
-    lists.set(client, list);
-  }
-  return list;
+const PaletteStateContext = createContext<PaletteState | null>(null);
+
+/** Makes the palette's state once per client for the tree below it (the app root). */
+export function PaletteStateProvider({ children }: { children: ComponentChildren }) {
+  const { client } = useShell();
+  const state = useMemo(() => createPaletteState(client), [client]);
+  return h(PaletteStateContext.Provider, { value: state }, children);
+}
+
+export function usePaletteState(): PaletteState {
+  const state = useContext(PaletteStateContext);
+  if (!state) throw new Error("usePaletteState is used outside the app root");
+  return state;
 }
 
 export function listSession(snapshot: PageSnapshot): ListSession {

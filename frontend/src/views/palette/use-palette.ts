@@ -11,7 +11,7 @@ import { assistantStoreSlot } from "../assistant/assistant-shell";
 import type { AssistantSnapshot } from "../assistant/assistant-store";
 import { actionEntries, pageEntries } from "./palette-entries";
 import { paletteResults, type PaletteResults } from "./palette-results";
-import { gameListFor } from "./palette-state";
+import { usePaletteState } from "./palette-state";
 import { readRecent, withSearch, writeRecent } from "./recent-searches";
 
 const NO_ASSISTANT = createStore<AssistantSnapshot | null>(null);
@@ -38,7 +38,7 @@ export function useRecentSearches(player: string | null) {
 
 export function usePaletteResults(query: string, recent: readonly string[], available: (page: PageName) => boolean): PaletteResults {
   const { client, snapshot, presentation } = useShell();
-  const games = useStore(gameListFor(client).state);
+  const games = useStore(usePaletteState().games.state);
   const { askOffered } = useAssistant();
   const connected = snapshot.connection === "connected";
   const signedIn = snapshot.player !== null;

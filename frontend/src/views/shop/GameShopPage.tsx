@@ -8,7 +8,7 @@ import { StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { BundleCard, ItemGrid } from "./ItemCard";
 import { bundleOffer } from "./price-rules";
-import { openProduct } from "./shop-context";
+import { useShopState } from "./shop-context";
 import { ItemsSkeleton, MoreRow } from "./ShopStates";
 import { useNow } from "./SparksPrice";
 import { useItemList } from "./use-item-list";
@@ -31,6 +31,7 @@ function ownershipMatches(owned: boolean, filter: Ownership): boolean {
 
 export function GameShopPage({ game, mark }: { game: string; mark: string }) {
   const services = useStoreServices();
+  const { openProduct } = useShopState();
   const { shell, player } = services;
   const { detail } = useGameDetail(services, game);
   const title = detail?.game.title ?? null;

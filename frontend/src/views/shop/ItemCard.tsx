@@ -3,7 +3,7 @@
 import type { JSX } from "preact";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { ArtPlaceholder, PathImage } from "../../kit/ArtSlot";
-import { openProduct } from "./shop-context";
+import { useShopState } from "./shop-context";
 import { bundleOffer, endsText, itemPrice, itemsCount, ownedLine, sparksText } from "./price-rules";
 import { SparksAmount, SparksPriceBlock } from "./SparksPrice";
 
@@ -66,6 +66,7 @@ export function ItemCard({ item, owned, now, buyable, onOpen, onBuy }: ItemCardP
 /** A grid of item cards that open their item, or buy it at once. */
 export function ItemGrid(props: { items: readonly StoreItem[]; owned: ReadonlySet<string> | null; now: number; openGame?: boolean }) {
   const { items, owned, now, openGame = false } = props;
+  const { openProduct } = useShopState();
   return (
     <div class="shop-grid">
       {items.map((item) => {

@@ -1,8 +1,10 @@
-// The item shop's page-wide state: the store and owned revisions that make the lists read again, the
-// open purchase dialog, and the player's spending eligibility from the sparks state.
+// The item shop's page-wide state, made at the app root: the store and owned revisions that make the
+// lists read again, the open purchase dialog, and the player's spending eligibility from the sparks state.
 
+import { createContext, h, type ComponentChildren } from "preact";
+import { useContext, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
-import { createStore, useStore } from "../../state/store";
+import { createStore, useStore, type Store } from "../../state/store";
 
 export type Product =
   | { readonly kind: "item"; readonly item: StoreItem; readonly owned: boolean }
@@ -22,33 +24,67 @@ export interface OpenDialog {
   readonly key: number;
 }
 
-const revisions = createStore({ store: 0, owned: 0 });
-const dialog = createStore<OpenDialog | null>(null);
-let openings = 0;
-
-export function useShopRevisions() {
-  return useStore(revisions);
+export interface Revisions {
+  readonly store: number;
+  readonly owned: number;
 }
 
-export function advanceStore(): void {
-  revisions.set({ ...revisions.get(), store: revisions.get().store + 1 });
+/** The item shop's state, made once at the app root and shared by the shop page, a game's shop and the rail. */
+export interface ShopState {
+  /** Advanced to make the lists (store) or the owned items (owned) read again. */
+  readonly revisions: Store<Revisions>;
+  readonly dialog: Store<OpenDialog | null>;
+  advanceStore(): void;
+  advanceOwned(): void;
+  openProduct(product: Product, options?: { buyAtOnce?: boolean; openGame?: boolean }): void;
+  closeProduct(): void;
+  /** True the first time a purchase's completion is seen, whichever dialog saw it. */
+  firstCompletion(requestId: string): boolean;
 }
 
-export function advanceOwned(): void {
-  revisions.set({ ...revisions.get(), owned: revisions.get().owned + 1 });
+export function createShopState(): ShopState {
+  const revisions = createStore<Revisions>({ store: 0, owned: 0 });
+  const dialog = createStore<OpenDialog | null>(null);
+  const completed = new Set<string>();
+  let openings = 0;
+  return {
+    revisions,
+    dialog,
+    advanceStore: () => revisions.set({ ...revisions.get(), store: revisions.get().store + 1 }),
+    advanceOwned: () => revisions.set({ ...revisions.get(), owned: revisions.get().owned + 1 }),
+    openProduct(product, options = {}) {
+      openings += 1;
+      dialog.set({ product, buyAtOnce: options.buyAtOnce === true, openGame: options.openGame === true, key: openings });
+    },
+    closeProduct: () => dialog.set(null),
+    firstCompletion(requestId) {
+      if (completed.has(requestId)) return false;
+      completed.add(requestId);
+      return true;
+    },
+  };
+}
+
+const ShopStateContext = createContext<ShopState | null>(null);
+
+/** Makes the shop's state once for the tree below it (the app root). */
+export function ShopStateProvider({ children }: { children: ComponentChildren }) {
+  const [state] = useState(createShopState);
+  return h(ShopStateContext.Provider, { value: state }, children);
+}
+
+export function useShopState(): ShopState {
+  const state = useContext(ShopStateContext);
+  if (!state) throw new Error("useShopState is used outside the app root");
+  return state;
+}
+
+export function useShopRevisions(): Revisions {
+  return useStore(useShopState().revisions);
 }
 
 export function useOpenDialog(): OpenDialog | null {
-  return useStore(dialog);
-}
-
-export function openProduct(product: Product, options: { buyAtOnce?: boolean; openGame?: boolean } = {}): void {
-  openings += 1;
-  dialog.set({ product, buyAtOnce: options.buyAtOnce === true, openGame: options.openGame === true, key: openings });
-}
-
-export function closeProduct(): void {
-  dialog.set(null);
+  return useStore(useShopState().dialog);
 }
 
 /** The id remembered on the way to the sparks page: an item's id, or "bundle:" and a bundle's key. */

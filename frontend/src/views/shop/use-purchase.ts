@@ -8,13 +8,11 @@ import type { ItemAction, ItemShopState } from "../../native/shop-records";
 import { useStoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
 import { currentQuote, OWN_MESSAGE } from "./purchase-flow";
-import { advanceOwned, advanceStore, type Product } from "./shop-context";
+import { useShopState, type Product } from "./shop-context";
 
 export const CHECK_EVERY_MS = 2_000;
 export const CHECKS = 12;
 
-/** Each purchase completes the owned items once, whichever dialog saw it. */
-const completed = new Set<string>();
 
 export interface Purchase {
   readonly state: ItemShopState | null;
@@ -30,6 +28,7 @@ const SIGN_IN = { title: "Sign in to buy this" };
 
 export function usePurchase(product: Product): Purchase {
   const { client, player, shell } = useStoreServices();
+  const { advanceOwned, advanceStore, firstCompletion } = useShopState();
   const [state, setState] = useState<ItemShopState | null>(null);
   const [slow, setSlow] = useState(false);
   const runner = useLocalRunner(
@@ -56,13 +55,11 @@ export function usePurchase(product: Product): Purchase {
       runner.setError(problem && !OWN_MESSAGE.has(problem) && problem !== "sign_in_required" ? (problemText(problem) ?? displayMessage(problem)) : null);
       if (problem === "price_changed" || problem === "already_owned") advanceStore();
       const quote = reply.purchase;
-      if (quote?.state === "purchased" && !completed.has(quote.requestId)) {
-        completed.add(quote.requestId);
-        advanceOwned();
-      }
+      // Each purchase completes the owned items once, whichever dialog saw it.
+      if (quote?.state === "purchased" && firstCompletion(quote.requestId)) advanceOwned();
       return reply;
     },
-    [client, player, shell, runner.run, runner.setError],
+    [client, player, shell, runner.run, runner.setError, advanceOwned, advanceStore, firstCompletion],
   );
 
   // While this product's quote is pending, read every 2 s, at most 12 times; then the wait is slow.

@@ -3,7 +3,7 @@
 
 import { useEffect, useRef } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
-import { openProduct } from "./shop-context";
+import { useShopState } from "./shop-context";
 
 export interface Reopening {
   /** True once the requested product was opened, or there is none. */
@@ -18,6 +18,7 @@ export function useReopen(
   prices: ReadonlyMap<string, BundlePrice>,
   gameTitle: string | null,
 ): Reopening {
+  const { openProduct } = useShopState();
   const opened = useRef<string | null>(null);
   const item = mark && !mark.startsWith("bundle:") ? items.find((entry) => entry.itemId === mark) : undefined;
   const bundle = mark.startsWith("bundle:") ? bundles.find((entry) => `bundle:${entry.key}` === mark) : undefined;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orlume/app_bundle/bundle.hpp"
+#include "orlume/core/spawn_actions.hpp"
 
 extern char** environ;
 
@@ -26,25 +27,12 @@ IoResult<std::filesystem::path> running_executable() {
   return path;
 }
 
-// Spawn file actions, destroyed with their owner.
-class FileActions {
- public:
-  FileActions() { ::posix_spawn_file_actions_init(&actions_); }
-  ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-  FileActions(const FileActions&) = delete;
-  FileActions& operator=(const FileActions&) = delete;
-  posix_spawn_file_actions_t* get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-};
-
 IoResult<pid_t> spawn(const std::filesystem::path& program, const std::filesystem::path& directory,
                       int stdin_read_end) {
-  FileActions actions;
-  ::posix_spawn_file_actions_adddup2(actions.get(), stdin_read_end, STDIN_FILENO);
-  ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  ::posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
+  SpawnActions actions;
+  actions.dup2(stdin_read_end, STDIN_FILENO);
+  actions.open_null(STDOUT_FILENO);
+  actions.dup2(STDOUT_FILENO, STDERR_FILENO);
   std::string name = program.string();
   std::string flag = "--data-dir";
   std::string folder = directory.string();

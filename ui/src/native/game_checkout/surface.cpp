@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "orlume/core/spawn_actions.hpp"
 #include "orlume/native/dispatch/on_main.hpp"
 #include "presenter_lines.hpp"
 
@@ -123,17 +124,15 @@ IoError system_error(int code) { return IoError::from_error_code(std::error_code
 IoResult<Spawned> spawn(const std::vector<std::string>& command) {
   Pipes pipes;
   if (::pipe2(pipes.input, O_CLOEXEC) != 0 || ::pipe2(pipes.output, O_CLOEXEC) != 0) return fail(system_error(errno));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipes.input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipes.output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  SpawnActions actions;
+  actions.dup2(pipes.input[0], STDIN_FILENO);
+  actions.dup2(pipes.output[1], STDOUT_FILENO);
+  actions.open_null(STDERR_FILENO);
   std::vector<char*> argv;
   for (const auto& part : command) argv.push_back(const_cast<char*>(part.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int failed = ::posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int failed = ::posix_spawn(&pid, argv.front(), actions.get(), nullptr, argv.data(), environ);
   if (failed != 0) return fail(system_error(failed));
   Spawned spawned{pid, std::exchange(pipes.input[1], -1), std::exchange(pipes.output[0], -1)};
   return spawned;

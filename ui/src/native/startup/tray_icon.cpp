@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "orlume/context/product.hpp"
+#include "orlume/diagnostics/files.hpp"
 #include "orlume/native/startup/menus.hpp"
 #include "orlume/native/startup/startup.hpp"
 
@@ -115,8 +116,7 @@ platform::TraySpec tray_spec(const std::optional<std::filesystem::path>& folder)
   platform::TraySpec spec{
       .id = std::string(kTrayId), .tooltip = std::string(context::product::kName), .menu = tray_menu()};
   if (!folder) return spec;
-  std::error_code error;
-  std::filesystem::create_directories(*folder, error);
+  (void)diagnostics::create_private_directories(*folder);
   const auto file = *folder / "orlume-menu-bar.png";
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   const std::string png = tray_icon_png();

@@ -14,6 +14,7 @@
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/web_game/games.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 namespace orlume::native {
 namespace {
@@ -68,7 +69,7 @@ bool main_navigation_allowed(std::string_view text) {
   auto parsed = url::Url::parse(text);
   if (!parsed) return false;
   const std::string_view scheme = parsed->scheme();
-  const std::string_view host = parsed->hostname();
+  const std::string_view host = url::host_for_rules(*parsed);
   if (scheme == context::product::kAssetScheme) return host == "localhost";
   return (scheme == "https" || scheme == "http") && host == environment::built_in_settings().asset_host;
 }

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "orlume/catalog/protocol.hpp"
+#include "orlume/context/capabilities.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/library/web_game.hpp"
 #include "orlume/native/dispatch/on_main.hpp"
@@ -78,8 +79,9 @@ async::awaitable<Result<void, PageError>> launch_window(platform::App app, Games
   if (!reply) co_return fail(std::move(reply).error());
   Launch launch = std::move(reply->launch);
   if (launch.player_id != player_id || launch.game_id != game_id) co_return fail(PageError(daemon::UNAVAILABLE));
+  // Only a web-game address opens: a bad reply must not open any page full screen.
   auto address = url::Url::parse(launch.url);
-  if (!address) co_return fail(PageError(kInvalidResponse));
+  if (!address || !context::is_web_game_address(*address)) co_return fail(PageError(kInvalidResponse));
   // Built before it is awaited: GCC 12 mishandles temporaries inside a co_await expression.
   auto creating = on_main<std::optional<std::string>>(
       app, [app, &games, launch = std::move(launch), label, address = std::move(*address)] {

@@ -3,9 +3,9 @@
 // ends the paging with an error instead of looping.
 
 import type { CatalogPage, Game } from "../../../native/store-records";
+import { OPERATION_TEXTS } from "../../../client/texts";
 import { createStore, type Store } from "../../../state/store";
 
-export const CATALOG_FAILED_TEXT = "Could not load Orlume's games. Try again.";
 export const REPEATED_CURSOR_TEXT = "The catalog could not load the next page. Refresh to try again.";
 
 export interface CatalogueListState {
@@ -39,7 +39,7 @@ export interface CatalogueList {
 const released = (games: readonly Game[]) => games.filter((game) => game.inDevelopment !== true);
 
 function failureText(error: unknown): string {
-  return error instanceof Error && error.message ? error.message : CATALOG_FAILED_TEXT;
+  return error instanceof Error && error.message ? error.message : OPERATION_TEXTS.catalog;
 }
 
 /** `list` followed by the games of `page`, one entry per id: a later copy replaces the earlier in place. */

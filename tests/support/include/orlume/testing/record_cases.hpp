@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +23,21 @@ struct RecordCase {
   std::string out;  // the probe's line without its newline
 };
 
+// With ORLUME_RECORD_SEEDS naming a folder, each case's document is also left there as
+// "<record>\n<document>", one file per case, for fuzz/registered_records/seed.sh to turn into seeds.
+inline void leave_seeds(const std::vector<RecordCase>& cases) {
+  const char* folder = std::getenv("ORLUME_RECORD_SEEDS");
+  if (folder == nullptr || *folder == '\0') return;
+  for (const RecordCase& c : cases) {
+    const std::string text = std::string(c.record) + "\n" + c.input;
+    const std::string name = std::string(folder) + "/" + std::to_string(std::hash<std::string>{}(text));
+    std::ofstream(name, std::ios::binary) << text;
+  }
+}
+
 // One probe run answers the whole table (`record --batch`), each answer framed by its length.
 inline void expect_record_cases(const std::vector<RecordCase>& cases) {
+  leave_seeds(cases);
   std::string batch;
   for (const RecordCase& c : cases)
     batch += std::string(c.record) + " " + std::to_string(c.input.size()) + "\n" + c.input;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orlume/core/result.hpp"
+#include "orlume/core/url.hpp"
 
 namespace orlume::context {
 
@@ -42,6 +43,8 @@ struct Capability {
 // Commands granted to no one but a purchase surface and a web-game window respectively.
 inline constexpr std::string_view kPurchaseMessage = "desktop_purchase_message";
 inline constexpr std::string_view kWebGameWindow = "desktop_web_game_window";
+// The capability of web-game windows.
+inline constexpr std::string_view kWebGameCapability = "web-game-window";
 
 // "desktop_catalog" -> "allow-desktop-catalog"; "plugin:window|start_dragging" -> "allow-start-dragging".
 [[nodiscard]] std::string allow_permission(std::string_view command);
@@ -57,5 +60,9 @@ struct PermissionName {
 
 [[nodiscard]] Manifests manifests();
 [[nodiscard]] std::vector<Capability> capabilities();
+
+// Whether a web game may open at `address`: it matches one of the web-game window's remote
+// patterns, the same that grant its page its one command.
+[[nodiscard]] bool is_web_game_address(const url::Url& address);
 
 }  // namespace orlume::context

@@ -25,6 +25,7 @@
 #include <type_traits>
 
 #include "orlume/core/json/record.hpp"
+#include "orlume/core/json/shape.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/platform/arguments.hpp"
@@ -41,6 +42,8 @@ struct Command {
   void (*run)(platform::Invocation& call) = nullptr;
   // The argument keys the page sends, in reading order.
   std::span<const std::string_view> page_keys{};
+  // The shape of a successful answer ("null" for none), so the page's reply types are generated.
+  json::Value (*reply_shape)(json::Shapes& shapes) = nullptr;
 };
 
 // ---- argument specs ----
@@ -173,6 +176,25 @@ void answer(platform::Reply& reply, Outcome&& outcome) {
   }
 }
 
+// What a body's successful answer is: its return value, awaited and taken out of its Result.
+template <typename T>
+struct answered {
+  using type = T;
+};
+template <typename T, typename E>
+struct answered<Result<T, E>> {
+  using type = typename answered<T>::type;
+};
+template <typename T>
+struct answered<async::awaitable<T>> {
+  using type = typename answered<T>::type;
+};
+
+template <auto Body, typename... Specs>
+json::Value reply_shape(json::Shapes& shapes) {
+  return shapes.of<typename answered<std::invoke_result_t<decltype(Body), typename Specs::type...>>::type>();
+}
+
 template <auto Body, typename... Specs>
 void run_sync(platform::Invocation& call) {
   auto arguments = read_arguments<Specs...>(call);
@@ -210,12 +232,14 @@ void run_task(platform::Invocation& call) {
 
 template <auto Body, typename... Specs>
 constexpr Command sync_command(std::string_view name) {
-  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>, detail::page_keys<Specs...>};
+  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>, detail::page_keys<Specs...>,
+                 &detail::reply_shape<Body, Specs...>};
 }
 
 template <auto Body, typename... Specs>
 constexpr Command task_command(std::string_view name) {
-  return Command{name, Mode::task, &detail::run_task<Body, Specs...>, detail::page_keys<Specs...>};
+  return Command{name, Mode::task, &detail::run_task<Body, Specs...>, detail::page_keys<Specs...>,
+                 &detail::reply_shape<Body, Specs...>};
 }
 
 }  // namespace orlume::native

@@ -6,6 +6,7 @@
 
 #include "orlume/core/url.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/core/url/host_rules.hpp"
 
 namespace orlume::native::auth::challenge {
 
@@ -16,7 +17,7 @@ bool is_blank_frame(std::string_view target) {
 }
 
 bool is_captcha_frame(const Site& site, const url::Url& target) {
-  return target.scheme() == "https" && target.hostname() == site.captcha_host &&
+  return target.scheme() == "https" && url::host_for_rules(target) == site.captcha_host &&
          target.effective_port() == 443 && !target.has_credentials();
 }
 

@@ -1,0 +1,11 @@
+// Why this account may not buy items.
+
+
+export function EligibilityBlock() {
+  return (
+    <div class="eligibility-block" role="note">
+      <h3>Purchases are unavailable</h3>
+      <p>Buying items requires an account for someone 18 or older.</p>
+    </div>
+  );
+}

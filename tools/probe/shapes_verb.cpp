@@ -1,0 +1,53 @@
+// `shapes`: every registered record's shape and every command's reply, one JSON line, walked from
+// the record descriptions. The page's reply types are generated from this line.
+//
+//   {"records": [{"name": "catalog::GameDetail", "type": {"ref": ...}}, ...],
+//    "replies": [{"command": "desktop_game_detail", "type": ...}, ...],
+//    "types": {"catalog::GameDetail": {"record": ...}, ...}}
+
+#include <iostream>
+#include <string>
+
+#include "orlume/core/json/shape.hpp"
+#include "orlume/core/json/write.hpp"
+#include "orlume/native/dispatch/dispatch.hpp"
+#include "record_modules.hpp"
+#include "verbs.hpp"
+
+namespace orlume::probe {
+
+namespace {
+
+json::Value pair(std::string_view first_key, std::string_view first, json::Value type) {
+  json::Object out;
+  out.push_back(json::Member{std::string(first_key), json::Value::string(std::string(first))});
+  out.push_back(json::Member{"type", std::move(type)});
+  return json::Value::object(std::move(out));
+}
+
+}  // namespace
+
+int shapes_verb(std::span<const std::string_view> args) {
+  if (!args.empty()) return usage("shapes takes no arguments");
+  json::Shapes shapes;
+  json::Array records;
+  const json::RecordTable table = all_records();
+  for (const json::RecordEntry& entry : table.entries()) records.push_back(pair("name", entry.name, entry.shape(shapes)));
+  json::Array replies;
+  for (const native::Command& command : native::commands()) {
+    replies.push_back(pair("command", command.name, command.reply_shape(shapes)));
+  }
+  json::Object out;
+  out.push_back(json::Member{"records", json::Value::array(std::move(records))});
+  out.push_back(json::Member{"replies", json::Value::array(std::move(replies))});
+  out.push_back(json::Member{"types", shapes.definitions()});
+  auto text = json::write(json::Value::object(std::move(out)));
+  if (!text) {
+    std::cerr << "orlume-probe: " << text.error().text << '\n';
+    return 1;
+  }
+  std::cout << *text << '\n';
+  return 0;
+}
+
+}  // namespace orlume::probe
