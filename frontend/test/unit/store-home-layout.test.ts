@@ -107,6 +107,17 @@ describe("the home layout from the catalogue", () => {
     expect(ids(result.listed)).toEqual(["new", "old", "hidden", "later"]);
   });
 
+  it.each([
+    ["published a day ago", "2026-12-15T12:00:00Z", "New release"],
+    ["published exactly sixty days ago", "2026-10-17T12:00:00Z", "New release"],
+    ["published sixty-one days ago", "2026-10-16T12:00:00Z", null],
+    ["dated tomorrow", "2026-12-17T12:00:00Z", null],
+    ["dated next year", "2027-06-01T00:00:00Z", null],
+  ])("badges a game %s as %s", (_case, publishedAt, badge) => {
+    const result = layout({ catalogue: [mac("g", { publishedAt })] });
+    expect(result.badges).toEqual([badge]);
+  });
+
   it("shows deals from three games and under ten from four", () => {
     const priced = (id: string) => mac(id, { price: usd(999, 499, 50) });
     const three = [priced("a"), priced("b"), priced("c")];

@@ -127,7 +127,8 @@ export function computeHomeLayout(inputs: HomeInputs): HomeLayout {
   const badges = capsule.map(({ game }): Badge => {
     if (game.upcoming === true) return "Coming soon";
     const published = publishedTime(game);
-    if (published > 0 && inputs.now - published <= NEW_RELEASE_MS) return "New release";
+    const age = inputs.now - published;
+    if (published > 0 && age >= 0 && age <= NEW_RELEASE_MS) return "New release"; // a future date is not a release yet
     return featuredIds.has(game.id) ? "Featured" : null;
   });
 
