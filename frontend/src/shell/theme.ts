@@ -16,12 +16,23 @@ export function effectiveTheme(preference: ThemePreference, systemDark: boolean)
   return preference === "system" ? (systemDark ? "dark" : "light") : preference;
 }
 
-/** Sets the data-theme attribute and colour scheme, then reads the computed page background. */
+/**
+ * Sets the data-theme attribute and colour scheme, then reads the computed page background. A change of
+ * theme lands at once: colour transitions are held off while the new colours are computed, so no text
+ * passes through an unreadable mix of the old and new colours.
+ */
 export function applyTheme(theme: EffectiveTheme, doc: Document = document): string {
   const root = doc.documentElement;
+  const changing = root.dataset.theme !== undefined && root.dataset.theme !== theme;
+  if (changing) root.dataset.themeChanging = "true";
   root.dataset.theme = theme;
   root.style.colorScheme = theme;
-  return getComputedStyle(root).getPropertyValue("--bg").trim();
+  const background = getComputedStyle(root).getPropertyValue("--bg").trim();
+  if (changing) {
+    void doc.body?.offsetWidth; // computes every element's new colours with transitions held off
+    delete root.dataset.themeChanging;
+  }
+  return background;
 }
 
 /** Calls `onChange` whenever the system's colour scheme changes; returns the function that stops it. */

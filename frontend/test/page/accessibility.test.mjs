@@ -130,9 +130,6 @@ describe("accessibility of every view and dialog in both themes", () => {
   const worlds = [
     {
       name: "signed in",
-      // Open findings, reported and not yet mended: the purchase prompt's primary button in the light
-      // theme, and (in some runs) the header's links over the mods page in the dark theme.
-      todo: "color-contrast: the purchase prompt's primary button (light), the header over the mods page (dark)",
       views: SIGNED_IN, connect: connectedWith(demoLibrary()), extra: { library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } }, social: {}, ideas: {} } },
     {
       name: "signed out",
@@ -147,7 +144,7 @@ describe("accessibility of every view and dialog in both themes", () => {
   ];
 
   for (const world of worlds) {
-    it(`has no serious or critical violation, ${world.name}`, { todo: world.todo }, async () => {
+    it(`has no serious or critical violation, ${world.name}`, async () => {
       const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
         connect: world.connect,
         withCommandsNotYetBuilt: true,
