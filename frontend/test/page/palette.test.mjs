@@ -202,6 +202,13 @@ describe("the command palette", () => {
     await palette(page).waitFor();
     assert.equal(await dock().evaluate((element) => element.closest("dialog.palette") !== null), true);
     assert.equal(await palette(page).getAttribute("data-docked"), "true");
+    // In a narrow window the panel narrows to min(40rem, window - 26rem) and keeps clear of the dock.
+    await page.setViewportSize({ width: 900, height: 720 });
+    const box = (locator) => locator.evaluate((element) => element.getBoundingClientRect().toJSON());
+    const [panel, docked] = [await box(palette(page).locator(".palette-panel")), await box(dock())];
+    assert.equal(panel.width, Math.min(640, 900 - 26 * 16));
+    assert.ok(panel.right <= docked.left, `the panel (right ${panel.right}) runs under the dock (left ${docked.left})`);
+    await page.setViewportSize({ width: 1280, height: 720 });
     await dock().getByRole("button", { name: "Send" }).waitFor();
     const composer = dock().getByRole("textbox", { name: "Ask Orlume" });
     await composer.fill("one more");
