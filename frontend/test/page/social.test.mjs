@@ -348,6 +348,18 @@ describe("the social pages", () => {
     await page.close();
   });
 
+  it("says a rivalry answered with another kind of reply could not be confirmed, and reads it again on Try again", async () => {
+    const { page, problems } = await open();
+    await answer(page, "compare_rival", { kind: "sent", message: message(1, ME) });
+    await page.getByRole("button", { name: "Compare with Ada Lovelace" }).click();
+    await page.getByRole("alert").getByText("Orlume’s reply couldn’t be confirmed. Try again.").waitFor();
+    assert.equal(await page.getByText("Loading your rivalry…").count(), 0);
+    await page.getByRole("alert").getByRole("button", { name: "Try again" }).click();
+    await waitForAction(page, "compare_rival", 2);
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   it("shows a toast for a new party invitation only, never for one there before", async () => {
     const { page, problems } = await open({ incomingInvitations: [INVITATION] }, null);
     await page.locator(".store-home").waitFor();

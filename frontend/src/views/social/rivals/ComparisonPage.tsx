@@ -39,9 +39,10 @@ export function ComparisonPage({ player, inboxRevision, onBack }: { player: Soci
     const mine = ++reads.current;
     void attemptSocial(send, { kind: "compare_rival", playerId: player.id }).then((result) => {
       if (!shown() || mine !== reads.current) return;
-      if (result.ok) {
-        if (result.reply.kind === "comparison") setRead({ phase: "ready", comparison: result.reply.comparison });
-      } else setRead(result.problem === "not_found" ? { phase: "not_found" } : { phase: "failed", problem: result.problem });
+      if (result.ok && result.reply.kind === "comparison") setRead({ phase: "ready", comparison: result.reply.comparison });
+      // Any other reply kind is an answer this page cannot show: it fails like an unconfirmed reply.
+      else if (result.ok) setRead({ phase: "failed", problem: "invalid_response" });
+      else setRead(result.problem === "not_found" ? { phase: "not_found" } : { phase: "failed", problem: result.problem });
     });
   }, [player.id, retries, inboxRevision]);
 
