@@ -119,6 +119,34 @@ describe("the game page", () => {
     await page.close();
   });
 
+  it("keeps the chosen sort and the comments shown when the detail is read again", async () => {
+    const { page, problems } = await open({ comments: 14 });
+    await page.clock.install();
+    await showGame(page, "hollow");
+    const comments = page.getByRole("region", { name: "Comments" });
+    const shown = () => page.locator(".comments > .comment-list > .comment").count();
+    const rereadDetail = async () => {
+      const before = (await callsOf(page, "desktop_game_detail")).length;
+      await page.clock.fastForward("06:00");
+      await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+      await waitForCalls(page, "desktop_game_detail", before + 1);
+      await page.clock.runFor(100); // lets the reply land
+    };
+    for (const [sort, count] of [["Top", 6], ["Newest", 12]]) {
+      await comments.getByRole("button", { name: sort }).click();
+      if (count > 6) await comments.getByRole("button", { name: "Show more comments" }).click();
+      await page.waitForFunction((wanted) => document.querySelectorAll(".comments > .comment-list > .comment").length === wanted, count);
+      const before = await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents();
+      await rereadDetail();
+      await page.locator(".game-page .action-box").waitFor();
+      assert.equal(await comments.getByRole("button", { name: sort }).getAttribute("aria-pressed"), "true", sort);
+      assert.equal(await shown(), count, sort);
+      assert.deepEqual(await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents(), before, sort);
+    }
+    assert.deepEqual(problems.errors, []);
+    await page.close();
+  });
+
   it("posts a comment of at most 500 characters once, sending the same key again after a failure", async () => {
     const { page, problems } = await open();
     await showGame(page, "hollow");

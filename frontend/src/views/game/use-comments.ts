@@ -29,10 +29,26 @@ const fromPage = (sort: CommentSort, page: CommentsPage | null): CommentsState =
   failed: page === null,
 });
 
+/**
+ * The list after the detail was read again for the same game: the player keeps the chosen sort and the
+ * pages already shown. Under "Newest" the fresh first page leads and the older comments follow.
+ */
+export function keepOnReload(old: CommentsState, first: CommentsPage | null): CommentsState {
+  if (old.items === null) return fromPage(old.sort, old.sort === "new" ? first : null);
+  if (first === null || old.sort !== "new") return old;
+  return { ...old, items: appendNew(first.items, old.items), total: first.total };
+}
+
 export function useComments(services: StoreServices, gameId: string, first: CommentsPage | null) {
   const [state, setState] = useState<CommentsState>(() => fromPage("new", first));
   const request = useRef(0);
-  useEffect(() => setState(fromPage("new", first)), [gameId, first]);
+  const shown = useRef({ gameId, first });
+  useEffect(() => {
+    if (shown.current.first === first && shown.current.gameId === gameId) return;
+    const sameGame = shown.current.gameId === gameId;
+    shown.current = { gameId, first };
+    setState((old) => (sameGame ? keepOnReload(old, first) : fromPage("new", first)));
+  }, [gameId, first]);
 
   function read(sort: CommentSort, cursor: string | null): void {
     const number = ++request.current;
