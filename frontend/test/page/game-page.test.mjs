@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, PLAYER, servePages, showGame, statusFixture } from "./harness.mjs";
+import { libraryItem, librarySnapshot } from "./library-states.mjs";
 
 /** The connected statuses on a Mac that plays games, signed in or out, with `change` applied to the library. */
 function connected({ signedIn = true, change } = {}) {
@@ -320,6 +321,26 @@ describe("the game page", () => {
       assert.deepEqual(problems.errors, []);
       await page.close();
     }
+  });
+
+  it("plays, not installs, a game the library shows installed once the player has signed in", async () => {
+    const { page } = await open({}, { signedIn: false });
+    await showGame(page, "arena");
+    await page.locator(".action-box").getByRole("button", { name: "Install game" }).click();
+    await page.getByRole("dialog", { name: "Sign in to play" }).waitFor();
+    await page.evaluate(
+      ([library, player]) => {
+        window.__fake.reply("desktop_onboarding", { userId: player.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" });
+        window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true });
+        window.__fake.status({ state: "library", library });
+        window.__fake.status({ state: "account", account: { revision: 2, status: "signed_in", player, problem: null } });
+      },
+      [librarySnapshot(3, [libraryItem({ gameId: "game-arena", title: "Pocket Arena" })], { playerId: PLAYER.userId }), PLAYER],
+    );
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_download" || call.command === "desktop_install"));
+    assert.deepEqual(await callsOf(page, "desktop_download"), [{ gameId: "game-arena", action: "play" }]);
+    assert.deepEqual(await callsOf(page, "desktop_install"), []);
+    await page.close();
   });
 
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {

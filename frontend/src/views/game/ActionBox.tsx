@@ -61,9 +61,10 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
     if (!busy) void runner.run(key, task);
   }
 
-  const playOrInstall = (as: string | null) => {
+  /** Plays the game when `entry` (the library's entry as of the press) has it installed, else installs it. */
+  const playOrInstall = (as: string | null, entry = inputs.entry) => {
     if (isWeb(inputs)) return as === null ? Promise.resolve(null) : client.playWebGame(as, game.id);
-    return client.gameAction(game.id, inputs.entry?.installed ? "play" : "install", details);
+    return client.gameAction(game.id, entry?.installed ? "play" : "install", details);
   };
 
   function stop(): void {
@@ -76,8 +77,9 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
       title,
       then: (snapshot) => {
         if (snapshot.player === null || box.kind !== "signed_out" || game.accessModel === "paid") return;
-        const installed = snapshot.games.some((entry) => entry.id === game.id && entry.installed);
-        if (isWeb(inputs) || client.capabilities.play || !installed) run("play", () => playOrInstall(snapshot.player));
+        // The signed-in library, not the one from before the sign-in, decides between play and install.
+        const entry = snapshot.games.find((candidate) => candidate.id === game.id) ?? null;
+        if (isWeb(inputs) || client.capabilities.play || !entry?.installed) run("play", () => playOrInstall(snapshot.player, entry));
       },
     });
   }
