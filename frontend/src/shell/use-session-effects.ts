@@ -4,7 +4,7 @@ import { useEffect, useRef } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { Json } from "../native/records";
 import { displayMessage } from "../client/native-error";
-import type { PageSnapshot } from "../session/snapshot";
+import { usableSocial, type PageSnapshot } from "../session/snapshot";
 import type { Route } from "./route";
 import type { SignInRequest } from "./services";
 
@@ -74,14 +74,16 @@ export function useSessionEffects(
       .catch((error: unknown) => latest.current.showError(displayMessage(error)));
   }, [signInRequest, snapshot]);
 
-  // A social presentation with a new request id opens the page of its sheet.
+  // A social presentation with a new request id opens the page of its sheet; only the signed-in
+  // player's own social state can ask for one.
   const seenPresentations = useRef(new Set<string>());
+  const social = usableSocial(snapshot);
   useEffect(() => {
-    const presentation = snapshot.social?.presentation;
+    const presentation = social?.presentation;
     if (!presentation || seenPresentations.current.has(presentation.requestId)) return;
     seenPresentations.current.add(presentation.requestId);
     latest.current.openSocialPresentation(presentation as unknown as Json, presentation.sheet);
-  }, [snapshot.social]);
+  }, [social]);
 }
 
 /** Checks for game updates at once when signed in, then again on focus at most every five minutes. */

@@ -554,11 +554,15 @@ describe("the social pages", () => {
   it("opens a player's profile for the daemon's prompt and answers that it was shown", async () => {
     const { page, problems } = await open({}, null);
     await page.locator(".store-home").waitFor();
+    // A state of another player is not this player's: its prompt opens nothing, even once usable again.
+    await push(page, { playerId: "player-other", presentation: { requestId: "p-0", gameId: "game-lantern", sheet: "chat" } });
+    await push(page, { playerId: ME, presentation: null });
     await push(page, { presentation: { requestId: "p-1", gameId: "game-lantern", sheet: "profile", player: BO } });
     await page.getByRole("dialog", { name: "Bo" }).waitFor();
     assert.equal(await page.locator("main").getAttribute("data-page"), "friends");
     await waitForAction(page, "party_presented");
     assert.deepEqual(await socialActions(page, "party_presented"), [{ kind: "party_presented", requestId: "p-1", presented: true }]);
+    assert.equal(await page.getByRole("dialog", { name: "Conversation unavailable" }).count(), 0);
     await page.getByRole("dialog", { name: "Bo" }).getByRole("button", { name: "Close" }).click();
     await push(page, { presentation: { requestId: "p-2", gameId: "game-lantern", sheet: "chat" } });
     const unavailable = page.getByRole("dialog", { name: "Conversation unavailable" });
