@@ -289,19 +289,26 @@ describe("the main page shell", () => {
       const { page } = await open();
       await page.setViewportSize({ width, height });
       await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+      // The connected state has a download in progress: at 1180 px its percent shows beside the button.
+      if (width === 1180) await page.getByRole("button", { name: /^Downloads, \d+% downloaded$/ }).waitFor();
       const layout = await page.evaluate(() => {
         const box = (element) => element.getBoundingClientRect();
         const captions = box(document.querySelector(".caption-buttons"));
         const row = [...document.querySelectorAll(".header-row > *, .header-actions > *")].map(box);
+        // Every entry in the bar, left to right: the wordmark, each navigation entry shown, then the rest.
+        const shown = [...document.querySelectorAll(".header-row > :not(.main-nav), .main-nav > *")].filter((element) => box(element).width > 0);
+        const entries = shown.map((element) => ({ name: element.textContent.trim(), ...box(element).toJSON() })).sort((a, b) => a.left - b.left);
         return {
           scrollWidth: document.documentElement.scrollWidth,
           clientWidth: document.documentElement.clientWidth,
           clear: row.every((item) => item.right <= captions.left),
+          overlapping: entries.slice(1).flatMap((entry, index) => (entries[index].right > entry.left ? [`${entries[index].name} / ${entry.name}`] : [])),
           headerHeight: box(document.querySelector(".shell-header")).height,
         };
       });
       assert.equal(layout.scrollWidth, layout.clientWidth, `${width}x${height}`);
       assert.ok(layout.clear, `${width}x${height}`);
+      assert.deepEqual(layout.overlapping, [], `${width}x${height}`);
       assert.equal(layout.headerHeight, 64);
       await page.close();
     }
