@@ -14,7 +14,7 @@ namespace orlume::native::test {
 namespace {
 
 // "checkout_closed item=sparks outcome=cancelled": an event's name and its checkout properties.
-std::string summary(const json::Value& event) {
+std::string checkout_summary(const json::Value& event) {
   std::string text = event.find("event")->as_string();
   const json::Value* properties = event.find("properties");
   for (const char* key : {"item", "game_id", "outcome"}) {
@@ -41,7 +41,7 @@ TEST(CheckoutAnalytics, OpeningThePaymentViewAndClosingItAreCountedWithTheOutcom
   ASSERT_TRUE(application.eventually([&] { return application.received("checkout_closed").has_value(); }));
   std::vector<std::string> counted;
   for (const auto& event : application.received_events()) {
-    if (event.find("event")->as_string() != "app_opened") counted.push_back(summary(event));
+    if (event.find("event")->as_string() != "app_opened") counted.push_back(checkout_summary(event));
   }
   EXPECT_EQ(counted, (std::vector<std::string>{"checkout_opened item=sparks",
                                                "checkout_closed item=sparks outcome=cancelled"}));

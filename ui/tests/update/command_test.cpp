@@ -113,7 +113,7 @@ class UpdateCommand : public ::testing::Test {
   // The daemon's folders under this test's data home, and a demo feed with these launch states.
   fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
   fs::path demo_data(const std::vector<std::string>& launches) {
-    return t::demo_data_with(root_.path() / "demo", {{"library.json", library_feed(launches)}});
+    return orlume::testing::demo_data_with(root_.path() / "demo", {{"library.json", library_feed(launches)}});
   }
   std::string request_log() const { return t::read_file(root_.path() / "requests.log"); }
 
