@@ -327,7 +327,8 @@ TEST_F(Presenter, NoPipeEndOfARunningPresenterReachesAnotherChild) {
   bundle_.behave("fds");
   push(prompt_state(1, "gp-1"));
   ASSERT_TRUE(until([&] { return has_snapshot(); }));
-  EXPECT_EQ(t::read_file(bundle_.pages() / "fds"), before) << "the presenter's own";
+  // The presenter starts with nothing above standard error: the one descriptor it lists is the listing's own.
+  EXPECT_EQ(t::read_file(bundle_.pages() / "fds"), "3\n") << "the presenter's own";
   // A child started while the presenter runs, as the daemon or a game would be.
   EXPECT_EQ(inherited_fds(bundle_.pages() / "while"), before) << "a later child's";
 }
