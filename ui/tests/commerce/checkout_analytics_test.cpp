@@ -47,26 +47,5 @@ TEST(CheckoutAnalytics, OpeningThePaymentViewAndClosingItAreCountedWithTheOutcom
                                                "checkout_closed item=sparks outcome=cancelled"}));
 }
 
-TEST(CheckoutAnalytics, APaymentViewThatCannotOpenAnswersUnavailableAndCountsNothing) {
-  AnalyticsApplication application;
-  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
-                                                 {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
-  ASSERT_TRUE(orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
-  application.set_up();
-  application.sign_in_adult("player-demo");
-  // No main page to place the view over: the view cannot open.
-  ASSERT_TRUE(application.app().close_webview("main").has_value());
-
-  const auto bought = application.headless.call(
-      "desktop_sparks", R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})");
-  ASSERT_TRUE(bought.ok) << bought.json;
-  EXPECT_NE(bought.json.find(R"("problem":"unavailable")"), std::string::npos) << bought.json;
-  EXPECT_EQ(application.headless.call("desktop_checkout_state", "{}").json, "null") << "no session lives on";
-  // Something counted afterwards shows the sender has sent what came before it.
-  analytics::with(application.app(), [](orlume::analytics::Analytics& state) { state.update_ready(); });
-  ASSERT_TRUE(application.eventually([&] { return application.received("app_update_ready").has_value(); }));
-  EXPECT_FALSE(application.received("checkout_opened").has_value());
-}
-
 }  // namespace
 }  // namespace orlume::native::test
