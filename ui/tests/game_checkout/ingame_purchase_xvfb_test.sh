@@ -26,7 +26,9 @@ inherited="$work/inherited"
 start_app "$app" 9<>"$inherited"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'web_processes_apart "$app_pid"' "the main page's web process runs in namespaces of its own"
-open_folders() { find "$XDG_DATA_HOME" -mindepth 1 -type d ! -perm 700; }
+# A folder inside a private one is out of others' reach, so the search stops at each private folder
+# (WebKit makes its own subfolders 0755 inside the private data and cache folders).
+open_folders() { find "$XDG_DATA_HOME" -mindepth 1 -type d \( -perm 700 -prune -o -print \); }
 check '[ -d "$(find "$XDG_DATA_HOME" -type d -name webview | head -1)" ] && [ -z "$(open_folders)" ]' \
   "every folder the program made, the web view's data and cache among them, is its owner's alone"
 open_folders | sed 's/^/     not private: /'

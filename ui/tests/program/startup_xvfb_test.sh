@@ -6,6 +6,7 @@
 set -uo pipefail
 app=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/process_checks.sh"
 marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
 
 wait_state() { eventually 20 state_is "$1"; }
@@ -38,7 +39,7 @@ status=$?
 check '[ "$status" = 0 ]' "a second launch with a deep link exits 0"
 check 'wait_state IsViewable' "the first instance's main window comes forward"
 
-web=$(pgrep -P "${pids[-1]}" -f WebKitWebProcess | head -1)
+web=$(web_processes_of "${pids[-1]}" | head -1)
 check '[ -n "$web" ]' "the main page runs in a web content process of its own"
 before=$(crash_reports)
 [ -n "$web" ] && kill -9 "$web"
