@@ -31,7 +31,8 @@ volatile std::size_t sink = 0;
 int main() {
   const orlume::context::AssetTable table = orlume::context::embedded_assets();
   std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& entry : table.files.entries) files.emplace_back(std::string(entry.key), table.get(entry.key).value_or(""));
+  for (const auto& entry : table.files.entries)
+    files.emplace_back(std::string(entry.key), table.get(entry.key).value_or(""));
   std::ranges::sort(files);
 
   std::printf("%-36s %10s %12s %12s %9s %9s\n", "asset", "bytes", "serve ns", "copy ns", "serve/B", "ratio");
@@ -50,8 +51,10 @@ int main() {
                 serve / static_cast<double>(std::max<std::size_t>(bytes.size(), 1)), serve / copy);
   }
   std::printf("%-36s %10zu %12.0f %12.0f %9.2f %9.1f\n", "all assets", bytes_total, serve_total, copy_total,
-              serve_total / static_cast<double>(std::max<std::size_t>(bytes_total, 1)), serve_total / copy_total);
-  std::printf("serving every embedded asset costs %.1f times copying its uncompressed bytes (%.2f ns per byte)\n",
-              serve_total / copy_total, serve_total / static_cast<double>(std::max<std::size_t>(bytes_total, 1)));
+              serve_total / static_cast<double>(std::max<std::size_t>(bytes_total, 1)),
+              serve_total / copy_total);
+  std::printf(
+      "serving every embedded asset costs %.1f times copying its uncompressed bytes (%.2f ns per byte)\n",
+      serve_total / copy_total, serve_total / static_cast<double>(std::max<std::size_t>(bytes_total, 1)));
   return 0;
 }

@@ -20,17 +20,21 @@ constexpr std::size_t kItems = 1'000;
 std::string item(std::size_t i) {
   static const char* const status[] = {"complete", "downloading", "queued", "not_installed", "paused"};
   const std::string n = std::to_string(i);
-  std::string text = R"({"gameId":"game-)" + n + R"(","title":"The Long Road Home \u00e9dition )" + n + R"(",)";
+  std::string text =
+      R"({"gameId":"game-)" + n + R"(","title":"The Long Road Home \u00e9dition )" + n + R"(",)";
   text += i % 3 == 0 ? R"("artwork":null,)" : R"("artwork":"art/game-)" + n + R"(/key-art",)";
   text += R"("status":")" + std::string(status[i % 5]) + R"(","received":)" + std::to_string(i * 7919) +
           R"(,"total":)" + std::to_string(i * 7919 + 1'000'000) + R"(,"installedSize":)" +
-          std::to_string(i * 4096) + R"(,"launch":"idle","bytesPerSecond":)" + std::to_string(i % 7 * 1'048'576) +
-          R"(,"waiting":null,"problem":)" + (i % 11 == 0 ? R"("not_enough_space")" : "null");
-  if (i % 11 == 0) text += R"(,"space":{"neededBytes":9000000000,"availableBytes":100,"disk":"Macintosh HD"})";
+          std::to_string(i * 4096) + R"(,"launch":"idle","bytesPerSecond":)" +
+          std::to_string(i % 7 * 1'048'576) + R"(,"waiting":null,"problem":)" +
+          (i % 11 == 0 ? R"("not_enough_space")" : "null");
+  if (i % 11 == 0)
+    text += R"(,"space":{"neededBytes":9000000000,"availableBytes":100,"disk":"Macintosh HD"})";
   if (i % 13 == 0) text += R"(,"programs":["Game.exe","Launcher.exe"])";
   text += R"(,"installed":)" + std::string(i % 2 ? "true" : "false") +
           R"(,"updateAvailable":false,"updateMode":"automatic","lastPlayed":1765800000000,"playSeconds":)" +
-          std::to_string(i * 60) + R"(,"favorite":false,"collections":["Favourites","Co-op"],"priority":)" + n + "}";
+          std::to_string(i * 60) + R"(,"favorite":false,"collections":["Favourites","Co-op"],"priority":)" +
+          n + "}";
   return text;
 }
 
@@ -38,10 +42,11 @@ std::string make_reply() {
   std::string text = R"({"state":"library","version":16,"library":{"revision":42,"playerId":"player-demo",)"
                      R"("target":"macos-arm64","items":[)";
   for (std::size_t i = 0; i < kItems; ++i) text += (i == 0 ? "" : ",") + item(i);
-  text += R"(],"updates":[],"preferences":{"notifications":true,"bytesPerSecond":0,"pauseWhilePlaying":true,)"
-          R"("scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":1,"availableBytes":2,)"
-          R"("reclaimableBytes":3,"location":"/Games"},"checkingUpdates":false,"movingStorage":false,)"
-          R"("managementProblem":null}})";
+  text +=
+      R"(],"updates":[],"preferences":{"notifications":true,"bytesPerSecond":0,"pauseWhilePlaying":true,)"
+      R"("scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":1,"availableBytes":2,)"
+      R"("reclaimableBytes":3,"location":"/Games"},"checkingUpdates":false,"movingStorage":false,)"
+      R"("managementProblem":null}})";
   return text;
 }
 
@@ -60,7 +65,8 @@ int main() {
       {[&] {
          return seconds_for(runs, [&] {
            auto response = orlume::protocol::read_response_body(reply);
-           const auto* library = response ? std::get_if<orlume::protocol::Response::Library>(&*response) : nullptr;
+           const auto* library =
+               response ? std::get_if<orlume::protocol::Response::Library>(&*response) : nullptr;
            read = read && library != nullptr;
            if (library == nullptr) return;
            auto written = orlume::json::write(library->library);
@@ -78,8 +84,8 @@ int main() {
     return 1;
   }
   const Spread ratio = measured.ratio(0, 1);
-  std::printf("library snapshot of %zu items: reply %.1f KiB, page copy %.1f KiB (Boost.JSON's %.1f KiB)\n", kItems,
-              static_cast<double>(reply.size()) / 1024, static_cast<double>(kit_bytes) / 1024,
+  std::printf("library snapshot of %zu items: reply %.1f KiB, page copy %.1f KiB (Boost.JSON's %.1f KiB)\n",
+              kItems, static_cast<double>(reply.size()) / 1024, static_cast<double>(kit_bytes) / 1024,
               static_cast<double>(boost_bytes) / 1024);
   std::printf("  read as records and written anew %.3f ms, boost::json parse + serialize %.3f ms\n",
               measured.of(0).median / runs * 1e3, measured.of(1).median / runs * 1e3);

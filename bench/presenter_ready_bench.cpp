@@ -116,8 +116,12 @@ int main(int argc, char** argv) {
   };
   auto measured = bench::alternating_rounds(
       1, rounds,
-      {[&] { return timed(seconds_to_line({presenter, folder, std::to_string(game)}, R"({"kind":"ready"})")); },
-       [&] { return timed(seconds_to_line({self.string(), "--floor", folder}, "loaded")); }});
+      {[&] {
+         return timed(seconds_to_line({presenter, folder, std::to_string(game)}, R"({"kind":"ready"})"));
+       },
+       [&] {
+         return timed(seconds_to_line({self.string(), "--floor", folder}, "loaded"));
+       }});
   kill(game, SIGKILL);
   waitpid(game, nullptr, 0);
   if (failed) {

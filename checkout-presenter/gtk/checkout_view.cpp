@@ -41,8 +41,8 @@ CheckoutView::CheckoutView(GtkWindow* panel, std::filesystem::path assets)
   g_signal_connect(content_, (std::string("script-message-received::") + kHandlerName).c_str(),
                    G_CALLBACK(on_message), this);
   webkit_user_content_manager_register_script_message_handler(content_, kHandlerName);
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager",
-                                            content_, nullptr));
+  GtkWidget* view = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content_, nullptr));
   view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(view));
   GdkRGBA clear{0, 0, 0, 0};
   webkit_web_view_set_background_color(view_, &clear);
@@ -105,8 +105,8 @@ void CheckoutView::on_message(WebKitUserContentManager*, WebKitJavascriptResult*
   if (body) view->presenter_->page_message(*body);
 }
 
-gboolean CheckoutView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                        gpointer self) {
+gboolean CheckoutView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                        WebKitPolicyDecisionType type, gpointer self) {
   auto* view = static_cast<CheckoutView*>(self);
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
@@ -122,7 +122,8 @@ gboolean CheckoutView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* de
   return TRUE;
 }
 
-void CheckoutView::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self) {
+void CheckoutView::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                             gpointer self) {
   static_cast<CheckoutView*>(self)->end();
 }
 

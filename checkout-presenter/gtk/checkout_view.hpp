@@ -32,8 +32,8 @@ class CheckoutView final : public Page {
  private:
   static void on_filter_saved(GObject* store, GAsyncResult* result, gpointer self);
   static void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
-  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                   gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
   static void on_evaluated(GObject* view, GAsyncResult* result, gpointer self);
   void end();

@@ -30,11 +30,15 @@ namespace {
 
 class MonotonicClock final : public Clock {
  public:
-  std::chrono::steady_clock::duration now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
+  std::chrono::steady_clock::duration now() override {
+    return std::chrono::steady_clock::now().time_since_epoch();
+  }
 };
 
 // Readable once the process has ended; -1 when there is no such process.
-int open_pidfd(pid_t pid) { return int(::syscall(SYS_pidfd_open, pid, 0)); }
+int open_pidfd(pid_t pid) {
+  return int(::syscall(SYS_pidfd_open, pid, 0));
+}
 
 // Everything standard input holds now goes to the presenter; an empty read is its end.
 gboolean on_input(gint fd, GIOCondition, gpointer data) {
@@ -77,7 +81,8 @@ int run(const LaunchArguments& launch, int game) {
   g_signal_connect(platform.panel(), "notify::is-active", G_CALLBACK(on_key_changed), &presenter);
   guint game_watch = g_unix_fd_add(game, G_IO_IN, on_game_ended, &presenter);
   ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
-  guint input_watch = g_unix_fd_add(STDIN_FILENO, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), on_input, &presenter);
+  guint input_watch =
+      g_unix_fd_add(STDIN_FILENO, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), on_input, &presenter);
   page.load();
   presenter.foreground_changed();
   if (!presenter.ended()) gtk_main();

@@ -9,7 +9,9 @@
 namespace orlume::checkout_presenter::gtk {
 namespace {
 
-Rect rect_of(const GdkRectangle& r) { return Rect{double(r.x), double(r.y), double(r.width), double(r.height)}; }
+Rect rect_of(const GdkRectangle& r) {
+  return Rect{double(r.x), double(r.y), double(r.width), double(r.height)};
+}
 
 GtkWindow* make_panel() {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -24,7 +26,8 @@ GtkWindow* make_panel() {
   // Showing it must not take the focus from the game; a click on it does.
   gtk_window_set_focus_on_map(panel, FALSE);
   // Transparent where the page is, so the game shows through around the dialog.
-  if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) gtk_widget_set_visual(window, rgba);
+  if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window)))
+    gtk_widget_set_visual(window, rgba);
   gtk_widget_set_app_paintable(window, TRUE);
   gtk_window_set_default_size(panel, int(kPanelWidth), int(kPanelInitialHeight));
   g_object_ref_sink(window);
@@ -41,9 +44,13 @@ PanelPlatform::~PanelPlatform() {
   g_object_unref(panel_);
 }
 
-std::optional<pid_t> PanelPlatform::frontmost_pid() { return desktop_.active_pid(); }
+std::optional<pid_t> PanelPlatform::frontmost_pid() {
+  return desktop_.active_pid();
+}
 
-std::optional<Rect> PanelPlatform::game_window_bounds() { return desktop_.frontmost_window_of(game_pid_); }
+std::optional<Rect> PanelPlatform::game_window_bounds() {
+  return desktop_.frontmost_window_of(game_pid_);
+}
 
 std::vector<Monitor> PanelPlatform::monitors() {
   GdkDisplay* display = gdk_display_get_default();
@@ -105,9 +112,13 @@ void PanelPlatform::show_panel() {
   if (GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(panel_))) gdk_window_raise(window);
 }
 
-void PanelPlatform::hide_panel() { gtk_widget_hide(GTK_WIDGET(panel_)); }
+void PanelPlatform::hide_panel() {
+  gtk_widget_hide(GTK_WIDGET(panel_));
+}
 
-bool PanelPlatform::panel_is_key() { return gtk_widget_get_visible(GTK_WIDGET(panel_)) && gtk_window_is_active(panel_); }
+bool PanelPlatform::panel_is_key() {
+  return gtk_widget_get_visible(GTK_WIDGET(panel_)) && gtk_window_is_active(panel_);
+}
 
 // One line in one piece; everything runs on the main thread, so no two lines interleave. A failed
 // write is not checked: the application closes our input and stops us.
@@ -120,6 +131,8 @@ void PanelPlatform::write_output(std::string_view line) {
   }
 }
 
-void PanelPlatform::terminate() { gtk_main_quit(); }
+void PanelPlatform::terminate() {
+  gtk_main_quit();
+}
 
 }  // namespace orlume::checkout_presenter::gtk

@@ -17,8 +17,8 @@ std::vector<unsigned long> property_values(Display* x, Window window, const char
   unsigned long count = 0, remaining = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(x, window, atom, 0, 65536, False, type, &actual_type, &format, &count, &remaining, &data) ==
-          Success &&
+  if (XGetWindowProperty(x, window, atom, 0, 65536, False, type, &actual_type, &format, &count, &remaining,
+                         &data) == Success &&
       actual_type == type && format == 32 && data != nullptr) {
     const auto* longs = reinterpret_cast<const unsigned long*>(data);
     values.assign(longs, longs + count);
@@ -62,7 +62,8 @@ std::optional<pid_t> X11Desktop::active_pid() const {
 std::optional<unsigned long> X11Desktop::frontmost_window_id(pid_t pid) const {
   ErrorTrap trap(display_);
   Display* x = GDK_DISPLAY_XDISPLAY(display_);
-  auto stacking = property_values(x, GDK_WINDOW_XID(root_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);  // bottom to top
+  auto stacking =
+      property_values(x, GDK_WINDOW_XID(root_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);  // bottom to top
   for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
     if (window_pid(x, *it) != pid) continue;
     XWindowAttributes attributes{};
@@ -95,7 +96,8 @@ void X11Desktop::watch_active_window(std::function<void()> changed) {
 
 bool X11Desktop::some_window_active() const {
   ErrorTrap trap(display_);
-  auto active = property_values(GDK_DISPLAY_XDISPLAY(display_), GDK_WINDOW_XID(root_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  auto active =
+      property_values(GDK_DISPLAY_XDISPLAY(display_), GDK_WINDOW_XID(root_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
   return !active.empty() && active[0] != None;
 }
 
@@ -106,7 +108,8 @@ GdkFilterReturn X11Desktop::on_root_event(GdkXEvent* event, GdkEvent*, gpointer 
   auto* desktop = static_cast<X11Desktop*>(self);
   const auto* x_event = static_cast<const XEvent*>(event);
   if (x_event->type == PropertyNotify &&
-      x_event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(desktop->display_, "_NET_ACTIVE_WINDOW") &&
+      x_event->xproperty.atom ==
+          gdk_x11_get_xatom_by_name_for_display(desktop->display_, "_NET_ACTIVE_WINDOW") &&
       desktop->some_window_active()) {
     desktop->changed_();
   }

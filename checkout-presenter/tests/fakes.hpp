@@ -91,7 +91,8 @@ struct World {
   void open(std::int64_t epoch = 5) {
     post(R"({"kind":"ready"})");
     post(R"({"kind":"resize","height":320})");
-    presenter.input(R"({"kind":"snapshot","epoch":)" + std::to_string(epoch) + R"(,"checkout":{"revision":1}})" + "\n");
+    presenter.input(R"({"kind":"snapshot","epoch":)" + std::to_string(epoch) +
+                    R"(,"checkout":{"revision":1}})" + "\n");
   }
   // The player clicked the panel `held` ago.
   void key_for(std::chrono::milliseconds held) {

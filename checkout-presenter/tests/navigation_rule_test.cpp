@@ -46,7 +46,8 @@ TEST(NavigationRule, OnlyFilesInsideTheResolvedFolderLoad) {
       {"data:text/html,hi", false, "data"},
       {"not a url", false, "no URL"},
   };
-  for (const auto& c : cases) EXPECT_EQ(navigation_allowed(c.url, resolved), c.allowed) << c.why << ": " << c.url;
+  for (const auto& c : cases)
+    EXPECT_EQ(navigation_allowed(c.url, resolved), c.allowed) << c.why << ": " << c.url;
 }
 
 }  // namespace

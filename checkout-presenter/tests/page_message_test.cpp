@@ -49,13 +49,15 @@ TEST(PageAction, EachCheckInItsOrder) {
        "an integral epoch with a fraction"},
       {R"({"kind":"action","id":7,"epoch":4,"action":{"kind":"cancel","promptId":"p1"}})", Outcome::ignored,
        "another epoch"},
-      {R"({"kind":"action","id":7,"action":{"kind":"cancel","promptId":"p1"}})", Outcome::ignored, "no epoch"},
+      {R"({"kind":"action","id":7,"action":{"kind":"cancel","promptId":"p1"}})", Outcome::ignored,
+       "no epoch"},
       {R"({"kind":"action","id":-1,"epoch":5,"action":{"kind":"cancel","promptId":"p1"}})", Outcome::ignored,
        "a negative id"},
       {R"({"kind":"action","id":1.5,"epoch":5,"action":{"kind":"confirm","promptId":"p1","version":-1}})",
        Outcome::ignored, "a fractional id decides before the confirm's version"},
       {R"({"kind":"action","id":7,"epoch":5,"action":{}})", Outcome::ignored, "an empty action"},
-      {R"({"kind":"action","id":7,"epoch":5,"action":"cancel"})", Outcome::ignored, "an action that is no object"},
+      {R"({"kind":"action","id":7,"epoch":5,"action":"cancel"})", Outcome::ignored,
+       "an action that is no object"},
       {action(R"({"kind":"buy","promptId":"p1"})"), Outcome::ignored, "an action kind not passed"},
       {action(R"({"kind":"Cancel","promptId":"p1"})"), Outcome::ignored, "kinds compare exactly"},
       {action(R"({"promptId":"p1"})"), Outcome::ignored, "an action without a kind"},
@@ -63,7 +65,8 @@ TEST(PageAction, EachCheckInItsOrder) {
        "a confirm without promptId is ignored, not refused: the page's request stays pending"},
       {action(R"({"kind":"confirm","promptId":"","version":-1})"), Outcome::ignored,
        "an empty promptId decides before the version"},
-      {action(R"({"kind":"confirm","promptId":7,"version":1})"), Outcome::ignored, "a promptId that is no string"},
+      {action(R"({"kind":"confirm","promptId":7,"version":1})"), Outcome::ignored,
+       "a promptId that is no string"},
       {action(R"({"kind":"confirm","promptId":"p1","version":1})"), Outcome::refused_locally,
        "a confirm while the panel is not key"},
       {action(R"({"kind":"cancel","promptId":"p1","version":1})"), Outcome::written,
@@ -87,9 +90,10 @@ TEST(PageAction, APromptIdOfOneTo512GraphemeClustersPasses) {
       {repeated("a", 513), Outcome::ignored, "513 ASCII characters"},
       {repeated("\xc3\xa9", 512), Outcome::written, "512 two-byte characters"},
       {repeated("e\xcc\x81", 512), Outcome::written, "512 letters each with a combining accent"},
-      {repeated("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7", 512), Outcome::written,
-       "512 family emoji of three people joined"},
-      {repeated("\xf0\x9f\x87\xab\xf0\x9f\x87\xb7", 512), Outcome::written, "512 flags of two regional indicators"},
+      {repeated("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7", 512),
+       Outcome::written, "512 family emoji of three people joined"},
+      {repeated("\xf0\x9f\x87\xab\xf0\x9f\x87\xb7", 512), Outcome::written,
+       "512 flags of two regional indicators"},
       {repeated("\xf0\x9f\x87\xab\xf0\x9f\x87\xb7", 512) + "a", Outcome::ignored, "513 clusters"},
       {"", Outcome::ignored, "an empty id"},
   };
@@ -104,10 +108,13 @@ TEST(PageAction, TheWrittenLineCarriesTheIdTheLatestEpochAndTheActionAsPosted) {
   World world;
   world.open(5);
   world.platform.output.clear();
-  world.post(R"({"epoch":5,"action":{"promptId":"p1","kind":"check","extra":[1,{"a":null}]},"id":3.0,"kind":"action"})");
-  EXPECT_EQ(world.platform.output, std::vector<std::string>{
-                                       R"({"kind":"action","id":3,"epoch":5,"action":{"promptId":"p1","kind":"check","extra":[1,{"a":null}]}})"
-                                       "\n"});
+  world.post(
+      R"({"epoch":5,"action":{"promptId":"p1","kind":"check","extra":[1,{"a":null}]},"id":3.0,"kind":"action"})");
+  EXPECT_EQ(
+      world.platform.output,
+      std::vector<std::string>{
+          R"({"kind":"action","id":3,"epoch":5,"action":{"promptId":"p1","kind":"check","extra":[1,{"a":null}]}})"
+          "\n"});
 }
 
 TEST(PageAction, ActionsBeforeReadyOrBeforeTheFirstSnapshotAreIgnored) {
@@ -125,8 +132,9 @@ TEST(PageAction, TheLatestSnapshotSetsTheEpochWhateverCameBefore) {
   world.open(5);
   world.presenter.input("{\"kind\":\"snapshot\",\"epoch\":2}\n");
   EXPECT_EQ(outcome_of(world, action(R"({"kind":"cancel","promptId":"p1"})")), Outcome::ignored) << "epoch 5";
-  EXPECT_EQ(outcome_of(world, R"({"kind":"action","id":7,"epoch":2,"action":{"kind":"cancel","promptId":"p1"}})"),
-            Outcome::written);
+  EXPECT_EQ(
+      outcome_of(world, R"({"kind":"action","id":7,"epoch":2,"action":{"kind":"cancel","promptId":"p1"}})"),
+      Outcome::written);
 }
 
 TEST(Arming, AConfirmPassesOnlyAfterThePanelHasBeenKeyFor700Milliseconds) {
@@ -134,7 +142,9 @@ TEST(Arming, AConfirmPassesOnlyAfterThePanelHasBeenKeyFor700Milliseconds) {
   struct Case {
     std::chrono::milliseconds held;
     Outcome outcome;
-  } cases[] = {{0ms, Outcome::refused_locally}, {699ms, Outcome::refused_locally}, {700ms, Outcome::written},
+  } cases[] = {{0ms, Outcome::refused_locally},
+               {699ms, Outcome::refused_locally},
+               {700ms, Outcome::written},
                {5000ms, Outcome::written}};
   for (const auto& c : cases) {
     World world;
@@ -152,7 +162,8 @@ TEST(Arming, ARefusedConfirmIsAnsweredToThePageWithUnavailableAndNothingIsWritte
   world.platform.output.clear();
   world.post(action(R"({"kind":"confirm","promptId":"p1","version":2})"));
   EXPECT_TRUE(world.platform.output.empty());
-  EXPECT_EQ(world.page.received(), std::vector<std::string>{R"({"kind":"reply","id":7,"problem":"unavailable"})"});
+  EXPECT_EQ(world.page.received(),
+            std::vector<std::string>{R"({"kind":"reply","id":7,"problem":"unavailable"})"});
 }
 
 TEST(Arming, AConfirmWithABadVersionIsRefusedEvenWhenArmed) {

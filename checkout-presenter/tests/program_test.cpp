@@ -22,8 +22,9 @@ PresenterRun run_presenter(const std::vector<std::string>& arguments) {
   orlume::testing::ScopedVariable no_display("DISPLAY", std::nullopt);
   orlume::testing::ScopedVariable no_wayland("WAYLAND_DISPLAY", std::nullopt);
   orlume::testing::TempDir temp;
-  orlume::testing::Process presenter(orlume::testing::built_program("orlume-checkout-presenter"), arguments,
-                                     {.environment = {}, .output = temp.path() / "out", .errors = temp.path() / "out"});
+  orlume::testing::Process presenter(
+      orlume::testing::built_program("orlume-checkout-presenter"), arguments,
+      {.environment = {}, .output = temp.path() / "out", .errors = temp.path() / "out"});
   presenter.close_input();
   PresenterRun run;
   if (!presenter.exits_within(std::chrono::seconds(30))) return run;
@@ -49,7 +50,8 @@ TEST(PresenterProgram, ARefusedCommandLineEndsWithStatus2AndWritesNothing) {
   };
   for (const auto& arguments : refused) {
     PresenterRun run = run_presenter(arguments);
-    std::string shown = arguments.empty() ? "(none)" : arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : "");
+    std::string shown =
+        arguments.empty() ? "(none)" : arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : "");
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_EQ(run.written, "") << shown;
   }

@@ -40,7 +40,8 @@ TEST(PresenterInput, EachLineIsHandedToThePageOrEndsThePresenter) {
   for (const auto& c : cases) {
     World world;
     world.presenter.input(c.line + "\n");
-    EXPECT_EQ(world.page.received(), c.delivered ? std::vector<std::string>{c.line} : std::vector<std::string>{})
+    EXPECT_EQ(world.page.received(),
+              c.delivered ? std::vector<std::string>{c.line} : std::vector<std::string>{})
         << c.why;
     EXPECT_EQ(world.platform.terminations, c.delivered ? 0 : 1) << c.why;
     EXPECT_TRUE(world.platform.output.empty()) << c.why;
@@ -111,9 +112,11 @@ TEST(PresenterInput, NothingAfterAnEndingLineInTheSameReadReachesThePage) {
 // An action line whose text is `length` bytes: the action's members the presenter does not check
 // pass unchanged, so a padding member sets the size.
 std::string action_of_length(World& world, std::size_t length) {
-  std::string fixed = R"({"kind":"action","id":1,"epoch":5,"action":{"kind":"cancel","promptId":"p","pad":""}})";
+  std::string fixed =
+      R"({"kind":"action","id":1,"epoch":5,"action":{"kind":"cancel","promptId":"p","pad":""}})";
   std::string pad(length - fixed.size(), 'x');
-  world.post(R"({"kind":"action","id":1,"epoch":5,"action":{"kind":"cancel","promptId":"p","pad":")" + pad + "\"}}");
+  world.post(R"({"kind":"action","id":1,"epoch":5,"action":{"kind":"cancel","promptId":"p","pad":")" + pad +
+             "\"}}");
   return fixed.substr(0, fixed.size() - 3) + pad + "\"}}\n";
 }
 

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   Display* x = XOpenDisplay(nullptr);
   if (x == nullptr) return 1;
   unsigned long window = std::strtoul(argv[1], nullptr, 0);
-  XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&window), 1);
+  XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&window), 1);
   XCloseDisplay(x);
   return 0;
 }

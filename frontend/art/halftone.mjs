@@ -17,14 +17,25 @@ const inDisc = (x, y, cx, cy, r) => Math.hypot(x - cx, y - cy) <= r;
 export const SHAPES = {
   "empty-state": (x, y) => inRing(x, y, 0.5, 0.5, 0.36, 0.24) && !inRect(x, y, 0.62, 0.2, 0.9, 0.42),
   library: (x, y) =>
-    inRect(x, y, 0.16, 0.3, 0.3, 0.8) || inRect(x, y, 0.34, 0.2, 0.48, 0.8) || inRect(x, y, 0.52, 0.36, 0.64, 0.8) || inRect(x, y, 0.1, 0.84, 0.9, 0.9) ||
+    inRect(x, y, 0.16, 0.3, 0.3, 0.8) ||
+    inRect(x, y, 0.34, 0.2, 0.48, 0.8) ||
+    inRect(x, y, 0.52, 0.36, 0.64, 0.8) ||
+    inRect(x, y, 0.1, 0.84, 0.9, 0.9) ||
     (y >= 0.3 && y <= 0.8 && Math.abs(x - (0.7 + (0.8 - y) * 0.25)) < 0.06),
   search: (x, y) => inRing(x, y, 0.42, 0.42, 0.26, 0.16) || (Math.abs(x - y) < 0.09 && x > 0.6 && x < 0.86),
-  mac: (x, y) => (inRect(x, y, 0.18, 0.2, 0.82, 0.66) && !inRect(x, y, 0.24, 0.26, 0.76, 0.6)) || (y >= 0.7 && y <= 0.78 && Math.abs(x - 0.5) <= 0.4 - (0.78 - y)),
-  windows: (x, y) => [0.18, 0.52].some((left) => [0.18, 0.52].some((top) => inRect(x, y, left, top, left + 0.3, top + 0.3))),
-  android: (x, y) => (inRect(x, y, 0.3, 0.12, 0.7, 0.88) && !inRect(x, y, 0.35, 0.2, 0.65, 0.74)) || inDisc(x, y, 0.5, 0.81, 0.03),
-  browser: (x, y) => (inRect(x, y, 0.12, 0.2, 0.88, 0.8) && !inRect(x, y, 0.17, 0.34, 0.83, 0.75)) || inRect(x, y, 0.12, 0.2, 0.88, 0.3),
-  passport: (x, y) => (inRect(x, y, 0.24, 0.12, 0.76, 0.88) && !inRing(x, y, 0.5, 0.44, 0.16, 0.11) && !inRect(x, y, 0.34, 0.7, 0.66, 0.74)),
+  mac: (x, y) =>
+    (inRect(x, y, 0.18, 0.2, 0.82, 0.66) && !inRect(x, y, 0.24, 0.26, 0.76, 0.6)) ||
+    (y >= 0.7 && y <= 0.78 && Math.abs(x - 0.5) <= 0.4 - (0.78 - y)),
+  windows: (x, y) =>
+    [0.18, 0.52].some((left) => [0.18, 0.52].some((top) => inRect(x, y, left, top, left + 0.3, top + 0.3))),
+  android: (x, y) =>
+    (inRect(x, y, 0.3, 0.12, 0.7, 0.88) && !inRect(x, y, 0.35, 0.2, 0.65, 0.74)) || inDisc(x, y, 0.5, 0.81, 0.03),
+  browser: (x, y) =>
+    (inRect(x, y, 0.12, 0.2, 0.88, 0.8) && !inRect(x, y, 0.17, 0.34, 0.83, 0.75)) || inRect(x, y, 0.12, 0.2, 0.88, 0.3),
+  passport: (x, y) =>
+    inRect(x, y, 0.24, 0.12, 0.76, 0.88) &&
+    !inRing(x, y, 0.5, 0.44, 0.16, 0.11) &&
+    !inRect(x, y, 0.34, 0.7, 0.66, 0.74),
 };
 
 export function halftoneSvg(name) {

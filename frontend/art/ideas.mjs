@@ -31,16 +31,33 @@ export const STARTER_SCENES = {
     "#ffc58a",
     "#8a5a3c",
     `<ellipse cx="400" cy="280" rx="170" ry="80" fill="#c98a4b"/><ellipse cx="400" cy="262" rx="150" ry="60" fill="#e0a866"/>` +
-      [330, 400, 470].map((x) => `<path d="M${x - 24} 235 q24 -14 48 0" stroke="#a86a33" stroke-width="8" fill="none" stroke-linecap="round"/>`).join("") +
-      [350, 400, 450].map((x) => `<path d="M${x} 180 q-16 -30 0 -60 q16 -30 0 -60" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.8" stroke-linecap="round"/>`).join(""),
+      [330, 400, 470]
+        .map(
+          (x) =>
+            `<path d="M${x - 24} 235 q24 -14 48 0" stroke="#a86a33" stroke-width="8" fill="none" stroke-linecap="round"/>`,
+        )
+        .join("") +
+      [350, 400, 450]
+        .map(
+          (x) =>
+            `<path d="M${x} 180 q-16 -30 0 -60 q16 -30 0 -60" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.8" stroke-linecap="round"/>`,
+        )
+        .join(""),
   ),
   "rhythm-tracks": scene(
     "#2b0f4c",
     "#c2407a",
     "#3a2030",
     `<path d="M380 330 L120 450 M420 330 L680 450" stroke="#d9d9e0" stroke-width="8"/>` +
-      [350, 375, 405, 440].map((y, i) => `<rect x="${330 - i * 60}" y="${y}" width="${140 + i * 120}" height="8" fill="#7a5a4a"/>`).join("") +
-      [120, 220, 580, 680].map((x, i) => `<rect x="${x}" y="${150 + (i % 2) * 60}" width="24" height="${60 + i * 10}" rx="6" fill="#ffd166"/>`).join(""),
+      [350, 375, 405, 440]
+        .map((y, i) => `<rect x="${330 - i * 60}" y="${y}" width="${140 + i * 120}" height="8" fill="#7a5a4a"/>`)
+        .join("") +
+      [120, 220, 580, 680]
+        .map(
+          (x, i) =>
+            `<rect x="${x}" y="${150 + (i % 2) * 60}" width="24" height="${60 + i * 10}" rx="6" fill="#ffd166"/>`,
+        )
+        .join(""),
   ),
   "haunted-museum": scene(
     "#15122b",
@@ -54,42 +71,66 @@ export const STARTER_SCENES = {
     "#9fd8ff",
     "#e6f6ff",
     "#6cbf6a",
-    [0, 1].map((i) => {
-      const x = 220 + i * 300;
-      const y = 270 - i * 50;
-      return (
-        `<path d="M${x - 90} ${y + 50} q110 20 180 0 v12 h-180z" fill="#c7a27a"/>` +
-        `<circle cx="${x}" cy="${y}" r="52" fill="#e07a5f"/><path d="M${x} ${y} m-30 0 a30 30 0 1 1 30 30 a18 18 0 1 1 -18 -18" stroke="#f4d35e" stroke-width="8" fill="none"/>` +
-        `<rect x="${x - 70}" y="${y - 20}" width="26" height="46" rx="8" fill="#5a6270"/><path d="M${x - 70} ${y + 28} l13 40 l13 -40z" fill="#ff9f1c"/>`
-      );
-    }).join(""),
+    [0, 1]
+      .map((i) => {
+        const x = 220 + i * 300;
+        const y = 270 - i * 50;
+        return (
+          `<path d="M${x - 90} ${y + 50} q110 20 180 0 v12 h-180z" fill="#c7a27a"/>` +
+          `<circle cx="${x}" cy="${y}" r="52" fill="#e07a5f"/><path d="M${x} ${y} m-30 0 a30 30 0 1 1 30 30 a18 18 0 1 1 -18 -18" stroke="#f4d35e" stroke-width="8" fill="none"/>` +
+          `<rect x="${x - 70}" y="${y - 20}" width="26" height="46" rx="8" fill="#5a6270"/><path d="M${x - 70} ${y + 28} l13 40 l13 -40z" fill="#ff9f1c"/>`
+        );
+      })
+      .join(""),
   ),
   "whale-city": scene(
     "#a5d8ff",
     "#4d8fcc",
     "#2f6fa8",
     `<path d="M140 330 Q160 220 400 220 Q620 220 660 300 L740 250 L720 330 Z" fill="#31477a"/><circle cx="600" cy="280" r="7" fill="#fff"/>` +
-      [220, 270, 320, 380, 440, 500].map((x, i) => `<rect x="${x}" y="${180 - (i % 3) * 22}" width="40" height="${50 + (i % 3) * 22}" fill="${["#f4a261", "#e9c46a", "#e76f51"][i % 3]}"/>`).join(""),
+      [220, 270, 320, 380, 440, 500]
+        .map(
+          (x, i) =>
+            `<rect x="${x}" y="${180 - (i % 3) * 22}" width="40" height="${50 + (i % 3) * 22}" fill="${["#f4a261", "#e9c46a", "#e76f51"][i % 3]}"/>`,
+        )
+        .join(""),
   ),
   "puzzle-garden": scene(
     "#e8f5d0",
     "#c7e6a3",
     "#7fb069",
-    [0, 1, 2, 3].map((col) => [0, 1].map((row) => `<rect x="${220 + col * 92}" y="${190 + row * 92}" width="84" height="84" rx="10" fill="${(col + row) % 2 ? "#a7c957" : "#6a994e"}"/>`).join("")).join("") +
-      [262, 446, 354, 538].map((x, i) => `<circle cx="${x}" cy="${232 + (i % 2) * 92}" r="22" fill="${["#f28482", "#f6bd60", "#84a59d", "#f5cac3"][i]}"/>`).join(""),
+    [0, 1, 2, 3]
+      .map((col) =>
+        [0, 1]
+          .map(
+            (row) =>
+              `<rect x="${220 + col * 92}" y="${190 + row * 92}" width="84" height="84" rx="10" fill="${(col + row) % 2 ? "#a7c957" : "#6a994e"}"/>`,
+          )
+          .join(""),
+      )
+      .join("") +
+      [262, 446, 354, 538]
+        .map(
+          (x, i) =>
+            `<circle cx="${x}" cy="${232 + (i % 2) * 92}" r="22" fill="${["#f28482", "#f6bd60", "#84a59d", "#f5cac3"][i]}"/>`,
+        )
+        .join(""),
   ),
   "ghost-post": scene(
     "#26213f",
     "#5b4b8a",
     "#2e2850",
-    `<rect x="420" y="180" width="200" height="130" rx="8" fill="#f7ede2"/><path d="M420 188 L520 260 L620 188" stroke="#c9b79c" stroke-width="8" fill="none"/>` + ghost(230, 170, 1.6),
+    `<rect x="420" y="180" width="200" height="130" rx="8" fill="#f7ede2"/><path d="M420 188 L520 260 L620 188" stroke="#c9b79c" stroke-width="8" fill="none"/>` +
+      ghost(230, 170, 1.6),
   ),
   "tower-defence": scene(
     "#ffd6a5",
     "#ff9b71",
     "#8c5e58",
     `<rect x="330" y="130" width="140" height="210" fill="#6d597a"/>` +
-      [330, 372, 414, 456].map((x) => `<rect x="${x}" y="108" width="${x === 456 ? 14 : 24}" height="24" fill="#6d597a"/>`).join("") +
+      [330, 372, 414, 456]
+        .map((x) => `<rect x="${x}" y="108" width="${x === 456 ? 14 : 24}" height="24" fill="#6d597a"/>`)
+        .join("") +
       `<rect x="380" y="180" width="40" height="50" rx="20" fill="#ffd166"/><rect x="376" y="280" width="48" height="60" rx="24" fill="#3d2c44"/>` +
       [180, 600].map((x) => `<circle cx="${x}" cy="320" r="22" fill="#355070"/>`).join(""),
   ),

@@ -24,7 +24,7 @@ function render(table) {
     "  commands: [",
     ...rows,
     "  ],",
-    "  /** Granted to a page but without a row yet: the program answers \"Command NAME not found\". */",
+    '  /** Granted to a page but without a row yet: the program answers "Command NAME not found". */',
     "  notYetBuilt: [",
     ...list(table.notYetBuilt),
     "  ],",

@@ -21,7 +21,10 @@ const QUALITY = 82;
 const picture = (out, svg, width, height) => ({ out, svg, width, height });
 
 function drawnSize(svg) {
-  const [, , width, height] = svg.match(/viewBox="([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)"/).slice(1).map(Number);
+  const [, , width, height] = svg
+    .match(/viewBox="([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)"/)
+    .slice(1)
+    .map(Number);
   return { width, height };
 }
 
@@ -51,19 +54,31 @@ function brandPictures() {
   ];
   return [
     ...images.map(([stem, width, height, options]) =>
-      picture(join(BRAND, "previews", `brand-preview-${stem}.jpg`), bannerSvg(width, height, options), PREVIEW_WIDTH, Math.round((PREVIEW_WIDTH * height) / width)),
+      picture(
+        join(BRAND, "previews", `brand-preview-${stem}.jpg`),
+        bannerSvg(width, height, options),
+        PREVIEW_WIDTH,
+        Math.round((PREVIEW_WIDTH * height) / width),
+      ),
     ),
     picture(join(BRAND, "brand-share-image.jpg"), bannerSvg(1200, 630), 1200, 630),
   ];
 }
 
 /** The drawing scaled to fill the page's viewport exactly. */
-const filling = (svg) => svg.replace(/^<svg /, '<svg preserveAspectRatio="xMidYMid slice" style="display:block;width:100vw;height:100vh" ');
+const filling = (svg) =>
+  svg.replace(/^<svg /, '<svg preserveAspectRatio="xMidYMid slice" style="display:block;width:100vw;height:100vh" ');
 
 async function draw(pictures) {
   const browser = await chromium.launch({
     executablePath: process.env.ORLUME_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--no-first-run"],
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--no-first-run",
+    ],
   });
   const page = await browser.newPage();
   for (const { out, svg, width, height } of pictures) {
@@ -73,17 +88,24 @@ async function draw(pictures) {
     const type = out.split(".").pop();
     if (type === "webp") {
       const png = await page.screenshot({ type: "png" });
-      const data = await page.evaluate(async ([base64, quality]) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${base64}`;
-        await image.decode();
-        const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
-        canvas.getContext("2d").drawImage(image, 0, 0);
-        return canvas.toDataURL("image/webp", quality).split(",")[1];
-      }, [png.toString("base64"), QUALITY / 100]);
+      const data = await page.evaluate(
+        async ([base64, quality]) => {
+          const image = new Image();
+          image.src = `data:image/png;base64,${base64}`;
+          await image.decode();
+          const canvas = Object.assign(document.createElement("canvas"), { width: image.width, height: image.height });
+          canvas.getContext("2d").drawImage(image, 0, 0);
+          return canvas.toDataURL("image/webp", quality).split(",")[1];
+        },
+        [png.toString("base64"), QUALITY / 100],
+      );
       writeFileSync(out, Buffer.from(data, "base64"));
     } else {
-      await page.screenshot({ path: out, type: type === "jpg" ? "jpeg" : "png", ...(type === "jpg" ? { quality: QUALITY } : {}) });
+      await page.screenshot({
+        path: out,
+        type: type === "jpg" ? "jpeg" : "png",
+        ...(type === "jpg" ? { quality: QUALITY } : {}),
+      });
     }
   }
   await browser.close();
@@ -99,7 +121,9 @@ await draw([
   ...brandPictures(),
   ...fromFolder("jams", join(SRC, "views", "store", "upcoming", "art"), "jpg"),
   ...fromFolder("backdrop", join(SRC, "overlays", "art"), "jpg"),
-  ...Object.entries(STARTER_SCENES).map(([stem, svg]) => picture(join(SRC, "views", "ideas", "starter", `${stem}.webp`), svg, 800, 450)),
+  ...Object.entries(STARTER_SCENES).map(([stem, svg]) =>
+    picture(join(SRC, "views", "ideas", "starter", `${stem}.webp`), svg, 800, 450),
+  ),
   // The moddable game's picture is a PNG, the other mods' pictures JPEG.
   ...fromFolder("mods", join(FRONTEND, "public", "mods"), (stem) => (stem === "quillmere" ? "png" : "jpg")),
 ]);

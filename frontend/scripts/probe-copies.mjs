@@ -24,7 +24,10 @@ export function difference(held, heldLabel, fromProbe, probeLabel) {
   try {
     writeFileSync(join(scratch, "held"), held);
     writeFileSync(join(scratch, "probe"), fromProbe);
-    execFileSync("diff", ["-u", "--label", heldLabel, "--label", probeLabel, "held", "probe"], { cwd: scratch, encoding: "utf8" });
+    execFileSync("diff", ["-u", "--label", heldLabel, "--label", probeLabel, "held", "probe"], {
+      cwd: scratch,
+      encoding: "utf8",
+    });
     return "";
   } catch (failed) {
     return failed.stdout;

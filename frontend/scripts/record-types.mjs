@@ -79,7 +79,12 @@ function definition(cpp, shape, names) {
     // A type literal, not an interface: it stays assignable to the page's `Json`.
     return [head, `export type ${name} = {`, ...shape.members.map((m) => member(m, names)), "};"];
   }
-  if ("enum" in shape) return [head, `export type ${name} =`, ...shape.names.map((n) => `  | ${JSON.stringify(n)}`).map((l, i, all) => (i === all.length - 1 ? `${l};` : l))];
+  if ("enum" in shape)
+    return [
+      head,
+      `export type ${name} =`,
+      ...shape.names.map((n) => `  | ${JSON.stringify(n)}`).map((l, i, all) => (i === all.length - 1 ? `${l};` : l)),
+    ];
   const kinds = shape.kinds.map(({ name: kind, type }) => {
     const body = type === null ? null : expression(type, names);
     if (shape.tag !== null) {
@@ -106,7 +111,12 @@ function render(shapes) {
   for (const { command, type } of [...shapes.replies].sort((a, b) => a.command.localeCompare(b.command))) {
     lines.push(`  ${command}: ${expression(type, names)};`);
   }
-  lines.push("}", "", "/** Every record `orlume-probe record` reads, by its C++ name. */", "export interface RegisteredRecords {");
+  lines.push(
+    "}",
+    "",
+    "/** Every record `orlume-probe record` reads, by its C++ name. */",
+    "export interface RegisteredRecords {",
+  );
   for (const { name, type } of shapes.records) lines.push(`  ${JSON.stringify(name)}: ${expression(type, names)};`);
   lines.push("}", "");
   return lines.join("\n");

@@ -26,9 +26,16 @@ function connectToDemo(probe) {
     const run = spawnSync(
       probe,
       ["invoke", "--wait-ms", String(WAIT_MS), "desktop_connect", JSON.stringify({ onStatus: "__CHANNEL__" })],
-      { encoding: "utf8", env: { PATH: process.env.PATH, HOME: home, XDG_DATA_HOME: join(home, "data") }, timeout: 50_000 },
+      {
+        encoding: "utf8",
+        env: { PATH: process.env.PATH, HOME: home, XDG_DATA_HOME: join(home, "data") },
+        timeout: 50_000,
+      },
     );
-    return { lines: (run.stdout ?? "").split("\n"), printed: `${run.error ?? ""}${run.stdout ?? ""}${run.stderr ?? ""}` };
+    return {
+      lines: (run.stdout ?? "").split("\n"),
+      printed: `${run.error ?? ""}${run.stdout ?? ""}${run.stderr ?? ""}`,
+    };
   } finally {
     // The daemon stops when the probe's end of its input closes, and may still be writing its log.
     rmSync(home, { recursive: true, force: true, maxRetries: 10 });
@@ -49,7 +56,9 @@ function demoStatuses(probe) {
   }
   const missing = DEMO_STATES.filter((state) => !statuses.has(state));
   if (!lines.includes("ok null") || missing.length > 0) {
-    return { problem: `The connect to the demo daemon sent no ${missing.join(", ") || "answer"} within ${WAIT_MS} ms:\n${printed}` };
+    return {
+      problem: `The connect to the demo daemon sent no ${missing.join(", ") || "answer"} within ${WAIT_MS} ms:\n${printed}`,
+    };
   }
   return { statuses };
 }
@@ -64,7 +73,10 @@ function fixtureDifference(state, held, text) {
       return json;
     }
   };
-  return difference(unfolded(held), labels[0], unfolded(text), labels[1]) || difference(held, labels[0], `${text}\n`, labels[1]);
+  return (
+    difference(unfolded(held), labels[0], unfolded(text), labels[1]) ||
+    difference(held, labels[0], `${text}\n`, labels[1])
+  );
 }
 
 const kind = (value) => (value === null ? "null" : Array.isArray(value) ? "array" : typeof value);
@@ -78,7 +90,9 @@ function shapeDifferences(held, daemon, path) {
   if (held === null || daemon === null) return [];
   if (kind(held) !== kind(daemon)) return [`${path} is ${kind(held)}, the daemon's is ${kind(daemon)}`];
   if (Array.isArray(held)) {
-    return daemon.length === 0 ? [] : held.flatMap((element, i) => shapeDifferences(element, daemon[0], `${path}[${i}]`));
+    return daemon.length === 0
+      ? []
+      : held.flatMap((element, i) => shapeDifferences(element, daemon[0], `${path}[${i}]`));
   }
   if (kind(held) !== "object") return [];
   const members = Object.keys(held);
@@ -86,7 +100,9 @@ function shapeDifferences(held, daemon, path) {
   return [
     ...theirs.filter((key) => !members.includes(key)).map((key) => `${path} lacks \`${key}\``),
     ...members.filter((key) => !theirs.includes(key)).map((key) => `${path} has \`${key}\`, which the daemon's lacks`),
-    ...members.filter((key) => theirs.includes(key)).flatMap((key) => shapeDifferences(held[key], daemon[key], `${path}.${key}`)),
+    ...members
+      .filter((key) => theirs.includes(key))
+      .flatMap((key) => shapeDifferences(held[key], daemon[key], `${path}.${key}`)),
   ];
 }
 
@@ -94,7 +110,8 @@ function shapeDifferences(held, daemon, path) {
 function handWrittenDifferences(statuses) {
   const daemonRecords = new Map();
   for (const text of statuses.values()) {
-    for (const [key, value] of Object.entries(JSON.parse(text))) if (!daemonRecords.has(key)) daemonRecords.set(key, value);
+    for (const [key, value] of Object.entries(JSON.parse(text)))
+      if (!daemonRecords.has(key)) daemonRecords.set(key, value);
   }
   const handWritten = readdirSync(FIXTURES)
     .filter((name) => name.endsWith(".json") && !statuses.has(name.replace(/\.json$/, "")))
@@ -123,12 +140,16 @@ for (const [state, text] of demo.statuses) {
   if (held !== `${text}\n`) failures.push(fixtureDifference(state, held, text));
 }
 if (failures.length > 0) {
-  failures.unshift(`The page's status fixtures differ from what the stand-in daemon's demo data produces; regenerate them with\n` +
-    `  node frontend/scripts/status-fixtures.mjs ${probe}\n`);
+  failures.unshift(
+    `The page's status fixtures differ from what the stand-in daemon's demo data produces; regenerate them with\n` +
+      `  node frontend/scripts/status-fixtures.mjs ${probe}\n`,
+  );
 }
 const shapes = handWrittenDifferences(demo.statuses);
 if (shapes.length > 0) {
-  failures.push(`Hand-written fixtures whose records are not of the daemon's shape; edit them by hand:\n  ${shapes.join("\n  ")}`);
+  failures.push(
+    `Hand-written fixtures whose records are not of the daemon's shape; edit them by hand:\n  ${shapes.join("\n  ")}`,
+  );
 }
 if (failures.length > 0) {
   console.error(failures.join("\n"));

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool overflows = presenter_protocol::presenter_input_overflows(buffer);
   std::size_t taken = 0;
   while (auto line = buffer.take_line()) taken += line->size() + 1;
-  fuzz::require(taken + buffer.take_rest().size() <= input.size(), "the buffer gives back no more than it got");
+  fuzz::require(taken + buffer.take_rest().size() <= input.size(),
+                "the buffer gives back no more than it got");
   (void)overflows;
   return 0;
 }

@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), 480, 270);
   GtkWidget* text = gtk_label_new(nullptr);
-  const std::string words = title + "\n\nA demo game of the Orlume stand-in. Press B to buy lamp oil, F11 for full screen; close this window to stop playing.";
+  const std::string words = title +
+                            "\n\nA demo game of the Orlume stand-in. Press B to buy lamp oil, F11 for full "
+                            "screen; close this window to stop playing.";
   gtk_label_set_text(GTK_LABEL(text), words.c_str());
   gtk_label_set_justify(GTK_LABEL(text), GTK_JUSTIFY_CENTER);
   gtk_container_add(GTK_CONTAINER(window), text);

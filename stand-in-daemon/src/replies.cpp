@@ -24,7 +24,8 @@ std::string frame_bytes(const protocol::Response& reply, Scenario scenario) {
   if (scenario == Scenario::BadFrameHuge) return header_only(protocol::MAX_RESPONSE_FRAME + 1);
   protocol::Response sent = reply;
   if (scenario == Scenario::Version15) std::visit([](auto& kind) { kind.version = 15; }, sent);
-  if (auto* social = std::get_if<protocol::response::SocialReply>(&sent); social && scenario == Scenario::SocialDone)
+  if (auto* social = std::get_if<protocol::response::SocialReply>(&sent);
+      social && scenario == Scenario::SocialDone)
     social->reply = auth::social::reply::Done{};
   auto body = json::write(sent);
   if (!body) return header_only(0);  // demo data was read by the same records; cannot happen

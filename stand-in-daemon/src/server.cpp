@@ -69,7 +69,8 @@ awaitable<void> relay(Socket& socket, Pushes& pushes, Scenario scenario) {
 
 // The first reply as the scenario spoils its timing: late, or a `ready` said twice.
 awaitable<bool> send_first(Socket& socket, const protocol::Response& first, Scenario scenario) {
-  const bool late_mod = scenario == Scenario::ModLate && std::holds_alternative<protocol::Response::Mod>(first);
+  const bool late_mod =
+      scenario == Scenario::ModLate && std::holds_alternative<protocol::Response::Mod>(first);
   if (scenario == Scenario::SlowFirstReply || late_mod) co_await pause(socket, SLOW_FIRST_REPLY);
   const bool sent = co_await send(socket, first, scenario);
   if (!sent) co_return false;

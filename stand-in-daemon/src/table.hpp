@@ -39,7 +39,9 @@ class Visit {
     world_.step_every(domain_, interval, step);
   }
   // What the domain keeps beside its state, by key.
-  [[nodiscard]] const protocol::Response* kept(std::string_view key) const { return world_.kept(domain_, key); }
+  [[nodiscard]] const protocol::Response* kept(std::string_view key) const {
+    return world_.kept(domain_, key);
+  }
   void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }
   // The domain's own model of its world (nullptr for a domain that is not seeded).
   [[nodiscard]] std::any* model() { return world_.model(domain_); }

@@ -107,7 +107,8 @@ void World::Turn::change_later(std::string_view domain, protocol::Response next,
                                std::chrono::milliseconds after) {
   const Domain* found = world_->find(domain);
   if (found == nullptr) return;
-  async::spawn(world_->executor_, play_later(*world_, std::string(domain), std::move(next), after, found->changes),
+  async::spawn(world_->executor_,
+               play_later(*world_, std::string(domain), std::move(next), after, found->changes),
                "later change " + std::string(domain));
 }
 
@@ -130,8 +131,8 @@ void World::Turn::later(std::chrono::milliseconds after, std::function<void(Turn
   async::spawn(world_->executor_, act_later(*world_, after, std::move(act)), "later act");
 }
 
-async::awaitable<void> World::keep_stepping(World& world, std::string domain, std::chrono::milliseconds interval,
-                                           Step step) {
+async::awaitable<void> World::keep_stepping(World& world, std::string domain,
+                                            std::chrono::milliseconds interval, Step step) {
   async::asio::steady_timer timer(co_await async::asio::this_coro::executor);
   for (bool going = true; going;) {
     timer.expires_after(interval);

@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "demo_data.hpp"
-#include "scenario.hpp"
 #include "orlume/core/async/bounded_queue.hpp"
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/io_error.hpp"
 #include "orlume/protocol/response.hpp"
+#include "scenario.hpp"
 
 namespace orlume::stand_in {
 
@@ -74,15 +74,15 @@ class World {
     std::vector<std::weak_ptr<Pushes>> watches;
     std::uint64_t changes = 0;  // how many times the state has changed
     std::map<std::string, protocol::Response, std::less<>> kept;
-    std::any model;  // a domain's own richer world, when its state is made from one
+    std::any model;         // a domain's own richer world, when its state is made from one
     bool stepping = false;  // a step loop runs
   };
 
   Domain* find(std::string_view name);
   static async::awaitable<void> play_script(World& world, std::string domain,
                                             std::chrono::milliseconds interval);
-  static async::awaitable<void> keep_stepping(World& world, std::string domain, std::chrono::milliseconds interval,
-                                              Step step);
+  static async::awaitable<void> keep_stepping(World& world, std::string domain,
+                                              std::chrono::milliseconds interval, Step step);
   static async::awaitable<void> play_later(World& world, std::string domain, protocol::Response next,
                                            std::chrono::milliseconds after, std::uint64_t changes);
   static async::awaitable<void> act_later(World& world, std::chrono::milliseconds after,

@@ -44,10 +44,12 @@ const std::string SOCIAL =
 const std::string CHECKOUT =
     R"({"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":null}})";
 const std::string CATALOG = R"({"state":"catalog","version":16,"page":{"items":[],"nextCursor":null}})";
-const std::string WALLET = R"({"state":"sparks","version":16,"snapshot":{"playerId":"player-demo"},"account_revision":0})";
+const std::string WALLET =
+    R"({"state":"sparks","version":16,"snapshot":{"playerId":"player-demo"},"account_revision":0})";
 const std::string SETTINGS =
     R"({"state":"settings","version":16,"reply":{"kind":"idea_email","playerId":"player-1","enabled":false}})";
-const std::string PASSPORT = R"({"state":"passport","version":16,"passport":{"playerId":"player-1","items":[]}})";
+const std::string PASSPORT =
+    R"({"state":"passport","version":16,"passport":{"playerId":"player-1","items":[]}})";
 const std::string REFERRALS =
     R"({"state":"referrals","version":16,"referrals":{"playerId":"player-1","referredCount":0,"goal":10,)"
     R"("invitationsRemainingToday":5,"stamp":{"state":"locked"}}})";
@@ -291,7 +293,8 @@ TEST_F(StandInDaemon, AProviderSignInCompletesAMomentAfterItBeginsAsTheLastPlaye
 
   const std::string signing_in =
       R"({"state":"account","version":16,"account":{"revision":3,"status":"signing_in","player":null,"problem":null}})";
-  const std::string url = std::string(environment::Environment(environment::Environment::Production).authorization_origin());
+  const std::string url =
+      std::string(environment::Environment(environment::Environment::Production).authorization_origin());
   EXPECT_EQ(text_of(request(R"({"auth_begin":{"provider":"apple"}})")),
             R"({"state":"auth_url","version":16,"attempt":3,"url":")" + url +
                 R"(/auth/v1/authorize?provider=apple&attempt=3"})");
@@ -319,7 +322,8 @@ TEST_F(StandInDaemon, KeepsEachAccountsOnboardingAndRefusesWhatItCannotChange) {
   const auto refused = [](std::string problem) {
     return R"({"state":"onboarding_rejected","version":16,"problem":")" + problem + R"("})";
   };
-  const std::string fresh = R"({"handle":null,"displayName":"Player One","version":1,"needsProfileSetup":true})";
+  const std::string fresh =
+      R"({"handle":null,"displayName":"Player One","version":1,"needsProfileSetup":true})";
   const std::string set_up = R"({"handle":"ada","displayName":"Ada","version":2,"needsProfileSetup":false})";
   const Case cases[] = {
       {"the demo data's state is read", R"({"kind":"read"})", snapshot(fresh, "null")},
@@ -339,15 +343,15 @@ TEST_F(StandInDaemon, KeepsEachAccountsOnboardingAndRefusesWhatItCannotChange) {
       {"the handle is permanent",
        R"({"kind":"setup_profile","handle":"bea","displayName":"Bea","expectedVersion":2})",
        refused("handle_locked")},
-      {"the display name changes",
-       R"({"kind":"update_profile","displayName":"Ada L.","expectedVersion":2})",
+      {"the display name changes", R"({"kind":"update_profile","displayName":"Ada L.","expectedVersion":2})",
        snapshot(R"({"handle":"ada","displayName":"Ada L.","version":3,"needsProfileSetup":false})",
                 R"("adult")")},
   };
   auto daemon = stand_in_daemon(with_demo_data({library(1)}));
   ASSERT_TRUE(started());
   for (const auto& c : cases) {
-    EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":)" + c.action + "}}")), c.reply)
+    EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":)" + c.action + "}}")),
+              c.reply)
         << c.why;
   }
   EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-2","action":{"kind":"read"}}})")),
@@ -405,7 +409,8 @@ TEST_F(StandInDaemon, ServesTheDemoDataTheEnvironmentNamesWhenStartedWithTheData
   inherited.environment = {{"ORLUME_STAND_IN_DEMO_DATA", (temp.path() / "demo").string()}};
   auto daemon = stand_in_daemon({"--data-dir", directory.string()}, inherited);
   ASSERT_TRUE(watch_when_ready().has_value());
-  EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":{"kind":"read"}}})")), ONBOARDING)
+  EXPECT_EQ(text_of(request(R"({"onboarding":{"player_id":"player-1","action":{"kind":"read"}}})")),
+            ONBOARDING)
       << "the tests' own player and onboarding, not the shipped demo's";
 }
 

@@ -16,7 +16,8 @@ std::string replaced(std::string text, std::string_view name, std::string_view v
   return text;
 }
 
-bool window_has(const platform::headless::Journal& journal, const std::string& label, std::string_view change) {
+bool window_has(const platform::headless::Journal& journal, const std::string& label,
+                std::string_view change) {
   for (const auto& w : journal.all<entry::Window>()) {
     if (w.label == label && w.change == change) return true;
   }
@@ -32,7 +33,8 @@ std::optional<std::string> opened_window(const platform::headless::Journal& jour
 
 }  // namespace
 
-void ChallengeResponder::act(platform::headless::Backend& backend, const platform::headless::Journal& journal) {
+void ChallengeResponder::act(platform::headless::Backend& backend,
+                             const platform::headless::Journal& journal) {
   if (!window_) {
     window_ = opened_window(journal);
     if (!window_) return;
@@ -63,7 +65,8 @@ bool ChallengeResponder::run(const std::string& step, platform::headless::Backen
   } else if (step.starts_with("fragment:")) {
     backend.page_navigates(*window_, completion + replaced(value("fragment:"), "{nonce}", nonce_));
   } else if (step.starts_with("address:")) {
-    backend.page_navigates(*window_, replaced(replaced(value("address:"), "{origin}", origin_), "{nonce}", nonce_));
+    backend.page_navigates(*window_,
+                           replaced(replaced(value("address:"), "{origin}", origin_), "{nonce}", nonce_));
   } else if (step == "close") {
     backend.user_closes(*window_);
   } else if (step == "wait-closed") {

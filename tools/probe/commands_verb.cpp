@@ -41,7 +41,8 @@ constexpr auto describe(json::tag<CommandMap>) {
 std::vector<CommandRow> rows() {
   std::vector<CommandRow> out;
   for (const native::Command& command : native::commands()) {
-    out.push_back(CommandRow{std::string(command.name), {command.page_keys.begin(), command.page_keys.end()}});
+    out.push_back(
+        CommandRow{std::string(command.name), {command.page_keys.begin(), command.page_keys.end()}});
   }
   std::ranges::sort(out, {}, &CommandRow::name);
   return out;
@@ -52,7 +53,8 @@ std::vector<std::string> framework_commands() {
   std::vector<std::string> out;
   for (const auto& [name, manifest] : context::manifests()) {
     if (!name.starts_with("core:")) continue;
-    for (const auto& [identifier, permission] : manifest) out.insert(out.end(), permission.allow.begin(), permission.allow.end());
+    for (const auto& [identifier, permission] : manifest)
+      out.insert(out.end(), permission.allow.begin(), permission.allow.end());
   }
   std::ranges::sort(out);
   return out;

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "challenge_responder.hpp"
 #include "orlume/context/authority.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/context/embedded_assets.hpp"
@@ -21,7 +22,6 @@
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/telemetry/crash_commands.hpp"
 #include "orlume/platform/headless/backend.hpp"
-#include "challenge_responder.hpp"
 #include "verbs.hpp"
 
 namespace orlume::probe {
@@ -37,8 +37,8 @@ struct Options {
   std::string label = "main";
   std::optional<std::string> url;
   std::chrono::milliseconds wait{0};
-  std::optional<std::string> then;  // a second command, called with no arguments after the first
-  std::vector<std::string> challenge;  // the security-check page's steps
+  std::optional<std::string> then;          // a second command, called with no arguments after the first
+  std::vector<std::string> challenge;       // the security-check page's steps
   std::vector<std::string> dialog_answers;  // the player's answers to the dialogs shown, in order
   std::string command;
   std::string args = "{}";

@@ -23,7 +23,8 @@ int read_back_batch(const json::RecordTable& table) {
   while (std::cin >> name >> size) {
     if (std::cin.get() != '\n') return usage("a batch case's header ends with a line feed");
     std::string input(size, '\0');
-    if (!std::cin.read(input.data(), static_cast<std::streamsize>(size))) return usage("a batch case is cut short");
+    if (!std::cin.read(input.data(), static_cast<std::streamsize>(size)))
+      return usage("a batch case is cut short");
     const json::RecordEntry* entry = table.find(name);
     const std::string answer = entry ? read_back(*entry, input) : "err no record named " + name;
     std::cout << answer.size() << '\n' << answer << '\n';

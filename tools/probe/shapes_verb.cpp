@@ -32,7 +32,8 @@ int shapes_verb(std::span<const std::string_view> args) {
   json::Shapes shapes;
   json::Array records;
   const json::RecordTable table = all_records();
-  for (const json::RecordEntry& entry : table.entries()) records.push_back(pair("name", entry.name, entry.shape(shapes)));
+  for (const json::RecordEntry& entry : table.entries())
+    records.push_back(pair("name", entry.name, entry.shape(shapes)));
   json::Array replies;
   for (const native::Command& command : native::commands()) {
     replies.push_back(pair("command", command.name, command.reply_shape(shapes)));

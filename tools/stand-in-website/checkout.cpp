@@ -36,7 +36,8 @@ std::optional<Reply> Checkout::answer(const Request& request) {
   if (at->rest == "status" && request.method == "GET") {
     std::lock_guard lock(mutex_);
     const auto kept = outcomes_.find(at->page);
-    return json_reply(R"({"status":")" + (kept == outcomes_.end() ? std::string("open") : kept->second) + "\"}");
+    return json_reply(R"({"status":")" + (kept == outcomes_.end() ? std::string("open") : kept->second) +
+                      "\"}");
   }
   for (const std::string_view choice : kChoices) {
     if (at->rest != choice || request.method != "POST") continue;

@@ -22,6 +22,9 @@
 // written as \n: a test sees what reached the server. The log is its owner's alone. A request's
 // line and headers are bounded, and every connection ends at its deadline (30 s unless given).
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -30,13 +33,10 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -51,8 +51,8 @@
 #include <string>
 #include <string_view>
 
-#include "checkout.hpp"
 #include "challenge_page.hpp"
+#include "checkout.hpp"
 #include "exchange.hpp"
 #include "services.hpp"
 #include "web_game_page.hpp"
@@ -105,7 +105,8 @@ std::string page(std::string_view mode) {
   constexpr std::string_view kMarker = "/* MODE */";
   auto script = kScripts.find(mode);
   std::string text(kChallengePage);
-  text.replace(text.find(kMarker), kMarker.size(), script == kScripts.end() ? kScripts.at("complete") : script->second);
+  text.replace(text.find(kMarker), kMarker.size(),
+               script == kScripts.end() ? kScripts.at("complete") : script->second);
   return text;
 }
 
@@ -256,7 +257,8 @@ asio::awaitable<void> serve_request(Stream& stream, Site& site) {
 // Closes the connection's socket when its time is up, whatever it is waiting for then.
 class Deadline {
  public:
-  Deadline(tcp::socket& socket, std::chrono::seconds limit) : timer_(socket.get_executor()), socket_(&socket) {
+  Deadline(tcp::socket& socket, std::chrono::seconds limit)
+      : timer_(socket.get_executor()), socket_(&socket) {
     timer_.expires_after(limit);
     timer_.async_wait([this](boost::system::error_code ended) {
       if (ended) return;  // cancelled with the connection: `this` may be gone
@@ -292,7 +294,8 @@ asio::awaitable<void> serve_one(tcp::socket socket, asio::ssl::context& tls, Sit
   }
   asio::ssl::stream<tcp::socket> stream(std::move(socket), tls);
   deadline.follow(stream.next_layer());
-  auto [handshake] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
+  auto [handshake] =
+      co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
   if (handshake) co_return;
   co_await serve_request(stream, site);
   (void)co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
@@ -338,7 +341,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto options = parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log FILE] [--deadline SECONDS]\n";
+    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log "
+                 "FILE] [--deadline SECONDS]\n";
     return 2;
   }
   asio::io_context io;

@@ -5,7 +5,8 @@
 namespace orlume::checkout_presenter {
 
 bool Rect::intersects(const Rect& other) const {
-  return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+         other.y < y + height;
 }
 
 bool Rect::contains(Point point) const {

@@ -30,7 +30,8 @@ void Presenter::panel_key_changed(bool key) {
 
 void Presenter::resize(double height) {
   auto monitors = platform_.monitors();
-  PanelPlacement placement{monitors, platform_.primary_monitor(), platform_.game_window_bounds(), std::nullopt};
+  PanelPlacement placement{monitors, platform_.primary_monitor(), platform_.game_window_bounds(),
+                           std::nullopt};
   if (!placement.game_bounds) placement.pointer = platform_.pointer();
   auto monitor = choose_monitor(placement);
   if (!monitor) return;

@@ -17,7 +17,9 @@ void Presenter::end() {
   platform_.terminate();
 }
 
-void Presenter::script_failed() { end(); }
+void Presenter::script_failed() {
+  end();
+}
 
 void Presenter::input(std::string_view bytes) {
   if (ended_) return;

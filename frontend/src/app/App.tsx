@@ -32,13 +32,19 @@ const AccountNotices = APP_SURFACES.accountGate?.Notices;
 const SocialNotices = APP_SURFACES.socialNotices;
 const PurchasePrompt = APP_SURFACES.purchasePrompt;
 
-const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = { friends: "friends", profile: "friends", chat: "messages" };
+const SOCIAL_SHEET_PAGES: Readonly<Record<string, PageName>> = {
+  friends: "friends",
+  profile: "friends",
+  chat: "messages",
+};
 
 export function App({ client }: { client: CachedClient }) {
   const [snapshot, setSnapshot] = useState<PageSnapshot>(INITIAL_SNAPSHOT);
   const [errorNotice, setErrorNotice] = useState<string | null>(null);
   const [stores] = useState(createPageStores);
-  const [artwork] = useState(() => createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage, shipped: shippedPicture }));
+  const [artwork] = useState(() =>
+    createArtworkCache({ fetch: (path) => client.artwork(path), decode: decodeImage, shipped: shippedPicture }),
+  );
   const [signInRequest, setSignInRequest] = useState<SignInRequest | null>(null);
   const [settingsSection, setSettingsSection] = useState<string | null>(null);
   const [privateTestRequest, setPrivateTestRequest] = useState<number | null>(null);
@@ -56,7 +62,10 @@ export function App({ client }: { client: CachedClient }) {
     requestSignIn: () => requestSignIn(),
   });
   const { route, navigate } = nav;
-  const actions = useActionRunner({ showError: setErrorNotice, reportFailure: captureActionFailure }, { oneAtATime: true });
+  const actions = useActionRunner(
+    { showError: setErrorNotice, reportFailure: captureActionFailure },
+    { oneAtATime: true },
+  );
   const presentation = usePresentation(client, setErrorNotice);
   const frame = useWindowFrame(client.bridge);
 

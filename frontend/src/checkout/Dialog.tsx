@@ -190,9 +190,18 @@ function ProblemNotice({ problem }: { problem: string }) {
   return <Notice text={problemText(problem)} eligibility={problem === "forbidden"} />;
 }
 
-function Notice({ text, eligibility = false }: { text: { title: string; body: string | null }; eligibility?: boolean }) {
+function Notice({
+  text,
+  eligibility = false,
+}: {
+  text: { title: string; body: string | null };
+  eligibility?: boolean;
+}) {
   return (
-    <div class={eligibility ? "notice notice-eligibility" : "notice notice-error"} role={eligibility ? "status" : "alert"}>
+    <div
+      class={eligibility ? "notice notice-eligibility" : "notice notice-error"}
+      role={eligibility ? "status" : "alert"}
+    >
       <strong>{text.title}</strong>
       {text.body !== null && <p>{text.body}</p>}
     </div>
@@ -271,7 +280,12 @@ function Actions({ facts, decision, guard, getSparks, dismiss }: ActionsProps) {
   }
 }
 
-function Button(props: { kind: "quiet" | "secondary" | "primary"; busy: boolean; onClick(): void; children: ComponentChildren }) {
+function Button(props: {
+  kind: "quiet" | "secondary" | "primary";
+  busy: boolean;
+  onClick(): void;
+  children: ComponentChildren;
+}) {
   return (
     <button type="button" class={`button ${props.kind}`} disabled={props.busy} onClick={props.onClick}>
       {props.children}
@@ -280,7 +294,13 @@ function Button(props: { kind: "quiet" | "secondary" | "primary"; busy: boolean;
 }
 
 /** A primary button that acts only for a press that began while the dialog was armed. */
-function GuardedButton(props: { name: string; guard: Guard; disabled?: boolean; onAct(): void; children: ComponentChildren }) {
+function GuardedButton(props: {
+  name: string;
+  guard: Guard;
+  disabled?: boolean;
+  onAct(): void;
+  children: ComponentChildren;
+}) {
   const { arming, armed, busy } = props.guard;
   return (
     <button

@@ -66,11 +66,12 @@ export function startPage(win: CheckoutWindow, purchaseBridge: () => NativeBridg
   let unlisten: Unlisten | undefined;
 
   if (handler) post({ kind: "ready" });
-  else listenForState(bridge!, win, (stop) => {
-    if (tornDown) return stop();
-    unlisten = stop;
-    post({ kind: "ready" });
-  });
+  else
+    listenForState(bridge!, win, (stop) => {
+      if (tornDown) return stop();
+      unlisten = stop;
+      post({ kind: "ready" });
+    });
 
   return {
     host,

@@ -2,13 +2,7 @@
 // wrong type reads as absent, so a malformed message can hide the dialog but never break the page.
 
 export type PromptState =
-  | "awaiting_approval"
-  | "pending"
-  | "manual_review"
-  | "purchased"
-  | "rejected"
-  | "declined"
-  | "expired";
+  "awaiting_approval" | "pending" | "manual_review" | "purchased" | "rejected" | "declined" | "expired";
 
 export interface PromptLine {
   name: string;
@@ -45,8 +39,7 @@ export interface StateMessage {
 }
 
 export type Action =
-  | { kind: "confirm"; promptId: string; version: number }
-  | { kind: "cancel" | "dismiss" | "check"; promptId: string };
+  { kind: "confirm"; promptId: string; version: number } | { kind: "cancel" | "dismiss" | "check"; promptId: string };
 
 export type ActionKind = Action["kind"];
 
@@ -64,7 +57,8 @@ export function isObject(value: unknown): value is Loose {
 
 const text = (value: unknown, fallback = ""): string => (typeof value === "string" ? value : fallback);
 const textOrNull = (value: unknown): string | null => (typeof value === "string" ? value : null);
-const count = (value: unknown): number => (typeof value === "number" && Number.isFinite(value) && value >= 0 ? value : 0);
+const count = (value: unknown): number =>
+  typeof value === "number" && Number.isFinite(value) && value >= 0 ? value : 0;
 const countOrNull = (value: unknown): number | null =>
   typeof value === "number" && Number.isFinite(value) && value >= 0 ? value : null;
 

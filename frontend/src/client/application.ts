@@ -12,7 +12,9 @@ export interface ApplicationOptions {
 }
 
 function anyLinkRecord(value: unknown): Link | null {
-  return value !== null && typeof value === "object" && typeof (value as Link).kind === "string" ? (value as Link) : null;
+  return value !== null && typeof value === "object" && typeof (value as Link).kind === "string"
+    ? (value as Link)
+    : null;
 }
 
 export function applicationOperations({ bridge, call, follow }: ClientCore, options: ApplicationOptions = {}) {

@@ -36,7 +36,10 @@ export function catalogOperations({ session, call, forPlayer }: ClientCore) {
       return forPlayer("desktop_remix", GUARDS.remix, { playerId: player, gameId }, []);
     },
     gamePage(player: string, gameId: string, action: Json) {
-      return forPlayer("desktop_game_page", GUARDS.account, { playerId: player, gameId, action }, ["playerId", "gameId"]);
+      return forPlayer("desktop_game_page", GUARDS.account, { playerId: player, gameId, action }, [
+        "playerId",
+        "gameId",
+      ]);
     },
     savedGames(player: string) {
       return forPlayer("desktop_saved_games", GUARDS.account, { playerId: player });

@@ -21,7 +21,8 @@ import { socialOperations, type SocialOperations } from "./social";
 export type { GameAction, GameActionDetails } from "./library";
 
 export interface DesktopClient
-  extends ApplicationOperations,
+  extends
+    ApplicationOperations,
     AccountOperations,
     CatalogOperations,
     IdeaOperations,

@@ -13,17 +13,24 @@ export interface StoreEventRecording {
   record(action: StoreEventAction, gameId: string): void;
 }
 
-export type RecordedClient<R extends StoreEventRecording = StoreEventRecorder> = DesktopClient & { readonly recorder: R };
+export type RecordedClient<R extends StoreEventRecording = StoreEventRecorder> = DesktopClient & {
+  readonly recorder: R;
+};
 
 function kindOf(action: unknown): unknown {
-  return action !== null && typeof action === "object" && !Array.isArray(action) ? (action as { kind?: unknown }).kind : undefined;
+  return action !== null && typeof action === "object" && !Array.isArray(action)
+    ? (action as { kind?: unknown }).kind
+    : undefined;
 }
 
 function member(value: unknown, key: string): unknown {
   return value !== null && typeof value === "object" ? (value as Record<string, unknown>)[key] : undefined;
 }
 
-export function withStoreEvents<C extends DesktopClient, R extends StoreEventRecording>(client: C, recorder: R): C & { readonly recorder: R } {
+export function withStoreEvents<C extends DesktopClient, R extends StoreEventRecording>(
+  client: C,
+  recorder: R,
+): C & { readonly recorder: R } {
   const layer = Object.create(client) as C & { readonly recorder: R };
   Object.defineProperty(layer, "recorder", { value: recorder });
   layer.gameAction = async (gameId: string, action: GameAction, details?: GameActionDetails) => {
@@ -47,7 +54,8 @@ const text = (value: unknown) => (value == null ? "" : String(value));
 export const cacheKeys = {
   catalog: (cursor?: string | null, shelf?: string | null) => `catalog:${text(shelf)}:${text(cursor)}`,
   frontPage: (player: string | null) => `front:${text(player)}`,
-  ideas: (query: Json) => `ideas:${text(member(query, "sort"))}:${text(member(query, "status"))}:${text(member(query, "cursor"))}`,
+  ideas: (query: Json) =>
+    `ideas:${text(member(query, "sort"))}:${text(member(query, "status"))}:${text(member(query, "cursor"))}`,
 };
 
 export function withResponseCache<C extends DesktopClient>(client: C, cache = createResponseCache()): CachedClient<C> {

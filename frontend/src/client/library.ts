@@ -83,9 +83,12 @@ export function libraryOperations({ session, call, forPlayer }: ClientCore) {
       );
     },
     privateAction(player: string, gameId: string, releaseId: string, action: string): Promise<unknown> {
-      return forPlayer("desktop_private_download", GUARDS.full, { playerId: player, gameId, releaseId, action }, []).catch(
-        acquisitionFailure("desktop_private_download"),
-      );
+      return forPlayer(
+        "desktop_private_download",
+        GUARDS.full,
+        { playerId: player, gameId, releaseId, action },
+        [],
+      ).catch(acquisitionFailure("desktop_private_download"));
     },
   };
 }

@@ -88,7 +88,13 @@ function fromText(command: string, text: string): NativeError {
   }
   if (isProblemCode(text)) return fromCode(command, text, text);
   if (readsAsSentence(text)) {
-    return new NativeError({ command, code: null, message: asSentence(text), reason: redactReason(text), unexpected: false });
+    return new NativeError({
+      command,
+      code: null,
+      message: asSentence(text),
+      reason: redactReason(text),
+      unexpected: false,
+    });
   }
   return new NativeError({ command, code: null, message: GENERIC_TEXT, reason: redactReason(text), unexpected: true });
 }
@@ -106,7 +112,14 @@ function fromObject(command: string, value: Record<string, unknown>): NativeErro
       (typeof message === "string" && readsAsSentence(message) ? asSentence(message) : GENERIC_TEXT);
     const diagnostic =
       typeof reason === "string" ? redactReason(reason) : typeof message === "string" ? redactReason(message) : code;
-    return new NativeError({ command, code, message: shown, reason: diagnostic, unexpected: UNEXPECTED_CODES.has(code), ...ids });
+    return new NativeError({
+      command,
+      code,
+      message: shown,
+      reason: diagnostic,
+      unexpected: UNEXPECTED_CODES.has(code),
+      ...ids,
+    });
   }
   if (typeof message === "string") {
     const mapped = fromText(command, message);
@@ -137,7 +150,13 @@ export function toNativeError(command: string, value: unknown): NativeError {
     const mapped = fromObject(command, value);
     if (mapped) return mapped;
   }
-  return new NativeError({ command, code: null, message: GENERIC_TEXT, reason: describeUnknown(value), unexpected: true });
+  return new NativeError({
+    command,
+    code: null,
+    message: GENERIC_TEXT,
+    reason: describeUnknown(value),
+    unexpected: true,
+  });
 }
 
 const PROGRAMMING_ERRORS = [TypeError, ReferenceError, RangeError, SyntaxError];

@@ -108,7 +108,11 @@ export function createStoreEventRecorder(options: RecorderOptions): StoreEventRe
   let cancelTimer: (() => void) | null = null;
   const arrivals = new Map<string, StoreContext>();
   const pendingInstalls = new Set<string>();
-  let front: { page: FrontPage | null; reader: Reader; said: Set<string> } = { page: null, reader: null, said: new Set() };
+  let front: { page: FrontPage | null; reader: Reader; said: Set<string> } = {
+    page: null,
+    reader: null,
+    said: new Set(),
+  };
 
   function flush(): void {
     cancelTimer?.();
@@ -126,7 +130,16 @@ export function createStoreEventRecorder(options: RecorderOptions): StoreEventRe
 
   function enqueue(reader: Reader, event: StoreEvent): void {
     if (!passesEventRules(event)) return;
-    const key = [reader ?? "", event.action, event.gameId, event.surface, event.servedId ?? "", event.row ?? "", event.list ?? "", event.position ?? ""].join("\0");
+    const key = [
+      reader ?? "",
+      event.action,
+      event.gameId,
+      event.surface,
+      event.servedId ?? "",
+      event.row ?? "",
+      event.list ?? "",
+      event.position ?? "",
+    ].join("\0");
     if (queue.some((queued) => queued.key === key)) return;
     queue.push({ reader, event, key });
     if (queue.length >= BATCH_LIMIT) flush();

@@ -21,7 +21,12 @@ export function ArtSlot({ game, slot, class: extra }: Props) {
   return (
     <span class={`art-slot art-${slot} ${extra ?? ""}`}>
       {source ? (
-        <img src={source} alt={alt} draggable={false} style={chosen ? { objectPosition: `${chosen.focusX}% ${chosen.focusY}%` } : undefined} />
+        <img
+          src={source}
+          alt={alt}
+          draggable={false}
+          style={chosen ? { objectPosition: `${chosen.focusX}% ${chosen.focusY}%` } : undefined}
+        />
       ) : (
         <ArtPlaceholder />
       )}
@@ -41,5 +46,9 @@ export function ArtPlaceholder() {
 export function PathImage({ path, alt = "", class: extra }: { path: string | null; alt?: string; class?: string }) {
   const { artwork } = useStoreServices();
   const { source } = useArtwork(artwork, path);
-  return <span class={`art-slot ${extra ?? ""}`}>{source ? <img src={source} alt={alt} draggable={false} /> : <ArtPlaceholder />}</span>;
+  return (
+    <span class={`art-slot ${extra ?? ""}`}>
+      {source ? <img src={source} alt={alt} draggable={false} /> : <ArtPlaceholder />}
+    </span>
+  );
 }

@@ -67,7 +67,12 @@ export function CarouselRow({ title, action, perView = 4, children }: Props) {
       </div>
       {count.pages > 1 ? (
         <div class="carousel-controls">
-          <button type="button" class="icon-button" aria-label={`Previous ${title}`} onClick={() => goTo(count.active - 1)}>
+          <button
+            type="button"
+            class="icon-button"
+            aria-label={`Previous ${title}`}
+            onClick={() => goTo(count.active - 1)}
+          >
             <ChevronLeft size={18} aria-hidden="true" />
           </button>
           <div class="carousel-dots">

@@ -26,7 +26,13 @@ export function GameCard({ game, wide = false, onOpen, watch }: Props) {
   const stage = wide ? null : stageText(game);
   const note = availabilityText(game, device);
   return (
-    <button type="button" class={`plain-button game-card ${wide ? "game-card-wide" : "game-card-tall"}`} aria-label={`View ${game.title}`} onClick={onOpen} ref={watch}>
+    <button
+      type="button"
+      class={`plain-button game-card ${wide ? "game-card-wide" : "game-card-tall"}`}
+      aria-label={`View ${game.title}`}
+      onClick={onOpen}
+      ref={watch}
+    >
       <span class="game-card-art">
         <ArtSlot game={game} slot={wide ? "wide" : "tall"} />
         <PriceBlock game={game} class="price-on-art" />

@@ -20,7 +20,11 @@ export function ModalDialog({ title, onClose, busy = false, extraClass, children
     if (!busy) onClose?.();
   });
   return (
-    <dialog {...modal} class={["dialog", "social-dialog", extraClass].filter(Boolean).join(" ")} aria-labelledby={headingId}>
+    <dialog
+      {...modal}
+      class={["dialog", "social-dialog", extraClass].filter(Boolean).join(" ")}
+      aria-labelledby={headingId}
+    >
       <div class="social-dialog-head">
         <h2 id={headingId}>{title}</h2>
         {onClose ? (

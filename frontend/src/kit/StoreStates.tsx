@@ -34,7 +34,15 @@ export function StoreState({ title, body, children }: { title: string; body: str
   );
 }
 
-export function LinkButton({ onClick, disabled, children }: { onClick(): void; disabled?: boolean; children: ComponentChildren }) {
+export function LinkButton({
+  onClick,
+  disabled,
+  children,
+}: {
+  onClick(): void;
+  disabled?: boolean;
+  children: ComponentChildren;
+}) {
   return (
     <button type="button" class="text-link" onClick={onClick} disabled={disabled}>
       {children}
@@ -43,7 +51,17 @@ export function LinkButton({ onClick, disabled, children }: { onClick(): void; d
 }
 
 /** A failed catalogue read, with "Try again" while a load can start. */
-export function CatalogueAlert({ title, body, disabled, onRetry }: { title: string; body: string; disabled: boolean; onRetry(): void }) {
+export function CatalogueAlert({
+  title,
+  body,
+  disabled,
+  onRetry,
+}: {
+  title: string;
+  body: string;
+  disabled: boolean;
+  onRetry(): void;
+}) {
   return (
     <div class="notice notice-error" role="alert">
       <p>

@@ -8,7 +8,11 @@ export const WALK_PAGE_LIMIT = 20;
 export type CatalogRead = (cursor: string | null, shelf: Shelf | null) => Promise<CatalogPage>;
 
 /** Every game of the listing; a failed read rejects (the games read so far are dropped). */
-export async function walkCatalog(read: CatalogRead, shelf: Shelf | null, onPage?: (games: Game[]) => void): Promise<Game[]> {
+export async function walkCatalog(
+  read: CatalogRead,
+  shelf: Shelf | null,
+  onPage?: (games: Game[]) => void,
+): Promise<Game[]> {
   const games: Game[] = [];
   const used = new Set<string>();
   let cursor: string | null = null;

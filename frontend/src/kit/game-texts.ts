@@ -12,7 +12,10 @@ const YEAR_MONTH = /^(\d{4})-(\d{2})$/;
 const DAY = /^\d{4}-\d{2}-\d{2}$/;
 
 /** A release date as the store shows it; "" for an empty or unreadable value. */
-export function releaseDateText(value: string | null | undefined, options: { short?: boolean; locale?: Locale } = {}): string {
+export function releaseDateText(
+  value: string | null | undefined,
+  options: { short?: boolean; locale?: Locale } = {},
+): string {
   const text = (value ?? "").trim();
   if (text === "") return "";
   const quarter = QUARTER.exec(text);
@@ -27,8 +30,14 @@ export function releaseDateText(value: string | null | undefined, options: { sho
   const day = DAY.test(text);
   const time = Date.parse(day ? `${text}T00:00:00Z` : text);
   if (!Number.isFinite(time)) return "";
-  const parts: Intl.DateTimeFormatOptions = { month: "short", day: "numeric", ...(options.short ? {} : { year: "numeric" }) };
-  return new Intl.DateTimeFormat(options.locale, { ...parts, ...(day ? { timeZone: "UTC" } : {}) }).format(new Date(time));
+  const parts: Intl.DateTimeFormatOptions = {
+    month: "short",
+    day: "numeric",
+    ...(options.short ? {} : { year: "numeric" }),
+  };
+  return new Intl.DateTimeFormat(options.locale, { ...parts, ...(day ? { timeZone: "UTC" } : {}) }).format(
+    new Date(time),
+  );
 }
 
 /** Digits after the decimal point of `currency`; 2 when the currency gives none. */
@@ -87,7 +96,11 @@ export const INTEL_MAC_TEXT = "Games aren’t available on Intel Macs yet.";
 export const NOT_ON_DEVICE_TEXT = "Not available on this device.";
 
 /** Why the game cannot be played here; "" when it can, or when nothing tells. */
-export function availabilityText(game: Game, device: DeviceAbilities, webPlayable = game.platforms.includes("web")): string {
+export function availabilityText(
+  game: Game,
+  device: DeviceAbilities,
+  webPlayable = game.platforms.includes("web"),
+): string {
   if (game.upcoming === true || game.platforms.length === 0) return "";
   if (device.platform && game.platforms.includes(device.platform)) return "";
   if (device.webGames && webPlayable) return "";

@@ -11,7 +11,11 @@ export interface FocusRefresh {
   wake(): void;
 }
 
-export function createFocusRefresh(refresh: () => void, isVisible: () => boolean, now: () => number = Date.now): FocusRefresh {
+export function createFocusRefresh(
+  refresh: () => void,
+  isVisible: () => boolean,
+  now: () => number = Date.now,
+): FocusRefresh {
   let last = now();
   return {
     wake() {
@@ -28,7 +32,10 @@ export function useRefreshOnFocus(host: HostState, active: boolean, refresh: () 
   latest.current = refresh;
   useEffect(() => {
     if (!active) return;
-    const rule = createFocusRefresh(() => latest.current(), () => host.isVisible());
+    const rule = createFocusRefresh(
+      () => latest.current(),
+      () => host.isVisible(),
+    );
     return host.watch(() => rule.wake());
   }, [host, active]);
 }

@@ -6,7 +6,10 @@ import type { ArtworkCache } from "./artwork-cache";
 export type ArtworkState = { readonly source: string | null; readonly failed: boolean };
 
 export function useArtwork(cache: ArtworkCache, path: string | null): ArtworkState {
-  const [state, setState] = useState<ArtworkState>(() => ({ source: path ? (cache.peek(path) ?? null) : null, failed: false }));
+  const [state, setState] = useState<ArtworkState>(() => ({
+    source: path ? (cache.peek(path) ?? null) : null,
+    failed: false,
+  }));
   useEffect(() => {
     if (!path) {
       setState({ source: null, failed: true });

@@ -36,4 +36,3 @@ export interface AccountGateSurface {
   /** Drawn first in the notices area. */
   Notices: ComponentType;
 }
-

@@ -103,9 +103,7 @@ export type InstallPrerequisite = {
 };
 
 /** mods::platform::SteamGame */
-export type ModsPlatformSteamGame =
-  | "tf2"
-  | "source_sdk";
+export type ModsPlatformSteamGame = "tf2" | "source_sdk";
 
 /** library::command::LibraryManage */
 export type LibraryManage = {
@@ -152,9 +150,7 @@ export type SetUpdateMode = {
 };
 
 /** library::UpdateMode */
-export type LibraryUpdateMode =
-  | "automatic"
-  | "on_play";
+export type LibraryUpdateMode = "automatic" | "on_play";
 
 /** library::manage::ChooseProgram */
 export type ChooseProgram = {
@@ -182,16 +178,7 @@ export type Download = {
 
 /** library::Action */
 export type LibraryAction =
-  | "pause"
-  | "resume"
-  | "retry"
-  | "cancel"
-  | "repair"
-  | "play"
-  | "stop"
-  | "update"
-  | "uninstall"
-  | "prioritize";
+  "pause" | "resume" | "retry" | "cancel" | "repair" | "play" | "stop" | "update" | "uninstall" | "prioritize";
 
 /** library::command::PrivateVersionRedeem */
 export type PrivateVersionRedeem = {
@@ -237,9 +224,7 @@ export type AuthBegin = {
 };
 
 /** auth::SignInProvider */
-export type AuthSignInProvider =
-  | "apple"
-  | "google";
+export type AuthSignInProvider = "apple" | "google";
 
 /** auth::command::AuthPassword */
 export type AuthPassword = {
@@ -316,11 +301,7 @@ export type CommandSparks = {
 
 /** std::variant<orlume::auth::sparks::Read, orlume::auth::sparks::Buy, orlume::auth::sparks::Resume, orlume::auth::sparks::Cancel, orlume::auth::sparks::Finish> */
 export type SparksAction =
-  | { kind: "read" }
-  | ({ kind: "buy" } & Buy)
-  | { kind: "resume" }
-  | { kind: "cancel" }
-  | { kind: "finish" };
+  { kind: "read" } | ({ kind: "buy" } & Buy) | { kind: "resume" } | { kind: "cancel" } | { kind: "finish" };
 
 /** auth::sparks::Buy */
 export type Buy = {
@@ -335,10 +316,7 @@ export type CommandGamePurchase = {
 };
 
 /** std::variant<orlume::auth::game_sales::Read, orlume::auth::game_sales::Buy, orlume::auth::game_sales::Resume> */
-export type GameSalesAction =
-  | { kind: "read" }
-  | { kind: "buy" }
-  | { kind: "resume" };
+export type GameSalesAction = { kind: "read" } | { kind: "buy" } | { kind: "resume" };
 
 /** commerce::command::ItemPurchase */
 export type CommandItemPurchase = {
@@ -406,10 +384,7 @@ export type CommandCatalog = {
 };
 
 /** catalog::Shelf */
-export type Shelf =
-  | "in_development"
-  | "discounted"
-  | "under_ten";
+export type Shelf = "in_development" | "discounted" | "under_ten";
 
 /** catalog::command::Artwork */
 export type CommandArtwork = {
@@ -428,9 +403,7 @@ export type CommandIdeas = {
 };
 
 /** std::variant<orlume::catalog::IdeaList, orlume::catalog::OneIdea> */
-export type IdeasQuery =
-  | ({ kind: "list" } & IdeaList)
-  | ({ kind: "one" } & OneIdea);
+export type IdeasQuery = ({ kind: "list" } & IdeaList) | ({ kind: "one" } & OneIdea);
 
 /** catalog::IdeaList */
 export type IdeaList = {
@@ -440,15 +413,10 @@ export type IdeaList = {
 };
 
 /** catalog::IdeaSort */
-export type IdeaSort =
-  | "top"
-  | "new";
+export type IdeaSort = "top" | "new";
 
 /** catalog::IdeaStatus */
-export type IdeaStatus =
-  | "open"
-  | "being_made"
-  | "made";
+export type IdeaStatus = "open" | "being_made" | "made";
 
 /** catalog::OneIdea */
 export type OneIdea = {
@@ -470,9 +438,7 @@ export type CommentsQuery = {
 };
 
 /** catalog::CommentSort */
-export type CommentSort =
-  | "new"
-  | "top";
+export type CommentSort = "new" | "top";
 
 /** catalog::command::GameUpdates */
 export type CommandGameUpdates = {
@@ -629,9 +595,7 @@ export type Mine = {
 };
 
 /** auth::ideas::MineList */
-export type MineList =
-  | "likes"
-  | "claims";
+export type MineList = "likes" | "claims";
 
 /** auth::ideas::Candidates */
 export type Candidates = {
@@ -693,28 +657,11 @@ export type Event = {
 
 /** auth::store_events::Action */
 export type StoreEventsAction =
-  | "impression"
-  | "open"
-  | "view"
-  | "play"
-  | "download"
-  | "install"
-  | "save"
-  | "hide"
-  | "not_interested";
+  "impression" | "open" | "view" | "play" | "download" | "install" | "save" | "hide" | "not_interested";
 
 /** auth::store_events::Surface */
 export type Surface =
-  | "front_page"
-  | "discovery"
-  | "browse"
-  | "search"
-  | "tag"
-  | "library"
-  | "game_shelf"
-  | "creator"
-  | "social"
-  | "direct";
+  "front_page" | "discovery" | "browse" | "search" | "tag" | "library" | "game_shelf" | "creator" | "social" | "direct";
 
 /** catalog::command::Discovery */
 export type CommandDiscovery = {
@@ -723,9 +670,7 @@ export type CommandDiscovery = {
 };
 
 /** std::variant<orlume::auth::game_page::Start, orlume::auth::game_page::Feedback> */
-export type DiscoveryAction =
-  | { kind: "start" }
-  | ({ kind: "feedback" } & Feedback);
+export type DiscoveryAction = { kind: "start" } | ({ kind: "feedback" } & Feedback);
 
 /** auth::game_page::Feedback */
 export type Feedback = {
@@ -735,11 +680,7 @@ export type Feedback = {
 };
 
 /** auth::game_page::DiscoveryEvent */
-export type DiscoveryEvent =
-  | "impression"
-  | "open"
-  | "skip"
-  | "not_interested";
+export type DiscoveryEvent = "impression" | "open" | "skip" | "not_interested";
 
 /** auth::command::Referrals */
 export type CommandReferrals = {
@@ -748,9 +689,7 @@ export type CommandReferrals = {
 };
 
 /** std::variant<orlume::auth::referrals::Read, orlume::auth::referrals::Invite> */
-export type AuthReferralsAction =
-  | { kind: "read" }
-  | ({ kind: "invite" } & AuthReferralsInvite);
+export type AuthReferralsAction = { kind: "read" } | ({ kind: "invite" } & AuthReferralsInvite);
 
 /** auth::referrals::Invite */
 export type AuthReferralsInvite = {
@@ -770,9 +709,7 @@ export type CommandPurchases = {
 };
 
 /** std::variant<orlume::auth::purchases::PageAsked, orlume::auth::purchases::RefundAsked> */
-export type PurchasesAction =
-  | ({ kind: "page" } & ActionPage)
-  | ({ kind: "refund" } & ActionRefund);
+export type PurchasesAction = ({ kind: "page" } & ActionPage) | ({ kind: "refund" } & ActionRefund);
 
 /** auth::purchases::PageAsked */
 export type ActionPage = {
@@ -798,9 +735,7 @@ export type CommandAssistant = {
 
 /** auth::assistant::Action */
 export type AssistantAction =
-  | { kind: "status" }
-  | ({ kind: "thread" } & AssistantActionThread)
-  | ({ kind: "clear_history" } & ClearHistory);
+  { kind: "status" } | ({ kind: "thread" } & AssistantActionThread) | ({ kind: "clear_history" } & ClearHistory);
 
 /** auth::assistant::action::Thread */
 export type AssistantActionThread = {
@@ -902,10 +837,7 @@ export type AnswerFriendRequest = {
 };
 
 /** auth::social::friends::Answer */
-export type Answer =
-  | "accept"
-  | "decline"
-  | "cancel";
+export type Answer = "accept" | "decline" | "cancel";
 
 /** auth::social::action::RemoveFriend */
 export type RemoveFriend = {
@@ -1125,14 +1057,7 @@ export type ReportTarget = {
 
 /** auth::social::inbox::ReportKind */
 export type ReportKind =
-  | "user"
-  | "direct_message"
-  | "channel_message"
-  | "idea"
-  | "idea_comment"
-  | "game"
-  | "comment"
-  | "assistant_turn";
+  "user" | "direct_message" | "channel_message" | "idea" | "idea_comment" | "game" | "comment" | "assistant_turn";
 
 /** auth::social::action::PartyPresented */
 export type PartyPresented = {
@@ -1147,10 +1072,7 @@ export type DecideConsent = {
 };
 
 /** auth::social::consent::ConsentDecision */
-export type ConsentDecision =
-  | "allow"
-  | "decline"
-  | "dismiss";
+export type ConsentDecision = "allow" | "decline" | "dismiss";
 
 /** auth::social::action::GameMicrophone */
 export type ActionGameMicrophone = {
@@ -1316,12 +1238,7 @@ export type PrivateVersionRejected = {
 
 /** auth::private_versions::Problem */
 export type AuthPrivateVersionsProblem =
-  | "sign_in_required"
-  | "restricted"
-  | "unavailable"
-  | "invalid_request"
-  | "invalid_response"
-  | "rate_limited";
+  "sign_in_required" | "restricted" | "unavailable" | "invalid_request" | "invalid_response" | "rate_limited";
 
 /** commerce::response::GamePurchase */
 export type ResponseGamePurchase = {
@@ -1353,10 +1270,7 @@ export type GamePurchasePurchase = {
 };
 
 /** game_purchase::Status */
-export type GamePurchaseStatus =
-  | "pending"
-  | "paid"
-  | "expired";
+export type GamePurchaseStatus = "pending" | "paid" | "expired";
 
 /** auth::game_sales::Problem */
 export type GameSalesProblem =
@@ -1436,13 +1350,7 @@ export type CheckoutQuote = {
 
 /** checkout::CheckoutState */
 export type CheckoutState =
-  | "awaiting_approval"
-  | "pending"
-  | "purchased"
-  | "rejected"
-  | "declined"
-  | "expired"
-  | "manual_review";
+  "awaiting_approval" | "pending" | "purchased" | "rejected" | "declined" | "expired" | "manual_review";
 
 /** checkout::QuotedCheckoutLine */
 export type QuotedCheckoutLine = {
@@ -1608,10 +1516,7 @@ export type AuthOnboardingProfile = {
 };
 
 /** auth::onboarding::AgeBand */
-export type AuthOnboardingAgeBand =
-  | "child"
-  | "teen"
-  | "adult";
+export type AuthOnboardingAgeBand = "child" | "teen" | "adult";
 
 /** protocol::ProblemReply<orlume::protocol::FixedName<20>{"onboarding_rejected"}, orlume::protocol::FixedName<19>{"OnboardingRejected"}, orlume::auth::onboarding::Problem> */
 export type OnboardingRejected = {
@@ -1653,10 +1558,7 @@ export type LibrarySnapshot = {
 };
 
 /** acquisition::Target */
-export type AcquisitionTarget =
-  | "macos-arm64"
-  | "macos-amd64"
-  | "windows-amd64";
+export type AcquisitionTarget = "macos-arm64" | "macos-amd64" | "windows-amd64";
 
 /** library::Item */
 export type LibraryItem = {
@@ -1687,26 +1589,13 @@ export type LibraryItem = {
 };
 
 /** library::Status */
-export type LibraryStatus =
-  | "not_installed"
-  | "queued"
-  | "downloading"
-  | "verifying"
-  | "paused"
-  | "failed"
-  | "complete";
+export type LibraryStatus = "not_installed" | "queued" | "downloading" | "verifying" | "paused" | "failed" | "complete";
 
 /** library::LaunchStatus */
-export type LibraryLaunchStatus =
-  | "idle"
-  | "updating"
-  | "starting"
-  | "running";
+export type LibraryLaunchStatus = "idle" | "updating" | "starting" | "running";
 
 /** library::Waiting */
-export type LibraryWaiting =
-  | "schedule"
-  | "playing";
+export type LibraryWaiting = "schedule" | "playing";
 
 /** acquisition::Problem */
 export type AcquisitionProblem =
@@ -1763,10 +1652,7 @@ export type LibraryUpdateRecord = {
 };
 
 /** library::UpdateTrigger */
-export type LibraryUpdateTrigger =
-  | "automatic"
-  | "play"
-  | "manual";
+export type LibraryUpdateTrigger = "automatic" | "play" | "manual";
 
 /** library::manage::Storage */
 export type LibraryManageStorage = {
@@ -1867,9 +1753,7 @@ export type ResponseAuthSignUp = {
 };
 
 /** auth::SignUp */
-export type AuthAuthSignUp =
-  | "confirm_email"
-  | "signed_in";
+export type AuthAuthSignUp = "confirm_email" | "signed_in";
 
 /** auth::response::AuthResetSent */
 export type AuthResetSent = {
@@ -2031,9 +1915,7 @@ export type ResponseIdeas = {
 };
 
 /** std::variant<orlume::catalog::IdeasPage, orlume::catalog::IdeaInFull> */
-export type IdeasReply =
-  | ({ kind: "page" } & IdeasPage)
-  | ({ kind: "one" } & IdeaInFull);
+export type IdeasReply = ({ kind: "page" } & IdeasPage) | ({ kind: "one" } & IdeaInFull);
 
 /** catalog::IdeasPage */
 export type IdeasPage = {
@@ -2330,8 +2212,7 @@ export type ResponseSettings = {
 
 /** std::variant<orlume::auth::settings::StoredPreferences, orlume::auth::settings::IdeaEmailChoice> */
 export type AuthSettingsReply =
-  | ({ kind: "preferences" } & AuthSettingsStoredPreferences)
-  | ({ kind: "idea_email" } & AuthSettingsIdeaEmailChoice);
+  ({ kind: "preferences" } & AuthSettingsStoredPreferences) | ({ kind: "idea_email" } & AuthSettingsIdeaEmailChoice);
 
 /** auth::settings::StoredPreferences */
 export type AuthSettingsStoredPreferences = {
@@ -2430,10 +2311,7 @@ export type AuthReferralsStamp = {
 };
 
 /** auth::referrals::StampState */
-export type AuthReferralsStampState =
-  | "locked"
-  | "pending"
-  | "earned";
+export type AuthReferralsStampState = "locked" | "pending" | "earned";
 
 /** auth::referrals::Invitation */
 export type AuthReferralsInvitation = {
@@ -2497,11 +2375,7 @@ export type PassportRejected = {
 
 /** auth::passport::Problem */
 export type AuthPassportProblem =
-  | "sign_in_required"
-  | "unavailable"
-  | "invalid_response"
-  | "invalid_request"
-  | "forbidden";
+  "sign_in_required" | "unavailable" | "invalid_response" | "invalid_request" | "forbidden";
 
 /** commerce::response::Purchases */
 export type ResponsePurchases = {
@@ -2510,9 +2384,7 @@ export type ResponsePurchases = {
 };
 
 /** std::variant<orlume::auth::purchases::Page, orlume::auth::purchases::RefundStatus> */
-export type PurchasesReply =
-  | ({ kind: "page" } & PurchasesPage)
-  | ({ kind: "refund" } & RefundStatus);
+export type PurchasesReply = ({ kind: "page" } & PurchasesPage) | ({ kind: "refund" } & RefundStatus);
 
 /** auth::purchases::Page */
 export type PurchasesPage = {
@@ -2574,12 +2446,7 @@ export type PurchasesRejected = {
 
 /** auth::purchases::Problem */
 export type PurchasesProblem =
-  | "sign_in_required"
-  | "unavailable"
-  | "invalid_response"
-  | "invalid_request"
-  | "forbidden"
-  | "not_found";
+  "sign_in_required" | "unavailable" | "invalid_response" | "invalid_request" | "forbidden" | "not_found";
 
 /** assistant::response::Assistant */
 export type ResponseAssistant = {
@@ -2589,9 +2456,7 @@ export type ResponseAssistant = {
 
 /** auth::assistant::Reply */
 export type AssistantReply =
-  | ({ kind: "status" } & ReplyStatus)
-  | ({ kind: "thread" } & AssistantReplyThread)
-  | ({ kind: "cleared" } & Cleared);
+  ({ kind: "status" } & ReplyStatus) | ({ kind: "thread" } & AssistantReplyThread) | ({ kind: "cleared" } & Cleared);
 
 /** auth::assistant::reply::Status */
 export type ReplyStatus = {
@@ -2632,15 +2497,10 @@ export type TurnReply = {
 };
 
 /** auth::assistant::Outcome */
-export type Outcome =
-  | "answered"
-  | "refused";
+export type Outcome = "answered" | "refused";
 
 /** auth::assistant::Block */
-export type AssistantBlock =
-  | ({ kind: "games" } & Games)
-  | ({ kind: "items" } & Items)
-  | ({ kind: "create" } & Create);
+export type AssistantBlock = ({ kind: "games" } & Games) | ({ kind: "items" } & Items) | ({ kind: "create" } & Create);
 
 /** auth::assistant::block::Games */
 export type Games = {
@@ -2711,10 +2571,7 @@ export type Tool = {
 };
 
 /** auth::assistant::ToolStatus */
-export type ToolStatus =
-  | "running"
-  | "done"
-  | "error";
+export type ToolStatus = "running" | "done" | "error";
 
 /** auth::assistant::event::Blocks */
 export type Blocks = {
@@ -2780,10 +2637,7 @@ export type Rejected = {
 };
 
 /** protocol::Problem */
-export type ProtocolProblem =
-  | "incompatible_version"
-  | "invalid_request"
-  | "catalog_unavailable";
+export type ProtocolProblem = "incompatible_version" | "invalid_request" | "catalog_unavailable";
 
 /** social::response::Social */
 export type ResponseSocial = {
@@ -2819,13 +2673,7 @@ export type SocialSnapshot = {
 };
 
 /** auth::social::Availability */
-export type Availability =
-  | "signed_out"
-  | "loading"
-  | "available"
-  | "age_restricted"
-  | "social_restricted"
-  | "failed";
+export type Availability = "signed_out" | "loading" | "available" | "age_restricted" | "social_restricted" | "failed";
 
 /** auth::social::Problem */
 export type SocialProblem =
@@ -2874,10 +2722,7 @@ export type Presence = {
 };
 
 /** auth::social::friends::PresenceState */
-export type PresenceState =
-  | "playing"
-  | "online"
-  | "offline";
+export type PresenceState = "playing" | "online" | "offline";
 
 /** auth::social::friends::FriendRequest */
 export type FriendsFriendRequest = {
@@ -2887,9 +2732,7 @@ export type FriendsFriendRequest = {
 };
 
 /** auth::social::friends::Direction */
-export type Direction =
-  | "incoming"
-  | "outgoing";
+export type Direction = "incoming" | "outgoing";
 
 /** auth::social::friends::BlockedPlayer */
 export type BlockedPlayer = {
@@ -2976,10 +2819,7 @@ export type Outgoing = {
 };
 
 /** auth::social::messages::Failure */
-export type Failure =
-  | "retryable"
-  | "recipient_unavailable"
-  | "refused";
+export type Failure = "retryable" | "recipient_unavailable" | "refused";
 
 /** auth::social::presentation::PartyPresentation */
 export type PartyPresentation = {
@@ -2990,12 +2830,7 @@ export type PartyPresentation = {
 };
 
 /** auth::social::presentation::PartySheet */
-export type PartySheet =
-  | "invite_friends"
-  | "room"
-  | "friends"
-  | "profile"
-  | "chat";
+export type PartySheet = "invite_friends" | "room" | "friends" | "profile" | "chat";
 
 /** auth::social::consent::ConsentPresentation */
 export type ConsentPresentation = {
@@ -3382,24 +3217,13 @@ export type LinkPage =
   | "inbox";
 
 /** link::SettingsSection */
-export type SettingsSection =
-  | "appearance"
-  | "downloads"
-  | "storage"
-  | "computer"
-  | "about";
+export type SettingsSection = "appearance" | "downloads" | "storage" | "computer" | "about";
 
 /** sparks_shop::Status */
-export type SparksShopStatus =
-  | "open"
-  | "paid"
-  | "expired"
-  | "recovery_required";
+export type SparksShopStatus = "open" | "paid" | "expired" | "recovery_required";
 
 /** std::variant<orlume::sparks_shop::Pending, orlume::sparks_shop::Credited> */
-export type Fulfillment =
-  | ({ state: "pending" } & Pending)
-  | ({ state: "credited" } & Credited);
+export type Fulfillment = ({ state: "pending" } & Pending) | ({ state: "credited" } & Credited);
 
 /** sparks_shop::Pending */
 export type Pending = Record<string, never>;
@@ -3434,10 +3258,7 @@ export type NativeUpdateAvailable = {
 };
 
 /** native::update::Phase */
-export type NativeUpdatePhase =
-  | "downloading"
-  | "ready"
-  | "failed";
+export type NativeUpdatePhase = "downloading" | "ready" | "failed";
 
 /** native::library::Preferences */
 export type LibraryPreferences = {

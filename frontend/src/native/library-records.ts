@@ -137,16 +137,7 @@ export interface LibrarySnapshot {
 
 /** What `desktop_download` asks of one library game. */
 export type LibraryAction =
-  | "pause"
-  | "resume"
-  | "retry"
-  | "cancel"
-  | "repair"
-  | "play"
-  | "stop"
-  | "update"
-  | "uninstall"
-  | "prioritize";
+  "pause" | "resume" | "retry" | "cancel" | "repair" | "play" | "stop" | "update" | "uninstall" | "prioritize";
 
 /** The `action` of `desktop_manage_library`, tagged by "kind", with snake_case members. */
 export type Management =

@@ -65,13 +65,7 @@ export type ItemAction =
   | { kind: "finish"; requestId: string };
 
 export type ItemQuoteState =
-  | "awaiting_approval"
-  | "pending"
-  | "purchased"
-  | "rejected"
-  | "declined"
-  | "expired"
-  | "manual_review";
+  "awaiting_approval" | "pending" | "purchased" | "rejected" | "declined" | "expired" | "manual_review";
 
 export interface ItemQuoteLine {
   offerId: string;
@@ -133,7 +127,12 @@ export interface PurchaseReceipt {
   operation: string;
   status: string;
   createdAt: string;
-  purchase?: { gameName: string; totalSparks: number; items: PurchaseItem[]; bundle?: { name: string; itemsSparks: number } };
+  purchase?: {
+    gameName: string;
+    totalSparks: number;
+    items: PurchaseItem[];
+    bundle?: { name: string; itemsSparks: number };
+  };
 }
 
 export interface PurchasesPage {

@@ -178,14 +178,7 @@ export interface Notice {
 }
 
 export type ReportKind =
-  | "user"
-  | "direct_message"
-  | "channel_message"
-  | "idea"
-  | "idea_comment"
-  | "game"
-  | "comment"
-  | "assistant_turn";
+  "user" | "direct_message" | "channel_message" | "idea" | "idea_comment" | "game" | "comment" | "assistant_turn";
 
 export interface ReportTarget {
   kind: ReportKind;

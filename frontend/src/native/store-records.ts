@@ -78,15 +78,7 @@ export interface FrontPage {
 export type StoreEventAction = "impression" | "open" | "view" | "play" | "download" | "install" | "save";
 
 export type StoreSurface =
-  | "front_page"
-  | "discovery"
-  | "browse"
-  | "search"
-  | "tag"
-  | "library"
-  | "game_shelf"
-  | "social"
-  | "direct";
+  "front_page" | "discovery" | "browse" | "search" | "tag" | "library" | "game_shelf" | "social" | "direct";
 
 /** One engagement event; members that are not set are left out. */
 export interface StoreEvent {
@@ -117,5 +109,4 @@ export interface Discovery {
 export type DiscoveryFeedback = "impression" | "open" | "skip" | "not_interested";
 
 export type DiscoveryAction =
-  | { kind: "start" }
-  | { kind: "feedback"; queueId: string; gameId: string; action: DiscoveryFeedback };
+  { kind: "start" } | { kind: "feedback"; queueId: string; gameId: string; action: DiscoveryFeedback };

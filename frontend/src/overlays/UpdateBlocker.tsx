@@ -50,7 +50,12 @@ export function UpdateBlocker({ client, surface, framePlatform, captionButtons }
       </div>
       <div ref={panel} class="update-panel" tabIndex={-1}>
         {surface.kind === "required" ? (
-          <RequiredUpdate client={client} record={surface.record} framePlatform={framePlatform} onArtStep={setArtStep} />
+          <RequiredUpdate
+            client={client}
+            record={surface.record}
+            framePlatform={framePlatform}
+            onArtStep={setArtStep}
+          />
         ) : (
           <UnsupportedVersion client={client} />
         )}

@@ -210,4 +210,3 @@ export function advance(flow: FlowState, event: FlowEvent): Transition {
       return { state: { ...flow, browserText: event.text }, commands: [] };
   }
 }
-

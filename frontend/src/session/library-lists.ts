@@ -2,7 +2,15 @@
 // and the problem texts of an item.
 
 import { acquisitionText } from "../client/texts";
-import type { Crash, ItemStatus, LaunchState, LibraryItem, LibrarySnapshot, Space, UpdateMode } from "../native/records";
+import type {
+  Crash,
+  ItemStatus,
+  LaunchState,
+  LibraryItem,
+  LibrarySnapshot,
+  Space,
+  UpdateMode,
+} from "../native/records";
 
 export type GameState = "starting" | "running" | "not_installed" | "updating" | "ready" | "installed";
 

@@ -36,7 +36,10 @@ export function createSession(connect: Connect): Session {
     const held = baselines.library;
     const usable: LibrarySnapshot | null = held && player !== null && held.playerId === player ? held : null;
     const showsWebGames =
-      webGames !== null && player !== null && webGames.playerId === player && webGames.accountRevision === account.revision;
+      webGames !== null &&
+      player !== null &&
+      webGames.playerId === player &&
+      webGames.accountRevision === account.revision;
     snapshot = {
       connection,
       account,

@@ -67,7 +67,11 @@ export function Header(props: HeaderProps) {
         <div class="header-actions">
           {props.paletteTrigger}
           {player && available("sparks") ? (
-            <SparksButton useBalance={props.useSparksBalance} current={current("sparks")} onClick={() => navigate("sparks")} />
+            <SparksButton
+              useBalance={props.useSparksBalance}
+              current={current("sparks")}
+              onClick={() => navigate("sparks")}
+            />
           ) : null}
           {available("downloads") ? (
             <button
@@ -125,7 +129,13 @@ interface SparksButtonProps {
 function SparksButton({ useBalance, current, onClick }: SparksButtonProps) {
   const balance = useBalance();
   return (
-    <button type="button" class="icon-button sparks-button" aria-label={sparksLabel(balance)} aria-current={current} onClick={onClick}>
+    <button
+      type="button"
+      class="icon-button sparks-button"
+      aria-label={sparksLabel(balance)}
+      aria-current={current}
+      onClick={onClick}
+    >
       <SparksMark />
       <span class="sparks-amount tabular">{balance === null ? "Sparks" : balance}</span>
     </button>

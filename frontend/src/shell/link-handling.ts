@@ -27,7 +27,11 @@ export function linkStep(link: Link): LinkStep | null {
     case "game":
       return { kind: "game", game: String(link.game) };
     case "page":
-      return { kind: "navigate", page: link.page === "games" ? "discover" : (String(link.page) as PageName), params: {} };
+      return {
+        kind: "navigate",
+        page: link.page === "games" ? "discover" : (String(link.page) as PageName),
+        params: {},
+      };
     case "settings":
       return { kind: "settings", section: typeof link.section === "string" ? link.section : null };
     default: {

@@ -22,7 +22,8 @@ export function keyShortcut(press: KeyPress, mac: boolean): Shortcut | null {
   if (mac) return null;
   const modified = press.altKey || press.ctrlKey || press.metaKey || press.shiftKey;
   if (press.key === "F11" && !modified) return "fullscreen";
-  if (press.ctrlKey && !press.altKey && !press.metaKey && !press.shiftKey && press.key.toLowerCase() === "q") return "quit";
+  if (press.ctrlKey && !press.altKey && !press.metaKey && !press.shiftKey && press.key.toLowerCase() === "q")
+    return "quit";
   return null;
 }
 
@@ -33,7 +34,8 @@ export function mouseShortcut(button: number): Shortcut | null {
 
 export function isTextField(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
-  if (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement) return true;
+  if (target.isContentEditable || target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement)
+    return true;
   if (!(target instanceof HTMLInputElement)) return false;
   return !["button", "checkbox", "radio", "submit", "reset", "range", "color", "file", "image"].includes(target.type);
 }

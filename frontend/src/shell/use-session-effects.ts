@@ -87,11 +87,7 @@ export function useSessionEffects(
 }
 
 /** Checks for game updates at once when signed in, then again on focus at most every five minutes. */
-function useGameUpdateChecks(
-  client: CachedClient,
-  snapshot: PageSnapshot,
-  showError: (text: string) => void,
-): void {
+function useGameUpdateChecks(client: CachedClient, snapshot: PageSnapshot, showError: (text: string) => void): void {
   const { player } = snapshot;
   const active = player !== null;
   const last = useRef(0);

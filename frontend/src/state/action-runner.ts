@@ -26,7 +26,10 @@ export interface RunnerOptions {
   readonly oneAtATime?: boolean;
 }
 
-export type Outcome<T> = { readonly ok: true; readonly value: T } | { readonly ok: false; readonly error: unknown } | { readonly ok: false; readonly ignored: true };
+export type Outcome<T> =
+  | { readonly ok: true; readonly value: T }
+  | { readonly ok: false; readonly error: unknown }
+  | { readonly ok: false; readonly ignored: true };
 
 export interface ActionRunner {
   /** The most recently started pending key, or null. */
@@ -91,7 +94,10 @@ export function useShown(): () => boolean {
  * The runner for a component tree: its pending keys are render state, its `run` stays the same function,
  * and the hooks read are always the latest ones passed.
  */
-export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live">, options: RunnerOptions = {}): ActionRunner {
+export function useActionRunner(
+  hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live">,
+  options: RunnerOptions = {},
+): ActionRunner {
   const [pending, setPending] = useState<readonly string[]>([]);
   const latest = useRef(hooks);
   latest.current = hooks;
@@ -103,7 +109,8 @@ export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendin
           pendingChanged: setPending,
           showError: (text) => latest.current.showError(text),
           reportFailure: (error, key) => latest.current.reportFailure?.(error, key),
-          failureText: (error, key) => (latest.current.failureText ? latest.current.failureText(error, key) : displayMessage(error)),
+          failureText: (error, key) =>
+            latest.current.failureText ? latest.current.failureText(error, key) : displayMessage(error),
           live: shown,
         },
         options,
@@ -111,7 +118,12 @@ export function useActionRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendin
     [],
   );
   return useMemo(
-    () => ({ busyId: pending[pending.length - 1] ?? null, pending, isPending: (key: string) => pending.includes(key), run: runner.run }),
+    () => ({
+      busyId: pending[pending.length - 1] ?? null,
+      pending,
+      isPending: (key: string) => pending.includes(key),
+      run: runner.run,
+    }),
     [pending, runner],
   );
 }
@@ -123,10 +135,16 @@ export interface LocalRunner extends ActionRunner {
 }
 
 /** A runner whose failures stay with the component that owns it (a dialog, a box, a rail). */
-export function useLocalRunner(hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live" | "showError"> = {}, options: RunnerOptions = {}): LocalRunner {
+export function useLocalRunner(
+  hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live" | "showError"> = {},
+  options: RunnerOptions = {},
+): LocalRunner {
   const [error, setErrorState] = useState<string | null>(null);
   const shown = useShown();
   const setError = useMemo(() => (text: string | null) => shown() && setErrorState(text), []);
   const runner = useActionRunner({ ...hooks, showError: setError }, options);
-  return useMemo(() => ({ ...runner, error, setError: (text: string | null) => void setError(text) }), [runner, error, setError]);
+  return useMemo(
+    () => ({ ...runner, error, setError: (text: string | null) => void setError(text) }),
+    [runner, error, setError],
+  );
 }

@@ -53,7 +53,12 @@ export function createSavedGames(sources: SavedGamesSources): SavedGamesStore {
       try {
         const read = await sources.read(player);
         if (load !== loads) return;
-        state.set({ playerId: player, ids: new Set(read.gameIds), account: new Set(read.accountGameIds), complete: read.complete });
+        state.set({
+          playerId: player,
+          ids: new Set(read.gameIds),
+          account: new Set(read.accountGameIds),
+          complete: read.complete,
+        });
       } catch {
         // Left unloaded: the save toggles stay disabled until the page is shown again.
       }

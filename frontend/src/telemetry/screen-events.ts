@@ -16,8 +16,24 @@ export const GAME_ID = /^game_[0-9A-Za-z]{1,64}$/;
 // A page outside the screens (ideas, mods, the shop...) sends no screen event, which the catalogue
 // would refuse.
 export const SCREENS: ReadonlySet<string> = new Set([
-  "home", "discover", "store", "friends", "library", "you", "game", "downloads", "account", "sparks",
-  "settings", "passport", "party", "messages", "search", "sign_in", "onboarding", "inbox",
+  "home",
+  "discover",
+  "store",
+  "friends",
+  "library",
+  "you",
+  "game",
+  "downloads",
+  "account",
+  "sparks",
+  "settings",
+  "passport",
+  "party",
+  "messages",
+  "search",
+  "sign_in",
+  "onboarding",
+  "inbox",
 ]);
 export const BROWSED_PLATFORMS: ReadonlySet<string> = new Set(["windows", "macos", "ios", "android", "web"]);
 

@@ -41,11 +41,21 @@ function onboarding(world: AccountWorld, args: Args) {
 }
 
 function settings(world: AccountWorld, args: Args) {
-  const action = args.action as { kind: string; language?: string; contentRegion?: string; expectedVersion?: number; enabled?: boolean };
+  const action = args.action as {
+    kind: string;
+    language?: string;
+    contentRegion?: string;
+    expectedVersion?: number;
+    enabled?: boolean;
+  };
   const refusal = refused(world, action.kind);
   if (action.kind === "save_preferences" && refusal === null) {
     if (action.expectedVersion !== world.preferences.version) return new Rejection("version_conflict");
-    world.preferences = { language: action.language ?? "", contentRegion: action.contentRegion ?? "", version: world.preferences.version + 1 };
+    world.preferences = {
+      language: action.language ?? "",
+      contentRegion: action.contentRegion ?? "",
+      version: world.preferences.version + 1,
+    };
   }
   if (action.kind === "set_idea_email" && refusal === null) world.ideaEmail = action.enabled === true;
   if (refusal) return refusal;
@@ -54,7 +64,8 @@ function settings(world: AccountWorld, args: Args) {
     delete world.lostOnce?.[action.kind];
     return new Rejection(lost);
   }
-  if (action.kind === "idea_email" || action.kind === "set_idea_email") return { kind: "idea_email", playerId: args.playerId, enabled: world.ideaEmail };
+  if (action.kind === "idea_email" || action.kind === "set_idea_email")
+    return { kind: "idea_email", playerId: args.playerId, enabled: world.ideaEmail };
   return { kind: "preferences", playerId: args.playerId, ...world.preferences };
 }
 
@@ -89,7 +100,10 @@ export function installAccountWorld(native: FakeNative, world: AccountWorld): vo
   native.script("desktop_settings", (args) => settings(world, args));
   native.script("desktop_referrals", (args) => referrals(world, args));
   native.script("desktop_passport", (args) => passport(world, args));
-  native.script("desktop_passport_artwork", (args) =>
-    refused(world, "desktop_passport_artwork") ?? `data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><title>${String(args.url)}</title></svg>`,
+  native.script(
+    "desktop_passport_artwork",
+    (args) =>
+      refused(world, "desktop_passport_artwork") ??
+      `data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><title>${String(args.url)}</title></svg>`,
   );
 }

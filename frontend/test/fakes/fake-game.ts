@@ -33,7 +33,10 @@ function update(gameId: string, index: number): GameUpdate {
     reason: reasons[index % 3]!,
     activatedAt: new Date(Date.UTC(2026, 9, 18 - index * 3)).toISOString(),
     title: index === 1 ? null : `Version 1.${9 - index}`,
-    markdown: index === 0 ? `## What changed\n${"Smoother [lantern](https://example.test) light. ".repeat(8)}` : `Fixes and *small* changes ${index}.`,
+    markdown:
+      index === 0
+        ? `## What changed\n${"Smoother [lantern](https://example.test) light. ".repeat(8)}`
+        : `Fixes and *small* changes ${index}.`,
   };
 }
 
@@ -65,7 +68,9 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
   const find = (reference: unknown) => CATALOG.find((game) => game.id === reference || game.slug === reference);
 
   const topComments = (gameId: string, sort: unknown): GameComment[] => {
-    const seeded = Array.from({ length: world.comments ?? 14 }, (_, index) => comment(`${gameId}-c${index}`, index, index % 2 === 0 ? 2 : 0));
+    const seeded = Array.from({ length: world.comments ?? 14 }, (_, index) =>
+      comment(`${gameId}-c${index}`, index, index % 2 === 0 ? 2 : 0),
+    );
     const all = [...(posted.get(gameId) ?? []), ...seeded];
     return sort === "top" ? [...all].sort((a, b) => b.score - a.score) : all;
   };
@@ -85,7 +90,11 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
     const detail: GameDetail = {
       game: world.spinnable?.includes(game.id) ? { ...game, spinnable: true } : game,
       webPlayable: game.platforms.includes("web"),
-      credits: { developer: "Lumen Works", publisher: game.accessModel === "paid" ? "Orlume Publishing" : null, franchise: null },
+      credits: {
+        developer: "Lumen Works",
+        publisher: game.accessModel === "paid" ? "Orlume Publishing" : null,
+        franchise: null,
+      },
       trailers: world.trailers?.includes(game.id)
         ? [{ url: `https://media.orlume.games/trailers/${game.id}-${++detailReads}.mp4`, poster: game.artwork ?? "" }]
         : [],
@@ -106,19 +115,40 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
     const game = find(args.game);
     return game ? pageOf(updatesOf(game.id), args.cursor, UPDATE_PAGE) : new Rejection("not_found");
   });
-  native.script("desktop_game_link", (args) => `https://orlume.games/games/${String(args.game).replaceAll(":", "%3A")}`);
+  native.script(
+    "desktop_game_link",
+    (args) => `https://orlume.games/games/${String(args.game).replaceAll(":", "%3A")}`,
+  );
   native.script("desktop_game_page", (args) => {
     const gameId = String(args.gameId);
     const playerId = String(args.playerId);
-    const now = marks.get(gameId) ?? { playerId, gameId, saved: false, liked: false, likes: world.likes?.[gameId] ?? 0 };
+    const now = marks.get(gameId) ?? {
+      playerId,
+      gameId,
+      saved: false,
+      liked: false,
+      likes: world.likes?.[gameId] ?? 0,
+    };
     const action = args.action as { kind: string; saved?: boolean; liked?: boolean; body?: string; key?: string };
     if (action.kind === "save") marks.set(gameId, { ...now, saved: action.saved === true });
     if (action.kind === "like" && action.liked !== now.liked) {
-      marks.set(gameId, { ...now, liked: action.liked === true, likes: Math.max(0, now.likes + (action.liked ? 1 : -1)) });
+      marks.set(gameId, {
+        ...now,
+        liked: action.liked === true,
+        likes: Math.max(0, now.likes + (action.liked ? 1 : -1)),
+      });
     }
     if (action.kind === "comment" && action.key && !keys.has(action.key)) {
       keys.add(action.key);
-      const mine: GameComment = { id: `mine-${keys.size}`, author: "Demo Player", body: action.body ?? "", score: 0, replyCount: 0, createdAt: "2026-10-20T11:00:00Z", edited: false };
+      const mine: GameComment = {
+        id: `mine-${keys.size}`,
+        author: "Demo Player",
+        body: action.body ?? "",
+        score: 0,
+        replyCount: 0,
+        createdAt: "2026-10-20T11:00:00Z",
+        edited: false,
+      };
       posted.set(gameId, [mine, ...(posted.get(gameId) ?? [])]);
     }
     return marks.get(gameId) ?? now;

@@ -39,7 +39,13 @@ function idea(number: number, more: Partial<Idea> = {}): Idea {
 export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
   const now = world.now ?? Date.now();
   const at = (hours: number) => new Date(now + hours * HOUR).toISOString();
-  const claim = (id: string, claimant: string | null, claimedHoursAgo: number, leftHours: number, state = "active"): IdeaClaim => ({
+  const claim = (
+    id: string,
+    claimant: string | null,
+    claimedHoursAgo: number,
+    leftHours: number,
+    state = "active",
+  ): IdeaClaim => ({
     id,
     state,
     claimedAt: at(-claimedHoursAgo),
@@ -71,7 +77,13 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
     if (query.kind === "one") {
       const found = ideas.find((one) => one.id === query.id);
       if (!found) return new Rejection("Ideas couldn’t load. Try again in a moment.");
-      return { kind: "one", idea: found, comments: comments[found.id] ?? [], made: found.madeCount > 0 ? [CATALOG[0]] : [], claims: claims[found.id] ?? [] };
+      return {
+        kind: "one",
+        idea: found,
+        comments: comments[found.id] ?? [],
+        made: found.madeCount > 0 ? [CATALOG[0]] : [],
+        claims: claims[found.id] ?? [],
+      };
     }
     const listed = ideas.filter((one) => query.status === null || one.status === query.status);
     return { kind: "page", items: listed, nextCursor: null };
@@ -87,10 +99,20 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
       ideaId: found.id,
       liked: liked.has(found.id),
       likes: found.likeCount + (liked.has(found.id) ? 1 : 0),
-      viewer: { ownClaimId: own, canClaim: own === null, canEdit: mine && running(found) === 0, canDelete: mine, revision: revisions.get(found.id) ?? 1 },
+      viewer: {
+        ownClaimId: own,
+        canClaim: own === null,
+        canEdit: mine && running(found) === 0,
+        canDelete: mine,
+        revision: revisions.get(found.id) ?? 1,
+      },
     };
   };
-  const settle = (found: Idea) => Object.assign(found, { activeClaimCount: running(found), status: running(found) > 0 ? "being_made" : found.madeCount > 0 ? "made" : "open" });
+  const settle = (found: Idea) =>
+    Object.assign(found, {
+      activeClaimCount: running(found),
+      status: running(found) > 0 ? "being_made" : found.madeCount > 0 ? "made" : "open",
+    });
   for (const id of world.claimed ?? []) {
     (claims[id] ??= []).unshift(claim(`claim-own-${id}`, "Demo Player", 24, 6 * 24));
     owned.set(id, `claim-own-${id}`);
@@ -134,7 +156,13 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
     }
     if (action.kind === "comment" && !keys.has(String(action.key))) {
       keys.add(String(action.key));
-      (comments[found.id] ??= []).push({ id: `c-${keys.size + 1}`, author: "Demo Player", authorId: String(args.playerId), body: String(action.body), createdAt: at(0) });
+      (comments[found.id] ??= []).push({
+        id: `c-${keys.size + 1}`,
+        author: "Demo Player",
+        authorId: String(args.playerId),
+        body: String(action.body),
+        createdAt: at(0),
+      });
       Object.assign(found, { commentCount: comments[found.id]!.length });
     }
     const problem = act(String(args.playerId), found, action);
@@ -146,7 +174,13 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
     const playerId = args.playerId;
     if (action.kind === "image") return { kind: "image", playerId, imageId: `image-${++images}` };
     if (action.kind === "post") {
-      const posted = idea(ideas.length + 1, { title: String(action.title), body: String(action.body), tags: action.tags as string[], images: action.imageIds as string[], likeCount: 0 });
+      const posted = idea(ideas.length + 1, {
+        title: String(action.title),
+        body: String(action.body),
+        tags: action.tags as string[],
+        images: action.imageIds as string[],
+        likeCount: 0,
+      });
       ideas.unshift(posted);
       return { kind: "posted", playerId, ideaId: posted.id };
     }

@@ -44,8 +44,24 @@ const line = (id: string) => {
 };
 
 export const SHOP_BUNDLES: StoreBundle[] = [
-  { key: "night-shift", version: "1", name: "Night Shift", description: "The palette and a hint pack.", contents: [line("palette"), line("hints")], sparks: 200, listSparks: 240 },
-  { key: "midnight-keeper", version: "2", name: "Midnight Keeper", description: "The palette, the coat and a hint pack.", contents: [line("palette"), line("coat"), line("hints")], sparks: 470, listSparks: 560 },
+  {
+    key: "night-shift",
+    version: "1",
+    name: "Night Shift",
+    description: "The palette and a hint pack.",
+    contents: [line("palette"), line("hints")],
+    sparks: 200,
+    listSparks: 240,
+  },
+  {
+    key: "midnight-keeper",
+    version: "2",
+    name: "Midnight Keeper",
+    description: "The palette, the coat and a hint pack.",
+    contents: [line("palette"), line("coat"), line("hints")],
+    sparks: 470,
+    listSparks: 560,
+  },
 ];
 
 export interface ShopWorld {
@@ -70,9 +86,15 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
   let requests = 0;
 
   const priceOf = (bundle: StoreBundle): BundlePrice => {
-    const all = bundle.contents.reduce((sum, entry) => sum + SHOP_ITEMS.find((one) => one.itemId === entry.itemId)!.sparks, 0);
+    const all = bundle.contents.reduce(
+      (sum, entry) => sum + SHOP_ITEMS.find((one) => one.itemId === entry.itemId)!.sparks,
+      0,
+    );
     const left = bundle.contents.filter((entry) => !owned.has(entry.itemId));
-    const itemsSparks = left.reduce((sum, entry) => sum + SHOP_ITEMS.find((one) => one.itemId === entry.itemId)!.sparks, 0);
+    const itemsSparks = left.reduce(
+      (sum, entry) => sum + SHOP_ITEMS.find((one) => one.itemId === entry.itemId)!.sparks,
+      0,
+    );
     const priceSparks = Math.floor((bundle.sparks * itemsSparks) / all);
     const savePercent = itemsSparks === 0 ? 0 : Math.floor(((itemsSparks - priceSparks) * 100) / itemsSparks);
     return {
@@ -94,7 +116,14 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
     version: 1,
     state: "awaiting_approval",
     expiresAt: "2026-12-31T23:59:59Z",
-    lines: lines.map((one) => ({ offerId: one.offerId!, itemId: one.itemId, name: one.name, quantity: 1, unitSparks: one.sparks, lineSparks: one.sparks })),
+    lines: lines.map((one) => ({
+      offerId: one.offerId!,
+      itemId: one.itemId,
+      name: one.name,
+      quantity: 1,
+      unitSparks: one.sparks,
+      lineSparks: one.sparks,
+    })),
     totalSparks: total,
   });
 
@@ -104,24 +133,45 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
     if (action.kind === "review") {
       const found = SHOP_ITEMS.find((one) => one.offerId === action.offerId)!;
       if (found.sparks !== action.expectedSparks) return { ...next, problem: "price_changed" };
-      return { ...next, purchase: quoteOf([found], found.sparks), bundle: null, saved: { gameId: SHOP_GAME, offerId: action.offerId, requestId: `request-${requests}` } };
+      return {
+        ...next,
+        purchase: quoteOf([found], found.sparks),
+        bundle: null,
+        saved: { gameId: SHOP_GAME, offerId: action.offerId, requestId: `request-${requests}` },
+      };
     }
     if (action.kind === "review_bundle") {
       const bundle = SHOP_BUNDLES.find((one) => one.key === action.key)!;
       const price = priceOf(bundle);
-      const lines = SHOP_ITEMS.filter((one) => bundle.contents.some((entry) => entry.itemId === one.itemId) && !owned.has(one.itemId));
+      const lines = SHOP_ITEMS.filter(
+        (one) => bundle.contents.some((entry) => entry.itemId === one.itemId) && !owned.has(one.itemId),
+      );
       const purchase = quoteOf(lines, price.priceSparks);
       return {
         ...next,
         purchase,
-        bundle: { key: bundle.key, version: bundle.version, name: bundle.name, itemsSparks: price.itemsSparks, savePercent: price.savePercent, ownedItemIds: price.ownedItemIds },
-        saved: { gameId: SHOP_GAME, bundle: { key: bundle.key, version: bundle.version }, requestId: purchase.requestId },
+        bundle: {
+          key: bundle.key,
+          version: bundle.version,
+          name: bundle.name,
+          itemsSparks: price.itemsSparks,
+          savePercent: price.savePercent,
+          ownedItemIds: price.ownedItemIds,
+        },
+        saved: {
+          gameId: SHOP_GAME,
+          bundle: { key: bundle.key, version: bundle.version },
+          requestId: purchase.requestId,
+        },
       };
     }
     if (!quote) return next;
     if (action.kind === "accept") {
       const short = balance < quote.totalSparks;
-      return { ...next, purchase: { ...quote, state: short ? "rejected" : "pending", errorCode: short ? "insufficient_funds" : null } };
+      return {
+        ...next,
+        purchase: { ...quote, state: short ? "rejected" : "pending", errorCode: short ? "insufficient_funds" : null },
+      };
     }
     if (action.kind === "decline") return { ...next, purchase: { ...quote, state: "declined" } };
     if (action.kind === "finish") return { playerId: player };
@@ -149,14 +199,20 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
   native.script("desktop_sparks", () => ({
     playerId: player,
     balance: { amount: balance, revision: 1 },
-    catalog: { sandbox: true, packs: [], canPurchaseSparks: !world.blockReason, purchaseBlockReason: world.blockReason ?? "" },
+    catalog: {
+      sandbox: true,
+      packs: [],
+      canPurchaseSparks: !world.blockReason,
+      purchaseBlockReason: world.blockReason ?? "",
+    },
     pending: null,
     checkout: null,
     problem: null,
   }));
   native.script("desktop_purchases", (args) => {
     const action = args.action as { kind: string; cursor?: string | null; commandId?: string };
-    if (action.kind === "page") return { kind: "page", playerId: player, receipts: world.receipts ?? [], nextCursor: null };
+    if (action.kind === "page")
+      return { kind: "page", playerId: player, receipts: world.receipts ?? [], nextCursor: null };
     const refunds = world.refunds?.[action.commandId ?? ""] ?? [];
     if (refunds === "not_found") return new Rejection("not_found");
     return { kind: "refund", playerId: player, commandId: action.commandId, refunds };

@@ -33,7 +33,11 @@ export function directMessage(sequence: number, senderId: string, text = `Messag
 }
 
 const FRIENDS: Friend[] = [
-  { player: PLAYERS.ada, presence: { state: "playing", gameId: "game-lantern", gameTitle: "Lantern Keeper" }, since: at(9000) },
+  {
+    player: PLAYERS.ada,
+    presence: { state: "playing", gameId: "game-lantern", gameTitle: "Lantern Keeper" },
+    since: at(9000),
+  },
   { player: PLAYERS.bo, presence: { state: "online" }, since: at(8000) },
   { player: PLAYERS.dee, presence: { state: "playing", gameId: "game-orbit", gameTitle: null }, since: at(7000) },
   { player: PLAYERS.eli, presence: { state: "offline" }, since: at(6000) },
@@ -73,15 +77,29 @@ export function socialState(patch: Partial<SocialSnapshot> = {}): SocialSnapshot
     problem: null,
     live: true,
     friends: FRIENDS,
-    incomingRequests: [{ player: PLAYERS.cy, direction: "incoming", updatedAt: at(30) }, { player: PLAYERS.fay, direction: "incoming", updatedAt: at(40) }],
-    outgoingRequests: [{ player: { id: "player-gus", displayName: "Gus Bell", handle: "gus" }, direction: "outgoing", updatedAt: at(50) }],
+    incomingRequests: [
+      { player: PLAYERS.cy, direction: "incoming", updatedAt: at(30) },
+      { player: PLAYERS.fay, direction: "incoming", updatedAt: at(40) },
+    ],
+    outgoingRequests: [
+      {
+        player: { id: "player-gus", displayName: "Gus Bell", handle: "gus" },
+        direction: "outgoing",
+        updatedAt: at(50),
+      },
+    ],
     blocked: [],
     presenceSettings: { shareActivity: true, revision: 1 },
     party: null,
     incomingInvitations: [],
     outgoingInvitations: [],
     conversations: [
-      { player: PLAYERS.ada, lastMessage: directMessage(60, PLAYERS.ada.id, "See you in the lighthouse?"), lastReadSequence: 40, unread: 2 },
+      {
+        player: PLAYERS.ada,
+        lastMessage: directMessage(60, PLAYERS.ada.id, "See you in the lighthouse?"),
+        lastReadSequence: 40,
+        unread: 2,
+      },
       { player: PLAYERS.bo, lastMessage: directMessage(5, ME, "gg"), lastReadSequence: 5, unread: 0 },
     ],
     outbox: [],
@@ -97,20 +115,43 @@ export function socialState(patch: Partial<SocialSnapshot> = {}): SocialSnapshot
 }
 
 export function notice(id: string, subject: Notice["subject"], extra: Partial<Notice> = {}): Notice {
-  return { id, subject, createdAt: at(Number(id.replace(/\D/g, "")) * 7 || 3), read: false, player: PLAYERS.ada, ...extra };
+  return {
+    id,
+    subject,
+    createdAt: at(Number(id.replace(/\D/g, "")) * 7 || 3),
+    read: false,
+    player: PLAYERS.ada,
+    ...extra,
+  };
 }
 
 export const NOTICES: Notice[] = [
   notice("n1", { kind: "friend_request", playerId: PLAYERS.cy.id }, { player: PLAYERS.cy }),
   notice("n2", { kind: "friend_accepted", playerId: PLAYERS.ada.id }),
   notice("n3", { kind: "direct_message", playerId: PLAYERS.ada.id }, { read: true }),
-  notice("n4", { kind: "comment_reply", playerId: PLAYERS.bo.id, gameId: "game-lantern", commentId: "c1" }, { player: PLAYERS.bo }),
-  notice("n5", { kind: "party_invite", playerId: PLAYERS.bo.id, invitationId: "inv-1" }, { player: PLAYERS.bo, game: { id: "game-lantern", title: "Lantern Keeper" } }),
-  notice("n6", { kind: "party_invite_accepted", playerId: PLAYERS.dee.id, partyId: "party-1" }, { player: PLAYERS.dee }),
+  notice(
+    "n4",
+    { kind: "comment_reply", playerId: PLAYERS.bo.id, gameId: "game-lantern", commentId: "c1" },
+    { player: PLAYERS.bo },
+  ),
+  notice(
+    "n5",
+    { kind: "party_invite", playerId: PLAYERS.bo.id, invitationId: "inv-1" },
+    { player: PLAYERS.bo, game: { id: "game-lantern", title: "Lantern Keeper" } },
+  ),
+  notice(
+    "n6",
+    { kind: "party_invite_accepted", playerId: PLAYERS.dee.id, partyId: "party-1" },
+    { player: PLAYERS.dee },
+  ),
   notice("n7", { kind: "rival_request", playerId: PLAYERS.fay.id }, { player: PLAYERS.fay, read: true }),
   notice("n8", { kind: "rival_accepted", playerId: PLAYERS.ada.id }),
   notice("n9", { kind: "idea_claimed", playerId: PLAYERS.bo.id, ideaId: "idea-2" }, { player: null }),
-  notice("n10", { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-3", gameId: "game-orbit" }, { player: PLAYERS.bo }),
+  notice(
+    "n10",
+    { kind: "idea_made", playerId: PLAYERS.bo.id, ideaId: "idea-3", gameId: "game-orbit" },
+    { player: PLAYERS.bo },
+  ),
 ];
 
 export const COMPARISON: Comparison = {
@@ -123,7 +164,9 @@ export const COMPARISON: Comparison = {
       slug: "lantern-keeper",
       you: { playtimeSeconds: 5400, lastPlayedAt: "2026-10-20T09:00:00Z" },
       rival: { playtimeSeconds: 45, lastPlayedAt: null },
-      rankings: [{ rankingId: "high_score", you: { rating: 1234.6, games: 12, position: 3, players: 1500 }, rival: null }],
+      rankings: [
+        { rankingId: "high_score", you: { rating: 1234.6, games: 12, position: 3, players: 1500 }, rival: null },
+      ],
     },
     {
       gameId: "game-orbit",
@@ -132,7 +175,11 @@ export const COMPARISON: Comparison = {
       you: { playtimeSeconds: 0, lastPlayedAt: null },
       rival: { playtimeSeconds: 7260, lastPlayedAt: "2026-10-18T10:00:00Z" },
       rankings: [
-        { rankingId: "season.one:speed-run", you: { rating: 980, games: 4, position: 12, players: 80 }, rival: { rating: 2500.4, games: 9, position: 1, players: 80 } },
+        {
+          rankingId: "season.one:speed-run",
+          you: { rating: 980, games: 4, position: 12, players: 80 },
+          rival: { rating: 2500.4, games: 9, position: 1, players: 80 },
+        },
         { rankingId: "weekly", you: null, rival: { rating: 1500, games: 2, position: 7, players: 20 } },
       ],
     },
@@ -142,7 +189,11 @@ export const COMPARISON: Comparison = {
 
 /** The messages of the conversation with Ada: sequences 1 to 60, her even ones, the player's odd ones. */
 export const ADA_THREAD: DirectMessage[] = Array.from({ length: 60 }, (_, index) =>
-  directMessage(index + 1, (index + 1) % 2 ? ME : PLAYERS.ada.id, index === 59 ? "See you in the lighthouse?" : `Message ${index + 1}`),
+  directMessage(
+    index + 1,
+    (index + 1) % 2 ? ME : PLAYERS.ada.id,
+    index === 59 ? "See you in the lighthouse?" : `Message ${index + 1}`,
+  ),
 );
 
 export const PAGE_SIZE = 20;
@@ -152,7 +203,12 @@ export function threadPage(messages: readonly DirectMessage[], before: number) {
   const older = messages.filter((message) => message.sequence < before);
   const page = older.slice(-PAGE_SIZE).reverse();
   const last = page.at(-1);
-  return { kind: "thread", messages: page, cursor: last && last.sequence > 1 ? `before:${last.sequence}` : null, complete: true };
+  return {
+    kind: "thread",
+    messages: page,
+    cursor: last && last.sequence > 1 ? `before:${last.sequence}` : null,
+    complete: true,
+  };
 }
 
 export type Answer = unknown | ((action: Record<string, unknown>, world: SocialWorld) => unknown);
@@ -161,9 +217,33 @@ export class SocialWorld {
   state: SocialSnapshot;
   readonly answers = new Map<string, Answer>();
   partyChat: ChannelMessage[] = [
-    { id: "pc-1", conversationId: "chat-1", sequence: 1, playerId: PLAYERS.ada.id, text: "Lantern Keeper tonight?", createdAt: at(12), expiresAt: "2099-01-01T00:00:00Z" },
-    { id: "pc-2", conversationId: "chat-1", sequence: 2, playerId: ME, text: "In! Picking it now.", createdAt: at(10), expiresAt: "2099-01-01T00:00:00Z" },
-    { id: "pc-3", conversationId: "chat-1", sequence: 3, playerId: "player-gone", text: "brb", createdAt: at(8), expiresAt: "2099-01-01T00:00:00Z" },
+    {
+      id: "pc-1",
+      conversationId: "chat-1",
+      sequence: 1,
+      playerId: PLAYERS.ada.id,
+      text: "Lantern Keeper tonight?",
+      createdAt: at(12),
+      expiresAt: "2099-01-01T00:00:00Z",
+    },
+    {
+      id: "pc-2",
+      conversationId: "chat-1",
+      sequence: 2,
+      playerId: ME,
+      text: "In! Picking it now.",
+      createdAt: at(10),
+      expiresAt: "2099-01-01T00:00:00Z",
+    },
+    {
+      id: "pc-3",
+      conversationId: "chat-1",
+      sequence: 3,
+      playerId: "player-gone",
+      text: "brb",
+      createdAt: at(8),
+      expiresAt: "2099-01-01T00:00:00Z",
+    },
   ];
 
   /** Every game's microphone setting (one record serves all games). */
@@ -208,7 +288,12 @@ export class SocialWorld {
       case "notifications":
         return { kind: "notifications", items: NOTICES, cursor: null };
       case "rivals":
-        return { kind: "rivals", rivals: [{ player: PLAYERS.ada, game: { id: "game-lantern", title: "Lantern Keeper" }, updatedAt: null }], incoming: [{ player: PLAYERS.fay, game: null, updatedAt: null }], outgoing: [] };
+        return {
+          kind: "rivals",
+          rivals: [{ player: PLAYERS.ada, game: { id: "game-lantern", title: "Lantern Keeper" }, updatedAt: null }],
+          incoming: [{ player: PLAYERS.fay, game: null, updatedAt: null }],
+          outgoing: [],
+        };
       case "compare_rival":
         return { kind: "comparison", comparison: COMPARISON };
       case "friend_code":

@@ -27,7 +27,9 @@ const QUILLMERE_CARD: Game = {
 };
 
 function withModHero(page: FrontPage): FrontPage {
-  const rows = page.rows.map((row) => (row.kind === "featured" ? { ...row, items: [QUILLMERE_CARD, ...row.items] } : row));
+  const rows = page.rows.map((row) =>
+    row.kind === "featured" ? { ...row, items: [QUILLMERE_CARD, ...row.items] } : row,
+  );
   return { ...page, platform: "windows", rows };
 }
 
@@ -44,7 +46,9 @@ export interface StoreWorld {
   /** The shelf reads that fail. */
   failingShelves?: string[];
   /** The game ids of the daemon's discovery queue; none answers without a queue id. */
-  discoveryQueue?: string[] | null;  /** The catalogue grown to this many games, copies of the fixture's under ids and titles of their own. */
+  discoveryQueue?:
+    | string[]
+    | null; /** The catalogue grown to this many games, copies of the fixture's under ids and titles of their own. */
   catalogueSize?: number;
   /** Games the catalogue pages never list (the game page still finds them by their detail). */
   unlisted?: string[];
@@ -88,7 +92,9 @@ export function artworkSource(path: string): string {
 
 export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): void {
   const size = world.pageSize ?? 10;
-  const catalogue = (world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG).filter((game) => !world.unlisted?.includes(game.id));
+  const catalogue = (world.catalogueSize ? catalogueOf(world.catalogueSize) : CATALOG).filter(
+    (game) => !world.unlisted?.includes(game.id),
+  );
   native.script("desktop_catalog", (args) => {
     const shelf = typeof args.shelf === "string" ? args.shelf : null;
     if (shelf === null && world.catalogFails) return new Rejection(CATALOG_FAILED);
@@ -99,7 +105,8 @@ export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): v
   native.script("desktop_artwork", (args) => artworkSource(String(args.path)));
   native.script("desktop_front_page", () => {
     if (world.frontPage === "failed") return new Rejection("unavailable");
-    if (world.frontPage === "empty") return { ...FRONT_PAGE, rows: FRONT_PAGE.rows.map((row) => ({ ...row, items: [] })) };
+    if (world.frontPage === "empty")
+      return { ...FRONT_PAGE, rows: FRONT_PAGE.rows.map((row) => ({ ...row, items: [] })) };
     if (world.frontPage === "mod-hero") return withModHero(FRONT_PAGE);
     return FRONT_PAGE;
   });

@@ -23,7 +23,10 @@ const toPage = async (page, name) => {
 };
 const closeDialogs = async (page) => {
   await page.keyboard.press("Escape");
-  await page.locator("dialog[open]").waitFor({ state: "detached" }).catch(() => undefined);
+  await page
+    .locator("dialog[open]")
+    .waitFor({ state: "detached" })
+    .catch(() => undefined);
 };
 
 /**
@@ -32,8 +35,20 @@ const closeDialogs = async (page) => {
  */
 const SIGNED_IN = [
   ["home", (page) => page.locator(".store-home").waitFor()],
-  ["games index", (page) => page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games", exact: true }).click().then(() => page.locator(".game-grid").waitFor())],
-  ["game page", (page) => openLink(page, { kind: "game", game: "hollow" }).then(() => page.locator(".game-page .action-box").waitFor())],
+  [
+    "games index",
+    (page) =>
+      page
+        .getByRole("navigation", { name: "Main navigation" })
+        .getByRole("button", { name: "Games", exact: true })
+        .click()
+        .then(() => page.locator(".game-grid").waitFor()),
+  ],
+  [
+    "game page",
+    (page) =>
+      openLink(page, { kind: "game", game: "hollow" }).then(() => page.locator(".game-page .action-box").waitFor()),
+  ],
   [
     "report dialog",
     async (page) => {
@@ -45,9 +60,20 @@ const SIGNED_IN = [
   ],
   ["upcoming", (page) => toPage(page, "upcoming")],
   ["library", (page) => toPage(page, "library").then(() => page.locator(".library-grid").waitFor())],
-  ["library game view", (page) => page.locator(".library-grid").getByRole("button", { name: "View Lantern Keeper" }).click().then(() => page.locator(".library-game").waitFor())],
+  [
+    "library game view",
+    (page) =>
+      page
+        .locator(".library-grid")
+        .getByRole("button", { name: "View Lantern Keeper" })
+        .click()
+        .then(() => page.locator(".library-game").waitFor()),
+  ],
   ["downloads", (page) => toPage(page, "downloads")],
-  ["settings", (page) => openLink(page, { kind: "settings" }).then(() => page.locator('main[data-page="settings"]').waitFor())],
+  [
+    "settings",
+    (page) => openLink(page, { kind: "settings" }).then(() => page.locator('main[data-page="settings"]').waitFor()),
+  ],
   ["account", (page) => toPage(page, "account")],
   ["passport", (page) => toPage(page, "passport")],
   ["sparks", (page) => toPage(page, "sparks")],
@@ -78,11 +104,15 @@ const SIGNED_IN = [
   [
     "purchase prompt",
     async (page) => {
-      await page.evaluate(() => window.__fake.status({ state: "game_checkout", checkout: { revision: 9, prompt: window.__prompt } }));
+      await page.evaluate(() =>
+        window.__fake.status({ state: "game_checkout", checkout: { revision: 9, prompt: window.__prompt } }),
+      );
       await page.getByRole("dialog", { name: "Lamp oil" }).waitFor();
     },
     async (page) => {
-      await page.evaluate(() => window.__fake.status({ state: "game_checkout", checkout: { revision: 10, prompt: null } }));
+      await page.evaluate(() =>
+        window.__fake.status({ state: "game_checkout", checkout: { revision: 10, prompt: null } }),
+      );
       await page.getByRole("dialog", { name: "Lamp oil" }).waitFor({ state: "detached" });
     },
   ],
@@ -130,7 +160,14 @@ describe("accessibility of every view and dialog in both themes", () => {
   const worlds = [
     {
       name: "signed in",
-      views: SIGNED_IN, connect: connectedWith(demoLibrary()), extra: { library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } }, social: {}, ideas: {} } },
+      views: SIGNED_IN,
+      connect: connectedWith(demoLibrary()),
+      extra: {
+        library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } },
+        social: {},
+        ideas: {},
+      },
+    },
     {
       name: "signed out",
       views: SIGNED_OUT,
@@ -164,8 +201,19 @@ describe("accessibility of every view and dialog in both themes", () => {
           await page.waitForFunction((wanted) => document.documentElement.dataset.theme === wanted, theme);
           const all = await violations(page);
           const grave = all.filter((violation) => violation.impact === "serious" || violation.impact === "critical");
-          counts.push({ view: name, theme, all: all.reduce((sum, violation) => sum + violation.nodes.length, 0), grave: grave.length });
-          for (const violation of grave) found.push(`${name} (${theme}): ${violation.id} — ${violation.nodes.map((node) => node.target.join(" ")).slice(0, 3).join(", ")}`);
+          counts.push({
+            view: name,
+            theme,
+            all: all.reduce((sum, violation) => sum + violation.nodes.length, 0),
+            grave: grave.length,
+          });
+          for (const violation of grave)
+            found.push(
+              `${name} (${theme}): ${violation.id} — ${violation.nodes
+                .map((node) => node.target.join(" "))
+                .slice(0, 3)
+                .join(", ")}`,
+            );
         }
         await leave?.(page);
       }
@@ -176,6 +224,7 @@ describe("accessibility of every view and dialog in both themes", () => {
   }
 
   it("prints the counts per view", () => {
-    for (const { view, theme, all, grave } of counts) console.log(`axe ${view} [${theme}]: ${all} nodes with violations, ${grave} serious or critical`);
+    for (const { view, theme, all, grave } of counts)
+      console.log(`axe ${view} [${theme}]: ${all} nodes with violations, ${grave} serious or critical`);
   });
 });

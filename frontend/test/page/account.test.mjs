@@ -4,7 +4,11 @@ import { openPage, servePages } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 const refuseOnce = (page, key, code) => page.evaluate(([k, c]) => (window.__account.refuseOnce[k] = c), [key, code]);
 
 const stamp = (key, name, removed = false) => ({
@@ -31,7 +35,12 @@ function accountWorld(fields = {}) {
       referrerHandle: null,
       stamp: { state: "locked", itemId: "stamp-referral" },
     },
-    stamps: [stamp("founder", "Founder"), stamp("first-play", "First play"), stamp("jam", "Spring Jam"), stamp("owl", "Night owl", true)],
+    stamps: [
+      stamp("founder", "Founder"),
+      stamp("first-play", "First play"),
+      stamp("jam", "Spring Jam"),
+      stamp("owl", "Night owl", true),
+    ],
     pageSize: 3,
     refuseOnce: {},
     ...fields,
@@ -58,11 +67,22 @@ describe("the account area", () => {
     const { page, problems } = await open("Settings");
     await page.locator("#settings-about").waitFor();
     await page.locator("#settings-preferences select").first().waitFor();
-    const ids = await page.locator(".settings-page > section").evaluateAll((sections) => sections.map((section) => section.id));
+    const ids = await page
+      .locator(".settings-page > section")
+      .evaluateAll((sections) => sections.map((section) => section.id));
     const order = ["appearance", "downloads", "storage", "computer", "account", "preferences", "privacy", "about"];
-    assert.deepEqual(ids, order.map((id) => `settings-${id}`));
-    const links = await page.getByRole("navigation", { name: "Settings sections" }).getByRole("link").evaluateAll((all) => all.map((link) => link.getAttribute("href")));
-    assert.deepEqual(links, order.map((id) => `#settings-${id}`));
+    assert.deepEqual(
+      ids,
+      order.map((id) => `settings-${id}`),
+    );
+    const links = await page
+      .getByRole("navigation", { name: "Settings sections" })
+      .getByRole("link")
+      .evaluateAll((all) => all.map((link) => link.getAttribute("href")));
+    assert.deepEqual(
+      links,
+      order.map((id) => `#settings-${id}`),
+    );
     await page.locator("#settings-account").getByText("18 or older").waitFor();
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -74,7 +94,14 @@ describe("the account area", () => {
     const section = page.locator("#settings-preferences");
     const language = section.getByRole("combobox", { name: "Language" });
     await language.waitFor();
-    assert.deepEqual(await language.locator("option").allTextContents(), ["Computer default", "English", "Danish", "Spanish", "Japanese", "fr"]);
+    assert.deepEqual(await language.locator("option").allTextContents(), [
+      "Computer default",
+      "English",
+      "Danish",
+      "Spanish",
+      "Japanese",
+      "fr",
+    ]);
     assert.equal(await language.inputValue(), "fr");
 
     // The daemon stores the change but the answer is lost.
@@ -86,9 +113,13 @@ describe("the account area", () => {
     await page.evaluate(() => (window.__account.preferences.version = 9));
     await language.selectOption({ label: "Danish" });
     await section.getByRole("button", { name: "Save preferences" }).click();
-    await section.getByText("Your preferences changed on another device. We reloaded them — review and save again.").waitFor();
+    await section
+      .getByText("Your preferences changed on another device. We reloaded them — review and save again.")
+      .waitFor();
     assert.equal(await language.inputValue(), "fr");
-    const saves = (await callsOf(page, "desktop_settings")).map((call) => call.action).filter((action) => action.kind === "save_preferences");
+    const saves = (await callsOf(page, "desktop_settings"))
+      .map((call) => call.action)
+      .filter((action) => action.kind === "save_preferences");
     assert.deepEqual(saves, [
       { kind: "save_preferences", language: "fr", contentRegion: "europe", expectedVersion: 4 },
       { kind: "save_preferences", language: "da", contentRegion: "europe", expectedVersion: 5 },
@@ -104,11 +135,20 @@ describe("the account area", () => {
     await toggle.click();
     await page.getByText("You’re going quickly. Try again in a bit.").waitFor();
     await toggle.click();
-    await page.waitForFunction(() => document.querySelector("[role=switch][aria-labelledby=idea-email-title]")?.checked === true);
+    await page.waitForFunction(
+      () => document.querySelector("[role=switch][aria-labelledby=idea-email-title]")?.checked === true,
+    );
     await toggle.click();
-    await page.waitForFunction(() => document.querySelector("[role=switch][aria-labelledby=idea-email-title]")?.checked === false);
-    const sets = (await callsOf(page, "desktop_settings")).map((call) => call.action).filter((action) => action.kind === "set_idea_email");
-    assert.deepEqual(sets.map((action) => action.enabled), [true, true, false]);
+    await page.waitForFunction(
+      () => document.querySelector("[role=switch][aria-labelledby=idea-email-title]")?.checked === false,
+    );
+    const sets = (await callsOf(page, "desktop_settings"))
+      .map((call) => call.action)
+      .filter((action) => action.kind === "set_idea_email");
+    assert.deepEqual(
+      sets.map((action) => action.enabled),
+      [true, true, false],
+    );
     assert.equal(sets[0].key, sets[1].key);
     assert.notEqual(sets[2].key, sets[1].key);
     await page.close();
@@ -124,13 +164,17 @@ describe("the account area", () => {
     await name.fill("  Demo Player  ");
     assert.equal(await save.isDisabled(), true);
 
-    await page.evaluate(() => Object.assign(window.__account.profile, { displayName: "Changed Elsewhere", version: 4 }));
+    await page.evaluate(() =>
+      Object.assign(window.__account.profile, { displayName: "Changed Elsewhere", version: 4 }),
+    );
     await name.fill("Ada");
     await save.click();
     await editor.getByText("Your profile changed elsewhere. Review it and try again.").waitFor();
     await save.click();
     await editor.getByText("Saved.").waitFor();
-    const updates = (await callsOf(page, "desktop_onboarding")).map((call) => call.action).filter((action) => action.kind === "update_profile");
+    const updates = (await callsOf(page, "desktop_onboarding"))
+      .map((call) => call.action)
+      .filter((action) => action.kind === "update_profile");
     assert.deepEqual(updates, [
       { kind: "update_profile", displayName: "Ada", expectedVersion: 3 },
       { kind: "update_profile", displayName: "Ada", expectedVersion: 4 },
@@ -147,7 +191,10 @@ describe("the account area", () => {
     await block.getByText("2 invitations left today.").waitFor();
     const field = block.getByRole("textbox", { name: "Invite by email" });
     const send = block.getByRole("button", { name: "Send invite" });
-    for (const [address, left] of [["a@example.com", "1 invitation left today."], ["b@example.com", "No invitations left today. You can send more tomorrow."]]) {
+    for (const [address, left] of [
+      ["a@example.com", "1 invitation left today."],
+      ["b@example.com", "No invitations left today. You can send more tomorrow."],
+    ]) {
       await field.fill(` ${address} `);
       await send.click();
       await block.getByText(`Invitation sent to ${address}.`).waitFor();
@@ -155,11 +202,10 @@ describe("the account area", () => {
     }
     await field.fill("c@example.com");
     assert.equal(await send.isDisabled(), true);
-    assert.deepEqual((await callsOf(page, "desktop_referrals")).map((call) => call.action), [
-      { kind: "read" },
-      { kind: "invite", email: "a@example.com" },
-      { kind: "invite", email: "b@example.com" },
-    ]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_referrals")).map((call) => call.action),
+      [{ kind: "read" }, { kind: "invite", email: "a@example.com" }, { kind: "invite", email: "b@example.com" }],
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -171,7 +217,10 @@ describe("the account area", () => {
     await refuseOnce(page, "invite", "invitation_limit");
     await block.getByRole("textbox", { name: "Invite by email" }).fill("a@example.com");
     await block.getByRole("button", { name: "Send invite" }).click();
-    await block.getByRole("alert").filter({ hasText: "You’ve sent all of today’s invitations. You can send more tomorrow." }).waitFor();
+    await block
+      .getByRole("alert")
+      .filter({ hasText: "You’ve sent all of today’s invitations. You can send more tomorrow." })
+      .waitFor();
     await block.getByText("No invitations left today. You can send more tomorrow.").waitFor();
     assert.equal(await block.getByRole("button", { name: "Send invite" }).isDisabled(), true);
     assert.equal((await callsOf(page, "desktop_referrals")).length, 2);
@@ -187,7 +236,10 @@ describe("the account area", () => {
     await block.getByText("You earned the Referral stamp!").waitFor();
     await block.getByText("10 of 10 friends joined").waitFor();
     assert.equal(await block.locator(".referral-segment.filled").count(), 10);
-    assert.deepEqual((await callsOf(page, "desktop_passport")).map((call) => call.cursor), [null, "page-1", "page-2", "page-3", "page-4"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_passport")).map((call) => call.cursor),
+      [null, "page-1", "page-2", "page-3", "page-4"],
+    );
     await block.getByRole("button", { name: "View your Passport" }).click();
     await page.getByRole("heading", { name: "Passport" }).waitFor();
     await page.close();
@@ -213,8 +265,15 @@ describe("the account area", () => {
     await grid.getByText("Night owl").waitFor();
     assert.equal(await page.getByRole("button", { name: "Show more" }).count(), 0);
     const artworks = (await callsOf(page, "desktop_passport_artwork")).map((call) => call.url);
-    assert.deepEqual(artworks.sort(), ["https://cdn.test/first-play", "https://cdn.test/founder", "https://cdn.test/jam"]);
-    assert.deepEqual((await callsOf(page, "desktop_passport")).map((call) => call.cursor), [null, "page-3"]);
+    assert.deepEqual(artworks.sort(), [
+      "https://cdn.test/first-play",
+      "https://cdn.test/founder",
+      "https://cdn.test/jam",
+    ]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_passport")).map((call) => call.cursor),
+      [null, "page-3"],
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -223,7 +282,9 @@ describe("the account area", () => {
     const { page } = await open("Account");
     await page.evaluate(() => (window.__account.refuseOnce.desktop_passport = "unavailable"));
     await page.getByRole("button", { name: /^Passport/ }).click();
-    const failure = page.getByRole("alert").filter({ hasText: "Your Passport couldn’t load. Check your connection and try again." });
+    const failure = page
+      .getByRole("alert")
+      .filter({ hasText: "Your Passport couldn’t load. Check your connection and try again." });
     await failure.waitFor();
     await failure.getByRole("button", { name: "Try again" }).click();
     await page.getByRole("list", { name: "Your stamps" }).waitFor();
@@ -231,7 +292,10 @@ describe("the account area", () => {
     await page.getByRole("button", { name: "Show more" }).click();
     await failure.getByRole("button", { name: "Try again" }).click();
     await page.getByText("Night owl").waitFor();
-    assert.deepEqual((await callsOf(page, "desktop_passport")).map((call) => call.cursor), [null, null, "page-3", "page-3"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_passport")).map((call) => call.cursor),
+      [null, null, "page-3", "page-3"],
+    );
     await page.close();
   });
 

@@ -5,7 +5,13 @@ import { openPage, PLAYER, statusFixture, servePages } from "./harness.mjs";
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const THREAD = "qth_0000000000000000000000000A";
 const TURN = "qat_0000000000000000000000000B";
-const GAME = { id: "game-001", title: "Lantern Circuit", subtitle: "A cosy puzzle", tags: ["puzzle"], platforms: ["linux"] };
+const GAME = {
+  id: "game-001",
+  title: "Lantern Circuit",
+  subtitle: "A cosy puzzle",
+  tags: ["puzzle"],
+  platforms: ["linux"],
+};
 
 // The daemon's answers for one test: the status, and each turn's events pushed on its channel in
 // order, a moment apart; `hold` leaves the turn running until it is stopped. `refuse` names the
@@ -18,7 +24,14 @@ async function scriptAssistant(page, { available = true, events = [], hold = fal
         const kind = args.action.kind;
         if (refuse[kind]) throw refuse[kind];
         return kind === "status"
-          ? { kind: "status", playerId: player, available, unavailableReason: null, consentVersion: "v1", consented: true }
+          ? {
+              kind: "status",
+              playerId: player,
+              available,
+              unavailableReason: null,
+              consentVersion: "v1",
+              consented: true,
+            }
           : { kind: "cleared", playerId: player };
       });
       window.__stopped = null;
@@ -46,7 +59,13 @@ async function scriptAssistant(page, { available = true, events = [], hold = fal
 
 const doneEvent = (text, blocks = []) => ({
   type: "done",
-  turn: { threadId: THREAD, turnId: TURN, message: "cosy puzzle", createdAt: "now", reply: { text, outcome: "answered", blocks, actions: [] } },
+  turn: {
+    threadId: THREAD,
+    turnId: TURN,
+    message: "cosy puzzle",
+    createdAt: "now",
+    reply: { text, outcome: "answered", blocks, actions: [] },
+  },
 });
 
 const accountMenu = (page) => page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).click();
@@ -74,8 +93,17 @@ async function ask(page, text) {
 
 const startEvent = { type: "start", threadId: THREAD, turnId: TURN, replay: false };
 const assistantCalls = (page, kind) =>
-  page.evaluate((wanted) => window.__fake.calls.filter((call) => call.command === "desktop_assistant" && call.args.action.kind === wanted).map((call) => call.args.action), kind);
-const turnCalls = (page) => page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").map((call) => call.args));
+  page.evaluate(
+    (wanted) =>
+      window.__fake.calls
+        .filter((call) => call.command === "desktop_assistant" && call.args.action.kind === wanted)
+        .map((call) => call.args.action),
+    kind,
+  );
+const turnCalls = (page) =>
+  page.evaluate(() =>
+    window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").map((call) => call.args),
+  );
 
 describe("Ask Orlume", () => {
   const pages = servePages();
@@ -102,7 +130,10 @@ describe("Ask Orlume", () => {
     assert.equal(request.turn.consentVersion, "v1");
     assert.deepEqual(request.turn.context, { path: "/" });
     assert.match(request.turn.key, /^[0-9a-f-]{36}$/);
-    await dock.getByRole("list", { name: "Games for you" }).getByRole("button", { name: "View Lantern Circuit" }).click();
+    await dock
+      .getByRole("list", { name: "Games for you" })
+      .getByRole("button", { name: "View Lantern Circuit" })
+      .click();
     await page.waitForFunction(() => document.querySelector("main")?.dataset.game === "game-001");
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -110,20 +141,31 @@ describe("Ask Orlume", () => {
 
   it("stops a running turn with its key, and a retry sends the same key again", async () => {
     const { page, problems } = await openDock(pages, {
-      events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, { type: "text", text: "Thinking about it" }],
+      events: [
+        { type: "start", threadId: THREAD, turnId: TURN, replay: false },
+        { type: "text", text: "Thinking about it" },
+      ],
       hold: true,
     });
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Thinking about it").waitFor();
-    assert.equal(await dock.getByRole("button", { name: "Report this reply" }).count(), 0, "a streaming reply is not reported yet");
+    assert.equal(
+      await dock.getByRole("button", { name: "Report this reply" }).count(),
+      0,
+      "a streaming reply is not reported yet",
+    );
     await dock.getByRole("button", { name: "Stop" }).click();
     await dock.getByText("Stopped.").waitFor();
     await dock.getByRole("button", { name: "Report this reply" }).waitFor();
-    const stops = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_stop").map((call) => call.args.key));
+    const stops = await page.evaluate(() =>
+      window.__fake.calls.filter((call) => call.command === "desktop_assistant_stop").map((call) => call.args.key),
+    );
     const [first] = await turnCalls(page);
     assert.deepEqual(stops, [first.turn.key]);
-    await scriptAssistant(page, { events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, doneEvent("Found it.")] });
+    await scriptAssistant(page, {
+      events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, doneEvent("Found it.")],
+    });
     await dock.getByRole("button", { name: "Try again" }).click();
     await dock.getByText("Found it.").waitFor();
     const calls = await turnCalls(page);
@@ -151,7 +193,11 @@ describe("Ask Orlume", () => {
         { type: "start", threadId: THREAD, turnId: TURN, replay: false },
         { type: "blocks", blocks: [{ kind: "games", items: [{ game: { id: 7 }, why: "bad" }] }, { kind: "create" }] },
         { type: "text", text: "Still here." },
-        { type: "action", index: 0, action: { type: "open_game", label: "Go", href: "//elsewhere", gameId: "game-001" } },
+        {
+          type: "action",
+          index: 0,
+          action: { type: "open_game", label: "Go", href: "//elsewhere", gameId: "game-001" },
+        },
         doneEvent("Still here.", [{ kind: "games", items: [{ game: { title: "no id" }, why: "bad" }] }]),
       ],
     });
@@ -164,18 +210,27 @@ describe("Ask Orlume", () => {
     // The first turn has ended once the composer offers Send again; the second is then sent.
     await dock.getByRole("button", { name: "Send" }).waitFor();
     await ask(page, "another");
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").length === 2);
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").length === 2,
+    );
     assert.equal((await turnCalls(page)).length, 2);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
 
   it("shows a refused answer's text alone, and hands a suggested idea to the Idea Board", async () => {
-    const post = { type: "open_post_idea", label: "Post it", href: "/ideas/new", draft: { title: "Lighthouse keeper sim", pitch: "Keep the light on.", tags: ["cosy", "Bad Tag"] } };
+    const post = {
+      type: "open_post_idea",
+      label: "Post it",
+      href: "/ideas/new",
+      draft: { title: "Lighthouse keeper sim", pitch: "Keep the light on.", tags: ["cosy", "Bad Tag"] },
+    };
     const refused = doneEvent("I can’t help with that.", [{ kind: "games", items: [{ game: GAME, why: "x" }] }]);
     refused.turn.reply.outcome = "refused";
     refused.turn.reply.actions = [post];
-    const { page, problems } = await openDock(pages, { events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, refused] });
+    const { page, problems } = await openDock(pages, {
+      events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, refused],
+    });
     await ask(page, "cheat codes");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("I can’t help with that.").waitFor();
@@ -183,7 +238,9 @@ describe("Ask Orlume", () => {
     assert.equal(await dock.getByText("Idea Board", { exact: true }).count(), 0);
     const answered = doneEvent("Nothing fits; make it.", [{ kind: "create", prompt: "a lighthouse game" }]);
     answered.turn.reply.actions = [post];
-    await scriptAssistant(page, { events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, answered] });
+    await scriptAssistant(page, {
+      events: [{ type: "start", threadId: THREAD, turnId: TURN, replay: false }, answered],
+    });
     await ask(page, "a lighthouse game");
     await dock.getByText("Nothing fits; make it.").waitFor();
     await dock.getByText("Lighthouse keeper sim").waitFor();
@@ -208,9 +265,19 @@ describe("Ask Orlume", () => {
     await report.getByRole("radio", { name: /^Spam or scam/ }).check();
     await report.getByRole("button", { name: "Send report" }).click();
     await report.getByText("Thanks. Orlume moderators will review your report.").waitFor();
-    const reports = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_social").map((call) => call.args));
+    const reports = await page.evaluate(() =>
+      window.__fake.calls.filter((call) => call.command === "desktop_social").map((call) => call.args),
+    );
     assert.deepEqual(reports, [
-      { playerId: PLAYER.userId, action: { kind: "report", target: { kind: "assistant_turn", id: TURN }, reason: "cheatingOrScam", details: null } },
+      {
+        playerId: PLAYER.userId,
+        action: {
+          kind: "report",
+          target: { kind: "assistant_turn", id: TURN },
+          reason: "cheatingOrScam",
+          details: null,
+        },
+      },
     ]);
     await report.getByRole("button", { name: "Done" }).click();
     await dock.waitFor();
@@ -220,17 +287,30 @@ describe("Ask Orlume", () => {
 
   it("shows the account card once the account was checked, and opens the library from it", async () => {
     const cases = [
-      { sparks: 12500, saved: { gameIds: ["game-a"], accountGameIds: ["game-a", "game-b", "game-c"] }, texts: ["12,500 Sparks", "3 games", "1 game"] },
+      {
+        sparks: 12500,
+        saved: { gameIds: ["game-a"], accountGameIds: ["game-a", "game-b", "game-c"] },
+        texts: ["12,500 Sparks", "3 games", "1 game"],
+      },
       { sparks: "unavailable", saved: "unavailable", texts: ["Unavailable", "Unavailable", "Unavailable"] },
     ];
     for (const entry of cases) {
       const checking = (status) => ({ type: "tool", id: "t1", name: "get_my_account", status, label: "" });
-      const { page, problems } = await openDock(pages, { events: [startEvent, checking("running"), checking("done"), doneEvent("Here is your account.")] });
+      const { page, problems } = await openDock(pages, {
+        events: [startEvent, checking("running"), checking("done"), doneEvent("Here is your account.")],
+      });
       await page.evaluate(
         ({ player, sparks, saved }) => {
           window.__fake.script("desktop_sparks", () => {
             if (typeof sparks === "string") throw sparks;
-            return { playerId: player, balance: { amount: sparks, revision: 1 }, catalog: null, pending: null, checkout: null, problem: null };
+            return {
+              playerId: player,
+              balance: { amount: sparks, revision: 1 },
+              catalog: null,
+              pending: null,
+              checkout: null,
+              problem: null,
+            };
           });
           window.__fake.script("desktop_saved_games", () => {
             if (typeof saved === "string") throw saved;
@@ -251,8 +331,11 @@ describe("Ask Orlume", () => {
     }
   });
 
-  it("clears the history only after \"Delete all?\" is confirmed, and keeps the question open when clearing fails", async () => {
-    const { page, problems } = await openDock(pages, { events: [startEvent, doneEvent("Found it.")], refuse: { clear_history: "unavailable" } });
+  it('clears the history only after "Delete all?" is confirmed, and keeps the question open when clearing fails', async () => {
+    const { page, problems } = await openDock(pages, {
+      events: [startEvent, doneEvent("Found it.")],
+      refuse: { clear_history: "unavailable" },
+    });
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Found it.").waitFor();
@@ -275,7 +358,10 @@ describe("Ask Orlume", () => {
     assert.equal(clears.length, 2);
     for (const clear of clears) assert.match(clear.key, /^[0-9a-f-]{36}$/);
     assert.notEqual(clears[0].key, clears[1].key);
-    assert.equal(await page.evaluate((player) => sessionStorage.getItem(`tz-assistant-thread:${player}`), PLAYER.userId), null);
+    assert.equal(
+      await page.evaluate((player) => sessionStorage.getItem(`tz-assistant-thread:${player}`), PLAYER.userId),
+      null,
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -286,7 +372,9 @@ describe("Ask Orlume", () => {
   ]) {
     it(`hides the panel and the account menu's entry for an account that is ${problem}`, async () => {
       // The status is read as the dock opens; a refused status hides it at once.
-      const { page, problems } = refuse.turn ? await openDock(pages, { refuse }) : await openFromMenu(pages, { refuse });
+      const { page, problems } = refuse.turn
+        ? await openDock(pages, { refuse })
+        : await openFromMenu(pages, { refuse });
       if (refuse.turn) await ask(page, "cosy puzzle");
       await accountMenu(page);
       const menu = page.getByRole("menu", { name: "Account" });
@@ -307,7 +395,9 @@ describe("Ask Orlume", () => {
       await page.setViewportSize({ width, height });
       const dock = await page.getByRole("dialog", { name: "Ask Orlume" }).boundingBox();
       const header = await page.evaluate(() => {
-        const probe = document.body.appendChild(Object.assign(document.createElement("div"), { style: "height: var(--header-height)" }));
+        const probe = document.body.appendChild(
+          Object.assign(document.createElement("div"), { style: "height: var(--header-height)" }),
+        );
         const measured = probe.getBoundingClientRect().height;
         probe.remove();
         return measured;
@@ -324,7 +414,11 @@ describe("Ask Orlume", () => {
 
   it("takes the focus into its text box when the dock opens", async () => {
     const { page } = await openDock(pages, {});
-    await page.waitForFunction(() => document.activeElement?.tagName === "TEXTAREA" && document.activeElement.getAttribute("aria-label") === "Ask Orlume");
+    await page.waitForFunction(
+      () =>
+        document.activeElement?.tagName === "TEXTAREA" &&
+        document.activeElement.getAttribute("aria-label") === "Ask Orlume",
+    );
     await page.close();
   });
 
@@ -342,18 +436,39 @@ describe("Ask Orlume", () => {
     const items = dock.getByRole("list", { name: "Items for you" });
     assert.equal(await items.locator(".shop-card").count(), 1);
     await items.getByRole("button", { name: "Brass lantern" }).click();
-    await page.waitForFunction(() => document.querySelector("main")?.dataset.page === "shop" && document.querySelector("main")?.dataset.game === "game-lantern");
+    await page.waitForFunction(
+      () =>
+        document.querySelector("main")?.dataset.page === "shop" &&
+        document.querySelector("main")?.dataset.game === "game-lantern",
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
 
   it("marks each step running, done or failed", async () => {
     const tool = (id, status) => ({ type: "tool", id, name: "search_games", status, label: `Step ${id}` });
-    const { page } = await openDock(pages, { events: [startEvent, tool("1", "done"), tool("2", "error"), tool("3", "running"), { type: "text", text: "Working on it" }], hold: true });
+    const { page } = await openDock(pages, {
+      events: [
+        startEvent,
+        tool("1", "done"),
+        tool("2", "error"),
+        tool("3", "running"),
+        { type: "text", text: "Working on it" },
+      ],
+      hold: true,
+    });
     await ask(page, "cosy puzzle");
     const steps = page.getByRole("dialog", { name: "Ask Orlume" }).getByRole("list", { name: "Steps" });
     await page.getByRole("dialog", { name: "Ask Orlume" }).getByText("Working on it").waitFor();
-    const marks = await steps.locator("li").evaluateAll((rows) => rows.map((row) => [row.dataset.status, row.querySelector(".assistant-step-mark")?.textContent ?? null, row.textContent.trim()]));
+    const marks = await steps
+      .locator("li")
+      .evaluateAll((rows) =>
+        rows.map((row) => [
+          row.dataset.status,
+          row.querySelector(".assistant-step-mark")?.textContent ?? null,
+          row.textContent.trim(),
+        ]),
+      );
     assert.deepEqual(marks, [
       ["done", "✓", "✓ Step 1"],
       ["error", "!", "! Step 2 didn’t work"],
@@ -367,10 +482,19 @@ describe("Ask Orlume", () => {
     await ask(page, "zzqx vrrm");
     const nothing = page.locator(".assistant-nothing");
     await nothing.getByText("Nothing on Orlume Games matches that yet.").waitFor();
-    assert.deepEqual(await nothing.getByRole("button").allTextContents(), ["Post it to the Idea Board", "Create it in Orlume Engine", "How building works"]);
+    assert.deepEqual(await nothing.getByRole("button").allTextContents(), [
+      "Post it to the Idea Board",
+      "Create it in Orlume Engine",
+      "How building works",
+    ]);
     await nothing.getByRole("button", { name: "How building works" }).click();
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
-    assert.deepEqual(await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_open_website").map((call) => call.args)), [{ destination: "build" }]);
+    assert.deepEqual(
+      await page.evaluate(() =>
+        window.__fake.calls.filter((call) => call.command === "desktop_open_website").map((call) => call.args),
+      ),
+      [{ destination: "build" }],
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -403,9 +527,15 @@ describe("Ask Orlume", () => {
       }, from.toString());
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       await push({ type: "text", text: `more ${index}\n`.repeat(10) });
-      await page.waitForFunction((wanted) => document.querySelector(".assistant-text")?.textContent.includes(wanted), `more ${index}`);
+      await page.waitForFunction(
+        (wanted) => document.querySelector(".assistant-text")?.textContent.includes(wanted),
+        `more ${index}`,
+      );
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-      const after = await log.evaluate((element) => ({ top: element.scrollTop, bottom: element.scrollHeight - element.clientHeight }));
+      const after = await log.evaluate((element) => ({
+        top: element.scrollTop,
+        bottom: element.scrollHeight - element.clientHeight,
+      }));
       if (follows) assert.ok(Math.abs(after.top - after.bottom) <= 1, `case ${index}: ${JSON.stringify(after)}`);
       else assert.equal(after.top, top, `case ${index}`);
     }
@@ -415,7 +545,9 @@ describe("Ask Orlume", () => {
   it("starts an open post page again from a new draft the assistant hands over", async () => {
     const reply = (title) => {
       const done = doneEvent(`Post ${title}?`, [{ kind: "create", prompt: title }]);
-      done.turn.reply.actions = [{ type: "open_post_idea", label: "Post it", href: "/ideas/new", draft: { title, pitch: "", tags: [] } }];
+      done.turn.reply.actions = [
+        { type: "open_post_idea", label: "Post it", href: "/ideas/new", draft: { title, pitch: "", tags: [] } },
+      ];
       return done;
     };
     const { page, problems } = await openDock(pages, { events: [startEvent, reply("Lighthouse for two")] });

@@ -39,14 +39,17 @@ async function openCheckout(context, origin, { answerReady = null } = {}) {
   });
   if (answerReady) {
     // The host answers "ready" with the snapshot on its own schedule, as the presenter relays it.
-    await page.addInitScript(([snapshot, when]) => {
-      const deliver = () => window.orlumeCheckoutReceive(snapshot);
-      window.__answerReady = () => {
-        if (when === "at once") deliver();
-        else if (when === "next task") setTimeout(deliver, 0);
-        else requestAnimationFrame(() => setTimeout(deliver, 0));
-      };
-    }, [SNAPSHOT, answerReady]);
+    await page.addInitScript(
+      ([snapshot, when]) => {
+        const deliver = () => window.orlumeCheckoutReceive(snapshot);
+        window.__answerReady = () => {
+          if (when === "at once") deliver();
+          else if (when === "next task") setTimeout(deliver, 0);
+          else requestAnimationFrame(() => setTimeout(deliver, 0));
+        };
+      },
+      [SNAPSHOT, answerReady],
+    );
   }
   await page.addInitScript(() => {
     window.__posted = [];
@@ -55,10 +58,14 @@ async function openCheckout(context, origin, { answerReady = null } = {}) {
       window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
     window.webkit = {
-      messageHandlers: { checkout: { postMessage: (message) => {
-        window.__posted.push(JSON.parse(JSON.stringify(message)));
-        if (message.kind === "ready") window.__answerReady?.();
-      } } },
+      messageHandlers: {
+        checkout: {
+          postMessage: (message) => {
+            window.__posted.push(JSON.parse(JSON.stringify(message)));
+            if (message.kind === "ready") window.__answerReady?.();
+          },
+        },
+      },
     };
   });
   await page.goto(`${origin}/checkout.html`);
@@ -69,7 +76,10 @@ async function openCheckout(context, origin, { answerReady = null } = {}) {
     violations: () => page.evaluate(() => window.__violations),
     send: (message) => page.evaluate((m) => window.orlumeCheckoutReceive(m), message),
     /** What the page itself asked for; Chromium asks for the icon on its own. */
-    requested: () => requests.filter((url) => url.pathname !== "/favicon.ico").map((url) => `${url.origin === origin ? "" : url.origin}${url.pathname}`),
+    requested: () =>
+      requests
+        .filter((url) => url.pathname !== "/favicon.ico")
+        .map((url) => `${url.origin === origin ? "" : url.origin}${url.pathname}`),
   };
 }
 
@@ -122,12 +132,17 @@ describe("the built checkout page in the presenter", () => {
       return button.disabled;
     });
     assert.equal(early, true);
-    assert.deepEqual((await checkout.posted()).filter((message) => message.kind === "action"), []);
+    assert.deepEqual(
+      (await checkout.posted()).filter((message) => message.kind === "action"),
+      [],
+    );
 
     await confirm.click(); // waits for the button to be enabled, that is armed
     await checkout.page.getByRole("button", { name: "Buying…" }).waitFor();
     const actions = (await checkout.posted()).filter((message) => message.kind === "action");
-    assert.deepEqual(actions, [{ kind: "action", id: 1, epoch: 7, action: { kind: "confirm", promptId: "prompt-1", version: 2 } }]);
+    assert.deepEqual(actions, [
+      { kind: "action", id: 1, epoch: 7, action: { kind: "confirm", promptId: "prompt-1", version: 2 } },
+    ]);
 
     await checkout.send({ kind: "reply", id: 1, problem: "rate_limited" });
     await checkout.page.getByRole("alert").waitFor();
@@ -148,10 +163,13 @@ describe("the built checkout page in the presenter", () => {
     await checkout.send({ ...SNAPSHOT, epoch: 8, checkout: { ...SNAPSHOT.checkout, revision: 1 } });
     await checkout.page.getByRole("button", { name: "Cancel" }).click();
     const actions = (await checkout.posted()).filter((message) => message.kind === "action");
-    assert.deepEqual(actions.map((message) => [message.id, message.epoch, message.action.kind]), [
-      [1, 7, "confirm"],
-      [2, 8, "cancel"],
-    ]);
+    assert.deepEqual(
+      actions.map((message) => [message.id, message.epoch, message.action.kind]),
+      [
+        [1, 7, "confirm"],
+        [2, 8, "cancel"],
+      ],
+    );
     await checkout.page.close();
   });
 
@@ -160,7 +178,14 @@ describe("the built checkout page in the presenter", () => {
     await checkout.page.waitForFunction(() => window.__posted.length > 0);
     await checkout.send(SNAPSHOT);
     await checkout.page.getByRole("button", { name: "Confirm purchase" }).waitFor();
-    await checkout.send({ ...SNAPSHOT, checkout: { ...SNAPSHOT.checkout, revision: 4, prompt: { ...SNAPSHOT.checkout.prompt, state: "pending", requestId: "request-1" } } });
+    await checkout.send({
+      ...SNAPSHOT,
+      checkout: {
+        ...SNAPSHOT.checkout,
+        revision: 4,
+        prompt: { ...SNAPSHOT.checkout.prompt, state: "pending", requestId: "request-1" },
+      },
+    });
     await checkout.page.getByRole("button", { name: "Check purchase status" }).waitFor();
     await checkout.page.evaluate(() => document.fonts.ready);
     assert.deepEqual([...new Set(checkout.requested())].sort(), [...PAGE_FILES].sort());
@@ -187,7 +212,10 @@ describe("the built checkout page in a purchase window", () => {
   const pages = servePages();
 
   it("loads under its own policy, says ready through the command and shows the state its event carries", async () => {
-    const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/checkout.html`);
+    const { page, problems, violations, calls } = await openPage(
+      pages.browser.context,
+      `${pages.server.origin}/checkout.html`,
+    );
     assert.equal(await page.title(), "Confirm purchase · Orlume");
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_purchase_message"));
     assert.deepEqual((await calls())[0], {

@@ -72,11 +72,12 @@ if (scenario.library) installLibraryWorld(native, scenario.library);
 if (scenario.account) installAccountWorld(native, scenario.account);
 if (scenario.ideas) installIdeasWorld(native, scenario.ideas);
 if (scenario.connectRejection !== undefined) native.reject("desktop_connect", scenario.connectRejection);
-else native.scriptOnce("desktop_connect", (_args, fake) => {
-  for (const message of scenario.connect) fake.status(message);
-  if (social) fake.status({ state: "social", social: social.state });
-  return null;
-});
+else
+  native.scriptOnce("desktop_connect", (_args, fake) => {
+    for (const message of scenario.connect) fake.status(message);
+    if (social) fake.status({ state: "social", social: social.state });
+    return null;
+  });
 
 async function answer(text: string): Promise<string> {
   const [token, command = "", ...rest] = text.split("\n");

@@ -23,7 +23,10 @@ const prompt = (fields = {}) => ({
   ...fields,
 });
 
-const checkoutState = (revision, fields) => ({ state: "game_checkout", checkout: { revision, prompt: prompt(fields) } });
+const checkoutState = (revision, fields) => ({
+  state: "game_checkout",
+  checkout: { revision, prompt: prompt(fields) },
+});
 
 /** The main page, connected with a prompt pushed, on a paused clock; the wallet allows buying. */
 async function openWithPrompt(browser, origin, fields, answer) {
@@ -31,7 +34,10 @@ async function openWithPrompt(browser, origin, fields, answer) {
   const opened = await openPage(browser.context, `${origin}/`, { connect });
   await opened.page.evaluate(
     ([reply]) => {
-      window.__fake.reply("desktop_sparks", { playerId: reply.player, catalog: { sandbox: true, packs: [], canPurchaseSparks: true, purchaseBlockReason: "" } });
+      window.__fake.reply("desktop_sparks", {
+        playerId: reply.player,
+        catalog: { sandbox: true, packs: [], canPurchaseSparks: true, purchaseBlockReason: "" },
+      });
       window.__fake.reply("desktop_game_checkout", reply.answer);
     },
     [{ player: PLAYER.userId, answer }],
@@ -70,7 +76,12 @@ describe("a running game's purchase prompt in the main page", () => {
 
   it("checks a pending purchase every 2 s, twelve times, then says it is slow", async () => {
     const pending = { revision: 1, prompt: prompt({ state: "pending", decided: true }) };
-    const { page, checkouts } = await openWithPrompt(pages.browser, pages.server.origin, { state: "pending", decided: true }, pending);
+    const { page, checkouts } = await openWithPrompt(
+      pages.browser,
+      pages.server.origin,
+      { state: "pending", decided: true },
+      pending,
+    );
     const dialog = page.getByRole("dialog", { name: "Lamp oil" });
     await until(page, () => dialog.isVisible(), "the prompt");
     assert.equal(await dialog.getByRole("status").textContent(), "Confirming your purchase. Don’t buy again.");
@@ -79,7 +90,11 @@ describe("a running game's purchase prompt in the main page", () => {
       await until(page, async () => (await checkouts()).length === Math.min(check, 12), `check ${check}`);
     }
     assert.ok((await checkouts()).every((call) => call.args.action.kind === "check"));
-    await until(page, async () => (await dialog.getByRole("status").textContent()).startsWith("This is taking longer"), "the slow text");
+    await until(
+      page,
+      async () => (await dialog.getByRole("status").textContent()).startsWith("This is taking longer"),
+      "the slow text",
+    );
     await page.close();
   });
 
@@ -92,7 +107,12 @@ describe("a running game's purchase prompt in the main page", () => {
   ];
   for (const { outcome, settle, opensSparks } of getSparksCases) {
     it(`holds "Get Sparks" while its cancel runs; a cancel ${outcome} ${opensSparks ? "opens" : "leaves"} the sparks page`, async () => {
-      const { page, checkouts, problems } = await openWithPrompt(pages.browser, pages.server.origin, { balance: 10 }, null);
+      const { page, checkouts, problems } = await openWithPrompt(
+        pages.browser,
+        pages.server.origin,
+        { balance: 10 },
+        null,
+      );
       const dialog = page.getByRole("dialog", { name: "Lamp oil" });
       await until(page, () => dialog.isVisible(), "the prompt");
       const getSparks = dialog.getByRole("button", { name: "Get Sparks" });
@@ -113,11 +133,19 @@ describe("a running game's purchase prompt in the main page", () => {
       await page.keyboard.press("Escape");
       await page.clock.runFor(100);
       assert.equal((await checkouts()).length, 1, "one request at a time");
-      assert.equal(await page.getByRole("heading", { name: "Sparks", exact: true }).count(), 0, "no sparks page before the answer");
+      assert.equal(
+        await page.getByRole("heading", { name: "Sparks", exact: true }).count(),
+        0,
+        "no sparks page before the answer",
+      );
 
       await page.evaluate(`window.__heldCancel.then(${settle.toString()})`);
       if (opensSparks) {
-        await until(page, () => page.getByRole("heading", { name: "Sparks", exact: true }).isVisible(), "the sparks page");
+        await until(
+          page,
+          () => page.getByRole("heading", { name: "Sparks", exact: true }).isVisible(),
+          "the sparks page",
+        );
       } else {
         await until(page, () => dialog.getByRole("alert").isVisible(), "the refusal");
         assert.equal(await dialog.getByRole("alert").textContent(), "Couldn’t reach Orlume. Try again.");
@@ -133,8 +161,16 @@ describe("a running game's purchase prompt in the main page", () => {
   const walletCases = [
     { why: "while the wallet is still being read", wallet: "held", blocked: false },
     { why: "after the wallet read failed", wallet: "fails", blocked: false },
-    { why: "when the account may not buy sparks", wallet: { canPurchaseSparks: false, purchaseBlockReason: "age_required" }, blocked: true },
-    { why: "when the account may buy sparks, whatever reason it carries", wallet: { canPurchaseSparks: true, purchaseBlockReason: "age_required" }, blocked: false },
+    {
+      why: "when the account may not buy sparks",
+      wallet: { canPurchaseSparks: false, purchaseBlockReason: "age_required" },
+      blocked: true,
+    },
+    {
+      why: "when the account may buy sparks, whatever reason it carries",
+      wallet: { canPurchaseSparks: true, purchaseBlockReason: "age_required" },
+      blocked: false,
+    },
   ];
   for (const { why, wallet, blocked } of walletCases) {
     it(`${blocked ? "blocks" : "offers"} the purchase ${why}`, async () => {
@@ -145,7 +181,11 @@ describe("a running game's purchase prompt in the main page", () => {
         prepare: ({ wallet: answer, player }) => {
           if (answer === "held") window.__fake.script("desktop_sparks", () => new Promise(() => undefined));
           else if (answer === "fails") window.__fake.reject("desktop_sparks", "unavailable");
-          else window.__fake.reply("desktop_sparks", { playerId: player, catalog: { sandbox: true, packs: [], ...answer } });
+          else
+            window.__fake.reply("desktop_sparks", {
+              playerId: player,
+              catalog: { sandbox: true, packs: [], ...answer },
+            });
         },
       });
       const dialog = page.getByRole("dialog", { name: "Lamp oil" });

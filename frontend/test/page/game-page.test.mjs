@@ -16,30 +16,47 @@ function connected({ signedIn = true, change } = {}) {
   });
 }
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 
 async function waitForCalls(page, command, count) {
-  await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+  await page.waitForFunction(
+    ([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted,
+    [command, count],
+  );
 }
 
 /** The action box's price line as shown: the sale chip, the struck base price and the price text, or its one text. */
 const priceParts = (box) =>
-  box.locator(".action-price").first().evaluate((line) => {
-    const parts = [...line.querySelectorAll(".discount-chip, s, .price-amount")];
-    return (parts.length > 0 ? parts : [line]).map((part) => part.textContent);
-  });
+  box
+    .locator(".action-price")
+    .first()
+    .evaluate((line) => {
+      const parts = [...line.querySelectorAll(".discount-chip, s, .price-amount")];
+      return (parts.length > 0 ? parts : [line]).map((part) => part.textContent);
+    });
 
 describe("the game page", () => {
   const pages = servePages();
   const open = (game = {}, options = {}) =>
-    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connected(options), withCommandsNotYetBuilt: true, store: {}, game });
+    openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connected(options),
+      withCommandsNotYetBuilt: true,
+      store: {},
+      game,
+    });
 
   it("likes and saves at once, puts a mark back when its change fails, and says why", async () => {
     const { page, problems } = await open({ likes: { "game-hollow": 0 } });
     await showGame(page, "hollow");
     const titleActions = page.locator(".title-actions");
     const like = titleActions.getByRole("button", { name: /^Like Hollow Bell/ });
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_page" && call.args.action.kind === "read"));
+    await page.waitForFunction(() =>
+      window.__fake.calls.some((call) => call.command === "desktop_game_page" && call.args.action.kind === "read"),
+    );
     await page.evaluate(() => {
       window.__heldLike = window.__fake.hold("desktop_game_page");
     });
@@ -62,13 +79,18 @@ describe("the game page", () => {
       await page.evaluate((error) => window.__fake.rejectOnce("desktop_game_page", error), failure);
       await titleActions.getByRole("button", { name: "Save", exact: true }).click();
       await titleActions.getByText(note).waitFor();
-      assert.equal(await titleActions.getByRole("button", { name: "Save", exact: true }).getAttribute("aria-pressed"), "false");
+      assert.equal(
+        await titleActions.getByRole("button", { name: "Save", exact: true }).getAttribute("aria-pressed"),
+        "false",
+      );
     }
     await titleActions.getByRole("button", { name: "Save", exact: true }).click();
     await titleActions.getByRole("button", { name: "Saved to Library" }).waitFor();
     await like.click();
     await titleActions.getByRole("button", { name: "Liked Hollow Bell, 1 like" }).waitFor();
-    const changes = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind !== "read");
+    const changes = (await callsOf(page, "desktop_game_page"))
+      .map((args) => args.action)
+      .filter((action) => action.kind !== "read");
     assert.deepEqual(changes, [
       { kind: "like", liked: true },
       { kind: "save", saved: true },
@@ -101,17 +123,33 @@ describe("the game page", () => {
     await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 12);
     await comments.getByRole("button", { name: "Top" }).click();
     await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 6);
-    assert.equal(await topLevel.first().locator(".comment-body").textContent(), "Comment game-hollow-c3 about this game.");
+    assert.equal(
+      await topLevel.first().locator(".comment-body").textContent(),
+      "Comment game-hollow-c3 about this game.",
+    );
     assert.deepEqual(
       (await callsOf(page, "desktop_game_comments")).map((args) => args.query),
-      [{ sort: "new", cursor: "at-6" }, { sort: "top", cursor: null }],
+      [
+        { sort: "new", cursor: "at-6" },
+        { sort: "top", cursor: null },
+      ],
     );
 
     await comments.getByRole("button", { name: "Newest" }).click();
-    await page.waitForFunction(() => document.querySelector(".comments > .comment-list > .comment .comment-body")?.textContent.includes("c0"));
+    await page.waitForFunction(() =>
+      document.querySelector(".comments > .comment-list > .comment .comment-body")?.textContent.includes("c0"),
+    );
     for (let depth = 1; depth < 6; depth += 1) {
-      await comments.locator(`.comment[data-depth="${depth}"]`).first().getByRole("button", { name: "View 2 replies" }).first().click();
-      await comments.locator(`.comment[data-depth="${depth + 1}"]`).first().waitFor();
+      await comments
+        .locator(`.comment[data-depth="${depth}"]`)
+        .first()
+        .getByRole("button", { name: "View 2 replies" })
+        .first()
+        .click();
+      await comments
+        .locator(`.comment[data-depth="${depth + 1}"]`)
+        .first()
+        .waitFor();
     }
     const deepest = comments.locator('.comment[data-depth="6"]').first();
     assert.equal(await deepest.locator(":scope > .comment-actions").getByRole("button", { name: /View/ }).count(), 0);
@@ -133,16 +171,26 @@ describe("the game page", () => {
       await waitForCalls(page, "desktop_game_detail", before + 1);
       await page.clock.runFor(100); // lets the reply land
     };
-    for (const [sort, count] of [["Top", 6], ["Newest", 12]]) {
+    for (const [sort, count] of [
+      ["Top", 6],
+      ["Newest", 12],
+    ]) {
       await comments.getByRole("button", { name: sort }).click();
       if (count > 6) await comments.getByRole("button", { name: "Show more comments" }).click();
-      await page.waitForFunction((wanted) => document.querySelectorAll(".comments > .comment-list > .comment").length === wanted, count);
+      await page.waitForFunction(
+        (wanted) => document.querySelectorAll(".comments > .comment-list > .comment").length === wanted,
+        count,
+      );
       const before = await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents();
       await rereadDetail();
       await page.locator(".game-page .action-box").waitFor();
       assert.equal(await comments.getByRole("button", { name: sort }).getAttribute("aria-pressed"), "true", sort);
       assert.equal(await shown(), count, sort);
-      assert.deepEqual(await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents(), before, sort);
+      assert.deepEqual(
+        await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents(),
+        before,
+        sort,
+      );
     }
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -171,7 +219,9 @@ describe("the game page", () => {
     await comments.getByText("Posted.").waitFor();
     await comments.locator(".comment-body", { hasText: "A kind word." }).waitFor();
     assert.equal(await box.inputValue(), "");
-    const sent = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind === "comment");
+    const sent = (await callsOf(page, "desktop_game_page"))
+      .map((args) => args.action)
+      .filter((action) => action.kind === "comment");
     assert.equal(sent.length, 2);
     assert.equal(sent[0].body, "A kind word.");
     assert.equal(sent[0].key, sent[1].key);
@@ -187,7 +237,9 @@ describe("the game page", () => {
     await comments.getByText("Comments couldn’t load.").waitFor();
     await comments.getByRole("button", { name: "Try again" }).click();
     await comments.locator(".comment").first().waitFor();
-    assert.deepEqual(await callsOf(page, "desktop_game_comments"), [{ game: "game-hollow", query: { sort: "new", cursor: null }, playerId: PLAYER.userId }]);
+    assert.deepEqual(await callsOf(page, "desktop_game_comments"), [
+      { game: "game-hollow", query: { sort: "new", cursor: null }, playerId: PLAYER.userId },
+    ]);
     await page.close();
   });
 
@@ -199,17 +251,87 @@ describe("the game page", () => {
     };
     const cases = [
       // No sale state answers here: the purchase area offers to check again once its read failed.
-      { name: "paid, not owned", game: "hollow", state: "purchase", ready: ".purchase-area [role=alert]", buttons: ["Check purchase"], price: ["−50%", "$12.99", "$6.49"] },
-      { name: "installed", game: "lantern", state: "installed", buttons: ["Play"], press: "Play", command: "desktop_download", args: { gameId: "game-lantern", action: "play" } },
-      { name: "installed with a problem", game: "lantern", options: { change: problem }, state: "installed", buttons: ["Lantern.app", "Lantern Tools.app", "Play"], press: "Lantern Tools.app", command: "desktop_manage_library", args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } } },
-      { name: "downloading", game: "orbit", state: "download", buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"], press: "Pause Orbit Drift", command: "desktop_download", args: { gameId: "game-orbit", action: "pause" } },
-      { name: "free, native", game: "arena", state: "get", buttons: ["Install game"], price: ["Free to play"], press: "Install game", command: "desktop_install", args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" } },
-      { name: "free web game", game: "tiles", state: "get", buttons: ["Play"], press: "Play", command: "desktop_play_web_game", args: { playerId: PLAYER.userId, gameId: "game-tiles" } },
-      { name: "web game in its window", game: "sky", state: "running", buttons: ["Stop"], press: "Stop", command: "desktop_stop_web_game", args: { playerId: PLAYER.userId, gameId: "game-sky", windowId: "web-game-1" } },
+      {
+        name: "paid, not owned",
+        game: "hollow",
+        state: "purchase",
+        ready: ".purchase-area [role=alert]",
+        buttons: ["Check purchase"],
+        price: ["−50%", "$12.99", "$6.49"],
+      },
+      {
+        name: "installed",
+        game: "lantern",
+        state: "installed",
+        buttons: ["Play"],
+        press: "Play",
+        command: "desktop_download",
+        args: { gameId: "game-lantern", action: "play" },
+      },
+      {
+        name: "installed with a problem",
+        game: "lantern",
+        options: { change: problem },
+        state: "installed",
+        buttons: ["Lantern.app", "Lantern Tools.app", "Play"],
+        press: "Lantern Tools.app",
+        command: "desktop_manage_library",
+        args: { action: { kind: "choose_program", game_id: "game-lantern", program: "Lantern Tools.app" } },
+      },
+      {
+        name: "downloading",
+        game: "orbit",
+        state: "download",
+        buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"],
+        press: "Pause Orbit Drift",
+        command: "desktop_download",
+        args: { gameId: "game-orbit", action: "pause" },
+      },
+      {
+        name: "free, native",
+        game: "arena",
+        state: "get",
+        buttons: ["Install game"],
+        price: ["Free to play"],
+        press: "Install game",
+        command: "desktop_install",
+        args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" },
+      },
+      {
+        name: "free web game",
+        game: "tiles",
+        state: "get",
+        buttons: ["Play"],
+        press: "Play",
+        command: "desktop_play_web_game",
+        args: { playerId: PLAYER.userId, gameId: "game-tiles" },
+      },
+      {
+        name: "web game in its window",
+        game: "sky",
+        state: "running",
+        buttons: ["Stop"],
+        press: "Stop",
+        command: "desktop_stop_web_game",
+        args: { playerId: PLAYER.userId, gameId: "game-sky", windowId: "web-game-1" },
+      },
       { name: "not playable here", game: "ember", state: "price_only", buttons: [], price: ["$8.99"] },
       { name: "not playable here, no price", game: "frost", state: "price_only", buttons: [], price: ["Paid game"] },
-      { name: "signed out, free", game: "arena", options: { signedIn: false }, state: "signed_out", buttons: ["Install game"] },
-      { name: "signed out, paid", game: "hollow", options: { signedIn: false }, state: "signed_out", buttons: ["Buy $6.49"], price: ["−50%", "$12.99", "$6.49"] },
+      {
+        name: "signed out, free",
+        game: "arena",
+        options: { signedIn: false },
+        state: "signed_out",
+        buttons: ["Install game"],
+      },
+      {
+        name: "signed out, paid",
+        game: "hollow",
+        options: { signedIn: false },
+        state: "signed_out",
+        buttons: ["Buy $6.49"],
+        price: ["−50%", "$12.99", "$6.49"],
+      },
     ];
     for (const { name, game, options, state, ready, buttons, price, press, command, args } of cases) {
       const { page, problems } = await open({}, options);
@@ -218,7 +340,13 @@ describe("the game page", () => {
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_detail"));
       await page.locator(`.action-box[data-state="${state}"]`).waitFor();
       if (ready) await page.locator(ready).waitFor();
-      assert.deepEqual(await box.getByRole("button").evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)), buttons, name);
+      assert.deepEqual(
+        await box
+          .getByRole("button")
+          .evaluateAll((all) => all.map((button) => button.getAttribute("aria-label") ?? button.textContent)),
+        buttons,
+        name,
+      );
       if (price) assert.deepEqual(await priceParts(box), price, name);
       if (press) {
         const before = (await callsOf(page, command)).length;
@@ -247,7 +375,10 @@ describe("the game page", () => {
     await showGame(page, "hollow");
     const section = page.getByRole("region", { name: "Recent events and announcements" });
     assert.equal(await section.locator(".update-card").count(), 2);
-    assert.match(await section.locator(".update-excerpt").first().textContent(), /^What changed Smoother lantern light\..*…$/);
+    assert.match(
+      await section.locator(".update-excerpt").first().textContent(),
+      /^What changed Smoother lantern light\..*…$/,
+    );
     await section.getByRole("button", { name: "See all updates" }).click();
     const dialog = page.getByRole("dialog", { name: "Hollow Bell updates" });
     await dialog.locator("li").nth(2).waitFor();
@@ -257,7 +388,10 @@ describe("the game page", () => {
     await dialog.getByRole("button", { name: "Older updates" }).click();
     await dialog.locator("li").nth(7).waitFor();
     assert.equal(await dialog.getByRole("button", { name: "Older updates" }).count(), 0);
-    assert.deepEqual((await callsOf(page, "desktop_game_updates")).map((args) => args.cursor), [null, "at-3", "at-6"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_game_updates")).map((args) => args.cursor),
+      [null, "at-3", "at-6"],
+    );
     await dialog.getByRole("button", { name: "Close" }).click();
     assert.equal(await page.getByRole("dialog").count(), 0);
     assert.deepEqual(problems.errors, []);
@@ -301,12 +435,26 @@ describe("the game page", () => {
   });
 
   it("saves once after sign-in when Save was pressed signed out, and sends nothing when the account had saved it", async () => {
-    const onboarded = { userId: PLAYER.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" };
+    const onboarded = {
+      userId: PLAYER.userId,
+      profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false },
+      ageBand: "adult",
+    };
     for (const alreadySaved of [false, true]) {
       const { page, problems } = await open({}, { signedIn: false });
       await showGame(page, "hollow");
       if (alreadySaved) {
-        await page.evaluate((player) => window.__fake.reply("desktop_game_page", { playerId: player, gameId: "game-hollow", saved: true, liked: false, likes: 0 }), PLAYER.userId);
+        await page.evaluate(
+          (player) =>
+            window.__fake.reply("desktop_game_page", {
+              playerId: player,
+              gameId: "game-hollow",
+              saved: true,
+              liked: false,
+              likes: 0,
+            }),
+          PLAYER.userId,
+        );
       }
       await page.locator(".title-actions").getByRole("button", { name: "Save", exact: true }).click();
       await page.getByRole("dialog", { name: "Sign in to save games" }).waitFor();
@@ -314,9 +462,18 @@ describe("the game page", () => {
         window.__fake.reply("desktop_onboarding", value);
         window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true });
       }, onboarded);
-      await page.evaluate((player) => window.__fake.status({ state: "account", account: { revision: 2, status: "signed_in", player, problem: null } }), PLAYER);
+      await page.evaluate(
+        (player) =>
+          window.__fake.status({
+            state: "account",
+            account: { revision: 2, status: "signed_in", player, problem: null },
+          }),
+        PLAYER,
+      );
       await page.locator(".title-actions").getByRole("button", { name: "Saved to Library" }).waitFor();
-      const changes = (await callsOf(page, "desktop_game_page")).map((args) => args.action).filter((action) => action.kind !== "read");
+      const changes = (await callsOf(page, "desktop_game_page"))
+        .map((args) => args.action)
+        .filter((action) => action.kind !== "read");
       assert.deepEqual(changes, alreadySaved ? [] : [{ kind: "save", saved: true }], `already saved: ${alreadySaved}`);
       assert.deepEqual(problems.errors, []);
       await page.close();
@@ -330,14 +487,26 @@ describe("the game page", () => {
     await page.getByRole("dialog", { name: "Sign in to play" }).waitFor();
     await page.evaluate(
       ([library, player]) => {
-        window.__fake.reply("desktop_onboarding", { userId: player.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" });
+        window.__fake.reply("desktop_onboarding", {
+          userId: player.userId,
+          profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false },
+          ageBand: "adult",
+        });
         window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true });
         window.__fake.status({ state: "library", library });
-        window.__fake.status({ state: "account", account: { revision: 2, status: "signed_in", player, problem: null } });
+        window.__fake.status({
+          state: "account",
+          account: { revision: 2, status: "signed_in", player, problem: null },
+        });
       },
-      [librarySnapshot(3, [libraryItem({ gameId: "game-arena", title: "Pocket Arena" })], { playerId: PLAYER.userId }), PLAYER],
+      [
+        librarySnapshot(3, [libraryItem({ gameId: "game-arena", title: "Pocket Arena" })], { playerId: PLAYER.userId }),
+        PLAYER,
+      ],
     );
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_download" || call.command === "desktop_install"));
+    await page.waitForFunction(() =>
+      window.__fake.calls.some((call) => call.command === "desktop_download" || call.command === "desktop_install"),
+    );
     assert.deepEqual(await callsOf(page, "desktop_download"), [{ gameId: "game-arena", action: "play" }]);
     assert.deepEqual(await callsOf(page, "desktop_install"), []);
     await page.close();

@@ -36,14 +36,27 @@ export const POLICY = [
 /** The policy as served: the global script hashes follow 'self' in script-src. */
 export function servedPolicy() {
   const scripts = [
-    ...readdirSync(join(DIST, "assets")).filter((name) => name.endsWith(".js")).map((name) => join(DIST, "assets", name)),
+    ...readdirSync(join(DIST, "assets"))
+      .filter((name) => name.endsWith(".js"))
+      .map((name) => join(DIST, "assets", name)),
     join(DIST, "checkout.js"),
   ];
   const hashes = scripts.map((path) => `'sha256-${createHash("sha256").update(readFileSync(path)).digest("base64")}'`);
-  return POLICY.map((directive) => (directive === "script-src 'self'" ? `${directive} ${hashes.join(" ")}` : directive)).join("; ");
+  return POLICY.map((directive) =>
+    directive === "script-src 'self'" ? `${directive} ${hashes.join(" ")}` : directive,
+  ).join("; ");
 }
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".jpg": "image/jpeg", ".webp": "image/webp", ".svg": "image/svg+xml", ".woff2": "font/woff2" };
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".png": "image/png",
+  ".jpg": "image/jpeg",
+  ".webp": "image/webp",
+  ".svg": "image/svg+xml",
+  ".woff2": "font/woff2",
+};
 
 export async function serveDist() {
   const policy = servedPolicy();
@@ -125,7 +138,9 @@ async function fakeHostScript() {
 const TOKEN = "page-test-token";
 
 function bridgeScript() {
-  return readFileSync(BRIDGE_SCRIPT, "utf8").replaceAll("@ORLUME_BRIDGE_TOKEN@", TOKEN).replaceAll("@ORLUME_BRIDGE_HANDLER@", "orlume");
+  return readFileSync(BRIDGE_SCRIPT, "utf8")
+    .replaceAll("@ORLUME_BRIDGE_TOKEN@", TOKEN)
+    .replaceAll("@ORLUME_BRIDGE_HANDLER@", "orlume");
 }
 
 export async function launchBrowser() {
@@ -177,20 +192,52 @@ export function servePages() {
  * (test/fakes/fake-shop.ts). `prepare(argument)` runs in the page once the fake is in place and before the page
  * boots, to script the first answers (`window.__fake`).
  */
-export async function openPage(context, url, { connect = [], connectRejection, withCommandsNotYetBuilt = false, store, social, game, library, account, ideas, shop, prepare, argument } = {}) {
+export async function openPage(
+  context,
+  url,
+  {
+    connect = [],
+    connectRejection,
+    withCommandsNotYetBuilt = false,
+    store,
+    social,
+    game,
+    library,
+    account,
+    ideas,
+    shop,
+    prepare,
+    argument,
+  } = {},
+) {
   const page = await context.newPage();
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
     if (message.type() === "error") problems.console.push(message.text());
   });
   page.on("pageerror", (error) => problems.errors.push(String(error)));
-  await page.addInitScript((scenario) => {
-    window.__fakeScenario = scenario;
-    window.__violations = [];
-    document.addEventListener("securitypolicyviolation", (event) => {
-      window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
-    });
-  }, { token: TOKEN, connect, connectRejection, withCommandsNotYetBuilt, store, social, game, library, account, ideas, shop });
+  await page.addInitScript(
+    (scenario) => {
+      window.__fakeScenario = scenario;
+      window.__violations = [];
+      document.addEventListener("securitypolicyviolation", (event) => {
+        window.__violations.push(`${event.violatedDirective} ${event.blockedURI}`);
+      });
+    },
+    {
+      token: TOKEN,
+      connect,
+      connectRejection,
+      withCommandsNotYetBuilt,
+      store,
+      social,
+      game,
+      library,
+      account,
+      ideas,
+      shop,
+    },
+  );
   await page.addInitScript({ content: await fakeHostScript() });
   if (prepare) await page.addInitScript(prepare, argument);
   await page.addInitScript({ content: bridgeScript() });
@@ -222,8 +269,12 @@ export function overflowing() {
   const found = [];
   for (const element of document.querySelectorAll("main *")) {
     const style = getComputedStyle(element);
-    const clipped = element.scrollWidth > element.clientWidth + 1 && style.overflowX !== "visible" && style.textOverflow !== "ellipsis";
-    if (element.getBoundingClientRect().right > content.right + 1 || clipped) found.push(element.className || element.tagName);
+    const clipped =
+      element.scrollWidth > element.clientWidth + 1 &&
+      style.overflowX !== "visible" &&
+      style.textOverflow !== "ellipsis";
+    if (element.getBoundingClientRect().right > content.right + 1 || clipped)
+      found.push(element.className || element.tagName);
   }
   return found;
 }

@@ -2,9 +2,14 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, servePages, statusFixture } from "./harness.mjs";
 
-const connected = () => ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => statusFixture(state));
+const connected = () =>
+  ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => statusFixture(state));
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 
 /** Opens the Idea Board the way a link from outside does, once the store is up. */
 async function showBoard(page) {
@@ -30,14 +35,17 @@ const file = (name, size = 64, mimeType = "image/png") => ({ name, mimeType, buf
 
 describe("the ideas board", () => {
   const pages = servePages();
-  const open = (ideas = {}) => openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connected(), store: {}, ideas });
+  const open = (ideas = {}) =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connected(), store: {}, ideas });
 
   it("posts an idea with an image from a draft that survived a reload of the page", async () => {
     const { page, problems } = await open();
     await showBoard(page);
     await page.getByRole("button", { name: "Post an idea" }).click();
     await page.getByLabel("Title").fill("  A lighthouse for two  ");
-    await page.getByLabel("Describe the game you wish existed").fill("Keep the light <script>alert(1)</script> burning.");
+    await page
+      .getByLabel("Describe the game you wish existed")
+      .fill("Keep the light <script>alert(1)</script> burning.");
     await page.getByRole("button", { name: "Co-op" }).click();
 
     await page.reload();
@@ -57,7 +65,13 @@ describe("the ideas board", () => {
     assert.equal(board[0].action.contentType, "image/png");
     assert.equal(Buffer.from(board[0].action.data, "base64").length, 64);
     const { key, ...post } = board[1].action;
-    assert.deepEqual(post, { kind: "post", title: "A lighthouse for two", body: "Keep the light <script>alert(1)</script> burning.", tags: ["Co-op"], imageIds: ["image-1"] });
+    assert.deepEqual(post, {
+      kind: "post",
+      title: "A lighthouse for two",
+      body: "Keep the light <script>alert(1)</script> burning.",
+      tags: ["Co-op"],
+      imageIds: ["image-1"],
+    });
     assert.match(key, /^[0-9a-f-]{36}$/);
     assert.equal(await page.evaluate(() => sessionStorage.getItem("orlume-desktop-idea-draft")), null);
     assert.deepEqual(problems.errors, []);
@@ -67,7 +81,11 @@ describe("the ideas board", () => {
     const { page } = await open();
     const row = page.locator(".ideas-row");
     await row.getByRole("heading", { name: "Ideas players want" }).waitFor();
-    assert.deepEqual(await row.locator(".idea-tile-title").allTextContents(), ["Idea number 1", "Idea number 2", "Idea number 3"]);
+    assert.deepEqual(await row.locator(".idea-tile-title").allTextContents(), [
+      "Idea number 1",
+      "Idea number 2",
+      "Idea number 3",
+    ]);
     await row.getByRole("button", { name: "Open idea: Idea number 3" }).click();
     await page.locator(".idea-page h1", { hasText: "Idea number 3" }).waitFor();
     assert.deepEqual(await callsOf(page, "desktop_ideas"), [
@@ -105,7 +123,26 @@ describe("the ideas board", () => {
     await openIdea(page, "Idea number 3");
     await page.evaluate(async () => {
       const held = await window.__heldIdea;
-      held.resolve({ kind: "one", idea: { id: "idea-2", title: "Stale idea", body: "", tags: [], likeCount: 1, author: null, createdAt: "2026-11-02T00:00:00Z", status: "open", activeClaimCount: 0, madeCount: 0, commentCount: 0, images: [] }, comments: [], made: [], claims: [] });
+      held.resolve({
+        kind: "one",
+        idea: {
+          id: "idea-2",
+          title: "Stale idea",
+          body: "",
+          tags: [],
+          likeCount: 1,
+          author: null,
+          createdAt: "2026-11-02T00:00:00Z",
+          status: "open",
+          activeClaimCount: 0,
+          madeCount: 0,
+          commentCount: 0,
+          images: [],
+        },
+        comments: [],
+        made: [],
+        claims: [],
+      });
     });
     // Two frames after the stale reply: a view that took it would have drawn it by then.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -185,12 +222,17 @@ describe("the ideas board", () => {
     const rail = page.locator(".claims-rail");
     await rail.getByRole("heading", { name: "Being made by 2 creators" }).waitFor();
     const bars = rail.getByRole("progressbar");
-    assert.deepEqual(await bars.evaluateAll((all) => all.map((bar) => [bar.getAttribute("aria-label"), bar.getAttribute("aria-valuenow")])), [
-      ["Pixel Orchard: 2 days 1 hour left", "2.9"],
-      ["A creator: 1 minute left", "0"],
-      ["Quiet Fox: claim lapsed", "0"],
-      ["Late Owl: claim lapsed", "0"],
-    ]);
+    assert.deepEqual(
+      await bars.evaluateAll((all) =>
+        all.map((bar) => [bar.getAttribute("aria-label"), bar.getAttribute("aria-valuenow")]),
+      ),
+      [
+        ["Pixel Orchard: 2 days 1 hour left", "2.9"],
+        ["A creator: 1 minute left", "0"],
+        ["Quiet Fox: claim lapsed", "0"],
+        ["Late Owl: claim lapsed", "0"],
+      ],
+    );
     await page.clock.fastForward(60_000);
     await rail.getByRole("heading", { name: "Being made", exact: true }).waitFor();
     assert.equal(await bars.nth(0).getAttribute("aria-label"), "Pixel Orchard: 2 days 1 hour left");
@@ -212,7 +254,9 @@ describe("the ideas board", () => {
     await page.locator(".idea-page h1", { hasText: "Idea number 2, sharper" }).waitFor();
     await edit(page, "Idea number 2, sharpest");
     await page.locator(".idea-page h1", { hasText: "Idea number 2, sharpest" }).waitFor();
-    const edits = (await callsOf(page, "desktop_idea")).filter((call) => call.action.kind === "edit").map((call) => call.action.expectedRevision);
+    const edits = (await callsOf(page, "desktop_idea"))
+      .filter((call) => call.action.kind === "edit")
+      .map((call) => call.action.expectedRevision);
     assert.deepEqual(edits, [1, 2]);
 
     const rail = page.locator(".claims-rail");
@@ -235,7 +279,10 @@ describe("the ideas board", () => {
     await rail.getByRole("button", { name: "Link game" }).click();
     await page.evaluate(() => window.__heldLink.then(() => true));
     await rail.getByRole("button", { name: "Linking…" }).waitFor();
-    assert.deepEqual(await rail.locator(".claim-actions button").allTextContents(), ["Link my game", "Release my claim"]);
+    assert.deepEqual(await rail.locator(".claim-actions button").allTextContents(), [
+      "Link my game",
+      "Release my claim",
+    ]);
     assert.equal(await rail.getByRole("button", { name: "Release my claim" }).isDisabled(), true);
   });
 });

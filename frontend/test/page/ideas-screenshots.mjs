@@ -8,7 +8,9 @@ import { resolve } from "node:path";
 import { statusFixture } from "./harness.mjs";
 import { shootPages } from "./shots.mjs";
 
-const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => statusFixture(state));
+const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) =>
+  statusFixture(state),
+);
 
 const showBoard = async (page) => {
   await page.locator(".store-home").waitFor();
@@ -19,7 +21,12 @@ const showBoard = async (page) => {
   await page.locator(".ideas-board .idea-tile").first().waitFor();
 };
 
-const target = (name, open, ready) => ({ name: `ideas-${name}`, scenario: { connect: CONNECTED, store: {}, ideas: {} }, open, ready });
+const target = (name, open, ready) => ({
+  name: `ideas-${name}`,
+  scenario: { connect: CONNECTED, store: {}, ideas: {} },
+  open,
+  ready,
+});
 
 await shootPages(resolve(process.argv[2] ?? ".test-output/ideas-shots"), [
   target("home-row", async (page) => page.locator(".ideas-row").scrollIntoViewIfNeeded(), ".ideas-row"),

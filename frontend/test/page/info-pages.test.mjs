@@ -4,7 +4,9 @@ import { openPage, overflowing, servePages } from "./harness.mjs";
 import { connectedWith, librarySnapshot } from "./library-states.mjs";
 
 const websiteCalls = (page) =>
-  page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_open_website").map((call) => call.args.destination));
+  page.evaluate(() =>
+    window.__fake.calls.filter((call) => call.command === "desktop_open_website").map((call) => call.args.destination),
+  );
 const brandFile = (path) => ({ brandFile: { path } });
 
 /** Presses every control marked as leaving the application, in page order. */
@@ -15,7 +17,10 @@ async function pressEveryOutbound(page) {
     labels.push((await marks.nth(index).textContent()).trim());
     await marks.nth(index).click();
   }
-  await page.waitForFunction((count) => window.__fake.calls.filter((call) => call.command === "desktop_open_website").length >= count, labels.length);
+  await page.waitForFunction(
+    (count) => window.__fake.calls.filter((call) => call.command === "desktop_open_website").length >= count,
+    labels.length,
+  );
   return labels;
 }
 
@@ -34,7 +39,10 @@ const untilAtTop = (page) => page.waitForFunction(() => window.scrollY === 0);
 describe("the roadmap, press and brand pages", () => {
   const pages = servePages();
   const open = async (size = { width: 1180, height: 800 }) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedWith(librarySnapshot(1, [])), withCommandsNotYetBuilt: true });
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedWith(librarySnapshot(1, [])),
+      withCommandsNotYetBuilt: true,
+    });
     await opened.page.setViewportSize(size);
     return opened;
   };
@@ -57,9 +65,18 @@ describe("the roadmap, press and brand pages", () => {
     const { page } = opened;
     await fromSettings(page, "Roadmap", "Orlume Games roadmap");
     const nav = page.getByRole("navigation", { name: "Roadmap sections" });
-    const sections = ["Playing and publishing", "Profiles and achievements", "Modding and game sales", "Browser play", "Build with Orlume Engine"];
+    const sections = [
+      "Playing and publishing",
+      "Profiles and achievements",
+      "Modding and game sales",
+      "Browser play",
+      "Build with Orlume Engine",
+    ];
     assert.deepEqual(await nav.getByRole("button").allTextContents(), sections);
-    assert.deepEqual(await nav.locator(".status-dot").evaluateAll((dots) => dots.map((dot) => dot.classList.contains("is-live"))), [true, false, false, true, true]);
+    assert.deepEqual(
+      await nav.locator(".status-dot").evaluateAll((dots) => dots.map((dot) => dot.classList.contains("is-live"))),
+      [true, false, false, true, true],
+    );
     assert.deepEqual(await page.locator("main h2").allTextContents(), sections);
     assert.deepEqual(await page.locator(".roadmap-section").evaluateAll((all) => all.map((section) => section.id)), [
       "roadmap-platform",
@@ -70,13 +87,19 @@ describe("the roadmap, press and brand pages", () => {
     ]);
     const items = page.locator(".roadmap-item");
     const numbers = await items.locator(".roadmap-number").allTextContents();
-    assert.deepEqual(numbers, Array.from({ length: numbers.length }, (_, index) => String(index + 1).padStart(2, "0")));
+    assert.deepEqual(
+      numbers,
+      Array.from({ length: numbers.length }, (_, index) => String(index + 1).padStart(2, "0")),
+    );
     assert.equal(await items.last().locator("h3").textContent(), "Orlume Engine");
     assert.equal(await items.locator("button").count(), 1);
     assert.equal(await items.last().getByRole("button").textContent(), "engine.orlume.games");
     for (const card of await items.all()) assert.ok((await card.locator(".roadmap-points li").count()) >= 2);
 
-    assert.deepEqual(await pressEveryOutbound(page), ["engine.orlume.games", "Publishing a game? See the developer page"]);
+    assert.deepEqual(await pressEveryOutbound(page), [
+      "engine.orlume.games",
+      "Publishing a game? See the developer page",
+    ]);
     assert.deepEqual(await websiteCalls(page), ["orlume_engine", "developers"]);
 
     await nav.getByRole("button", { name: "Browser play" }).click();
@@ -88,13 +111,23 @@ describe("the roadmap, press and brand pages", () => {
     const opened = await open();
     const { page } = opened;
     await fromSettings(page, "Press", "Press");
-    assert.equal(await page.locator(".info-lead").textContent(), "News, facts and assets for writing about Orlume Games.");
+    assert.equal(
+      await page.locator(".info-lead").textContent(),
+      "News, facts and assets for writing about Orlume Games.",
+    );
     assert.deepEqual(await page.locator("main h2").allTextContents(), ["About Orlume Games.", "Logos and images."]);
-    assert.deepEqual(await page.locator(".press-fact").evaluateAll((facts) => facts.map((fact) => [fact.querySelector("dt").textContent, fact.querySelector("dd").textContent])), [
-      ["Store", "orlume.games/games"],
-      ["Engine", "Orlume Engine, engine.orlume.games"],
-      ["Contact", "press@orlume.games"],
-    ]);
+    assert.deepEqual(
+      await page
+        .locator(".press-fact")
+        .evaluateAll((facts) =>
+          facts.map((fact) => [fact.querySelector("dt").textContent, fact.querySelector("dd").textContent]),
+        ),
+      [
+        ["Store", "orlume.games/games"],
+        ["Engine", "Orlume Engine, engine.orlume.games"],
+        ["Contact", "press@orlume.games"],
+      ],
+    );
     assert.deepEqual(await page.locator("main img").evaluateAll((images) => images.map((image) => image.alt)), [
       "Orlume Games",
       "Orlume Games white wordmark",
@@ -110,7 +143,14 @@ describe("the roadmap, press and brand pages", () => {
       "Download brand kit",
       "Download share image",
     ]);
-    assert.deepEqual(await websiteCalls(page), ["press_email", "games", "orlume_engine", "press_email", "brand_kit", "share_image"]);
+    assert.deepEqual(await websiteCalls(page), [
+      "press_email",
+      "games",
+      "orlume_engine",
+      "press_email",
+      "brand_kit",
+      "share_image",
+    ]);
 
     await page.getByRole("button", { name: "Copy text" }).click();
     await page.getByRole("button", { name: "Copied" }).waitFor();
@@ -124,13 +164,21 @@ describe("the roadmap, press and brand pages", () => {
     const opened = await open();
     const { page } = opened;
     await fromSettings(page, "Brand kit", "Brand kit");
-    assert.deepEqual(await page.locator("main h2").allTextContents(), ["Logo.", "Colors.", "Typography.", "Banners and share images.", "Using the logo."].concat("Press."));
-    assert.deepEqual(await page.locator(".info-tile").evaluateAll((tiles) => tiles.map((tile) => tile.className)), ["info-tile is-dark", "info-tile is-light", "info-tile is-page"]);
-    assert.deepEqual(await page.locator(".info-tile [alt], .info-tile [aria-label]").evaluateAll((all) => all.map((e) => e.alt ?? e.getAttribute("aria-label"))), [
-      "Orlume Games white wordmark",
-      "Orlume Games black wordmark",
-      "Orlume Games sun",
+    assert.deepEqual(
+      await page.locator("main h2").allTextContents(),
+      ["Logo.", "Colors.", "Typography.", "Banners and share images.", "Using the logo."].concat("Press."),
+    );
+    assert.deepEqual(await page.locator(".info-tile").evaluateAll((tiles) => tiles.map((tile) => tile.className)), [
+      "info-tile is-dark",
+      "info-tile is-light",
+      "info-tile is-page",
     ]);
+    assert.deepEqual(
+      await page
+        .locator(".info-tile [alt], .info-tile [aria-label]")
+        .evaluateAll((all) => all.map((e) => e.alt ?? e.getAttribute("aria-label"))),
+      ["Orlume Games white wordmark", "Orlume Games black wordmark", "Orlume Games sun"],
+    );
     const images = page.locator(`#brand-images .info-card`);
     assert.deepEqual(await images.locator(".info-note").allTextContents(), [
       "1500 × 500 JPG",
@@ -143,10 +191,12 @@ describe("the roadmap, press and brand pages", () => {
       "1200 × 630 JPG",
     ]);
     assert.deepEqual((await images.locator("h3").allTextContents()).slice(6), ["Share image", "Share image, live"]);
-    assert.deepEqual(await page.locator(".brand-sample").evaluateAll((samples) => samples.map((sample) => getComputedStyle(sample).fontFamily.split(",")[0])), [
-      '"Geist Variable"',
-      '"Geist Mono Variable"',
-    ]);
+    assert.deepEqual(
+      await page
+        .locator(".brand-sample")
+        .evaluateAll((samples) => samples.map((sample) => getComputedStyle(sample).fontFamily.split(",")[0])),
+      ['"Geist Variable"', '"Geist Mono Variable"'],
+    );
 
     await pressEveryOutbound(page);
     assert.deepEqual(await websiteCalls(page), [
@@ -171,14 +221,21 @@ describe("the roadmap, press and brand pages", () => {
       "engine_brand",
     ]);
     // Every picture arrived, the lazy previews included once scrolled past.
-    assert.ok(await page.locator("main img").evaluateAll((all) => all.every((image) => image.complete && image.naturalWidth > 0)));
+    assert.ok(
+      await page
+        .locator("main img")
+        .evaluateAll((all) => all.every((image) => image.complete && image.naturalWidth > 0)),
+    );
 
     const colors = page.locator(".brand-color");
     await colors.nth(2).click();
     await colors.nth(2).getByText("Copied").waitFor();
     assert.deepEqual(await page.evaluate(() => window.__fake.clipboard), ["#1a5fd0"]);
     await page.evaluate(() =>
-      Object.defineProperty(Navigator.prototype, "clipboard", { get: () => ({ writeText: () => Promise.reject(new Error("denied")) }), configurable: true }),
+      Object.defineProperty(Navigator.prototype, "clipboard", {
+        get: () => ({ writeText: () => Promise.reject(new Error("denied")) }),
+        configurable: true,
+      }),
     );
     await colors.nth(0).click();
     await colors.nth(1).click();
@@ -221,7 +278,10 @@ describe("the roadmap, press and brand pages", () => {
       ]) {
         await fromSettings(page, label, heading);
         assert.deepEqual(await page.evaluate(overflowing), [], `${label} at ${width}x${height}`);
-        const layout = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+        const layout = await page.evaluate(() => [
+          document.documentElement.scrollWidth,
+          document.documentElement.clientWidth,
+        ]);
         assert.equal(layout[0], layout[1], `${label} at ${width}x${height}`);
       }
       await calm(opened);

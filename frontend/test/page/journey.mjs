@@ -30,7 +30,8 @@ export async function walk(page, journey) {
 export function sentSince(page, from, command) {
   return page.evaluate(
     ([start, wanted]) => {
-      const mask = (name, value) => (typeof value !== "string" ? value : name === "key" ? "<key>" : /^on[A-Z]/.test(name) ? "<channel>" : value);
+      const mask = (name, value) =>
+        typeof value !== "string" ? value : name === "key" ? "<key>" : /^on[A-Z]/.test(name) ? "<channel>" : value;
       return window.__fake.calls
         .slice(start)
         .filter((call) => call.command === wanted)

@@ -30,13 +30,23 @@ function scriptAssistant(page) {
   return page.evaluate(
     ({ player, thread, turn }) => {
       const fake = window.__fake;
-      fake.script("desktop_assistant", () => ({ kind: "status", playerId: player, available: true, unavailableReason: null, consentVersion: "v1", consented: true }));
+      fake.script("desktop_assistant", () => ({
+        kind: "status",
+        playerId: player,
+        available: true,
+        unavailableReason: null,
+        consentVersion: "v1",
+        consented: true,
+      }));
       fake.script("desktop_assistant_turn", async (args, native) => {
         const channel = Number(String(args.onEvent).split(":")[1]);
         const reply = { outcome: "answered", blocks: [], actions: [], ...window.__reply };
         await new Promise((done) => setTimeout(done, 20));
         native.send(channel, { type: "start", threadId: thread, turnId: turn, replay: false });
-        native.send(channel, { type: "done", turn: { threadId: thread, turnId: turn, message: args.turn.message, createdAt: "now", reply } });
+        native.send(channel, {
+          type: "done",
+          turn: { threadId: thread, turnId: turn, message: args.turn.message, createdAt: "now", reply },
+        });
         return null;
       });
     },
@@ -51,7 +61,10 @@ const palette = (page) => page.getByRole("dialog", { name: "Search Orlume Games"
 const focused = (page) =>
   page.evaluate(() => {
     const element = document.activeElement;
-    return { label: element?.getAttribute("aria-label") ?? element?.textContent?.trim() ?? null, visible: element?.matches(":focus-visible") ?? false };
+    return {
+      label: element?.getAttribute("aria-label") ?? element?.textContent?.trim() ?? null,
+      visible: element?.matches(":focus-visible") ?? false,
+    };
   });
 
 /** Asks `question`; the answer reads `text` and carries `actions`. Resolves once the answer shows. */
@@ -66,8 +79,16 @@ function asking(question, text, actions = []) {
 }
 
 /** The turn request as sent, reduced to what a step checks: the question and the page's context. */
-const turn = (message, context) => ({ playerId: ME, turn: { message, consentVersion: "v1", context, threadId: THREAD, key: "<key>" }, onEvent: "<channel>" });
-const firstTurn = (message, context) => ({ playerId: ME, turn: { message, consentVersion: "v1", context, key: "<key>" }, onEvent: "<channel>" });
+const turn = (message, context) => ({
+  playerId: ME,
+  turn: { message, consentVersion: "v1", context, threadId: THREAD, key: "<key>" },
+  onEvent: "<channel>",
+});
+const firstTurn = (message, context) => ({
+  playerId: ME,
+  turn: { message, consentVersion: "v1", context, key: "<key>" },
+  onEvent: "<channel>",
+});
 const href = "/x";
 
 const heading = (title) => (page) => page.locator(".idea-page h1", { hasText: title }).waitFor();
@@ -110,7 +131,11 @@ const JOURNEYS = [
         name: "edits its title",
         act: (page) => edit(page, "Idea number 2, sharper"),
         sees: heading("Idea number 2, sharper"),
-        sent: { desktop_idea: [action("edit", { title: "Idea number 2, sharper", body: null, expectedRevision: 1, key: "<key>" })] },
+        sent: {
+          desktop_idea: [
+            action("edit", { title: "Idea number 2, sharper", body: null, expectedRevision: 1, key: "<key>" }),
+          ],
+        },
       },
       {
         name: "edits it again in the same visit",
@@ -119,7 +144,11 @@ const JOURNEYS = [
           await heading("Idea number 2, sharpest")(page);
           assert.equal(await page.getByRole("dialog", { name: "Edit your idea" }).count(), 0);
         },
-        sent: { desktop_idea: [action("edit", { title: "Idea number 2, sharpest", body: null, expectedRevision: 2, key: "<key>" })] },
+        sent: {
+          desktop_idea: [
+            action("edit", { title: "Idea number 2, sharpest", body: null, expectedRevision: 2, key: "<key>" }),
+          ],
+        },
       },
       {
         name: "claims it, and the rail offers the own claim's actions",
@@ -159,41 +188,58 @@ const JOURNEYS = [
         },
         sees: async (page) => {
           await dock(page).waitFor();
-          await page.waitForFunction(() => document.activeElement?.getAttribute("aria-label") === "Ask Orlume" && document.activeElement.tagName === "TEXTAREA");
+          await page.waitForFunction(
+            () =>
+              document.activeElement?.getAttribute("aria-label") === "Ask Orlume" &&
+              document.activeElement.tagName === "TEXTAREA",
+          );
         },
       },
       {
         name: "a category of the catalogue",
-        act: asking("puzzles please", "Puzzle games.", [{ type: "navigate", label: "Puzzle games", href, route: "games", params: { tag: "puzzle" } }]),
+        act: asking("puzzles please", "Puzzle games.", [
+          { type: "navigate", label: "Puzzle games", href, route: "games", params: { tag: "puzzle" } },
+        ]),
         sees: (page) => waitForRoute(page, { page: "discover" }),
         sent: { desktop_assistant_turn: [firstTurn("puzzles please", { path: "/" })], desktop_open_website: [] },
       },
       {
         name: "a search of the catalogue",
-        act: asking("lantern games", "Searching.", [{ type: "navigate", label: "Search", href, route: "search", params: { q: "lantern" } }]),
-        sees: (page) => page.waitForFunction(() => document.querySelector("main input[type=search]")?.value === "lantern"),
+        act: asking("lantern games", "Searching.", [
+          { type: "navigate", label: "Search", href, route: "search", params: { q: "lantern" } },
+        ]),
+        sees: (page) =>
+          page.waitForFunction(() => document.querySelector("main input[type=search]")?.value === "lantern"),
         sent: { desktop_assistant_turn: [turn("lantern games", { path: "/games" })] },
       },
       {
         name: "a game",
-        act: asking("open lantern keeper", "Here it is.", [{ type: "open_game", label: "Lantern Keeper", href, gameId: "game-lantern" }]),
+        act: asking("open lantern keeper", "Here it is.", [
+          { type: "open_game", label: "Lantern Keeper", href, gameId: "game-lantern" },
+        ]),
         sees: (page) => waitForRoute(page, { page: "home", game: "game-lantern" }),
       },
       {
         name: "an item in the game's shop",
-        act: asking("a lantern skin", "This one.", [{ type: "open_item", label: "Brass lantern", href, gameId: "game-lantern", itemId: "item-1" }]),
+        act: asking("a lantern skin", "This one.", [
+          { type: "open_item", label: "Brass lantern", href, gameId: "game-lantern", itemId: "item-1" },
+        ]),
         sees: (page) => waitForRoute(page, { page: "shop", game: "game-lantern" }),
         sent: { desktop_assistant_turn: [turn("a lantern skin", { path: "/games/game-lantern" })] },
       },
       {
         name: "an idea",
-        act: asking("the lighthouse idea", "That idea.", [{ type: "navigate", label: "Open the idea", href, route: "idea", params: { ideaId: "idea-2" } }]),
+        act: asking("the lighthouse idea", "That idea.", [
+          { type: "navigate", label: "Open the idea", href, route: "idea", params: { ideaId: "idea-2" } },
+        ]),
         sees: heading("Idea number 2"),
         sent: { desktop_assistant_turn: [turn("the lighthouse idea", { path: "/games/game-lantern/shop" })] },
       },
       {
         name: "the board, asked from the idea page",
-        act: asking("all the ideas", "The board.", [{ type: "navigate", label: "Idea Board", href, route: "ideas", params: {} }]),
+        act: asking("all the ideas", "The board.", [
+          { type: "navigate", label: "Idea Board", href, route: "ideas", params: {} },
+        ]),
         sees: (page) => page.locator(".ideas-board h1").waitFor(),
         sent: { desktop_assistant_turn: [turn("all the ideas", { path: "/ideas/idea-2" })] },
       },
@@ -201,14 +247,29 @@ const JOURNEYS = [
         name: "a posted idea's page, from a draft handed over and asked from a board tab",
         act: async (page) => {
           await page.locator(".ideas-board").getByRole("tab", { name: "New" }).click();
-          await asking("post my idea", "Post it.", [{ type: "open_post_idea", label: "Post it", href, draft: { title: "Lighthouse for two", pitch: "Keep the light on.", tags: [] } }])(page);
+          await asking("post my idea", "Post it.", [
+            {
+              type: "open_post_idea",
+              label: "Post it",
+              href,
+              draft: { title: "Lighthouse for two", pitch: "Keep the light on.", tags: [] },
+            },
+          ])(page);
         },
-        sees: (page) => page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two"),
+        sees: (page) =>
+          page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two"),
         sent: { desktop_assistant_turn: [turn("post my idea", { path: "/ideas" })] },
       },
       {
         name: "a second draft handed over while the post page is open",
-        act: asking("no, this one", "Then post this one.", [{ type: "open_post_idea", label: "Post it", href, draft: { title: "Tide tiles together", pitch: "Match tides.", tags: [] } }]),
+        act: asking("no, this one", "Then post this one.", [
+          {
+            type: "open_post_idea",
+            label: "Post it",
+            href,
+            draft: { title: "Tide tiles together", pitch: "Match tides.", tags: [] },
+          },
+        ]),
         sees: async (page) => {
           await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Tide tiles together");
           assert.equal(await titleField(page).inputValue(), "Tide tiles together");
@@ -230,18 +291,30 @@ const JOURNEYS = [
       },
       {
         name: "the website page, when the player asks for it",
-        act: (page) => dock(page).locator(".assistant-reply").last().getByRole("button", { name: "How building works" }).click(),
-        sees: (page) => page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
+        act: (page) =>
+          dock(page).locator(".assistant-reply").last().getByRole("button", { name: "How building works" }).click(),
+        sees: (page) =>
+          page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
         sent: { desktop_open_website: [{ destination: "build" }] },
       },
       {
         name: "the theme",
-        act: asking("dark please", "Dark it is.", [{ type: "set_experience", label: "Dark mode", href, setting: "theme", value: "dark" }]),
+        act: asking("dark please", "Dark it is.", [
+          { type: "set_experience", label: "Dark mode", href, setting: "theme", value: "dark" },
+        ]),
         sees: (page) => page.waitForFunction(() => document.documentElement.dataset.theme === "dark"),
       },
       {
         name: "an invitation, on the party page",
-        act: asking("invite bo", "Inviting.", [{ type: "open_invite", label: "Invite Bo", href, gameId: null, friends: [{ playerId: "player-bo", displayName: "Bo", handle: null }] }]),
+        act: asking("invite bo", "Inviting.", [
+          {
+            type: "open_invite",
+            label: "Invite Bo",
+            href,
+            gameId: null,
+            friends: [{ playerId: "player-bo", displayName: "Bo", handle: null }],
+          },
+        ]),
         sees: (page) => waitForRoute(page, { page: "party" }),
       },
     ],
@@ -268,7 +341,9 @@ const JOURNEYS = [
         act: async (page) => {
           await page.keyboard.press("Control+k");
           await palette(page).waitFor();
-          await asking("open orbit drift", "Orbit Drift.", [{ type: "open_game", label: "Orbit Drift", href, gameId: "game-orbit" }])(page);
+          await asking("open orbit drift", "Orbit Drift.", [
+            { type: "open_game", label: "Orbit Drift", href, gameId: "game-orbit" },
+          ])(page);
         },
         sees: async (page) => {
           await waitForRoute(page, { page: "home", game: "game-orbit" });
@@ -283,7 +358,13 @@ const JOURNEYS = [
       {
         name: "opens the palette, which takes the focus",
         act: async (page) => {
-          await page.evaluate(() => (window.__reply = { text: "Try building it.", actions: [{ type: "navigate", label: "How building works", href: "/x", route: "build", params: {} }] }));
+          await page.evaluate(
+            () =>
+              (window.__reply = {
+                text: "Try building it.",
+                actions: [{ type: "navigate", label: "How building works", href: "/x", route: "build", params: {} }],
+              }),
+          );
           await page.keyboard.press("Control+k");
         },
         sees: async (page) => {
@@ -307,11 +388,13 @@ const JOURNEYS = [
       {
         name: "reaches the answer's action backwards from the text box and runs it",
         act: async (page) => {
-          for (let presses = 0; presses < 20 && (await focused(page)).label !== "How building works"; presses += 1) await page.keyboard.press("Shift+Tab");
+          for (let presses = 0; presses < 20 && (await focused(page)).label !== "How building works"; presses += 1)
+            await page.keyboard.press("Shift+Tab");
           assert.deepEqual(await focused(page), { label: "How building works", visible: true });
           await page.keyboard.press("Enter");
         },
-        sees: (page) => page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
+        sees: (page) =>
+          page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
         sent: { desktop_open_website: [{ destination: "build" }] },
       },
       {

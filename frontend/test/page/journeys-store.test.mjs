@@ -53,7 +53,14 @@ async function tabTo(page, name, limit = 80) {
 const focus = (page) =>
   page.evaluate(() => {
     const element = document.activeElement;
-    return { name: (element?.getAttribute("aria-label") ?? element?.textContent ?? "").trim(), visible: element?.matches(":focus-visible") ?? false, inDialog: element?.closest("dialog[open]")?.getAttribute("aria-labelledby") ?? element?.closest("dialog[open]")?.className ?? null };
+    return {
+      name: (element?.getAttribute("aria-label") ?? element?.textContent ?? "").trim(),
+      visible: element?.matches(":focus-visible") ?? false,
+      inDialog:
+        element?.closest("dialog[open]")?.getAttribute("aria-labelledby") ??
+        element?.closest("dialog[open]")?.className ??
+        null,
+    };
   });
 
 const PROMPT = {
@@ -74,7 +81,11 @@ const PROMPT = {
   problem: null,
 };
 
-const ONBOARDED = { userId: PLAYER.userId, profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false }, ageBand: "adult" };
+const ONBOARDED = {
+  userId: PLAYER.userId,
+  profile: { handle: null, displayName: "Player", version: 1, needsProfileSetup: false },
+  ageBand: "adult",
+};
 const ME = { id: PLAYER.userId, displayName: "Demo Player", handle: "demo" };
 const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
 
@@ -105,15 +116,24 @@ journeyTable("journeys through the store, the library and the mods", [
         see: async (page, memo) => {
           memo.titles = await settledGrid(page);
           assert.ok(memo.titles.length > 1, memo.titles.join(", "));
-          assert.deepEqual(memo.titles, [...memo.titles].sort((a, b) => a.localeCompare(b)), "sorted by name");
+          assert.deepEqual(
+            memo.titles,
+            [...memo.titles].sort((a, b) => a.localeCompare(b)),
+            "sorted by name",
+          );
         },
         // A search walks the whole catalogue, page after page.
         sent: [{ command: "desktop_catalog" }],
       },
       {
         step: "opens the first game",
-        act: (page, memo) => page.locator(".game-grid").getByRole("button", { name: `View ${memo.titles[0]}` }).click(),
-        see: (page, memo) => page.locator(".game-page").getByRole("heading", { name: memo.titles[0], level: 1 }).waitFor(),
+        act: (page, memo) =>
+          page
+            .locator(".game-grid")
+            .getByRole("button", { name: `View ${memo.titles[0]}` })
+            .click(),
+        see: (page, memo) =>
+          page.locator(".game-page").getByRole("heading", { name: memo.titles[0], level: 1 }).waitFor(),
         sent: [{ command: "desktop_game_detail" }],
       },
       {
@@ -131,7 +151,10 @@ journeyTable("journeys through the store, the library and the mods", [
       {
         step: "opens the game again and chooses its first tag",
         act: async (page, memo) => {
-          await page.locator(".game-grid").getByRole("button", { name: `View ${memo.titles[0]}` }).click();
+          await page
+            .locator(".game-grid")
+            .getByRole("button", { name: `View ${memo.titles[0]}` })
+            .click();
           const crumbs = page.locator(".game-page").getByRole("navigation", { name: "Breadcrumb" }).getByRole("button");
           await crumbs.nth(1).waitFor();
           memo.tag = await crumbs.nth(1).textContent();
@@ -143,7 +166,10 @@ journeyTable("journeys through the store, the library and the mods", [
           assert.equal(await indexSearch(page).inputValue(), "e", "the search stays");
           const tagged = await settledGrid(page);
           assert.ok(tagged.includes(memo.titles[0]), tagged.join(", "));
-          assert.ok(tagged.every((title) => memo.titles.includes(title)), "the other filters still apply");
+          assert.ok(
+            tagged.every((title) => memo.titles.includes(title)),
+            "the other filters still apply",
+          );
         },
       },
       {
@@ -156,13 +182,22 @@ journeyTable("journeys through the store, the library and the mods", [
   {
     name: "the library shows a saved game beyond the catalogue pages, its game view, and play together where the client cannot play",
     world: {
-      connect: connectedWith(librarySnapshot(1, [libraryItem({ gameId: "game-ember", title: "Ember Trail", installedSize: 900 * 1024 ** 2 })], { target: "macos-amd64" })),
+      connect: connectedWith(
+        librarySnapshot(
+          1,
+          [libraryItem({ gameId: "game-ember", title: "Ember Trail", installedSize: 900 * 1024 ** 2 })],
+          { target: "macos-amd64" },
+        ),
+      ),
       withCommandsNotYetBuilt: true,
       // Neither the library's game nor the saved one is on the catalogue pages.
       store: { unlisted: ["game-ember", "game-signal"] },
       game: {},
       // Notifications already on: the one-time offer does not stand in for the pages.
-      library: { saved: { gameIds: ["game-signal"], accountGameIds: [] }, desktop: { openAtLogin: false, notifications: true } },
+      library: {
+        saved: { gameIds: ["game-signal"], accountGameIds: [] },
+        desktop: { openAtLogin: false, notifications: true },
+      },
       social: {
         party: {
           id: "party-1",
@@ -187,7 +222,10 @@ journeyTable("journeys through the store, the library and the mods", [
           await page.getByRole("button", { name: "Saved", exact: true }).click();
         },
         see: (page) => page.locator(".library-extras-grid").getByRole("button", { name: "View Lost Signal" }).waitFor(),
-        sent: [{ command: "desktop_saved_games" }, { command: "desktop_game_detail", args: { game: "game-signal", playerId: PLAYER.userId } }],
+        sent: [
+          { command: "desktop_saved_games" },
+          { command: "desktop_game_detail", args: { game: "game-signal", playerId: PLAYER.userId } },
+        ],
       },
       {
         step: "opens its own game's view, with the genre and description its detail gives",
@@ -211,7 +249,15 @@ journeyTable("journeys through the store, the library and the mods", [
           await microphone.click();
         },
         see: (page) => page.getByText("The game can hear you while you play.").waitFor(),
-        sent: [{ command: "desktop_social", args: { playerId: PLAYER.userId, action: { kind: "set_game_microphone", gameId: "game-ember", on: true, expectedRevision: 1 } } }],
+        sent: [
+          {
+            command: "desktop_social",
+            args: {
+              playerId: PLAYER.userId,
+              action: { kind: "set_game_microphone", gameId: "game-ember", on: true, expectedRevision: 1 },
+            },
+          },
+        ],
       },
       {
         step: "joins the party's game, which this computer cannot run: its page opens instead of an install",
@@ -226,7 +272,12 @@ journeyTable("journeys through the store, the library and the mods", [
   },
   {
     name: "signed out, a paid game asks to sign in to buy with its price, and a free game installs once signed in",
-    world: { connect: connectedOn("macos-arm64", { signedIn: false }), withCommandsNotYetBuilt: true, store: {}, game: {} },
+    world: {
+      connect: connectedOn("macos-arm64", { signedIn: false }),
+      withCommandsNotYetBuilt: true,
+      store: {},
+      game: {},
+    },
     steps: [
       {
         step: "opens a paid game",
@@ -266,9 +317,21 @@ journeyTable("journeys through the store, the library and the mods", [
             window.__fake.reply("desktop_onboarding", onboarded);
             window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true });
           }, ONBOARDED);
-          await page.evaluate((player) => window.__fake.status({ state: "account", account: { revision: 2, status: "signed_in", player, problem: null } }), PLAYER);
+          await page.evaluate(
+            (player) =>
+              window.__fake.status({
+                state: "account",
+                account: { revision: 2, status: "signed_in", player, problem: null },
+              }),
+            PLAYER,
+          );
         },
-        sent: [{ command: "desktop_install", args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" } }],
+        sent: [
+          {
+            command: "desktop_install",
+            args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" },
+          },
+        ],
       },
     ],
   },
@@ -279,13 +342,23 @@ journeyTable("journeys through the store, the library and the mods", [
       withCommandsNotYetBuilt: true,
       prepare: () => {
         window.__fake.rejectOnce("desktop_mod", "QuillMere refused the request.");
-        window.__fake.script("desktop_mod", () => ({ phase: "ready", version: "2.4.1", folder: null, message: "Ready to install.", missing: [], removable: false }));
+        window.__fake.script("desktop_mod", () => ({
+          phase: "ready",
+          version: "2.4.1",
+          folder: null,
+          message: "Ready to install.",
+          missing: [],
+          removable: false,
+        }));
       },
     },
     steps: [
       {
         step: "opens QuillMere's page",
-        act: (page) => openLink(page, { kind: "page", page: "mods" }).then(() => page.getByRole("button", { name: "View QuillMere" }).click()),
+        act: (page) =>
+          openLink(page, { kind: "page", page: "mods" }).then(() =>
+            page.getByRole("button", { name: "View QuillMere" }).click(),
+          ),
         see: (page) => page.getByRole("heading", { name: "QuillMere", level: 1 }).waitFor(),
       },
       {
@@ -309,8 +382,13 @@ journeyTable("journeys through the store, the library and the mods", [
       },
       {
         step: "presses Continue: the installer answers and offers to install",
-        act: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Continue" }).click(),
-        see: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Install and play" }).waitFor(),
+        act: (page) =>
+          page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Continue" }).click(),
+        see: (page) =>
+          page
+            .getByRole("dialog", { name: "Play QuillMere" })
+            .getByRole("button", { name: "Install and play" })
+            .waitFor(),
         sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
       },
     ],
@@ -324,7 +402,14 @@ journeyTable("journeys through the store, the library and the mods", [
       prepare: (prompt) => {
         window.__prompt = prompt;
         window.__fake.rejectOnce("desktop_mod", "QuillMere refused the request.");
-        window.__fake.script("desktop_mod", () => ({ phase: "ready", version: "2.4.1", folder: null, message: "Ready to install.", missing: [], removable: false }));
+        window.__fake.script("desktop_mod", () => ({
+          phase: "ready",
+          version: "2.4.1",
+          folder: null,
+          message: "Ready to install.",
+          missing: [],
+          removable: false,
+        }));
         window.__fake.reply("desktop_game_checkout", { revision: 3, prompt: null });
       },
     },
@@ -369,14 +454,20 @@ journeyTable("journeys through the store, the library and the mods", [
       {
         step: "a running game's purchase prompt comes over it and takes the focus; Escape dismisses the prompt only",
         act: async (page) => {
-          await page.evaluate(() => window.__fake.status({ state: "game_checkout", checkout: { revision: 2, prompt: window.__prompt } }));
+          await page.evaluate(() =>
+            window.__fake.status({ state: "game_checkout", checkout: { revision: 2, prompt: window.__prompt } }),
+          );
           await page.getByRole("dialog", { name: "Lamp oil" }).waitFor();
           assert.equal((await focus(page)).inDialog, "checkout-title", "focus is in the prompt");
           await page.keyboard.press("Escape");
         },
         see: async (page) => {
           await page.getByRole("dialog", { name: "Lamp oil" }).waitFor({ state: "detached" });
-          assert.equal(await page.getByRole("dialog", { name: "Play QuillMere" }).isVisible(), true, "the installer stays");
+          assert.equal(
+            await page.getByRole("dialog", { name: "Play QuillMere" }).isVisible(),
+            true,
+            "the installer stays",
+          );
           assert.notEqual((await focus(page)).inDialog, null, "focus is back in the installer");
         },
         sent: [{ command: "desktop_game_checkout", args: { action: { kind: "dismiss", promptId: "prompt-keys" } } }],
@@ -389,7 +480,11 @@ journeyTable("journeys through the store, the library and the mods", [
           assert.equal((await focus(page)).visible, true);
           await page.keyboard.press("Enter");
         },
-        see: (page) => page.getByRole("dialog", { name: "Play QuillMere" }).getByRole("button", { name: "Install and play" }).waitFor(),
+        see: (page) =>
+          page
+            .getByRole("dialog", { name: "Play QuillMere" })
+            .getByRole("button", { name: "Install and play" })
+            .waitFor(),
         sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
       },
       {

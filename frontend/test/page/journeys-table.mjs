@@ -25,11 +25,15 @@ async function expectSent(page, from, sent, label) {
     return at === sent.length;
   };
   await page.waitForFunction(
-    ([start, commands]) => commands.every((command) => window.__fake.calls.slice(start).some((call) => call.command === command)),
+    ([start, commands]) =>
+      commands.every((command) => window.__fake.calls.slice(start).some((call) => call.command === command)),
     [from, sent.map((call) => call.command)],
   );
   const calls = await callsSince(page, from);
-  assert.ok(matches(calls), `${label}: expected ${JSON.stringify(sent)}, sent ${JSON.stringify(calls.filter((call) => sent.some((wanted) => wanted.command === call.command)))}`);
+  assert.ok(
+    matches(calls),
+    `${label}: expected ${JSON.stringify(sent)}, sent ${JSON.stringify(calls.filter((call) => sent.some((wanted) => wanted.command === call.command)))}`,
+  );
 }
 
 function hasMembers(actual, expected) {
@@ -84,4 +88,5 @@ export async function onRoute(page, { page: name, game = null }) {
 /** The shell's back shortcut, as a player presses it. */
 export const goBack = (page) => page.keyboard.press("Alt+ArrowLeft");
 
-export const mainNav = (page, name) => page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name, exact: true });
+export const mainNav = (page, name) =>
+  page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name, exact: true });

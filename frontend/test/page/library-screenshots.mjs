@@ -11,7 +11,10 @@ import { shootPages } from "./shots.mjs";
 const scenario = { connect: connectedWith(demoLibrary()), withCommandsNotYetBuilt: true, library: DEMO_WORLD };
 // The view switch is remembered: a list view of an earlier shot would stay without "Grid view".
 const inLibrary = (button) => async (page) => {
-  await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Library", exact: true }).click();
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("button", { name: "Library", exact: true })
+    .click();
   await page.getByRole("button", { name: button }).click();
 };
 
@@ -19,7 +22,12 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [
   { name: "library", scenario, open: inLibrary("Grid view"), ready: ".library-grid" },
   { name: "library-list", scenario, open: inLibrary("List view"), ready: ".library-list" },
   { name: "library-game", scenario, open: inLibrary("View Tide Tiles"), ready: ".library-game" },
-  { name: "downloads", scenario, open: (page) => page.getByRole("button", { name: /^Downloads/ }).click(), ready: ".download-list" },
+  {
+    name: "downloads",
+    scenario,
+    open: (page) => page.getByRole("button", { name: /^Downloads/ }).click(),
+    ready: ".download-list",
+  },
   {
     name: "settings",
     scenario,

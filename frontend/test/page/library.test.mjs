@@ -4,12 +4,20 @@ import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
 import { DEMO_NOW, DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith, GIB, libraryItem, librarySnapshot, libraryStatus, MIB } from "./library-states.mjs";
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 const waitForCalls = (page, command, count) =>
-  page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+  page.waitForFunction(
+    ([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted,
+    [command, count],
+  );
 const push = (page, status) => page.evaluate((message) => window.__fake.status(message), status);
 const titles = (page, selector = ".library-grid") => page.locator(`${selector} .library-item-title`).allTextContents();
-const nav = (page, name) => page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name, exact: true }).click();
+const nav = (page, name) =>
+  page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name, exact: true }).click();
 
 describe("the library page", () => {
   const pages = servePages();
@@ -31,11 +39,32 @@ describe("the library page", () => {
     await waitForCalls(page, "desktop_saved_games", 1);
     assert.deepEqual(await callsOf(page, "desktop_saved_games"), [{ playerId: PLAYER.userId }]);
     const cases = [
-      { why: "all games, recently played first", act: async () => undefined, expect: ["Lantern Keeper", "Hollow Bell", "Tide Tiles", "Ember Trail"] },
-      { why: "by name", act: () => page.getByRole("combobox", { name: "Sort games" }).selectOption("name"), expect: ["Ember Trail", "Hollow Bell", "Lantern Keeper", "Tide Tiles"] },
-      { why: "most played", act: () => page.getByRole("combobox", { name: "Sort games" }).selectOption("playtime"), expect: ["Hollow Bell", "Lantern Keeper", "Tide Tiles", "Ember Trail"] },
-      { why: "installed", act: () => page.getByRole("group", { name: "Library filter" }).getByRole("button", { name: "Installed" }).click(), expect: ["Hollow Bell", "Lantern Keeper", "Tide Tiles"] },
-      { why: "a search within the filter", act: () => page.getByRole("searchbox", { name: "Search your games" }).fill("  TIDE "), expect: ["Tide Tiles"] },
+      {
+        why: "all games, recently played first",
+        act: async () => undefined,
+        expect: ["Lantern Keeper", "Hollow Bell", "Tide Tiles", "Ember Trail"],
+      },
+      {
+        why: "by name",
+        act: () => page.getByRole("combobox", { name: "Sort games" }).selectOption("name"),
+        expect: ["Ember Trail", "Hollow Bell", "Lantern Keeper", "Tide Tiles"],
+      },
+      {
+        why: "most played",
+        act: () => page.getByRole("combobox", { name: "Sort games" }).selectOption("playtime"),
+        expect: ["Hollow Bell", "Lantern Keeper", "Tide Tiles", "Ember Trail"],
+      },
+      {
+        why: "installed",
+        act: () =>
+          page.getByRole("group", { name: "Library filter" }).getByRole("button", { name: "Installed" }).click(),
+        expect: ["Hollow Bell", "Lantern Keeper", "Tide Tiles"],
+      },
+      {
+        why: "a search within the filter",
+        act: () => page.getByRole("searchbox", { name: "Search your games" }).fill("  TIDE "),
+        expect: ["Tide Tiles"],
+      },
       {
         why: "a collection",
         act: async () => {
@@ -44,7 +73,11 @@ describe("the library page", () => {
         },
         expect: ["Lantern Keeper", "Tide Tiles"],
       },
-      { why: "saved, with saved games outside the library as catalogue cards", act: () => page.getByRole("button", { name: "Saved", exact: true }).click(), expect: ["Lantern Keeper"] },
+      {
+        why: "saved, with saved games outside the library as catalogue cards",
+        act: () => page.getByRole("button", { name: "Saved", exact: true }).click(),
+        expect: ["Lantern Keeper"],
+      },
     ];
     for (const { why, act, expect } of cases) {
       await act();
@@ -64,7 +97,10 @@ describe("the library page", () => {
     await page.close();
 
     // The account's other games bring the toolbar with its filters.
-    const empty = await open({ library: librarySnapshot(1, []), world: { saved: { gameIds: [], accountGameIds: ["game-duel"] } } });
+    const empty = await open({
+      library: librarySnapshot(1, []),
+      world: { saved: { gameIds: [], accountGameIds: ["game-duel"] } },
+    });
     await empty.page.getByRole("heading", { name: "No games yet" }).waitFor();
     await empty.page.getByRole("button", { name: "Saved", exact: true }).click();
     await empty.page.getByRole("heading", { name: "Nothing saved yet" }).waitFor();
@@ -81,13 +117,27 @@ describe("the library page", () => {
   it("labels and runs each game's action, records where it came from, and checks for updates", async () => {
     const library = demoLibrary();
     library.items.push(
-      libraryItem({ gameId: "game-knight", title: "Paper Knight", status: "failed", installed: true, problem: "delivery_unavailable", priority: 9 }),
-      libraryItem({ gameId: "game-crypt", title: "Crypt of Murmurs", launch: "running", lastPlayed: DEMO_NOW, priority: 10 }),
+      libraryItem({
+        gameId: "game-knight",
+        title: "Paper Knight",
+        status: "failed",
+        installed: true,
+        problem: "delivery_unavailable",
+        priority: 9,
+      }),
+      libraryItem({
+        gameId: "game-crypt",
+        title: "Crypt of Murmurs",
+        launch: "running",
+        lastPlayed: DEMO_NOW,
+        priority: 10,
+      }),
     );
     library.items = library.items.filter((item) => item.gameId !== "game-knight" || item.status === "failed");
     const { page } = await open({ library });
     await page.locator(".library-grid").waitFor();
-    const button = (title) => page.locator(".library-card", { hasText: title }).locator(".library-item-actions .button-primary");
+    const button = (title) =>
+      page.locator(".library-card", { hasText: title }).locator(".library-item-actions .button-primary");
     const labels = [
       ["Crypt of Murmurs", "Stop", false],
       ["Lantern Keeper", "Play", false],
@@ -109,36 +159,58 @@ describe("the library page", () => {
       { gameId: "game-lantern", action: "play" },
       { gameId: "game-crypt", action: "stop" },
     ]);
-    assert.deepEqual(await callsOf(page, "desktop_install"), [{ gameId: "game-ember", title: "Ember Trail", artwork: "/art/game-ember.png" }]);
+    assert.deepEqual(await callsOf(page, "desktop_install"), [
+      { gameId: "game-ember", title: "Ember Trail", artwork: "/art/game-ember.png" },
+    ]);
     await page.getByRole("button", { name: "Check for updates" }).click();
     await waitForCalls(page, "desktop_manage_library", 2);
     assert.deepEqual((await callsOf(page, "desktop_manage_library")).at(-1), { action: { kind: "check_updates" } });
-    await push(page, libraryStatus({ ...library, revision: 2, checkingUpdates: true, managementProblem: "storage_unavailable" }));
+    await push(
+      page,
+      libraryStatus({ ...library, revision: 2, checkingUpdates: true, managementProblem: "storage_unavailable" }),
+    );
     await page.getByRole("button", { name: "Checking updates…" }).waitFor();
     assert.equal(await page.getByRole("button", { name: "Checking updates…" }).isDisabled(), true);
-    assert.equal(await page.getByRole("alert").filter({ hasText: "Library action needs attention. Please retry." }).count(), 1);
+    assert.equal(
+      await page.getByRole("alert").filter({ hasText: "Library action needs attention. Please retry." }).count(),
+      1,
+    );
     // The play event carries the card's place, recorded when its button was pressed.
     await page.waitForFunction(() =>
-      window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "play")),
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "play"),
+      ),
     );
     const events = (await callsOf(page, "desktop_store_events")).flatMap((call) => call.events);
-    assert.deepEqual(events.find((event) => event.action === "play"), { action: "play", gameId: "game-lantern", surface: "library", list: "all", position: 1 });
+    assert.deepEqual(
+      events.find((event) => event.action === "play"),
+      { action: "play", gameId: "game-lantern", surface: "library", list: "all", position: 1 },
+    );
     await page.close();
   });
 
   it("shows the list view's rows with their marks and state tags, and keeps the choice", async () => {
     const { page } = await open();
     await page.getByRole("button", { name: "List view" }).click();
-    const rows = await page.locator(".library-list .library-row-main").evaluateAll((buttons) =>
-      buttons.map((button) => [button.getAttribute("aria-label"), button.querySelector(".library-item-meta")?.textContent ?? "", button.querySelector(".library-state-tag")?.textContent]),
-    );
+    const rows = await page
+      .locator(".library-list .library-row-main")
+      .evaluateAll((buttons) =>
+        buttons.map((button) => [
+          button.getAttribute("aria-label"),
+          button.querySelector(".library-item-meta")?.textContent ?? "",
+          button.querySelector(".library-state-tag")?.textContent,
+        ]),
+      );
     assert.deepEqual(rows, [
       ["View Lantern Keeper", "★", "Installed"],
       ["View Hollow Bell", "Update required", "Installed"],
       ["View Tide Tiles", "", "Installed"],
       ["View Ember Trail", "", "In your library"],
     ]);
-    assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem("orlume-desktop-presentation-v1")).view), "list");
+    assert.equal(
+      await page.evaluate(() => JSON.parse(localStorage.getItem("orlume-desktop-presentation-v1")).view),
+      "list",
+    );
     await page.close();
   });
 
@@ -169,9 +241,15 @@ describe("the library page", () => {
     assert.match(await page.locator(".creator-text").textContent(), /<b>Creator text<\/b> is shown as text/);
     assert.equal(await page.locator(".library-game .lead").textContent(), "Puzzle");
     const play = page.getByRole("region", { name: "Play Tide <b>Tiles</b>" });
-    assert.equal(await play.getByRole("alert").textContent(), "This game has more than one program. Choose the one that starts it.");
+    assert.equal(
+      await play.getByRole("alert").textContent(),
+      "This game has more than one program. Choose the one that starts it.",
+    );
     assert.equal(await play.getByText("Installed on this computer · 640 MB").count(), 1);
-    await play.getByRole("list", { name: "Programs in this game" }).getByRole("button", { name: "Start Level Editor" }).click();
+    await play
+      .getByRole("list", { name: "Programs in this game" })
+      .getByRole("button", { name: "Start Level Editor" })
+      .click();
     await waitForCalls(page, "desktop_download", 1);
     assert.deepEqual(await callsOf(page, "desktop_manage_library"), [
       { action: { kind: "check_updates" } },
@@ -197,10 +275,17 @@ describe("the library page", () => {
     await waitForCalls(page, "desktop_download", 2);
     await page.getByRole("button", { name: "Uninstall", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Uninstall Tide <b>Tiles</b>?" });
-    await dialog.getByText("Your saved progress and place in your library will stay. It’s removed for everyone who uses Orlume on this computer.").waitFor();
+    await dialog
+      .getByText(
+        "Your saved progress and place in your library will stay. It’s removed for everyone who uses Orlume on this computer.",
+      )
+      .waitFor();
     await dialog.getByRole("button", { name: "Uninstall" }).click();
     await waitForCalls(page, "desktop_download", 3);
-    assert.deepEqual((await callsOf(page, "desktop_download")).map((call) => call.action), ["play", "repair", "uninstall"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_download")).map((call) => call.action),
+      ["play", "repair", "uninstall"],
+    );
     await dialog.waitFor({ state: "detached" });
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -209,7 +294,10 @@ describe("the library page", () => {
   it("shows the recently viewed games as catalogue cards, opens one as a library open, and clears them", async () => {
     const { page } = await open();
     await page.evaluate(() => {
-      const recent = [{ gameId: "game-signal", title: "Lost Signal", at: 2 }, { gameId: "game-tower", title: "Tower of Nine", at: 1 }];
+      const recent = [
+        { gameId: "game-signal", title: "Lost Signal", at: 2 },
+        { gameId: "game-tower", title: "Tower of Nine", at: 1 },
+      ];
       localStorage.setItem("orlume-desktop-recent-v1", JSON.stringify(recent));
       window.dispatchEvent(new Event("orlume-desktop-recent"));
     });
@@ -219,9 +307,16 @@ describe("the library page", () => {
     assert.deepEqual(await recent.locator(".game-card-title").allTextContents(), ["Lost Signal", "Tower of Nine"]);
     await recent.getByRole("button", { name: "View Tower of Nine" }).click();
     await page.getByRole("heading", { level: 1, name: "Tower of Nine" }).waitFor();
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open")));
+    await page.waitForFunction(() =>
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open"),
+      ),
+    );
     const events = (await callsOf(page, "desktop_store_events")).flatMap((call) => call.events);
-    assert.deepEqual(events.find((event) => event.action === "open"), { action: "open", gameId: "game-tower", surface: "library", list: "recent", position: 1 });
+    assert.deepEqual(
+      events.find((event) => event.action === "open"),
+      { action: "open", gameId: "game-tower", surface: "library", list: "recent", position: 1 },
+    );
     await nav(page, "Library");
     await page.getByRole("region", { name: "Recently viewed" }).getByRole("button", { name: "Clear" }).click();
     await page.getByRole("region", { name: "Recently viewed" }).waitFor({ state: "detached" });
@@ -234,7 +329,11 @@ describe("the library page", () => {
     const collections = page.getByRole("textbox", { name: "Collections" });
     await collections.fill("Cozy games, Favourites");
     await collections.press("Enter");
-    await page.getByText("Your library on this computer is too large to save this change. Remove collections you no longer use, then retry.").waitFor();
+    await page
+      .getByText(
+        "Your library on this computer is too large to save this change. Remove collections you no longer use, then retry.",
+      )
+      .waitFor();
     assert.equal(await collections.inputValue(), "Cozy games");
     await page.close();
   });
@@ -257,29 +356,63 @@ describe("the downloads page", () => {
     }
     return opened;
   };
-  const rowText = (row) => row.evaluate((element) => ({
-    state: element.querySelector(".download-state")?.textContent ?? null,
-    figures: element.querySelector(".download-figures")?.textContent ?? null,
-    error: element.querySelector(".download-error")?.textContent ?? null,
-    chip: element.querySelector(".library-chip-static")?.textContent ?? null,
-    buttons: [...element.querySelectorAll(".download-actions button")].map((button) => button.getAttribute("aria-label") ?? button.textContent),
-  }));
+  const rowText = (row) =>
+    row.evaluate((element) => ({
+      state: element.querySelector(".download-state")?.textContent ?? null,
+      figures: element.querySelector(".download-figures")?.textContent ?? null,
+      error: element.querySelector(".download-error")?.textContent ?? null,
+      chip: element.querySelector(".library-chip-static")?.textContent ?? null,
+      buttons: [...element.querySelectorAll(".download-actions button")].map(
+        (button) => button.getAttribute("aria-label") ?? button.textContent,
+      ),
+    }));
 
   it("shows each row's state, figures, problem and actions in queue order", async () => {
     const { page, problems } = await openDownloads();
     assert.equal(await page.locator(".library-pill").textContent(), "4 in queue");
     const rows = page.locator(".download-list .download-row");
     const expected = [
-      { state: "Downloading", figures: "860 MB of 2 GB · 12 MB/s · About 2 min left · 41%", error: null, chip: null, buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"] },
-      { state: "Queued", figures: "0 B of 4 GB · 0%", error: null, chip: null, buttons: ["Download Neon Apex next", "Pause Neon Apex", "Cancel Neon Apex"] },
-      { state: "Needs attention", figures: "300 MB of 900 MB · 33%", error: "The downloaded files could not be verified. Please retry.", chip: null, buttons: ["Retry Hearth & Harvest", "Cancel Hearth & Harvest"] },
-      { state: "Paused", figures: "120 MB of 1.1 GB · 10%", error: null, chip: null, buttons: ["Resume Paper Knight", "Cancel Paper Knight"] },
+      {
+        state: "Downloading",
+        figures: "860 MB of 2 GB · 12 MB/s · About 2 min left · 41%",
+        error: null,
+        chip: null,
+        buttons: ["Pause Orbit Drift", "Cancel Orbit Drift"],
+      },
+      {
+        state: "Queued",
+        figures: "0 B of 4 GB · 0%",
+        error: null,
+        chip: null,
+        buttons: ["Download Neon Apex next", "Pause Neon Apex", "Cancel Neon Apex"],
+      },
+      {
+        state: "Needs attention",
+        figures: "300 MB of 900 MB · 33%",
+        error: "The downloaded files could not be verified. Please retry.",
+        chip: null,
+        buttons: ["Retry Hearth & Harvest", "Cancel Hearth & Harvest"],
+      },
+      {
+        state: "Paused",
+        figures: "120 MB of 1.1 GB · 10%",
+        error: null,
+        chip: null,
+        buttons: ["Resume Paper Knight", "Cancel Paper Knight"],
+      },
       { state: "Complete", figures: "1.5 GB of 1.5 GB · 100%", error: null, chip: "Updated", buttons: ["Play"] },
       { state: "Complete", figures: "3.2 GB of 3.2 GB · 100%", error: null, chip: null, buttons: ["Update and play"] },
-      { state: "Complete", figures: "640 MB of 640 MB · 100%", error: null, chip: null, buttons: ["Start Tide Tiles", "Start Level Editor", "Play"] },
+      {
+        state: "Complete",
+        figures: "640 MB of 640 MB · 100%",
+        error: null,
+        chip: null,
+        buttons: ["Start Tide Tiles", "Start Level Editor", "Play"],
+      },
     ];
     assert.equal(await rows.count(), expected.length);
-    for (const [index, row] of expected.entries()) assert.deepEqual(await rowText(rows.nth(index)), row, `row ${index}`);
+    for (const [index, row] of expected.entries())
+      assert.deepEqual(await rowText(rows.nth(index)), row, `row ${index}`);
     const actions = [
       ["Download Neon Apex next", { gameId: "game-racer", action: "prioritize" }],
       ["Pause Orbit Drift", { gameId: "game-orbit", action: "pause" }],
@@ -291,7 +424,10 @@ describe("the downloads page", () => {
       await page.getByRole("button", { name: label }).click();
       await waitForCalls(page, "desktop_download", index + 1);
     }
-    assert.deepEqual(await callsOf(page, "desktop_download"), actions.map(([, call]) => call));
+    assert.deepEqual(
+      await callsOf(page, "desktop_download"),
+      actions.map(([, call]) => call),
+    );
     // A complete row's play button says what runs while its action runs.
     await page.evaluate(() => {
       window.__held = window.__fake.hold("desktop_download");
@@ -307,11 +443,38 @@ describe("the downloads page", () => {
 
   it("names the wait, the update and the checking states, and hides the state offline", async () => {
     const library = librarySnapshot(1, [
-      libraryItem({ gameId: "g-schedule", title: "Scheduled One", status: "queued", waiting: "schedule", installed: false }),
-      libraryItem({ gameId: "g-playing", title: "Playing One", status: "paused", waiting: "playing", installed: false, priority: 1 }),
-      libraryItem({ gameId: "g-update", title: "Update One", status: "downloading", received: 0, total: 0, priority: 2 }),
+      libraryItem({
+        gameId: "g-schedule",
+        title: "Scheduled One",
+        status: "queued",
+        waiting: "schedule",
+        installed: false,
+      }),
+      libraryItem({
+        gameId: "g-playing",
+        title: "Playing One",
+        status: "paused",
+        waiting: "playing",
+        installed: false,
+        priority: 1,
+      }),
+      libraryItem({
+        gameId: "g-update",
+        title: "Update One",
+        status: "downloading",
+        received: 0,
+        total: 0,
+        priority: 2,
+      }),
       libraryItem({ gameId: "g-update-q", title: "Queued Update", status: "queued", priority: 3 }),
-      libraryItem({ gameId: "g-failed", title: "Failed One", status: "failed", installed: false, problem: "download_deferred", priority: 4 }),
+      libraryItem({
+        gameId: "g-failed",
+        title: "Failed One",
+        status: "failed",
+        installed: false,
+        problem: "download_deferred",
+        priority: 4,
+      }),
     ]);
     const { page } = await openDownloads(library);
     const rows = page.locator(".download-list .download-row");
@@ -340,7 +503,9 @@ describe("the downloads page", () => {
     await page.clock.runFor(4_000);
     assert.match(await figures.textContent(), /12 MB\/s/);
     await page.clock.runFor(1_500);
-    await page.waitForFunction(() => document.querySelector(".download-figures")?.textContent.includes("Waiting for data…"));
+    await page.waitForFunction(() =>
+      document.querySelector(".download-figures")?.textContent.includes("Waiting for data…"),
+    );
     const moved = structuredClone(library);
     moved.revision = 2;
     moved.items[1].received = 900 * MIB;
@@ -369,9 +534,22 @@ describe("the downloads page", () => {
   });
 
   it("asks about a download short of space: Try again resumes it, Cancel cancels it", async () => {
-    for (const [button, action] of [["Try again", "resume"], ["Cancel", "cancel"]]) {
+    for (const [button, action] of [
+      ["Try again", "resume"],
+      ["Cancel", "cancel"],
+    ]) {
       const space = { neededBytes: 12 * GIB, availableBytes: 3.5 * GIB, disk: "Games SSD" };
-      const library = librarySnapshot(1, [libraryItem({ gameId: "game-colony", title: "Red Colony", status: "failed", installed: false, problem: "not_enough_space", space, total: 12 * GIB })]);
+      const library = librarySnapshot(1, [
+        libraryItem({
+          gameId: "game-colony",
+          title: "Red Colony",
+          status: "failed",
+          installed: false,
+          problem: "not_enough_space",
+          space,
+          total: 12 * GIB,
+        }),
+      ]);
       // The dialog belongs to the whole page: it opens wherever the player is.
       const { page } = await openDownloads(library, { navigate: false });
       const dialog = page.getByRole("dialog", { name: "Not enough space to install Red Colony" });

@@ -8,7 +8,9 @@ describe("the built main page", () => {
   const pages = servePages();
 
   it("boots under the policy with no violation and no console error, and connects once with a status channel", async () => {
-    const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
+    const { page, problems, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: CONNECTED,
+    });
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     assert.equal(await page.locator(".shell").getAttribute("data-connection"), "connected");
     assert.equal(await page.locator("html").getAttribute("data-theme"), "light");
@@ -27,8 +29,12 @@ describe("the built main page", () => {
       connect: [statusFixture("connecting"), statusFixture("disconnected")],
     });
     await page.getByRole("button", { name: "Reconnect" }).click();
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_connect").length === 2);
-    const channels = (await calls()).filter((call) => call.command === "desktop_connect").map((call) => call.args.onStatus);
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_connect").length === 2,
+    );
+    const channels = (await calls())
+      .filter((call) => call.command === "desktop_connect")
+      .map((call) => call.args.onStatus);
     assert.notEqual(channels[0], channels[1]);
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -39,14 +45,24 @@ describe("the built main page", () => {
       connectRejection: "Orlume could not connect. Try again.",
     });
     await page.getByRole("alert").waitFor();
-    assert.match(await page.getByRole("alert").textContent(), /^Could not connect to Orlume Games\. Try reconnecting below\./);
+    assert.match(
+      await page.getByRole("alert").textContent(),
+      /^Could not connect to Orlume Games\. Try reconnecting below\./,
+    );
     await page.close();
   });
 
   it("refuses a fetch to any origin, its own included, while commands still reach the native side", async () => {
-    const { page, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED });
+    const { page, violations, calls } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: CONNECTED,
+    });
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
-    const fetched = await page.evaluate(() => fetch("/index.html").then(() => "loaded", () => "refused"));
+    const fetched = await page.evaluate(() =>
+      fetch("/index.html").then(
+        () => "loaded",
+        () => "refused",
+      ),
+    );
     assert.equal(fetched, "refused");
     assert.ok((await violations()).some((violation) => violation.startsWith("connect-src")));
     const invoked = await page.evaluate(() => window.__ORLUME__.invoke("desktop_game_link", { game: "sky" }));

@@ -19,7 +19,11 @@ async function sendLink(page, link) {
     window.__fake.emit("desktop-link");
   }, link);
 }
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 
 /** The installer as a phase machine in the page: each action moves it, each status read moves it on. */
 function installQuillMere() {
@@ -35,16 +39,25 @@ function installQuillMere() {
   const set = (phase, message, extra = {}) => Object.assign(state, { phase, message }, extra);
   window.__mod = { kinds: [] };
   window.__fake.script("desktop_mod", ({ action }) => {
-    window.__mod.kinds.push(action.kind === "install_prerequisite" ? `install_prerequisite ${action.game}` : action.kind);
+    window.__mod.kinds.push(
+      action.kind === "install_prerequisite" ? `install_prerequisite ${action.game}` : action.kind,
+    );
     if (action.kind === "status" && later.length > 0) set(...later.shift());
     if (action.kind === "install_prerequisite") {
       state.missing = state.missing.filter((game) => game !== action.game);
       set("checking", "Steam is installing the game…");
-      later.push(state.missing.length > 0 ? ["needs_prerequisites", "Install Source SDK Base 2013 Multiplayer from Steam first."] : ["ready", "Ready to install."]);
+      later.push(
+        state.missing.length > 0
+          ? ["needs_prerequisites", "Install Source SDK Base 2013 Multiplayer from Steam first."]
+          : ["ready", "Ready to install."],
+      );
     }
     if (action.kind === "install") {
       set("downloading", "Downloading QuillMere…");
-      later.push(["installing", "Installing QuillMere…"], ["installed", "QuillMere 2.4.1 is installed.", { folder: "C:/QuillMere", removable: true }]);
+      later.push(
+        ["installing", "Installing QuillMere…"],
+        ["installed", "QuillMere 2.4.1 is installed.", { folder: "C:/QuillMere", removable: true }],
+      );
     }
     if (action.kind === "play") {
       set("launching", "Starting QuillMere…");
@@ -65,7 +78,11 @@ describe("the mods page", () => {
       connect: connectedWith(librarySnapshot(1, [], { target })),
       withCommandsNotYetBuilt: true,
     });
-    await opened.page.getByRole("heading", { name: "Library" }).or(opened.page.locator("#main-content")).first().waitFor();
+    await opened.page
+      .getByRole("heading", { name: "Library" })
+      .or(opened.page.locator("#main-content"))
+      .first()
+      .waitFor();
     await sendLink(opened.page, { kind: "page", page: "mods" });
     await opened.page.getByRole("region", { name: "All mods" }).waitFor();
     return opened;
@@ -88,14 +105,31 @@ describe("the mods page", () => {
     await page.getByRole("heading", { name: "Meadow Keeper" }).waitFor();
     await shot(page, "mod-page");
     const facts = await page.locator(".mod-facts dd").allTextContents();
-    assert.deepEqual(facts, ["Hollow Meadow, Wild Keeper, Sunken Garden. Free if you own them.", "Free to play", "Windows PC", "mossfolk", "Multiplayer"]);
+    assert.deepEqual(facts, [
+      "Hollow Meadow, Wild Keeper, Sunken Garden. Free if you own them.",
+      "Free to play",
+      "Windows PC",
+      "mossfolk",
+      "Multiplayer",
+    ]);
     const related = () => page.getByRole("region", { name: "More mods" }).locator(".mod-card-title").allTextContents();
-    assert.deepEqual(await related(), ["QuillMere", "Lantern Tide", "Copper Circuit"], "none shares a game: table order");
+    assert.deepEqual(
+      await related(),
+      ["QuillMere", "Lantern Tide", "Copper Circuit"],
+      "none shares a game: table order",
+    );
     assert.equal(await page.getByRole("button", { name: "Manage QuillMere" }).count(), 0);
     await page.getByRole("region", { name: "More mods" }).getByRole("button", { name: "View Lantern Tide" }).click();
     await page.getByRole("heading", { name: "Lantern Tide" }).waitFor();
-    assert.deepEqual(await related(), ["Copper Circuit", "QuillMere", "Meadow Keeper"], "the mod sharing Lantern Circuit first");
-    assert.equal(await page.locator(".mod-facts dd").first().textContent(), "Lantern Circuit, Drifting Tide. Free if you own both.");
+    assert.deepEqual(
+      await related(),
+      ["Copper Circuit", "QuillMere", "Meadow Keeper"],
+      "the mod sharing Lantern Circuit first",
+    );
+    assert.equal(
+      await page.locator(".mod-facts dd").first().textContent(),
+      "Lantern Circuit, Drifting Tide. Free if you own both.",
+    );
     await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "Mods" }).click();
     await page.getByRole("button", { name: "View Meadow Keeper" }).click();
     await page.getByRole("button", { name: "Play", exact: true }).click();
@@ -128,13 +162,10 @@ describe("the mods page", () => {
     await shot(page, "installer-running");
     await dialog.getByRole("button", { name: "Play again" }).waitFor({ timeout: 20_000 });
     const kinds = await page.evaluate(() => window.__mod.kinds);
-    assert.deepEqual(kinds.filter((kind) => kind !== "status"), [
-      "check",
-      "install_prerequisite tf2",
-      "install_prerequisite source_sdk",
-      "install",
-      "play",
-    ]);
+    assert.deepEqual(
+      kinds.filter((kind) => kind !== "status"),
+      ["check", "install_prerequisite tf2", "install_prerequisite source_sdk", "install", "play"],
+    );
     assert.equal(kinds[0], "status", "the dialog reads the state first");
 
     // Uninstall from the page's menu.
@@ -192,7 +223,13 @@ describe("the library's private tests", () => {
     },
   };
   const privateItem = (fields) =>
-    libraryItem({ gameId: "game-003-beta", privateReleaseId: "release-beta-7", privateVersionLabel: "0.9.8-beta", title: "Copper Harbor (private test)", ...fields });
+    libraryItem({
+      gameId: "game-003-beta",
+      privateReleaseId: "release-beta-7",
+      privateVersionLabel: "0.9.8-beta",
+      title: "Copper Harbor (private test)",
+      ...fields,
+    });
 
   it("joins the invitation, installs its build for this computer and shows the private version with its controls", async () => {
     const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
@@ -214,7 +251,12 @@ describe("the library's private tests", () => {
     await card.getByText("Version 0.9.8-beta").waitFor();
     await card.getByRole("button", { name: "Install private version" }).click();
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_private_install"));
-    await page.evaluate((status) => window.__fake.status(status), libraryStatus(librarySnapshot(2, [privateItem({ status: "downloading", installed: false, received: 40, total: 100 })])));
+    await page.evaluate(
+      (status) => window.__fake.status(status),
+      libraryStatus(
+        librarySnapshot(2, [privateItem({ status: "downloading", installed: false, received: 40, total: 100 })]),
+      ),
+    );
     await card.getByText("Download started below.").waitFor();
     const version = page.getByRole("article", { name: "Copper Harbor (private test) private version" });
     await version.getByText("Downloading 40%").waitFor();
@@ -225,9 +267,16 @@ describe("the library's private tests", () => {
       { playerId: "player-demo", gameId: "game-003-beta", releaseId: "release-beta-7", action: "pause" },
     ]);
     assert.deepEqual(await callsOf(page, "desktop_private_join"), [{ requestId: 1, playerId: "player-demo" }]);
-    assert.equal(await page.getByRole("list", { name: "Your games" }).getByText("Copper Harbor (private test)").count(), 0, "never among the library games");
+    assert.equal(
+      await page.getByRole("list", { name: "Your games" }).getByText("Copper Harbor (private test)").count(),
+      0,
+      "never among the library games",
+    );
 
-    await page.evaluate((status) => window.__fake.status(status), libraryStatus(librarySnapshot(3, [privateItem({ status: "complete", installed: true })])));
+    await page.evaluate(
+      (status) => window.__fake.status(status),
+      libraryStatus(librarySnapshot(3, [privateItem({ status: "complete", installed: true })])),
+    );
     await card.getByText("Ready to play below.").waitFor();
     await version.getByRole("button", { name: "Remove private version" }).waitFor();
     await shot(page, "private-version-installed");
@@ -247,9 +296,15 @@ describe("the library's private tests", () => {
     await sendLink(page, { kind: "private_test", requestId: 4 });
     const card = page.getByRole("article", { name: "Private test invitation" });
     await card.getByRole("button", { name: "Join private test" }).click();
-    await card.getByRole("alert").filter({ hasText: "This invitation has closed. Open the link again to continue." }).waitFor();
+    await card
+      .getByRole("alert")
+      .filter({ hasText: "This invitation has closed. Open the link again to continue." })
+      .waitFor();
     await page.evaluate((joined) => {
-      window.__fake.replyOnce("desktop_private_join", { ...joined, version: { ...joined.version, targets: [{ platform: "windows", version: "1" }] } });
+      window.__fake.replyOnce("desktop_private_join", {
+        ...joined,
+        version: { ...joined.version, targets: [{ platform: "windows", version: "1" }] },
+      });
     }, JOINED);
     await card.getByRole("button", { name: "Join private test" }).click();
     await card.getByText("This version is not available for this computer.").waitFor();
@@ -279,7 +334,12 @@ describe("the game page's remix", () => {
     const { page, problems } = await open();
     await page.evaluate((sha) => {
       const expiresAt = new Date(Date.now() + 3_600_000).toISOString();
-      window.__fake.reply("desktop_remix", { url: `https://cdn.orlume.games/v1/games/game-hollow/${sha}.pck`, sha256: sha, size: 4096, expiresAt });
+      window.__fake.reply("desktop_remix", {
+        url: `https://cdn.orlume.games/v1/games/game-hollow/${sha}.pck`,
+        sha256: sha,
+        size: 4096,
+        expiresAt,
+      });
       window.__fake.reply("desktop_open_website", null);
     }, SHA);
     await showHollow(page);
@@ -295,7 +355,9 @@ describe("the game page's remix", () => {
     const opened = (await callsOf(page, "desktop_open_website")).at(-1);
     assert.equal(opened.destination.remix_agent.agent, "codex");
     assert.equal(opened.destination.remix_agent.prompt, copied);
-    const events = (await callsOf(page, "desktop_analytics")).map((call) => call.event).filter((event) => event.startsWith("spin_"));
+    const events = (await callsOf(page, "desktop_analytics"))
+      .map((call) => call.event)
+      .filter((event) => event.startsWith("spin_"));
     assert.deepEqual(events, ["spin_clicked", "spin_follow_up", "spin_follow_up"]);
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -305,14 +367,25 @@ describe("the game page's remix", () => {
     const { page } = await open();
     await page.evaluate(() => {
       window.__fake.rejectOnce("desktop_remix", "rate_limited");
-      window.__fake.replyOnce("desktop_remix", { url: "https://cdn.orlume.games/v1/games/game-hollow/x.zip", sha256: "c".repeat(64), size: 1, expiresAt: "2030-01-01T00:00:00Z" });
+      window.__fake.replyOnce("desktop_remix", {
+        url: "https://cdn.orlume.games/v1/games/game-hollow/x.zip",
+        sha256: "c".repeat(64),
+        size: 1,
+        expiresAt: "2030-01-01T00:00:00Z",
+      });
     });
     await showHollow(page);
     await page.getByRole("region", { name: "Remix" }).getByRole("button", { name: "Remix" }).click();
-    await page.getByRole("dialog", { name: "Daily limit reached" }).getByText("You can get 5 Remix links per UTC day. Try again tomorrow.").waitFor();
+    await page
+      .getByRole("dialog", { name: "Daily limit reached" })
+      .getByText("You can get 5 Remix links per UTC day. Try again tomorrow.")
+      .waitFor();
     await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
     await page.getByRole("region", { name: "Remix" }).getByRole("button", { name: "Remix" }).click();
-    await page.getByRole("dialog", { name: "Could not prepare the download" }).getByRole("button", { name: "Try again" }).waitFor();
+    await page
+      .getByRole("dialog", { name: "Could not prepare the download" })
+      .getByRole("button", { name: "Try again" })
+      .waitFor();
     await page.close();
   });
 });

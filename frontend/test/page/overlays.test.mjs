@@ -26,9 +26,11 @@ function libraryWith(launch, revision) {
 /** The main page, connected, on a paused fake clock that moves only when the test runs it. */
 async function openConnected(browser, origin, connect = CONNECTED) {
   const opened = await openPage(browser.context, `${origin}/`, { connect });
-  const hasCalled = (command) => opened.page.evaluate((name) => window.__fake.calls.some((call) => call.command === name), command);
+  const hasCalled = (command) =>
+    opened.page.evaluate((name) => window.__fake.calls.some((call) => call.command === name), command);
   await until(opened.page, () => hasCalled("desktop_update"), "the update status request");
-  const emit = (event, payload = null) => opened.page.evaluate(([name, value]) => window.__fake.emit(name, value), [event, payload]);
+  const emit = (event, payload = null) =>
+    opened.page.evaluate(([name, value]) => window.__fake.emit(name, value), [event, payload]);
   const callsOf = async (command) => (await opened.calls()).filter((call) => call.command === command);
   return { ...opened, emit, callsOf, hasCalled };
 }
@@ -42,7 +44,10 @@ describe("the main page's overlays", () => {
 
   it("asks for the update status at boot", async () => {
     const { page, callsOf } = await openConnected(pages.browser, pages.server.origin);
-    assert.deepEqual((await callsOf("desktop_update")).map((call) => call.args), [{ action: "status" }]);
+    assert.deepEqual(
+      (await callsOf("desktop_update")).map((call) => call.args),
+      [{ action: "status" }],
+    );
     await page.close();
   });
 
@@ -75,7 +80,10 @@ describe("the main page's overlays", () => {
   });
 
   it("names the running game in the quit confirmation and holds a required update until the game stops", async () => {
-    const { page, emit } = await openConnected(pages.browser, pages.server.origin, [...CONNECTED, libraryWith("running", 10)]);
+    const { page, emit } = await openConnected(pages.browser, pages.server.origin, [
+      ...CONNECTED,
+      libraryWith("running", 10),
+    ]);
     await emit("desktop-quit-requested");
     const dialog = page.getByRole("dialog", { name: "Quit Orlume Games?" });
     await dialog.waitFor();
@@ -107,10 +115,13 @@ describe("the main page's overlays", () => {
     const dialog = page.getByRole("dialog", { name: "Not enough space to install Lantern Keeper" });
     await dialog.waitFor();
     assert.equal(await dialog.locator("p").textContent(), "It needs 5 GB. 1.5 GB is free on /home.");
-    await page.clock.runFor(100);  // a frame for the page to settle: the paused clock holds them
+    await page.clock.runFor(100); // a frame for the page to settle: the paused clock holds them
     await dialog.getByRole("button", { name: "Try again" }).click();
     await dialog.waitFor({ state: "detached" });
-    assert.deepEqual((await callsOf("desktop_download")).map((call) => call.args), [{ gameId: "game-lantern", action: "resume" }]);
+    assert.deepEqual(
+      (await callsOf("desktop_download")).map((call) => call.args),
+      [{ gameId: "game-lantern", action: "resume" }],
+    );
     await page.close();
   });
 
@@ -119,7 +130,10 @@ describe("the main page's overlays", () => {
     await emit("desktop-update", required());
     const blocker = page.getByRole("alertdialog");
     await blocker.getByRole("heading", { name: "New Orlume Update" }).waitFor();
-    assert.deepEqual(await blocker.locator("li").allTextContents(), ["Faster downloads", "And a bunch of general improvements"]);
+    assert.deepEqual(await blocker.locator("li").allTextContents(), [
+      "Faster downloads",
+      "And a bunch of general improvements",
+    ]);
     assert.match(await blocker.textContent(), /Version 2\.0\.1.*Required update/);
     await page.keyboard.press("Escape");
     assert.ok(await blocker.isVisible(), "Escape does not close the blocker");
@@ -135,13 +149,18 @@ describe("the main page's overlays", () => {
     assert.equal(await blocker.getByRole("heading").textContent(), "Polishing the renderer");
     assert.equal(await blocker.getByTestId("update-percent").textContent(), "16%");
     assert.ok(await blocker.getByText("Downloading update — 16% complete").isVisible());
-    assert.equal(await blocker.getByRole("progressbar", { name: "Update progress" }).getAttribute("aria-valuenow"), "16");
+    assert.equal(
+      await blocker.getByRole("progressbar", { name: "Update progress" }).getAttribute("aria-valuenow"),
+      "16",
+    );
 
     await page.evaluate(() => window.__fake.rejectOnce("desktop_update", "The update could not be installed."));
     const connectsBefore = (await callsOf("desktop_connect")).length;
     await emit("desktop-update", required({ received: 100, phase: "ready" }));
     await blocker.getByRole("heading", { name: "Update interrupted" }).waitFor();
-    assert.ok(await blocker.getByText("Orlume Games couldn’t install the update. It will try again later.").isVisible());
+    assert.ok(
+      await blocker.getByText("Orlume Games couldn’t install the update. It will try again later.").isVisible(),
+    );
     assert.ok(await blocker.getByRole("link", { name: "Download latest" }).isVisible());
     assert.equal((await callsOf("desktop_connect")).length, connectsBefore + 1, "a refused install reconnects");
 
@@ -168,7 +187,10 @@ describe("the main page's overlays", () => {
     await page.evaluate(() => window.__fake.rejectOnce("desktop_open_website", "No browser is set up."));
     await blocker.getByRole("button", { name: "Download latest" }).click();
     await blocker.getByText("Your browser didn’t open. Go to orlume.games/download.").waitFor();
-    assert.deepEqual((await callsOf("desktop_open_website")).map((call) => call.args), [{ destination: "download" }]);
+    assert.deepEqual(
+      (await callsOf("desktop_open_website")).map((call) => call.args),
+      [{ destination: "download" }],
+    );
     await page.close();
   });
 
@@ -181,7 +203,9 @@ describe("the main page's overlays", () => {
     await page.evaluate(() => window.__fake.setOnline(false));
     await emit("desktop-update", required({ phase: "failed" }));
     await blocker
-      .getByText("You're offline. Orlume Games will retry automatically when your connection returns. Your current installation is still safe.")
+      .getByText(
+        "You're offline. Orlume Games will retry automatically when your connection returns. Your current installation is still safe.",
+      )
       .waitFor();
 
     // The automatic start asks the native side to retry; that request stays open here.
@@ -201,7 +225,7 @@ describe("the main page's overlays", () => {
     await emit("desktop-update", optional);
     const invite = page.getByTestId("update-invite");
     await invite.getByText("Update ready").waitFor();
-    await page.clock.runFor(100);  // a frame for the page to settle: the paused clock holds them
+    await page.clock.runFor(100); // a frame for the page to settle: the paused clock holds them
     await invite.getByRole("button", { name: "Later" }).click();
     await invite.waitFor({ state: "detached" });
     await emit("desktop-update", optional);
@@ -249,7 +273,10 @@ describe("the main page's overlays", () => {
     assert.equal(fromBoundary.length, 1);
     // Beside it only the commands the program refuses today (no row yet), reported as native failures.
     const others = reports.filter(([, , payload]) => payload.tags.boundary !== "recovery");
-    assert.deepEqual(others.filter(([, , payload]) => payload.tags.code !== "command_refused"), []);
+    assert.deepEqual(
+      others.filter(([, , payload]) => payload.tags.code !== "command_refused"),
+      [],
+    );
     const [, item, payload] = fromBoundary[0];
     assert.deepEqual(item, { type: "event" });
     assert.equal(payload.tags.boundary, "recovery");

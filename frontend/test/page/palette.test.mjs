@@ -7,7 +7,11 @@ const CONNECTED = ["web_games", "connecting", "connected", "social", "game_check
 const RECENT_KEY = `tz-palette-searches:${PLAYER.userId}`;
 const POPULAR = "Popular: Lantern Keeper, Orbit Drift, Ember Trail, Hollow Bell, Tide Tiles";
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 const palette = (page) => page.getByRole("dialog", { name: "Search Orlume Games" });
 const field = (page) => page.getByRole("combobox", { name: "Search games, categories and pages" });
 
@@ -18,7 +22,9 @@ function rowsText() {
     .map((group) => {
       const title = group.querySelector(".palette-group-title")?.textContent ?? "-";
       const rows = [...group.querySelectorAll("[role=option]")].map((row) =>
-        row.dataset.kind === "ask" || row.dataset.kind === "search" ? row.dataset.kind : row.querySelector(".palette-label").textContent,
+        row.dataset.kind === "ask" || row.dataset.kind === "search"
+          ? row.dataset.kind
+          : row.querySelector(".palette-label").textContent,
       );
       return `${title}: ${rows.join(", ")}`;
     })
@@ -27,11 +33,24 @@ function rowsText() {
 
 /** Waits until the rows read `expected`, then holds them to it (so a mismatch shows both). */
 async function expectRows(page, expected) {
-  await page.waitForFunction(([read, wanted]) => new Function(`return (${read})()`)() === wanted, [rowsText.toString(), expected], { timeout: 5000 }).catch(() => undefined);
+  await page
+    .waitForFunction(
+      ([read, wanted]) => new Function(`return (${read})()`)() === wanted,
+      [rowsText.toString(), expected],
+      { timeout: 5000 },
+    )
+    .catch(() => undefined);
   assert.equal(await page.evaluate(rowsText), expected);
 }
 
-const selectedRow = (page) => page.locator(".palette-results [aria-selected=true]").evaluate((row) => row.dataset.kind === "ask" || row.dataset.kind === "search" ? row.dataset.kind : row.querySelector(".palette-label").textContent);
+const selectedRow = (page) =>
+  page
+    .locator(".palette-results [aria-selected=true]")
+    .evaluate((row) =>
+      row.dataset.kind === "ask" || row.dataset.kind === "search"
+        ? row.dataset.kind
+        : row.querySelector(".palette-label").textContent,
+    );
 
 describe("the command palette", () => {
   const pages = servePages();
@@ -39,7 +58,10 @@ describe("the command palette", () => {
   /** The main page signed in, with `stored` as the player's recent searches (the tests share one profile). */
   async function open(stored = [], store = {}) {
     const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, store });
-    await opened.page.addInitScript(([key, value]) => localStorage.setItem(key, value), [RECENT_KEY, JSON.stringify(stored)]);
+    await opened.page.addInitScript(
+      ([key, value]) => localStorage.setItem(key, value),
+      [RECENT_KEY, JSON.stringify(stored)],
+    );
     await opened.page.reload();
     await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     return opened;
@@ -60,7 +82,10 @@ describe("the command palette", () => {
       // At a word start: the earlier, then the shorter.
       ["keeper", "Games: Reef Keeper, Meadow Keeper, Lantern Keeper | -: search, ask"],
       // The start beats a word inside; categories and pages by the same rule, each group on its own.
-      ["or", "Games: Orbit Drift, Harbor Town | Categories: Horror, Sports, Story rich, Platformer | Pages: Explore your discovery queue | -: search, ask"],
+      [
+        "or",
+        "Games: Orbit Drift, Harbor Town | Categories: Horror, Sports, Story rich, Platformer | Pages: Explore your discovery queue | -: search, ask",
+      ],
       // Letters in order across words.
       ["ne ap", "Games: Neon Apex | -: search, ask"],
       // Accents and case do not matter.
@@ -82,7 +107,9 @@ describe("the command palette", () => {
     await field(page).fill("zzz");
     await palette(page).getByText("Nothing here matches “zzz” yet.").waitFor();
     // The list read every page once through the response cache (the home page read the first too).
-    const cursors = (await callsOf(page, "desktop_catalog")).map((args) => args.cursor ?? null).filter((cursor) => cursor !== null);
+    const cursors = (await callsOf(page, "desktop_catalog"))
+      .map((args) => args.cursor ?? null)
+      .filter((cursor) => cursor !== null);
     assert.deepEqual(cursors, ["page-1", "page-2", "page-3"]);
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -100,7 +127,12 @@ describe("the command palette", () => {
     await waitForRoute(page, { page: "discover" });
     const stored = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), RECENT_KEY);
     assert.deepEqual(stored, ["Racing", "sea"]);
-    assert.deepEqual((await callsOf(page, "desktop_analytics")).filter((args) => args.event === "search_performed").map((args) => args.properties), [{ result_count: "0" }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_analytics"))
+        .filter((args) => args.event === "search_performed")
+        .map((args) => args.properties),
+      [{ result_count: "0" }],
+    );
 
     // A recent row puts its text into the field and selects the first row.
     await page.getByRole("button", { name: "Search games" }).click();
@@ -111,7 +143,11 @@ describe("the command palette", () => {
     assert.equal(await field(page).inputValue(), "sea");
     await expectRows(page, "-: ask | -: search");
     assert.equal(await selectedRow(page), "ask");
-    await assert.doesNotReject(field(page).evaluate((input) => (document.activeElement === input ? null : Promise.reject(new Error("field not focused")))));
+    await assert.doesNotReject(
+      field(page).evaluate((input) =>
+        document.activeElement === input ? null : Promise.reject(new Error("field not focused")),
+      ),
+    );
 
     await field(page).fill("");
     await palette(page).getByRole("button", { name: "Clear" }).click();
@@ -121,7 +157,7 @@ describe("the command palette", () => {
     await page.close();
   });
 
-  it("opens with Ctrl+K and \"/\", moves with the arrows, opens a row with Enter and clears, then closes, with Escape", async () => {
+  it('opens with Ctrl+K and "/", moves with the arrows, opens a row with Enter and clears, then closes, with Escape', async () => {
     const { page, problems } = await open();
     await page.keyboard.press("Control+k");
     await palette(page).waitFor();
@@ -136,11 +172,31 @@ describe("the command palette", () => {
     await page.keyboard.type("keeper");
     await expectRows(page, "Games: Reef Keeper, Meadow Keeper, Lantern Keeper | -: search, ask");
     const walk = [];
-    for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowUp", "Control+n", "Control+p", "ArrowUp"]) {
+    for (const key of [
+      "ArrowDown",
+      "ArrowDown",
+      "ArrowDown",
+      "ArrowDown",
+      "ArrowDown",
+      "ArrowUp",
+      "Control+n",
+      "Control+p",
+      "ArrowUp",
+    ]) {
       await page.keyboard.press(key);
       walk.push(await selectedRow(page));
     }
-    assert.deepEqual(walk, ["Meadow Keeper", "Lantern Keeper", "search", "ask", "Reef Keeper", "ask", "Reef Keeper", "ask", "search"]);
+    assert.deepEqual(walk, [
+      "Meadow Keeper",
+      "Lantern Keeper",
+      "search",
+      "ask",
+      "Reef Keeper",
+      "ask",
+      "Reef Keeper",
+      "ask",
+      "search",
+    ]);
     await palette(page).locator(".palette-footer-action").getByText("Search").waitFor();
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
@@ -165,8 +221,14 @@ describe("the command palette", () => {
     await expectRows(page, "Games: Reef Keeper | -: search, ask");
     await page.keyboard.press("Enter");
     await waitForRoute(page, { page: "discover", game: "game-reef" });
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open")));
-    const opened = (await callsOf(page, "desktop_store_events")).flatMap((args) => args.events).find((event) => event.action === "open");
+    await page.waitForFunction(() =>
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open"),
+      ),
+    );
+    const opened = (await callsOf(page, "desktop_store_events"))
+      .flatMap((args) => args.events)
+      .find((event) => event.action === "open");
     assert.deepEqual(opened, { action: "open", gameId: "game-reef", surface: "search", position: 0 });
 
     // "/" typed in a text field stays in the field.
@@ -183,7 +245,14 @@ describe("the command palette", () => {
   it("hands a question to Ask Orlume from the ask row, and holds the dock in its dialog while open", async () => {
     const { page, problems } = await open();
     await page.evaluate((player) => {
-      window.__fake.script("desktop_assistant", () => ({ kind: "status", playerId: player, available: true, unavailableReason: null, consentVersion: "v1", consented: true }));
+      window.__fake.script("desktop_assistant", () => ({
+        kind: "status",
+        playerId: player,
+        available: true,
+        unavailableReason: null,
+        consentVersion: "v1",
+        consented: true,
+      }));
       window.__fake.script("desktop_assistant_turn", () => null);
     }, PLAYER.userId);
     await openPalette(page);
@@ -220,7 +289,12 @@ describe("the command palette", () => {
     await field(page).fill("");
     await page.keyboard.press("Escape");
     await palette(page).waitFor({ state: "detached" });
-    assert.equal(await page.getByRole("button", { name: "Open Ask Orlume" }).evaluate((element) => element.closest("dialog") === null), true);
+    assert.equal(
+      await page
+        .getByRole("button", { name: "Open Ask Orlume" })
+        .evaluate((element) => element.closest("dialog") === null),
+      true,
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -244,7 +318,11 @@ describe("the command palette", () => {
     await expectRows(page, "Games: Lantern Tide, Lantern Keeper | -: search, ask");
     // The mod's image is the page's own file (the artwork cache answers it); the game's comes through the artwork command.
     const images = palette(page).locator(".palette-row-game img");
-    await page.waitForFunction(() => [...document.querySelectorAll(".palette-row-game img")].every((image) => image.complete && image.naturalWidth > 0));
+    await page.waitForFunction(() =>
+      [...document.querySelectorAll(".palette-row-game img")].every(
+        (image) => image.complete && image.naturalWidth > 0,
+      ),
+    );
     const sources = await images.evaluateAll((all) => all.map((image) => image.getAttribute("src")));
     assert.match(sources[0], /^\/mods\/lantern-tide\.\w+$/);
     assert.match(sources[1], /^data:image\/svg\+xml;base64,/);

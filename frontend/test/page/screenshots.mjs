@@ -8,7 +8,11 @@ import { statusFixture } from "./harness.mjs";
 import { shootPages } from "./shots.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
-const scenario = { connect: CONNECTED, withCommandsNotYetBuilt: true, store: { frontPage: "served", discoveryQueue: null } };
+const scenario = {
+  connect: CONNECTED,
+  withCommandsNotYetBuilt: true,
+  store: { frontPage: "served", discoveryQueue: null },
+};
 const home = (page) => page.locator(".store-home").waitFor();
 
 await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [

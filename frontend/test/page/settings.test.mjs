@@ -4,11 +4,21 @@ import { openPage, servePages } from "./harness.mjs";
 import { DEMO_NOW, DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith, libraryStatus, MIB } from "./library-states.mjs";
 
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+const callsOf = (page, command) =>
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 const waitForCalls = (page, command, count) =>
-  page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+  page.waitForFunction(
+    ([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted,
+    [command, count],
+  );
 const push = (page, status) => page.evaluate((message) => window.__fake.status(message), status);
-const managed = async (page) => (await callsOf(page, "desktop_manage_library")).map((call) => call.action).filter((action) => action.kind !== "check_updates");
+const managed = async (page) =>
+  (await callsOf(page, "desktop_manage_library"))
+    .map((call) => call.action)
+    .filter((action) => action.kind !== "check_updates");
 
 describe("the settings sections", () => {
   const pages = servePages();
@@ -28,7 +38,14 @@ describe("the settings sections", () => {
 
   it("Downloads: sends each change at once with the snapshot's notifications, and puts the values back when it fails", async () => {
     const library = demoLibrary();
-    library.preferences = { notifications: true, bytesPerSecond: 0, pauseWhilePlaying: true, scheduleStart: 450, scheduleEnd: 450, pauseUpdates: false };
+    library.preferences = {
+      notifications: true,
+      bytesPerSecond: 0,
+      pauseWhilePlaying: true,
+      scheduleStart: 450,
+      scheduleEnd: 450,
+      pauseUpdates: false,
+    };
     const { page, problems } = await openSettings({ library });
     const section = page.locator("#settings-downloads");
     await section.getByText("Any time", { exact: true }).waitFor();
@@ -36,14 +53,10 @@ describe("the settings sections", () => {
     const options = await start.locator("option").allTextContents();
     assert.equal(options.length, 25);
     assert.deepEqual(options.slice(6, 10), ["6 AM", "7 AM", "7:30 AM", "8 AM"]);
-    assert.deepEqual(await section.getByRole("combobox", { name: "Download bandwidth limit" }).locator("option").allTextContents(), [
-      "No limit",
-      "1 MB/s",
-      "5 MB/s",
-      "10 MB/s",
-      "25 MB/s",
-      "50 MB/s",
-    ]);
+    assert.deepEqual(
+      await section.getByRole("combobox", { name: "Download bandwidth limit" }).locator("option").allTextContents(),
+      ["No limit", "1 MB/s", "5 MB/s", "10 MB/s", "25 MB/s", "50 MB/s"],
+    );
     await section.getByRole("combobox", { name: "Download bandwidth limit" }).selectOption({ label: "25 MB/s" });
     await waitForCalls(page, "desktop_manage_library", 2);
     await section.getByRole("switch", { name: "Pause automatic updates" }).check();
@@ -54,7 +67,10 @@ describe("the settings sections", () => {
     assert.deepEqual(await managed(page), [
       { kind: "preferences", preferences: { ...base, bytesPerSecond: 25 * MIB } },
       { kind: "preferences", preferences: { ...base, bytesPerSecond: 25 * MIB, pauseUpdates: true } },
-      { kind: "preferences", preferences: { ...base, bytesPerSecond: 25 * MIB, pauseUpdates: true, scheduleStart: 780 } },
+      {
+        kind: "preferences",
+        preferences: { ...base, bytesPerSecond: 25 * MIB, pauseUpdates: true, scheduleStart: 780 },
+      },
     ]);
     assert.equal(await section.getByText("Any time", { exact: true }).count(), 0);
 
@@ -74,7 +90,11 @@ describe("the settings sections", () => {
     const library = demoLibrary();
     const { page } = await openSettings({ library });
     const section = page.locator("#settings-storage");
-    const figures = await section.locator("dl > div").evaluateAll((rows) => rows.map((row) => [row.querySelector("dt").textContent, row.querySelector("dd").textContent]));
+    const figures = await section
+      .locator("dl > div")
+      .evaluateAll((rows) =>
+        rows.map((row) => [row.querySelector("dt").textContent, row.querySelector("dd").textContent]),
+      );
     assert.deepEqual(figures, [
       ["Orlume games", "3 GB"],
       ["Available on this drive", "120 GB"],
@@ -83,7 +103,10 @@ describe("the settings sections", () => {
     ]);
     const problems = [
       ["storage_unavailable", "Reconnect your library drive or check its available space, then retry."],
-      ["library_full", "Your library on this computer is too large to save more changes. Your installed games are retained. Remove collections you no longer use."],
+      [
+        "library_full",
+        "Your library on this computer is too large to save more changes. Your installed games are retained. Remove collections you no longer use.",
+      ],
       ["busy", "The library action could not finish. Your installed games are retained. Please retry."],
     ];
     for (const [index, [code, text]] of problems.entries()) {
@@ -96,17 +119,32 @@ describe("the settings sections", () => {
     await waitForCalls(page, "desktop_manage_library", 3);
     assert.deepEqual(await managed(page), [{ kind: "clear_cache" }, { kind: "refresh_storage" }]);
 
-    await page.evaluate(() => window.__fake.rejectOnce("desktop_move_library", "Stop games and pause downloads before moving the library."));
+    await page.evaluate(() =>
+      window.__fake.rejectOnce("desktop_move_library", "Stop games and pause downloads before moving the library."),
+    );
     await section.getByRole("button", { name: "Move library…" }).click();
     const dialog = page.getByRole("dialog", { name: "Move your game library?" });
-    await dialog.getByText("Stop games and pause downloads first. Orlume will verify the copies before switching locations. Your saves stay where they are.").waitFor();
+    await dialog
+      .getByText(
+        "Stop games and pause downloads first. Orlume will verify the copies before switching locations. Your saves stay where they are.",
+      )
+      .waitFor();
     await dialog.getByRole("button", { name: "Choose location…" }).click();
     await page.getByText("Stop games and pause downloads before moving the library.").waitFor();
     assert.deepEqual(await callsOf(page, "desktop_move_library"), [{}]);
 
-    await push(page, libraryStatus({ ...library, revision: 9, movingStorage: true, storage: { ...library.storage, reclaimableBytes: 0 } }));
+    await push(
+      page,
+      libraryStatus({
+        ...library,
+        revision: 9,
+        movingStorage: true,
+        storage: { ...library.storage, reclaimableBytes: 0 },
+      }),
+    );
     await section.getByText("Moving and verifying your library… Keep Orlume Games open.").waitFor();
-    for (const name of ["Move library…", "Clear unused downloads", "Refresh"]) assert.equal(await section.getByRole("button", { name }).isDisabled(), true, name);
+    for (const name of ["Move library…", "Clear unused downloads", "Refresh"])
+      assert.equal(await section.getByRole("button", { name }).isDisabled(), true, name);
     await page.close();
   });
 
@@ -120,7 +158,10 @@ describe("the settings sections", () => {
     await waitForCalls(page, "desktop_preferences", 2);
     await login.uncheck();
     await waitForCalls(page, "desktop_preferences", 3);
-    assert.deepEqual((await callsOf(page, "desktop_preferences")).map((call) => call.changes), [null, { notifications: true }, { openAtLogin: false }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_preferences")).map((call) => call.changes),
+      [null, { notifications: true }, { openAtLogin: false }],
+    );
     await page.waitForFunction(() => document.querySelector("#settings-computer [role=switch]")?.checked === false);
     assert.equal(await section.getByRole("switch", { name: "Notifications" }).isChecked(), true);
 
@@ -133,7 +174,10 @@ describe("the settings sections", () => {
     assert.equal(await analytics.isChecked(), true);
     await analytics.uncheck();
     await waitForCalls(page, "desktop_analytics_preference", 2);
-    assert.deepEqual((await callsOf(page, "desktop_analytics_preference")).map((call) => call.share), [null, false]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_analytics_preference")).map((call) => call.share),
+      [null, false],
+    );
     await page.close();
 
     const failing = await openSettings({ world: { ...DEMO_WORLD, desktop: "fails", analytics: "fails" } });

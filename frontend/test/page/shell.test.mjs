@@ -13,7 +13,9 @@ const screens = (calls) =>
     .map((call) => call.args.properties.$screen_name);
 
 async function route(page) {
-  return page.locator("#main-content").evaluate((main) => ({ page: main.dataset.page, game: main.dataset.game ?? null }));
+  return page
+    .locator("#main-content")
+    .evaluate((main) => ({ page: main.dataset.page, game: main.dataset.game ?? null }));
 }
 
 /** Hands the page a link the way the native side does: pending slot, then "desktop-link". */
@@ -33,7 +35,8 @@ async function reloadWith(page, script, argument) {
 describe("the main page shell", () => {
   const pages = servePages();
 
-  const open = (options = { connect: CONNECTED }) => openPage(pages.browser.context, `${pages.server.origin}/`, options);
+  const open = (options = { connect: CONNECTED }) =>
+    openPage(pages.browser.context, `${pages.server.origin}/`, options);
 
   it("boots by taking the pending link, reading the update status, asking for the payment view and giving the window the computed background", async () => {
     const { page, problems, calls } = await open();
@@ -45,9 +48,18 @@ describe("the main page shell", () => {
     await page.waitForFunction(() => window.__fake.calls.filter((call) => call.args.event === "$screen").length === 2);
     const made = await calls();
     assert.equal(commandCalls(made, "desktop_take_link").length, 1);
-    assert.deepEqual(commandCalls(made, "desktop_update").map((call) => call.args), [{ action: "status" }]);
-    assert.deepEqual(commandCalls(made, "desktop_checkout_state").map((call) => call.args), [{}]);
-    assert.deepEqual(commandCalls(made, "desktop_set_theme").map((call) => call.args), [{ theme: null, background: "#fff" }]);
+    assert.deepEqual(
+      commandCalls(made, "desktop_update").map((call) => call.args),
+      [{ action: "status" }],
+    );
+    assert.deepEqual(
+      commandCalls(made, "desktop_checkout_state").map((call) => call.args),
+      [{}],
+    );
+    assert.deepEqual(
+      commandCalls(made, "desktop_set_theme").map((call) => call.args),
+      [{ theme: null, background: "#fff" }],
+    );
     assert.equal(commandCalls(made, "desktop_connect").length, 1);
     assert.deepEqual(screens(made), ["home", "library"]);
     assert.deepEqual(problems.errors, []);
@@ -71,9 +83,11 @@ describe("the main page shell", () => {
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_set_theme"));
       const label = JSON.stringify(wanted.stored);
       assert.equal(await page.locator("html").getAttribute("data-theme"), wanted.theme, label);
-      assert.deepEqual(commandCalls(await calls(), "desktop_set_theme").map((call) => call.args), [
-        { theme: wanted.sent, background: wanted.background },
-      ], label);
+      assert.deepEqual(
+        commandCalls(await calls(), "desktop_set_theme").map((call) => call.args),
+        [{ theme: wanted.sent, background: wanted.background }],
+        label,
+      );
       await page.close();
     }
 
@@ -81,8 +95,13 @@ describe("the main page shell", () => {
     await page.emulateMedia({ colorScheme: "light" });
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_set_theme"));
     await page.emulateMedia({ colorScheme: "dark" });
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_set_theme").length === 2);
-    assert.deepEqual(commandCalls(await calls(), "desktop_set_theme").at(-1).args, { theme: null, background: "#0a0a0a" });
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_set_theme").length === 2,
+    );
+    assert.deepEqual(commandCalls(await calls(), "desktop_set_theme").at(-1).args, {
+      theme: null,
+      background: "#0a0a0a",
+    });
     assert.equal(await page.locator("html").getAttribute("data-theme"), "dark");
     await page.close();
   });
@@ -101,8 +120,14 @@ describe("the main page shell", () => {
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     const accepted = [
       [{ kind: "page", page: "games" }, { page: "discover" }],
-      [{ kind: "game", game: "game_7" }, { page: "discover", game: "game_7" }],
-      [{ kind: "mod", slug: "quillmere" }, { page: "mods", game: "quillmere" }],
+      [
+        { kind: "game", game: "game_7" },
+        { page: "discover", game: "game_7" },
+      ],
+      [
+        { kind: "mod", slug: "quillmere" },
+        { page: "mods", game: "quillmere" },
+      ],
       [{ kind: "private_test", requestId: 4 }, { page: "library" }],
       [{ kind: "settings", section: "storage" }, { page: "settings" }],
       [{ kind: "settings" }, { page: "settings" }],
@@ -120,7 +145,10 @@ describe("the main page shell", () => {
       if (dialog) await page.getByRole("dialog", { name: dialog }).getByRole("button", { name: "OK" }).click();
     }
     const viewed = commandCalls(await calls(), "desktop_analytics").filter((call) => call.args.event === "game_viewed");
-    assert.deepEqual(viewed.map((call) => call.args.properties), [{ game_id: "game_7", source: "link" }]);
+    assert.deepEqual(
+      viewed.map((call) => call.args.properties),
+      [{ game_id: "game_7", source: "link" }],
+    );
 
     const dropped = [
       [{ kind: "mod", slug: "otherworld" }, "another mod"],
@@ -138,7 +166,9 @@ describe("the main page shell", () => {
     await waitForRoute(page, { page: "home" });
     const recorded = (name) =>
       page.waitForFunction((wanted) => {
-        const screens = window.__fake.calls.filter((call) => call.command === "desktop_analytics" && call.args.event === "$screen");
+        const screens = window.__fake.calls.filter(
+          (call) => call.command === "desktop_analytics" && call.args.event === "$screen",
+        );
         return screens.at(-1)?.args.properties.$screen_name === wanted;
       }, name);
     for (const [link, reason] of dropped) {
@@ -214,15 +244,13 @@ describe("the main page shell", () => {
     await page.mouse.down();
     await page.mouse.up();
     await page.mouse.dblclick(free.x, free.y);
-    const windowCalls = (await calls()).filter((call) => call.command.startsWith("plugin:window|") && !call.command.includes("|is_"));
-    assert.deepEqual(windowCalls.map((call) => call.command.slice("plugin:window|".length)), [
-      "minimize",
-      "toggle_maximize",
-      "close",
-      "start_dragging",
-      "start_dragging",
-      "internal_toggle_maximize",
-    ]);
+    const windowCalls = (await calls()).filter(
+      (call) => call.command.startsWith("plugin:window|") && !call.command.includes("|is_"),
+    );
+    assert.deepEqual(
+      windowCalls.map((call) => call.command.slice("plugin:window|".length)),
+      ["minimize", "toggle_maximize", "close", "start_dragging", "start_dragging", "internal_toggle_maximize"],
+    );
     assert.equal(await header.getAttribute("data-frame"), "windows");
     assert.equal(await header.getAttribute("data-drag-region"), "deep");
     await page.close();
@@ -249,7 +277,10 @@ describe("the main page shell", () => {
     await page.keyboard.press("Escape");
     await menu.waitFor({ state: "detached" });
     // The demo player has a party invitation waiting.
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), `Account menu for ${PLAYER.name}, 1 invite`);
+    assert.equal(
+      await page.evaluate(() => document.activeElement?.getAttribute("aria-label")),
+      `Account menu for ${PLAYER.name}, 1 invite`,
+    );
 
     await button.click();
     await page.getByRole("menuitem", { name: "Sign out" }).click();
@@ -263,7 +294,8 @@ describe("the main page shell", () => {
     await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });
     await page.reload();
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
-    const checks = async () => commandCalls(await calls(), "desktop_manage_library").map((call) => call.args.action.kind);
+    const checks = async () =>
+      commandCalls(await calls(), "desktop_manage_library").map((call) => call.args.action.kind);
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_manage_library"));
     assert.deepEqual(await checks(), ["check_updates"]);
     await page.getByText("Could not check for game updates. Try again from your library.").waitFor();
@@ -278,14 +310,19 @@ describe("the main page shell", () => {
     assert.deepEqual(await checks(), ["check_updates"]);
     await page.clock.fastForward(10_000);
     await refocus();
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2);
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_manage_library").length === 2,
+    );
     assert.deepEqual(await checks(), ["check_updates", "check_updates"]);
     await page.clock.resume(); // the clock belongs to the browser context the next test's page shares
     await page.close();
   });
 
   it("fits the minimum window: nothing overflows and the header keeps clear of the caption buttons", async () => {
-    for (const [width, height] of [[760, 560], [1180, 800]]) {
+    for (const [width, height] of [
+      [760, 560],
+      [1180, 800],
+    ]) {
       const { page } = await open();
       await page.setViewportSize({ width, height });
       await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
@@ -296,13 +333,21 @@ describe("the main page shell", () => {
         const captions = box(document.querySelector(".caption-buttons"));
         const row = [...document.querySelectorAll(".header-row > *, .header-actions > *")].map(box);
         // Every entry in the bar, left to right: the wordmark, each navigation entry shown, then the rest.
-        const shown = [...document.querySelectorAll(".header-row > :not(.main-nav), .main-nav > *")].filter((element) => box(element).width > 0);
-        const entries = shown.map((element) => ({ name: element.textContent.trim(), ...box(element).toJSON() })).sort((a, b) => a.left - b.left);
+        const shown = [...document.querySelectorAll(".header-row > :not(.main-nav), .main-nav > *")].filter(
+          (element) => box(element).width > 0,
+        );
+        const entries = shown
+          .map((element) => ({ name: element.textContent.trim(), ...box(element).toJSON() }))
+          .sort((a, b) => a.left - b.left);
         return {
           scrollWidth: document.documentElement.scrollWidth,
           clientWidth: document.documentElement.clientWidth,
           clear: row.every((item) => item.right <= captions.left),
-          overlapping: entries.slice(1).flatMap((entry, index) => (entries[index].right > entry.left ? [`${entries[index].name} / ${entry.name}`] : [])),
+          overlapping: entries
+            .slice(1)
+            .flatMap((entry, index) =>
+              entries[index].right > entry.left ? [`${entries[index].name} / ${entry.name}`] : [],
+            ),
           headerHeight: box(document.querySelector(".shell-header")).height,
         };
       });

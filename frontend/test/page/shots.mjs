@@ -34,7 +34,11 @@ export async function shootPages(out, targets) {
           const height = await page.evaluate(() => document.documentElement.scrollHeight);
           for (let top = 0, part = 1; top < height; top += size.height * 2, part += 1) {
             const clip = { x: 0, y: top, width: size.width, height: Math.min(size.height * 2, height - top) };
-            await page.screenshot({ path: join(out, `${target.name}-${size.name}-${theme}-part${part}.png`), fullPage: true, clip });
+            await page.screenshot({
+              path: join(out, `${target.name}-${size.name}-${theme}-part${part}.png`),
+              fullPage: true,
+              clip,
+            });
           }
           await page.close();
         }

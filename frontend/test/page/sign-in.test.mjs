@@ -30,10 +30,13 @@ const waitForCall = (page, command, count = 1) =>
     ([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted,
     [command, count],
   );
-const pushAccount = (page, record) => page.evaluate((value) => window.__fake.status({ state: "account", account: value }), record);
+const pushAccount = (page, record) =>
+  page.evaluate((value) => window.__fake.status({ state: "account", account: value }), record);
 /** Scripts the fake: every call of `command` answers `value`. */
-const reply = (page, command, value) => page.evaluate(([name, answer]) => window.__fake.reply(name, answer), [command, value]);
-const reject = (page, command, error) => page.evaluate(([name, answer]) => window.__fake.reject(name, answer), [command, error]);
+const reply = (page, command, value) =>
+  page.evaluate(([name, answer]) => window.__fake.reply(name, answer), [command, value]);
+const reject = (page, command, error) =>
+  page.evaluate(([name, answer]) => window.__fake.reject(name, answer), [command, error]);
 
 describe("signing in, signing up and onboarding", () => {
   const pages = servePages();
@@ -69,7 +72,10 @@ describe("signing in, signing up and onboarding", () => {
     const dialog = await openDialog(page);
     await dialog.getByRole("button", { name: "Continue with Google" }).click();
     await waitForCall(page, "desktop_sign_in");
-    assert.deepEqual((await callsOf(page, "desktop_sign_in")).map((call) => call.args), [{ provider: "google" }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_sign_in")).map((call) => call.args),
+      [{ provider: "google" }],
+    );
 
     await pushAccount(page, account(2, "signing_in"));
     await dialog.getByText("Continue in your browser").waitFor();
@@ -104,11 +110,19 @@ describe("signing in, signing up and onboarding", () => {
     await reject(page, "desktop_password_sign_in", "invalid_credentials");
     await dialog.getByRole("button", { name: "Sign in", exact: true }).click();
     await dialog.getByRole("alert").waitFor();
-    assert.equal(await dialog.getByRole("alert").textContent(), "That email and password don’t match a Orlume account.");
-    assert.deepEqual((await callsOf(page, "desktop_password_sign_in")).map((call) => call.args), [{ email: EMAIL, password: PASSWORD }]);
+    assert.equal(
+      await dialog.getByRole("alert").textContent(),
+      "That email and password don’t match a Orlume account.",
+    );
+    assert.deepEqual(
+      (await callsOf(page, "desktop_password_sign_in")).map((call) => call.args),
+      [{ email: EMAIL, password: PASSWORD }],
+    );
 
     // Only the command carried the password: no other call, no storage, nothing on the console.
-    const elsewhere = (await page.evaluate(() => window.__fake.calls)).filter((call) => call.command !== "desktop_password_sign_in");
+    const elsewhere = (await page.evaluate(() => window.__fake.calls)).filter(
+      (call) => call.command !== "desktop_password_sign_in",
+    );
     assert.ok(!JSON.stringify(elsewhere).includes(PASSWORD));
     const stored = await page.evaluate(() => JSON.stringify([{ ...localStorage }, { ...sessionStorage }]));
     assert.ok(!stored.includes(PASSWORD));
@@ -143,7 +157,10 @@ describe("signing in, signing up and onboarding", () => {
       await create.getByText(/^We sent a link to/).textContent(),
       `We sent a link to ${EMAIL}. Open it to confirm your address and finish creating your account.`,
     );
-    assert.deepEqual((await callsOf(page, "desktop_sign_up")).map((call) => call.args), [{ email: EMAIL, password: PASSWORD }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_sign_up")).map((call) => call.args),
+      [{ email: EMAIL, password: PASSWORD }],
+    );
 
     await create.getByRole("button", { name: "Back to sign in" }).click();
     const back = page.getByRole("dialog", { name: "Sign in" });
@@ -153,17 +170,19 @@ describe("signing in, signing up and onboarding", () => {
   });
 
   it("resets a password on the website when the product says so, and by mail otherwise", async () => {
-    const website = await openSignedOut({ passwordReset: { kind: "website", url: "https://account.orlume.games/auth/forgot-password" } });
+    const website = await openSignedOut({
+      passwordReset: { kind: "website", url: "https://account.orlume.games/auth/forgot-password" },
+    });
     let dialog = await openDialog(website.page);
     await website.page.evaluate(() => window.__fake.rejectOnce("desktop_open_website", "No browser is set up."));
     await dialog.getByRole("button", { name: "Forgot password?" }).click();
     await dialog.getByText("Could not open your browser. Please try again.").waitFor();
     await dialog.getByRole("button", { name: "Forgot password?" }).click();
     await waitForCall(website.page, "desktop_open_website", 2);
-    assert.deepEqual((await callsOf(website.page, "desktop_open_website")).map((call) => call.args), [
-      { destination: "password_reset" },
-      { destination: "password_reset" },
-    ]);
+    assert.deepEqual(
+      (await callsOf(website.page, "desktop_open_website")).map((call) => call.args),
+      [{ destination: "password_reset" }, { destination: "password_reset" }],
+    );
     await dialog.getByRole("alert").waitFor({ state: "detached" });
     assert.equal(await website.page.getByRole("dialog", { name: "Sign in" }).getByLabel("Password").count(), 1);
     await website.page.close();
@@ -180,7 +199,10 @@ describe("signing in, signing up and onboarding", () => {
       await reset.getByText(/^If /).textContent(),
       `If ${EMAIL} has a Orlume account, we sent it a link to choose a new password.`,
     );
-    assert.deepEqual((await callsOf(mail.page, "desktop_reset_password")).map((call) => call.args), [{ email: EMAIL }]);
+    assert.deepEqual(
+      (await callsOf(mail.page, "desktop_reset_password")).map((call) => call.args),
+      [{ email: EMAIL }],
+    );
     assert.equal((await callsOf(mail.page, "desktop_open_website")).length, 0);
     await mail.page.close();
   });
@@ -192,7 +214,11 @@ describe("signing in, signing up and onboarding", () => {
         const answers = { read: first, save_birthday: afterBirthday, setup_profile: done };
         window.__fake.script("desktop_onboarding", (args) => answers[args.action.kind]);
       },
-      [onboarding(), onboarding({ ageBand: "teen" }), onboarding({ ageBand: "teen", needsProfileSetup: false, version: 2 })],
+      [
+        onboarding(),
+        onboarding({ ageBand: "teen" }),
+        onboarding({ ageBand: "teen", needsProfileSetup: false, version: 2 }),
+      ],
     );
     await reply(page, "desktop_preferences", { openAtLogin: false, notifications: true });
     await pushAccount(page, account(2, "signed_in", PLAYER));
@@ -229,9 +255,14 @@ describe("signing in, signing up and onboarding", () => {
     assert.deepEqual(actions, [
       { playerId: PLAYER.userId, action: { kind: "read" } },
       { playerId: PLAYER.userId, action: { kind: "save_birthday", birthday: "2024-02-29" } },
-      { playerId: PLAYER.userId, action: { kind: "setup_profile", handle: "ada_99", displayName: "Ada", expectedVersion: 1 } },
+      {
+        playerId: PLAYER.userId,
+        action: { kind: "setup_profile", handle: "ada_99", displayName: "Ada", expectedVersion: 1 },
+      },
     ]);
-    const completed = (await callsOf(page, "desktop_analytics")).filter((call) => call.args.event === "onboarding_completed");
+    const completed = (await callsOf(page, "desktop_analytics")).filter(
+      (call) => call.args.event === "onboarding_completed",
+    );
     assert.equal(completed.length, 1);
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -241,7 +272,9 @@ describe("signing in, signing up and onboarding", () => {
     const { page } = await openSignedOut();
     await reject(page, "desktop_onboarding", "unavailable");
     await pushAccount(page, account(2, "signed_in", PLAYER));
-    const notice = page.getByRole("status").filter({ hasText: "We couldn’t check your account. Trying again in the background." });
+    const notice = page
+      .getByRole("status")
+      .filter({ hasText: "We couldn’t check your account. Trying again in the background." });
     await notice.waitFor();
     assert.equal(await page.getByRole("dialog").count(), 0);
 
@@ -252,17 +285,23 @@ describe("signing in, signing up and onboarding", () => {
     await notice.waitFor({ state: "detached" });
 
     // A save that fails shows its text and reads the account again quietly.
-    await page.evaluate(([read]) => {
-      window.__fake.rejectOnce("desktop_onboarding", "age_declaration_locked");
-      window.__fake.replyOnce("desktop_onboarding", read);
-    }, [onboarding({ ageBand: "adult" })]);
+    await page.evaluate(
+      ([read]) => {
+        window.__fake.rejectOnce("desktop_onboarding", "age_declaration_locked");
+        window.__fake.replyOnce("desktop_onboarding", read);
+      },
+      [onboarding({ ageBand: "adult" })],
+    );
     await screen.getByLabel("Day").fill("1");
     await screen.getByLabel("Month").fill("1");
     await screen.getByLabel("Year").fill("2000");
     await screen.getByRole("button", { name: "Continue" }).click();
     const profile = page.getByRole("dialog", { name: "What should we call you?" });
     await profile.waitFor();
-    assert.equal(await profile.getByRole("alert").textContent(), "Your birthday was already saved. We’ve refreshed your account.");
+    assert.equal(
+      await profile.getByRole("alert").textContent(),
+      "Your birthday was already saved. We’ve refreshed your account.",
+    );
 
     await reject(page, "desktop_sign_out", "unavailable");
     await profile.getByRole("button", { name: "Sign out" }).click();
@@ -281,7 +320,10 @@ describe("signing in, signing up and onboarding", () => {
     await pushAccount(page, account(5, "signed_in", PLAYER));
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     await waitForCall(page, "desktop_onboarding", 2);
-    assert.deepEqual((await callsOf(page, "desktop_onboarding")).map((call) => call.args.action), [{ kind: "read" }, { kind: "read" }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_onboarding")).map((call) => call.args.action),
+      [{ kind: "read" }, { kind: "read" }],
+    );
     // A new revision while signed in is no new sign-in: nothing is read.
     await pushAccount(page, account(6, "signed_in", PLAYER));
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
@@ -294,17 +336,24 @@ describe("signing in, signing up and onboarding", () => {
     await reply(page, "desktop_onboarding", ONBOARDED);
     await reply(page, "desktop_preferences", { openAtLogin: false, notifications: false });
     await reject(page, "desktop_preferences", "Notifications are blocked for Orlume Games.");
-    await page.evaluate(() => window.__fake.replyOnce("desktop_preferences", { openAtLogin: false, notifications: false }));
+    await page.evaluate(() =>
+      window.__fake.replyOnce("desktop_preferences", { openAtLogin: false, notifications: false }),
+    );
     await pushAccount(page, account(2, "signed_in", PLAYER));
     const offer = page.getByRole("dialog", { name: "Get game invites from friends" });
     await offer.waitFor();
     await offer.getByRole("button", { name: "Turn on notifications" }).click();
     await offer.waitFor({ state: "detached" });
-    const failure = page.getByRole("alert").filter({ hasText: "Couldn’t turn on notifications: Notifications are blocked for Orlume Games." });
+    const failure = page
+      .getByRole("alert")
+      .filter({ hasText: "Couldn’t turn on notifications: Notifications are blocked for Orlume Games." });
     await failure.waitFor();
     await failure.getByRole("button", { name: "Dismiss" }).click();
     await failure.waitFor({ state: "detached" });
-    assert.deepEqual((await callsOf(page, "desktop_preferences")).map((call) => call.args.changes), [null, { notifications: true }]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_preferences")).map((call) => call.args.changes),
+      [null, { notifications: true }],
+    );
     assert.equal(await page.evaluate(() => localStorage.getItem("orlume-desktop-notifications-asked-v1")), "1");
 
     // The same computer later: the flag is stored, so nothing is read and nothing is offered.

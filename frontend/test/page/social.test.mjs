@@ -11,18 +11,57 @@ const FAY = { id: "player-fay", displayName: "Fay Ito", handle: "fay" };
 const NOW = "2026-10-20T12:00:00Z";
 
 const member = (player, joinedOrder) => ({ player, joinedOrder, inActivityGame: false });
-const SHARED_PARTY = { id: "party-1", leaderId: ME, memberLimit: 8, version: 3, locked: false, members: [member({ id: ME, displayName: "Demo Player", handle: "demo" }, 1), member(BO, 2)], activity: null };
-const INVITATION = { id: "inv-1", version: 1, direction: "incoming", player: BO, partyId: "party-bo", leaderId: BO.id, memberCount: 2, memberLimit: 8, game: { id: "game-lantern", title: "Lantern Keeper" } };
-const message = (sequence, senderId, text = `Message ${sequence}`) => ({ id: `dm-${sequence}`, sequence, senderId, text, createdAt: "2026-10-20T11:00:00Z" });
+const SHARED_PARTY = {
+  id: "party-1",
+  leaderId: ME,
+  memberLimit: 8,
+  version: 3,
+  locked: false,
+  members: [member({ id: ME, displayName: "Demo Player", handle: "demo" }, 1), member(BO, 2)],
+  activity: null,
+};
+const INVITATION = {
+  id: "inv-1",
+  version: 1,
+  direction: "incoming",
+  player: BO,
+  partyId: "party-bo",
+  leaderId: BO.id,
+  memberCount: 2,
+  memberLimit: 8,
+  game: { id: "game-lantern", title: "Lantern Keeper" },
+};
+const message = (sequence, senderId, text = `Message ${sequence}`) => ({
+  id: `dm-${sequence}`,
+  sequence,
+  senderId,
+  text,
+  createdAt: "2026-10-20T11:00:00Z",
+});
 
 const socialActions = (page, kind) =>
-  page.evaluate((wanted) => window.__fake.calls.filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted).map((call) => call.args.action), kind);
+  page.evaluate(
+    (wanted) =>
+      window.__fake.calls
+        .filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted)
+        .map((call) => call.args.action),
+    kind,
+  );
 const waitForAction = (page, kind, count = 1) =>
-  page.waitForFunction(([wanted, n]) => window.__fake.calls.filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted).length >= n, [kind, count]);
+  page.waitForFunction(
+    ([wanted, n]) =>
+      window.__fake.calls.filter((call) => call.command === "desktop_social" && call.args.action.kind === wanted)
+        .length >= n,
+    [kind, count],
+  );
 const push = (page, patch) => page.evaluate((next) => window.__social.push(next), patch);
-const answer = (page, kind, reply) => page.evaluate(([wanted, value]) => window.__social.on(wanted, value), [kind, reply]);
+const answer = (page, kind, reply) =>
+  page.evaluate(([wanted, value]) => window.__social.on(wanted, value), [kind, reply]);
 const state = (page) => page.evaluate(() => window.__social.state);
-const sequences = (page) => page.locator(".thread-messages [data-sequence]").evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
+const sequences = (page) =>
+  page
+    .locator(".thread-messages [data-sequence]")
+    .evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
 
 async function goTo(page, name) {
   await page.getByRole("button", { name: /^Account menu for / }).click();
@@ -33,7 +72,13 @@ async function goTo(page, name) {
 describe("the social pages", () => {
   const pages = servePages();
   const open = async (social = {}, first = "Friends", more = {}) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {}, social, ...more });
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: CONNECTED,
+      withCommandsNotYetBuilt: true,
+      store: {},
+      social,
+      ...more,
+    });
     await opened.page.clock.setFixedTime(new Date(NOW));
     await opened.page.reload();
     if (first) await goTo(opened.page, first);
@@ -45,10 +90,25 @@ describe("the social pages", () => {
     const frame = page.locator(".social-unavailable");
     const availabilities = [
       ["loading", null, "Getting your friends", "One moment while Orlume loads your friends."],
-      ["age_restricted", null, "Friends aren’t available for this account", "Friends, parties and messages are for players 13 and older."],
-      ["social_restricted", null, "Your social features are restricted", "Friends, parties and messages are paused for this account. You can still report players."],
+      [
+        "age_restricted",
+        null,
+        "Friends aren’t available for this account",
+        "Friends, parties and messages are for players 13 and older.",
+      ],
+      [
+        "social_restricted",
+        null,
+        "Your social features are restricted",
+        "Friends, parties and messages are paused for this account. You can still report players.",
+      ],
       ["failed", null, "Friends couldn’t load", "Friends couldn’t be reached. Try again in a moment."],
-      ["signed_out", null, "Play with friends", "Sign in to add friends and see who’s online and what they’re playing."],
+      [
+        "signed_out",
+        null,
+        "Play with friends",
+        "Sign in to add friends and see who’s online and what they’re playing.",
+      ],
     ];
     for (const [availability, problem, title, text] of availabilities) {
       await push(page, { availability, problem });
@@ -105,7 +165,10 @@ describe("the social pages", () => {
         button: requests.getByRole("button", { name: "Accept friend request from Cy Okafor" }),
         action: { kind: "answer_friend_request", playerId: CY.id, answer: "accept" },
         stays: requests.getByText("Cy Okafor"),
-        next: (now) => ({ incomingRequests: now.incomingRequests.filter((entry) => entry.player.id !== CY.id), friends: [...now.friends, { player: CY, presence: { state: "online" } }] }),
+        next: (now) => ({
+          incomingRequests: now.incomingRequests.filter((entry) => entry.player.id !== CY.id),
+          friends: [...now.friends, { player: CY, presence: { state: "online" } }],
+        }),
         after: async () => {
           await friends.getByRole("heading", { name: "Friends · 5" }).waitFor();
           await friends.getByRole("button", { name: "Player options for Cy Okafor" }).waitFor();
@@ -157,14 +220,23 @@ describe("the social pages", () => {
         button: "Join Bo",
         title: "Leave your party and join Bo?",
         kind: "accept_party_invitation",
-        action: { kind: "accept_party_invitation", invitationId: "inv-1", version: 1, leave: { partyId: "party-1", version: 3 } },
+        action: {
+          kind: "accept_party_invitation",
+          invitationId: "inv-1",
+          version: 1,
+          leave: { partyId: "party-1", version: 3 },
+        },
       },
     ];
     for (const entry of entries) {
       const { page, problems } = await open({ party: SHARED_PARTY, incomingInvitations: [INVITATION] }, entry.page);
       await page.getByRole("button", { name: entry.button, exact: true }).first().click();
       const confirm = page.getByRole("dialog", { name: entry.title });
-      await confirm.getByText("You can only be in one party at a time. Leadership of your current party passes to the next member.").waitFor();
+      await confirm
+        .getByText(
+          "You can only be in one party at a time. Leadership of your current party passes to the next member.",
+        )
+        .waitFor();
       assert.deepEqual(await socialActions(page, entry.kind), [], "nothing is sent before the player confirms");
       await confirm.getByRole("button", { name: "Cancel" }).click();
       await confirm.waitFor({ state: "detached" });
@@ -191,27 +263,56 @@ describe("the social pages", () => {
     // An older page that overlaps the loaded one by a message.
     await answer(page, "thread", {
       kind: "thread",
-      messages: range(20, 41).reverse().map((sequence) => message(sequence, sequence % 2 ? ADA.id : ME)),
+      messages: range(20, 41)
+        .reverse()
+        .map((sequence) => message(sequence, sequence % 2 ? ADA.id : ME)),
       cursor: "before:20",
       complete: true,
     });
     await page.getByRole("button", { name: "Load earlier messages" }).click();
     await page.locator('[data-sequence="20"]').waitFor();
-    assert.deepEqual((await socialActions(page, "thread"))[1], { kind: "thread", playerId: ADA.id, cursor: "before:41" });
+    assert.deepEqual((await socialActions(page, "thread"))[1], {
+      kind: "thread",
+      playerId: ADA.id,
+      cursor: "before:41",
+    });
     assert.deepEqual(await sequences(page), range(20, 60));
 
     // A catch-up that repeats a loaded message and arrives out of order.
-    await answer(page, "thread_after", { kind: "thread", messages: [message(62, ADA.id), message(60, ME, "See you in the lighthouse?"), message(61, ADA.id)], cursor: null, complete: true });
+    await answer(page, "thread_after", {
+      kind: "thread",
+      messages: [message(62, ADA.id), message(60, ME, "See you in the lighthouse?"), message(61, ADA.id)],
+      cursor: null,
+      complete: true,
+    });
     await push(page, { messagesRevision: 2 });
     await page.locator('[data-sequence="62"]').waitFor();
-    assert.deepEqual(await socialActions(page, "thread_after"), [{ kind: "thread_after", playerId: ADA.id, after: 60 }]);
+    assert.deepEqual(await socialActions(page, "thread_after"), [
+      { kind: "thread_after", playerId: ADA.id, after: 60 },
+    ]);
     assert.deepEqual(await sequences(page), range(20, 62));
     await waitForAction(page, "mark_read", 2);
-    assert.deepEqual((await socialActions(page, "mark_read"))[1], { kind: "mark_read", playerId: ADA.id, sequence: 62 });
+    assert.deepEqual((await socialActions(page, "mark_read"))[1], {
+      kind: "mark_read",
+      playerId: ADA.id,
+      sequence: 62,
+    });
 
     // An incomplete catch-up reads the whole thread again instead of appending.
-    await answer(page, "thread_after", { kind: "thread", messages: [message(70, ADA.id)], cursor: null, complete: false });
-    await answer(page, "thread", { kind: "thread", messages: range(55, 64).reverse().map((sequence) => message(sequence, ADA.id)), cursor: null, complete: true });
+    await answer(page, "thread_after", {
+      kind: "thread",
+      messages: [message(70, ADA.id)],
+      cursor: null,
+      complete: false,
+    });
+    await answer(page, "thread", {
+      kind: "thread",
+      messages: range(55, 64)
+        .reverse()
+        .map((sequence) => message(sequence, ADA.id)),
+      cursor: null,
+      complete: true,
+    });
     await push(page, { messagesRevision: 3 });
     await waitForAction(page, "thread", 3);
     await page.locator('[data-sequence="20"]').waitFor({ state: "detached" });
@@ -236,8 +337,16 @@ describe("the social pages", () => {
     for (const [failure, text, retry, discard] of states) {
       await push(page, { outbox: [{ ...queued("out-1"), failure }] });
       await row("out-1").getByText(text).waitFor();
-      assert.equal(await row("out-1").getByRole("button", { name: "Try again" }).count(), retry ? 1 : 0, String(failure));
-      assert.equal(await row("out-1").getByRole("button", { name: "Delete message" }).count(), discard ? 1 : 0, String(failure));
+      assert.equal(
+        await row("out-1").getByRole("button", { name: "Try again" }).count(),
+        retry ? 1 : 0,
+        String(failure),
+      );
+      assert.equal(
+        await row("out-1").getByRole("button", { name: "Delete message" }).count(),
+        discard ? 1 : 0,
+        String(failure),
+      );
     }
 
     await push(page, { outbox: [{ ...queued("out-1"), failure: "retryable" }] });
@@ -266,19 +375,33 @@ describe("the social pages", () => {
     // The idea itself, not only the ideas page: its heading, and the one idea read.
     const idea = (title) => async (page) => {
       await page.locator(".idea-page h1", { hasText: title }).waitFor();
-      const reads = await page.evaluate(() => window.__fake.calls.filter((call) => call.command === "desktop_ideas" && call.args.query.kind === "one").map((call) => call.args.query.id));
+      const reads = await page.evaluate(() =>
+        window.__fake.calls
+          .filter((call) => call.command === "desktop_ideas" && call.args.query.kind === "one")
+          .map((call) => call.args.query.id),
+      );
       assert.deepEqual(reads, [title === "Idea number 2" ? "idea-2" : "idea-3"]);
     };
     const cases = [
       { text: "Cy Okafor wants to be friends", read: true, arrives: at("friends") },
-      { text: "Ada Lovelace accepted your friend request", read: true, arrives: (page) => page.getByRole("dialog", { name: "Ada Lovelace" }).waitFor() },
-      { text: "Ada Lovelace sent you a message", read: false, arrives: (page) => page.getByRole("region", { name: "Conversation with Ada Lovelace" }).waitFor() },
+      {
+        text: "Ada Lovelace accepted your friend request",
+        read: true,
+        arrives: (page) => page.getByRole("dialog", { name: "Ada Lovelace" }).waitFor(),
+      },
+      {
+        text: "Ada Lovelace sent you a message",
+        read: false,
+        arrives: (page) => page.getByRole("region", { name: "Conversation with Ada Lovelace" }).waitFor(),
+      },
       {
         text: "Bo replied to your comment",
         read: true,
         arrives: async (page) => {
           await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website"));
-          const call = await page.evaluate(() => window.__fake.calls.find((entry) => entry.command === "desktop_open_website").args);
+          const call = await page.evaluate(
+            () => window.__fake.calls.find((entry) => entry.command === "desktop_open_website").args,
+          );
           assert.deepEqual(call, { destination: { game: { gameId: "game-lantern", comments: true } } });
         },
         page: "inbox",
@@ -288,13 +411,19 @@ describe("the social pages", () => {
         read: true,
         arrives: async (page) => {
           await page.getByRole("dialog", { name: "Bo invited you to play Lantern Keeper" }).waitFor();
-          assert.deepEqual(await socialActions(page, "party_invitation"), [{ kind: "party_invitation", invitationId: "inv-1" }]);
+          assert.deepEqual(await socialActions(page, "party_invitation"), [
+            { kind: "party_invitation", invitationId: "inv-1" },
+          ]);
         },
         page: "inbox",
       },
       { text: "Dee Marsh joined your party", read: true, arrives: at("party") },
       { text: "Fay Ito sent you a rival request", read: false, arrives: at("friends") },
-      { text: "Ada Lovelace accepted your rival request", read: true, arrives: (page) => page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor() },
+      {
+        text: "Ada Lovelace accepted your rival request",
+        read: true,
+        arrives: (page) => page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor(),
+      },
       { text: "A player started making an idea you liked", read: true, arrives: idea("Idea number 2"), page: "ideas" },
       { text: "Bo made a game from an idea you liked", read: true, arrives: idea("Idea number 3"), page: "ideas" },
     ];
@@ -319,7 +448,9 @@ describe("the social pages", () => {
     const sides = await page.locator(".compare-game").evaluateAll((games) =>
       games.map((game) => ({
         title: game.querySelector(".compare-title").textContent,
-        sides: [...game.querySelectorAll(".compare-side")].map((side) => [...side.querySelectorAll("h4, p")].map((line) => line.textContent)),
+        sides: [...game.querySelectorAll(".compare-side")].map((side) =>
+          [...side.querySelectorAll("h4, p")].map((line) => line.textContent),
+        ),
       })),
     );
     assert.deepEqual(sides, [
@@ -334,7 +465,12 @@ describe("the social pages", () => {
         title: "Orbit Drift",
         sides: [
           ["You", "Not played yet", "Season one speed run: #12 of 80 · 980", "Weekly: Not ranked"],
-          ["Ada Lovelace", "2 h 1 m played · Last played Sunday", "Season one speed run: #1 of 80 · 2,500", "Weekly: #7 of 20 · 1,500"],
+          [
+            "Ada Lovelace",
+            "2 h 1 m played · Last played Sunday",
+            "Season one speed run: #1 of 80 · 2,500",
+            "Weekly: #7 of 20 · 1,500",
+          ],
         ],
       },
     ]);
@@ -377,11 +513,26 @@ describe("the social pages", () => {
   });
 
   it("fits every social page into the smallest window, however long a player's name", async () => {
-    const long = { id: "player-long", displayName: "Maximilian_Alexander_Fitzgerald_the_Unbroken_Champion", handle: "maximilian_alexander_fitzgerald_unbroken" };
+    const long = {
+      id: "player-long",
+      displayName: "Maximilian_Alexander_Fitzgerald_the_Unbroken_Champion",
+      handle: "maximilian_alexander_fitzgerald_unbroken",
+    };
     const social = {
-      friends: [{ player: long, presence: { state: "playing", gameId: "game-lantern", gameTitle: "A Very Long Game Title That Goes On And On" } }],
+      friends: [
+        {
+          player: long,
+          presence: {
+            state: "playing",
+            gameId: "game-lantern",
+            gameTitle: "A Very Long Game Title That Goes On And On",
+          },
+        },
+      ],
       incomingRequests: [{ player: long, direction: "incoming" }],
-      conversations: [{ player: long, lastMessage: message(3, long.id, "x".repeat(300)), lastReadSequence: 0, unread: 1 }],
+      conversations: [
+        { player: long, lastMessage: message(3, long.id, "x".repeat(300)), lastReadSequence: 0, unread: 1 },
+      ],
     };
     const { page, problems } = await open(social, null);
     await page.setViewportSize({ width: 760, height: 560 });
@@ -389,11 +540,18 @@ describe("the social pages", () => {
       await goTo(page, name);
       await page.locator(".social-page").first().waitFor();
       if (name === "Messages") {
-        await answer(page, "thread", { kind: "thread", messages: [message(3, long.id, "y".repeat(400))], cursor: null, complete: true });
+        await answer(page, "thread", {
+          kind: "thread",
+          messages: [message(3, long.id, "y".repeat(400))],
+          cursor: null,
+          complete: true,
+        });
         await page.locator(".conversation-item").click();
         await page.locator('[data-sequence="3"]').waitFor();
       }
-      const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      const wide = await page.evaluate(
+        () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      );
       assert.equal(wide, 0, `${name} scrolls sideways by ${wide}px`);
       assert.deepEqual(await page.evaluate(overflowing), [], name);
     }
@@ -414,7 +572,11 @@ describe("the social pages", () => {
       await dialog.getByRole("button", { name: "Find" }).click();
     };
     await search("  @Ada_X ");
-    await dialog.getByText("No player with @ada_x. Search needs their exact @handle — they may not have chosen one yet. Ask for their friend code instead.").waitFor();
+    await dialog
+      .getByText(
+        "No player with @ada_x. Search needs their exact @handle — they may not have chosen one yet. Ask for their friend code instead.",
+      )
+      .waitFor();
     assert.deepEqual(await socialActions(page, "lookup_handle"), [{ kind: "lookup_handle", handle: "@Ada_X" }]);
     await page.evaluate(() => window.__social.fail("lookup_handle", "rate_limited"));
     await search("ada");
@@ -425,7 +587,10 @@ describe("the social pages", () => {
       [ADA, (row) => row.getByText("You’re friends")],
       [CY, (row) => row.getByRole("button", { name: "Accept friend request" })],
       [{ id: "player-gus", displayName: "Gus Bell", handle: "gus" }, (row) => row.getByText("Request sent")],
-      [{ id: "player-new", displayName: "New Person", handle: "newp" }, (row) => row.getByRole("button", { name: "Send friend request" })],
+      [
+        { id: "player-new", displayName: "New Person", handle: "newp" },
+        (row) => row.getByRole("button", { name: "Send friend request" }),
+      ],
     ];
     for (const [player, offer] of found) {
       await answer(page, "lookup_handle", { kind: "player", player, relationship: null });
@@ -437,16 +602,26 @@ describe("the social pages", () => {
     await dialog.getByRole("button", { name: "Send friend request" }).click();
     await waitForAction(page, "request_friend");
     assert.deepEqual(await socialActions(page, "request_friend"), [{ kind: "request_friend", playerId: "player-new" }]);
-    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_analytics" && call.args.event === "friend_request_sent"));
-    const sentEvent = await page.evaluate(() => window.__fake.calls.find((call) => call.args.event === "friend_request_sent").args.properties);
+    await page.waitForFunction(() =>
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_analytics" && call.args.event === "friend_request_sent",
+      ),
+    );
+    const sentEvent = await page.evaluate(
+      () => window.__fake.calls.find((call) => call.args.event === "friend_request_sent").args.properties,
+    );
     assert.deepEqual(sentEvent, { method: "handle" });
 
     // A code that matches nobody has its own guidance.
     await dialog.getByRole("group", { name: "Find by" }).getByRole("button", { name: "Friend code" }).click();
     await page.evaluate(() => window.__social.fail("resolve_friend_code", "not_found"));
     await search(" WXYZ-0000 ");
-    await dialog.getByText("No player found. Check the code and try again. Codes stop working when their owner changes them.").waitFor();
-    assert.deepEqual(await socialActions(page, "resolve_friend_code"), [{ kind: "resolve_friend_code", code: "WXYZ-0000" }]);
+    await dialog
+      .getByText("No player found. Check the code and try again. Codes stop working when their owner changes them.")
+      .waitFor();
+    assert.deepEqual(await socialActions(page, "resolve_friend_code"), [
+      { kind: "resolve_friend_code", code: "WXYZ-0000" },
+    ]);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -454,7 +629,12 @@ describe("the social pages", () => {
   it("reports a player with the reason and trimmed details, and says when a report is already open", async () => {
     const cases = [
       { details: "   ", sent: null, alreadyOpen: false, status: "Thanks. Orlume moderators will review your report." },
-      { details: "  said <i>mean</i> things ", sent: "said <i>mean</i> things", alreadyOpen: true, status: "You’ve already reported this. Orlume moderators will review it." },
+      {
+        details: "  said <i>mean</i> things ",
+        sent: "said <i>mean</i> things",
+        alreadyOpen: true,
+        status: "You’ve already reported this. Orlume moderators will review it.",
+      },
     ];
     for (const entry of cases) {
       const { page, problems } = await open();
@@ -485,21 +665,43 @@ describe("the social pages", () => {
   });
 
   it("keeps the party chat to unexpired messages, names former members and sends with the party's id", async () => {
-    const chat = (sequence, playerId, text, expiresAt = "2099-01-01T00:00:00Z") => ({ id: `pc-${sequence}`, conversationId: "chat-1", sequence, playerId, text, createdAt: "2026-10-20T11:50:00Z", expiresAt });
+    const chat = (sequence, playerId, text, expiresAt = "2099-01-01T00:00:00Z") => ({
+      id: `pc-${sequence}`,
+      conversationId: "chat-1",
+      sequence,
+      playerId,
+      text,
+      createdAt: "2026-10-20T11:50:00Z",
+      expiresAt,
+    });
     const { page, problems } = await open({ party: SHARED_PARTY, partyChatRevision: 1 }, null);
-    await page.evaluate((messages) => (window.__social.partyChat = messages), [
-      chat(3, "player-gone", "brb"),
-      chat(1, BO.id, "gone already", "2026-10-20T11:59:00Z"),
-      chat(2, BO.id, "hi <b>all</b>"),
-    ]);
+    await page.evaluate(
+      (messages) => (window.__social.partyChat = messages),
+      [
+        chat(3, "player-gone", "brb"),
+        chat(1, BO.id, "gone already", "2026-10-20T11:59:00Z"),
+        chat(2, BO.id, "hi <b>all</b>"),
+      ],
+    );
     await goTo(page, "Party");
     const list = page.getByRole("list", { name: "Party messages" });
     await list.getByText("brb").waitFor();
     assert.deepEqual(await list.locator(".bubble-text").allTextContents(), ["hi <b>all</b>", "brb"]);
-    assert.deepEqual(await list.locator(".bubble > .bubble-meta:first-child").allTextContents(), ["Bo · 10m", "Former member · 10m"]);
+    assert.deepEqual(await list.locator(".bubble > .bubble-meta:first-child").allTextContents(), [
+      "Bo · 10m",
+      "Former member · 10m",
+    ]);
     assert.equal(await list.getByRole("button", { name: "Block Bo" }).count(), 1);
     assert.equal(await list.getByRole("button", { name: "Report message from Former member" }).count(), 1);
-    assert.equal(await list.locator(".bubble").nth(1).getByRole("button", { name: /^Block/ }).count(), 0, "a former member offers no block");
+    assert.equal(
+      await list
+        .locator(".bubble")
+        .nth(1)
+        .getByRole("button", { name: /^Block/ })
+        .count(),
+      0,
+      "a former member offers no block",
+    );
     const first = await socialActions(page, "party_chat");
     assert.deepEqual(first[0], { kind: "party_chat", partyId: "party-1" });
 
@@ -508,14 +710,23 @@ describe("the social pages", () => {
     await box.fill("  on my way  ");
     await box.press("Enter");
     await list.getByText("on my way").waitFor();
-    assert.deepEqual(await socialActions(page, "send_party_message"), [{ kind: "send_party_message", partyId: "party-1", text: "on my way" }]);
+    assert.deepEqual(await socialActions(page, "send_party_message"), [
+      { kind: "send_party_message", partyId: "party-1", text: "on my way" },
+    ]);
     assert.equal(await box.inputValue(), "");
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
 
   it("shows a game's consent prompts over the page and answers each decision", async () => {
-    const consent = { requestId: "c-1", gameId: "game-lantern", gameName: "Lantern Keeper", permissions: [], problem: null, microphone: true };
+    const consent = {
+      requestId: "c-1",
+      gameId: "game-lantern",
+      gameName: "Lantern Keeper",
+      permissions: [],
+      problem: null,
+      microphone: true,
+    };
     const prompts = [
       {
         consent,
@@ -524,13 +735,25 @@ describe("the social pages", () => {
         decision: "allow",
       },
       {
-        consent: { ...consent, requestId: "c-2", microphone: false, problem: "conflict", permissions: [{ id: "friends", title: "Your friends list", description: "Who you play with." }] },
+        consent: {
+          ...consent,
+          requestId: "c-2",
+          microphone: false,
+          problem: "conflict",
+          permissions: [{ id: "friends", title: "Your friends list", description: "Who you play with." }],
+        },
         title: "Allow Lantern Keeper to:",
         alert: "This changed while you were deciding. Choose again.",
         button: "Don’t allow",
         decision: "decline",
       },
-      { consent: { ...consent, requestId: "c-3", problem: "unavailable" }, title: "Lantern Keeper uses your microphone only while you play.", alert: "Couldn’t save your choice. Try again.", escape: true, decision: "dismiss" },
+      {
+        consent: { ...consent, requestId: "c-3", problem: "unavailable" },
+        title: "Lantern Keeper uses your microphone only while you play.",
+        alert: "Couldn’t save your choice. Try again.",
+        escape: true,
+        decision: "dismiss",
+      },
     ];
     const { page, problems } = await open({}, null);
     await page.locator(".store-home").waitFor();
@@ -542,7 +765,11 @@ describe("the social pages", () => {
       if (prompt.escape) await page.keyboard.press("Escape");
       else await dialog.getByRole("button", { name: prompt.button }).click();
       await waitForAction(page, "decide_consent", index + 1);
-      assert.deepEqual((await socialActions(page, "decide_consent")).at(-1), { kind: "decide_consent", requestId: prompt.consent.requestId, decision: prompt.decision });
+      assert.deepEqual((await socialActions(page, "decide_consent")).at(-1), {
+        kind: "decide_consent",
+        requestId: prompt.consent.requestId,
+        decision: prompt.decision,
+      });
       assert.equal(await dialog.count(), 1, "the prompt stays until a state no longer carries it");
     }
     await push(page, { consent: null });
@@ -555,13 +782,18 @@ describe("the social pages", () => {
     const { page, problems } = await open({}, null);
     await page.locator(".store-home").waitFor();
     // A state of another player is not this player's: its prompt opens nothing, even once usable again.
-    await push(page, { playerId: "player-other", presentation: { requestId: "p-0", gameId: "game-lantern", sheet: "chat" } });
+    await push(page, {
+      playerId: "player-other",
+      presentation: { requestId: "p-0", gameId: "game-lantern", sheet: "chat" },
+    });
     await push(page, { playerId: ME, presentation: null });
     await push(page, { presentation: { requestId: "p-1", gameId: "game-lantern", sheet: "profile", player: BO } });
     await page.getByRole("dialog", { name: "Bo" }).waitFor();
     assert.equal(await page.locator("main").getAttribute("data-page"), "friends");
     await waitForAction(page, "party_presented");
-    assert.deepEqual(await socialActions(page, "party_presented"), [{ kind: "party_presented", requestId: "p-1", presented: true }]);
+    assert.deepEqual(await socialActions(page, "party_presented"), [
+      { kind: "party_presented", requestId: "p-1", presented: true },
+    ]);
     assert.equal(await page.getByRole("dialog", { name: "Conversation unavailable" }).count(), 0);
     await page.getByRole("dialog", { name: "Bo" }).getByRole("button", { name: "Close" }).click();
     await push(page, { presentation: { requestId: "p-2", gameId: "game-lantern", sheet: "chat" } });
@@ -576,20 +808,39 @@ describe("the social pages", () => {
   });
 
   it("invites at most seven friends without a party and keeps the ones that failed selected", async () => {
-    const friends = Array.from({ length: 9 }, (_, index) => ({ player: { id: `player-${index}`, displayName: `Friend ${index}`, handle: null }, presence: { state: index === 8 ? "playing" : "offline" } }));
+    const friends = Array.from({ length: 9 }, (_, index) => ({
+      player: { id: `player-${index}`, displayName: `Friend ${index}`, handle: null },
+      presence: { state: index === 8 ? "playing" : "offline" },
+    }));
     const { page, problems } = await open({ friends }, "Party");
     await page.getByRole("button", { name: "Invite friends" }).click();
     const dialog = page.getByRole("dialog", { name: "Invite friends" });
     const boxes = dialog.getByRole("checkbox");
     assert.equal(await dialog.locator(".person-name").first().textContent(), "Friend 8", "playing friends come first");
     for (let index = 0; index < 7; index += 1) await boxes.nth(index).check();
-    assert.deepEqual(await boxes.evaluateAll((all) => all.map((box) => box.disabled)), [false, false, false, false, false, false, false, true, true]);
+    assert.deepEqual(await boxes.evaluateAll((all) => all.map((box) => box.disabled)), [
+      false,
+      false,
+      false,
+      false,
+      false,
+      false,
+      false,
+      true,
+      true,
+    ]);
     assert.equal(await dialog.getByRole("button", { name: "Invite 7 friends" }).count(), 1);
-    await answer(page, "invite_to_party", { kind: "invited", failures: [{ playerId: "player-1", problem: "party_full" }] });
+    await answer(page, "invite_to_party", {
+      kind: "invited",
+      failures: [{ playerId: "player-1", problem: "party_full" }],
+    });
     await dialog.getByRole("button", { name: "Invite 7 friends" }).click();
     await dialog.getByText("Friend 1: This party is full.").waitFor();
     assert.deepEqual(await socialActions(page, "invite_to_party"), [
-      { kind: "invite_to_party", playerIds: ["player-8", "player-0", "player-1", "player-2", "player-3", "player-4", "player-5"] },
+      {
+        kind: "invite_to_party",
+        playerIds: ["player-8", "player-0", "player-1", "player-2", "player-3", "player-4", "player-5"],
+      },
     ]);
     await page.getByText("Invited Friend 8, Friend 0, Friend 2, Friend 3, Friend 4 and Friend 5").waitFor();
     assert.deepEqual(await boxes.evaluateAll((all) => all.filter((box) => box.checked).length), 1);
@@ -601,10 +852,36 @@ describe("the social pages", () => {
   it("confirms each leader action and sends it with the party's id and version", async () => {
     const party = { ...SHARED_PARTY, members: [...SHARED_PARTY.members, member(ADA, 3)] };
     const cases = [
-      { open: "Leave party", title: "Leave the party?", text: "Leadership passes to the member who joined next.", confirm: "Leave party", action: { kind: "leave_party", partyId: "party-1", version: 3 } },
-      { open: "Disband party", title: "Disband the party?", text: "Everyone leaves the party and its chat closes.", confirm: "Disband party", action: { kind: "disband_party", partyId: "party-1", version: 3 } },
-      { row: "Bo", open: "Remove", title: "Remove Bo from the party?", text: "They can rejoin if you invite them again.", confirm: "Remove from party", action: { kind: "kick_party_member", partyId: "party-1", version: 3, memberId: BO.id } },
-      { row: "Ada Lovelace", open: "Make leader", title: "Make Ada Lovelace the leader?", text: "They’ll pick games and manage the party. You stay in the party.", confirm: "Make leader", action: { kind: "transfer_party_leader", partyId: "party-1", version: 3, memberId: ADA.id } },
+      {
+        open: "Leave party",
+        title: "Leave the party?",
+        text: "Leadership passes to the member who joined next.",
+        confirm: "Leave party",
+        action: { kind: "leave_party", partyId: "party-1", version: 3 },
+      },
+      {
+        open: "Disband party",
+        title: "Disband the party?",
+        text: "Everyone leaves the party and its chat closes.",
+        confirm: "Disband party",
+        action: { kind: "disband_party", partyId: "party-1", version: 3 },
+      },
+      {
+        row: "Bo",
+        open: "Remove",
+        title: "Remove Bo from the party?",
+        text: "They can rejoin if you invite them again.",
+        confirm: "Remove from party",
+        action: { kind: "kick_party_member", partyId: "party-1", version: 3, memberId: BO.id },
+      },
+      {
+        row: "Ada Lovelace",
+        open: "Make leader",
+        title: "Make Ada Lovelace the leader?",
+        text: "They’ll pick games and manage the party. You stay in the party.",
+        confirm: "Make leader",
+        action: { kind: "transfer_party_leader", partyId: "party-1", version: 3, memberId: ADA.id },
+      },
     ];
     const { page, problems } = await open({ party }, "Party");
     for (const entry of cases) {
@@ -662,9 +939,17 @@ describe("the social pages", () => {
     });
     const thread = page.getByRole("region", { name: "Conversation with Cy Okafor" });
     await thread.getByRole("heading", { name: "You can’t message Cy Okafor" }).waitFor();
-    await answer(page, "thread", { kind: "thread", messages: [message(1, CY.id, "hello friend")], cursor: null, complete: true });
+    await answer(page, "thread", {
+      kind: "thread",
+      messages: [message(1, CY.id, "hello friend")],
+      cursor: null,
+      complete: true,
+    });
     const now = await state(page);
-    await push(page, { friends: [...now.friends, { player: CY, presence: { state: "online" } }], incomingRequests: [] });
+    await push(page, {
+      friends: [...now.friends, { player: CY, presence: { state: "online" } }],
+      incomingRequests: [],
+    });
     await thread.getByText("hello friend").waitFor();
     assert.equal((await socialActions(page, "thread")).length, 2);
     assert.deepEqual(problems.errors, []);

@@ -62,7 +62,14 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/sparks-shots"), [
     open: async (page) => {
       await page.locator(".store-home").waitFor();
       await page.evaluate((player) => {
-        window.__fake.reply("desktop_game_purchase", { playerId: player, gameId: "game-hollow", purchase: null, pending: false, owned: false, problem: null });
+        window.__fake.reply("desktop_game_purchase", {
+          playerId: player,
+          gameId: "game-hollow",
+          purchase: null,
+          pending: false,
+          owned: false,
+          problem: null,
+        });
         window.__fake.pendingLink = { kind: "game", game: "hollow" };
         window.__fake.emit("desktop-link");
       }, PLAYER.userId);

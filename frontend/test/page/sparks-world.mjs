@@ -25,9 +25,21 @@ export function installWallet(page, { player, revision }) {
         if (action.kind === "buy") {
           const pack = packs.find((each) => each.packId === action.packId);
           wallet.pending = pack;
-          wallet.checkout = { ...pack, orderId: "spo_1", status: "open", expiresAt: "2030-01-01T00:00:00Z", complete: false };
+          wallet.checkout = {
+            ...pack,
+            orderId: "spo_1",
+            status: "open",
+            expiresAt: "2030-01-01T00:00:00Z",
+            complete: false,
+          };
           setTimeout(() =>
-            window.__fake.emit("desktop-checkout", { id: 1, playerId: player, accountRevision: revision, orderId: "spo_1", browserRequired: false }),
+            window.__fake.emit("desktop-checkout", {
+              id: 1,
+              playerId: player,
+              accountRevision: revision,
+              orderId: "spo_1",
+              browserRequired: false,
+            }),
           );
         }
         if (action.kind === "finish") {
@@ -45,7 +57,10 @@ export function installWallet(page, { player, revision }) {
           ...wallet.checkout,
           status: "paid",
           complete: true,
-          fulfillment: { state: "credited", receipt: { receiptId: "r1", commandId: "c1", sparksAmount: amount, creditedAt: "2030-01-01T00:00:00Z" } },
+          fulfillment: {
+            state: "credited",
+            receipt: { receiptId: "r1", commandId: "c1", sparksAmount: amount, creditedAt: "2030-01-01T00:00:00Z" },
+          },
         };
         window.__fake.emit("desktop-checkout", null);
       };
@@ -60,4 +75,3 @@ export async function showPage(page, name) {
     window.__fake.emit("desktop-link");
   }, name);
 }
-

@@ -11,12 +11,19 @@ const CONNECTED = ["web_games", "connecting", "connected", "social", "game_check
 const REVISION = statusFixture("connected").account.revision;
 
 const callsOf = (page, command) =>
-  page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args), command);
+  page.evaluate(
+    (name) => window.__fake.calls.filter((call) => call.command === name).map((call) => call.args),
+    command,
+  );
 
 describe("sparks and money purchases", () => {
   const pages = servePages();
   const open = () =>
-    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: CONNECTED, withCommandsNotYetBuilt: true, store: {} });
+    openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: CONNECTED,
+      withCommandsNotYetBuilt: true,
+      store: {},
+    });
 
   it("buys a pack: the payment dialog frames the view, and the credit shows as the notice off the sparks page", async () => {
     const { page, problems } = await open();
@@ -36,17 +43,23 @@ describe("sparks and money purchases", () => {
     const size = page.viewportSize();
     const f = Math.min(size.width - 64, 720);
     const body = await page.locator(".payment-body").boundingBox();
-    assert.deepEqual(
-      [body.x, body.y, body.width, body.height].map(Math.round),
-      [Math.round((size.width - f) / 2 + 1), 88, f - 2, size.height - 121],
-    );
+    assert.deepEqual([body.x, body.y, body.width, body.height].map(Math.round), [
+      Math.round((size.width - f) / 2 + 1),
+      88,
+      f - 2,
+      size.height - 121,
+    ]);
     await page.getByRole("heading", { name: "Finish your payment" }).waitFor();
 
     await page.evaluate(() => window.__pay());
     await dialog.waitFor({ state: "detached" });
     await page.getByRole("heading", { name: "100 Sparks added" }).waitFor();
     await page.getByText("350 Sparks").waitFor();
-    assert.equal(await page.getByText("100 Sparks added. Your purchase is complete.").count(), 0, "never on the sparks page");
+    assert.equal(
+      await page.getByText("100 Sparks added. Your purchase is complete.").count(),
+      0,
+      "never on the sparks page",
+    );
 
     await showPage(page, "account");
     const block = page.locator(".sparks-balance-block");
@@ -59,7 +72,9 @@ describe("sparks and money purchases", () => {
     // A settled purchase is acknowledged before the next one starts.
     await page.getByRole("button", { name: "Buy 1,200 Sparks for $19.99" }).click();
     await page.getByRole("dialog", { name: "Secure payment" }).waitFor();
-    const actions = (await callsOf(page, "desktop_sparks")).map((args) => args.action.kind).filter((kind) => kind !== "read");
+    const actions = (await callsOf(page, "desktop_sparks"))
+      .map((args) => args.action.kind)
+      .filter((kind) => kind !== "read");
     assert.deepEqual(actions, ["buy", "finish", "buy"]);
     assert.deepEqual(problems.errors, []);
   });
@@ -85,32 +100,63 @@ describe("sparks and money purchases", () => {
   it("closes a payment view of an older account revision without showing it, and falls back to the browser", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();
-    await page.evaluate(([player, revision]) => {
-      window.__fake.reply("desktop_checkout_close", null);
-      window.__fake.rejectOnce("desktop_checkout_mount", "Window unavailable");
-      window.__fake.rejectOnce("desktop_checkout_browser", "Could not open your browser");
-      window.__fake.reply("desktop_checkout_browser", null);
-      window.__fake.emit("desktop-checkout", { id: 4, playerId: player, accountRevision: revision - 1, orderId: "spo_9", browserRequired: false });
-    }, [PLAYER.userId, REVISION]);
+    await page.evaluate(
+      ([player, revision]) => {
+        window.__fake.reply("desktop_checkout_close", null);
+        window.__fake.rejectOnce("desktop_checkout_mount", "Window unavailable");
+        window.__fake.rejectOnce("desktop_checkout_browser", "Could not open your browser");
+        window.__fake.reply("desktop_checkout_browser", null);
+        window.__fake.emit("desktop-checkout", {
+          id: 4,
+          playerId: player,
+          accountRevision: revision - 1,
+          orderId: "spo_9",
+          browserRequired: false,
+        });
+      },
+      [PLAYER.userId, REVISION],
+    );
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_checkout_close"));
     assert.deepEqual(await callsOf(page, "desktop_checkout_close"), [{ id: 4 }]);
     assert.equal(await page.getByRole("dialog").count(), 0);
 
-    await page.evaluate(([player, revision]) => {
-      window.__fake.emit("desktop-checkout", { id: 5, playerId: player, accountRevision: revision, orderId: "gpu_1", browserRequired: false });
-    }, [PLAYER.userId, REVISION]);
+    await page.evaluate(
+      ([player, revision]) => {
+        window.__fake.emit("desktop-checkout", {
+          id: 5,
+          playerId: player,
+          accountRevision: revision,
+          orderId: "gpu_1",
+          browserRequired: false,
+        });
+      },
+      [PLAYER.userId, REVISION],
+    );
     await page.getByText("Secure payment couldn’t open here.").waitFor();
     await page.getByRole("button", { name: "Continue payment" }).click();
     await page.getByText("Could not open your browser. Please try again.").waitFor();
     await page.getByRole("button", { name: "Continue payment" }).click();
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_checkout_browser").length === 2);
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_checkout_browser").length === 2,
+    );
 
-    await page.evaluate(([player, revision]) => {
-      window.__fake.emit("desktop-checkout", { id: 5, playerId: player, accountRevision: revision, orderId: "gpu_1", browserRequired: true });
-    }, [PLAYER.userId, REVISION]);
+    await page.evaluate(
+      ([player, revision]) => {
+        window.__fake.emit("desktop-checkout", {
+          id: 5,
+          playerId: player,
+          accountRevision: revision,
+          orderId: "gpu_1",
+          browserRequired: true,
+        });
+      },
+      [PLAYER.userId, REVISION],
+    );
     await page.getByText("Your payment provider needs a browser to finish this step.").waitFor();
     await page.keyboard.press("Escape");
-    await page.waitForFunction(() => window.__fake.calls.filter((call) => call.command === "desktop_checkout_close").length === 2);
+    await page.waitForFunction(
+      () => window.__fake.calls.filter((call) => call.command === "desktop_checkout_close").length === 2,
+    );
     assert.deepEqual((await callsOf(page, "desktop_checkout_close")).at(-1), { id: 5 });
     assert.deepEqual(problems.errors, []);
   });
@@ -118,27 +164,43 @@ describe("sparks and money purchases", () => {
   it("buys a paid game from its page: the purchase waits for its payment, then the game is owned and offers to install", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();
-    await page.evaluate(([player, revision]) => {
-      const sale = { playerId: player, gameId: "game-hollow", purchase: null, pending: false, owned: false, problem: null };
-      window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
-        if (gameId !== "game-hollow") return { ...sale, gameId };
-        if (action.kind === "buy") {
-          sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor: 649 };
-          sale.pending = true;
-          setTimeout(() =>
-            window.__fake.emit("desktop-checkout", { id: 2, playerId: player, accountRevision: revision, orderId: "gpu_7", browserRequired: false }),
-          );
-        }
-        return structuredClone(sale);
-      });
-      window.__fake.reply("desktop_checkout_mount", null);
-      window.__paid = () => {
-        sale.purchase.state = "paid";
-        sale.pending = false;
-        sale.owned = true;
-        window.__fake.emit("desktop-checkout", null);
-      };
-    }, [PLAYER.userId, REVISION]);
+    await page.evaluate(
+      ([player, revision]) => {
+        const sale = {
+          playerId: player,
+          gameId: "game-hollow",
+          purchase: null,
+          pending: false,
+          owned: false,
+          problem: null,
+        };
+        window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
+          if (gameId !== "game-hollow") return { ...sale, gameId };
+          if (action.kind === "buy") {
+            sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor: 649 };
+            sale.pending = true;
+            setTimeout(() =>
+              window.__fake.emit("desktop-checkout", {
+                id: 2,
+                playerId: player,
+                accountRevision: revision,
+                orderId: "gpu_7",
+                browserRequired: false,
+              }),
+            );
+          }
+          return structuredClone(sale);
+        });
+        window.__fake.reply("desktop_checkout_mount", null);
+        window.__paid = () => {
+          sale.purchase.state = "paid";
+          sale.pending = false;
+          sale.owned = true;
+          window.__fake.emit("desktop-checkout", null);
+        };
+      },
+      [PLAYER.userId, REVISION],
+    );
     await page.evaluate(() => {
       window.__fake.pendingLink = { kind: "game", game: "hollow" };
       window.__fake.emit("desktop-link");

@@ -7,27 +7,42 @@ function connectedOn(target, { signedIn = true } = {}) {
   return ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
     const status = statusFixture(state);
     if (state === "connected") status.library.target = target;
-    if (state === "connected" && !signedIn) status.account = { revision: 1, status: "signed_out", player: null, problem: null };
+    if (state === "connected" && !signedIn)
+      status.account = { revision: 1, status: "signed_out", player: null, problem: null };
     return status;
   });
 }
 
 const cardTitles = (page, selector) => page.locator(`${selector} .game-card-title`).allTextContents();
-const callsOf = (page, command) => page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name), command);
+const callsOf = (page, command) =>
+  page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name), command);
 const storeEvents = async (page) => (await callsOf(page, "desktop_store_events")).flatMap((call) => call.args.events);
 
 async function waitForCalls(page, command, count) {
-  await page.waitForFunction(([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted, [command, count]);
+  await page.waitForFunction(
+    ([name, wanted]) => window.__fake.calls.filter((call) => call.command === name).length >= wanted,
+    [command, count],
+  );
 }
 
 async function waitForEvent(page, action) {
-  await page.waitForFunction((wanted) => window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === wanted)), action);
+  await page.waitForFunction(
+    (wanted) =>
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === wanted),
+      ),
+    action,
+  );
 }
 
 describe("the store pages", () => {
   const pages = servePages();
   const open = async (store, { target = "macos-arm64", at, signedIn } = {}) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn(target, { signedIn }), withCommandsNotYetBuilt: true, store });
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn(target, { signedIn }),
+      withCommandsNotYetBuilt: true,
+      store,
+    });
     if (at) {
       await opened.page.clock.setFixedTime(new Date(at));
       await opened.page.reload();
@@ -44,11 +59,18 @@ describe("the store pages", () => {
       [{ playerId: PLAYER.userId }],
     );
     assert.deepEqual(await cardTitles(page, "[aria-label='Continue playing']"), ["Lantern Keeper", "Ember Trail"]);
-    assert.deepEqual(await cardTitles(page, "[aria-label='Horror games']"), ["Hollow Bell", "Crypt of Murmurs", "Lost Signal", "Ghost Lines"]);
+    assert.deepEqual(await cardTitles(page, "[aria-label='Horror games']"), [
+      "Hollow Bell",
+      "Crypt of Murmurs",
+      "Lost Signal",
+      "Ghost Lines",
+    ]);
     await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
     await page.getByRole("tablist", { name: "Game lists" }).getByRole("tab", { name: "Trending" }).waitFor();
     await page.getByRole("region", { name: "Under $10" }).waitFor();
-    const order = await page.locator(".store-home > section").evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
+    const order = await page
+      .locator(".store-home > section")
+      .evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
     assert.deepEqual(order.slice(0, 8), [
       "Explore Orlume games",
       "Continue playing",
@@ -68,10 +90,21 @@ describe("the store pages", () => {
     const events = await storeEvents(page);
     assert.deepEqual(
       events.find((event) => event.action === "open"),
-      { action: "open", gameId: "game-signal", surface: "front_page", servedId: "fps_demo_1", row: "horror", position: 2 },
+      {
+        action: "open",
+        gameId: "game-signal",
+        surface: "front_page",
+        servedId: "fps_demo_1",
+        row: "horror",
+        position: 2,
+      },
     );
     await waitForEvent(page, "view");
-    assert.ok((await storeEvents(page)).some((event) => event.action === "view" && event.gameId === "game-signal" && event.row === "horror"));
+    assert.ok(
+      (await storeEvents(page)).some(
+        (event) => event.action === "view" && event.gameId === "game-signal" && event.row === "horror",
+      ),
+    );
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -81,8 +114,16 @@ describe("the store pages", () => {
       const { page, problems } = await open({ frontPage });
       const hero = page.getByRole("region", { name: "Explore Orlume games" });
       await hero.getByRole("button", { name: "Explore Lantern Keeper" }).waitFor();
-      const shown = await hero.getByRole("button", { name: /^Show / }).evaluateAll((buttons) => buttons.map((button) => button.getAttribute("aria-label")));
-      assert.deepEqual(shown, ["Show Lantern Keeper", "Show Orbit Drift", "Show Hollow Bell", "Show Neon Apex", "Show Hearth & Harvest"]);
+      const shown = await hero
+        .getByRole("button", { name: /^Show / })
+        .evaluateAll((buttons) => buttons.map((button) => button.getAttribute("aria-label")));
+      assert.deepEqual(shown, [
+        "Show Lantern Keeper",
+        "Show Orbit Drift",
+        "Show Hollow Bell",
+        "Show Neon Apex",
+        "Show Hearth & Harvest",
+      ]);
       await page.getByRole("region", { name: "New on Orlume" }).waitFor();
       assert.equal(await page.getByRole("region", { name: "Continue playing" }).count(), 0);
       assert.equal(await page.getByRole("tablist", { name: "Game lists" }).count(), 0);
@@ -115,9 +156,20 @@ describe("the store pages", () => {
     await page.getByRole("button", { name: "Orlume Games home" }).click();
     const mods = page.getByRole("region", { name: "Mods" });
     await mods.waitFor();
-    assert.deepEqual(await cardTitles(page, "[aria-label='Mods']"), ["QuillMere", "Lantern Tide", "Meadow Keeper", "Copper Circuit"]);
-    const order = await page.locator(".store-home > section").evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
-    assert.ok(order.indexOf("Mods") > order.indexOf("Game lists") && order.indexOf("Mods") < order.indexOf("Browse by platform"), order.join(", "));
+    assert.deepEqual(await cardTitles(page, "[aria-label='Mods']"), [
+      "QuillMere",
+      "Lantern Tide",
+      "Meadow Keeper",
+      "Copper Circuit",
+    ]);
+    const order = await page
+      .locator(".store-home > section")
+      .evaluateAll((sections) => sections.map((section) => section.getAttribute("aria-label")));
+    assert.ok(
+      order.indexOf("Mods") > order.indexOf("Game lists") &&
+        order.indexOf("Mods") < order.indexOf("Browse by platform"),
+      order.join(", "),
+    );
     await mods.getByRole("button", { name: "View Lantern Tide" }).click();
     await page.getByRole("heading", { name: "Lantern Tide", level: 1 }).waitFor();
     await page.getByRole("button", { name: "Orlume Games home" }).click();
@@ -171,10 +223,15 @@ describe("the store pages", () => {
     await page.mouse.wheel(0, 3000);
     await page.getByRole("region", { name: "Puzzle games" }).getByRole("button", { name: "View Tide Tiles" }).waitFor();
     await page.waitForFunction(() =>
-      window.__fake.calls.some((call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.row === "puzzle")),
+      window.__fake.calls.some(
+        (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.row === "puzzle"),
+      ),
     );
     const batches = (await callsOf(page, "desktop_store_events")).map((call) => call.args.events);
-    assert.ok(batches.some((events) => events.length > 1), batches.map((events) => events.length).join(" "));
+    assert.ok(
+      batches.some((events) => events.length > 1),
+      batches.map((events) => events.length).join(" "),
+    );
     assert.ok(batches.every((events) => events.length <= 50));
     const seen = batches.flat().map((event) => `${event.row}/${event.gameId}`);
     assert.equal(new Set(seen).size, seen.length, seen.join(" "));
@@ -196,10 +253,17 @@ describe("the store pages", () => {
 describe("the games index", () => {
   const pages = servePages();
   const openHome = (store = { frontPage: "served" }) =>
-    openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store });
+    openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store,
+    });
   const openIndex = async (store) => {
     const opened = await openHome(store);
-    await opened.page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
+    await opened.page
+      .getByRole("navigation", { name: "Main navigation" })
+      .getByRole("button", { name: "Games" })
+      .click();
     await opened.page.locator(".game-grid").waitFor();
     return opened;
   };
@@ -212,7 +276,9 @@ describe("the games index", () => {
     await page.getByRole("button", { name: "Load more games" }).click();
     await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "24 games loaded");
     assert.deepEqual(
-      (await callsOf(page, "desktop_catalog")).filter((call) => !call.args.shelf).map((call) => call.args.cursor ?? null),
+      (await callsOf(page, "desktop_catalog"))
+        .filter((call) => !call.args.shelf)
+        .map((call) => call.args.cursor ?? null),
       [null, "page-1"],
     );
     await page.close();
@@ -225,7 +291,9 @@ describe("the games index", () => {
     await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
     assert.deepEqual(await grid(page), ["Final Frontier"]);
     await search.fill("golem");
-    await page.waitForFunction(() => document.querySelector(".game-grid .game-card-title")?.textContent === "Proto Golem");
+    await page.waitForFunction(
+      () => document.querySelector(".game-grid .game-card-title")?.textContent === "Proto Golem",
+    );
     assert.ok((await callsOf(page, "desktop_catalog")).some((call) => call.args.shelf === "in_development"));
     await page.locator(".game-grid").getByRole("button", { name: "View Proto Golem" }).click();
     await waitForEvent(page, "open");
@@ -243,7 +311,13 @@ describe("the games index", () => {
     await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
     assert.deepEqual((await grid(page)).slice(0, 3), ["Copper Circuit", "Crypt of Murmurs", "Deep Delve"]);
     const prices = page.getByRole("group", { name: "Price" });
-    assert.deepEqual(await prices.getByRole("button").allTextContents(), ["Any price", "Specials", "Free to play", "Under $10", "Under $5"]);
+    assert.deepEqual(await prices.getByRole("button").allTextContents(), [
+      "Any price",
+      "Specials",
+      "Free to play",
+      "Under $10",
+      "Under $5",
+    ]);
     await prices.getByRole("button", { name: "Under $5" }).click();
     assert.deepEqual(await grid(page), ["Fox Fable", "Hearth & Harvest", "Lost Signal", "Tower of Nine"]);
     await page.getByRole("group", { name: "Platform" }).getByRole("button", { name: "iPhone and iPad" }).click();
@@ -267,7 +341,10 @@ describe("the games index", () => {
     assert.equal((await grid(page)).length, 48);
     for (let drawn = 96; drawn <= 192; drawn += 48) {
       await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
-      await page.waitForFunction((wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted, drawn);
+      await page.waitForFunction(
+        (wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted,
+        drawn,
+      );
     }
     const card = page.locator(".game-grid .game-card").nth(150);
     const title = (await card.locator(".game-card-title").textContent()) ?? "";
@@ -300,14 +377,18 @@ describe("the games index", () => {
     await page.getByRole("searchbox", { name: "Search games" }).fill("team fortress");
     await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
     const card = page.locator(".game-grid").getByRole("button", { name: "View QuillMere" });
-    assert.deepEqual(await card.locator(".game-card-subtitle").textContent(), "Team Fortress 2 × Source SDK Base 2013 Multiplayer");
+    assert.deepEqual(
+      await card.locator(".game-card-subtitle").textContent(),
+      "Team Fortress 2 × Source SDK Base 2013 Multiplayer",
+    );
     assert.equal(await card.locator(".price-on-art").textContent(), "Free to play");
     // The mods run on Windows PCs only; this is a Mac.
     assert.equal(await card.locator(".game-card-note").textContent(), "Not available on this device.");
     await page.getByRole("searchbox", { name: "Search games" }).fill("");
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Free to play" }).click();
     const free = await grid(page);
-    for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"]) assert.ok(free.includes(title), free.join(", "));
+    for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"])
+      assert.ok(free.includes(title), free.join(", "));
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Any price" }).click();
     await page.locator(".game-grid").getByRole("button", { name: "View Meadow Keeper" }).click();
     await page.getByRole("heading", { name: "Meadow Keeper", level: 1 }).waitFor();
@@ -382,7 +463,10 @@ describe("the discovery queue", () => {
     assert.equal(await page.getByRole("button", { name: "Not interested" }).count(), 0);
     await page.getByRole("button", { name: "Next in queue" }).click();
     await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
-    assert.deepEqual((await callsOf(page, "desktop_discovery")).map((call) => call.args.action.kind), ["start"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_discovery")).map((call) => call.args.action.kind),
+      ["start"],
+    );
     await page.close();
   });
 });
@@ -390,7 +474,11 @@ describe("the discovery queue", () => {
 describe("the upcoming page", () => {
   const pages = servePages();
   const openAt = async (at, store = { frontPage: "served" }) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store });
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store,
+    });
     await opened.page.clock.setFixedTime(new Date(at));
     await opened.page.reload();
     return opened;
@@ -398,18 +486,29 @@ describe("the upcoming page", () => {
 
   it("lists the open jam first, the games in development, then coming soon, and opens a jam's page and its website destinations", async () => {
     const { page, problems } = await openAt("2026-10-20T12:00:00Z");
-    await page.getByRole("region", { name: "Orlume Games Jam: Out of Control" }).getByRole("button", { name: "See the jam" }).click();
+    await page
+      .getByRole("region", { name: "Orlume Games Jam: Out of Control" })
+      .getByRole("button", { name: "See the jam" })
+      .click();
     await page.getByRole("heading", { name: "Orlume Games Jam: Out of Control", level: 1 }).waitFor();
     assert.match(await page.locator(".jam-status").textContent(), /^Entries close Sunday 12 pm PT \(/);
     await page.getByRole("button", { name: /^Play entries and submit/ }).click();
     await page.getByRole("button", { name: /^Game jam rules/ }).click();
     await waitForCalls(page, "desktop_open_website", 2);
-    assert.deepEqual((await callsOf(page, "desktop_open_website")).map((call) => call.args.destination), [{ jam: { slug: "out-of-control" } }, "jam_rules"]);
+    assert.deepEqual(
+      (await callsOf(page, "desktop_open_website")).map((call) => call.args.destination),
+      [{ jam: { slug: "out-of-control" } }, "jam_rules"],
+    );
     await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "Game jams" }).click();
     await page.locator(".jam-card").first().waitFor();
-    const cards = await page.locator(".jam-card").evaluateAll((buttons) =>
-      buttons.map((button) => [button.querySelector(".pill").textContent, button.querySelector(".jam-card-title").textContent]),
-    );
+    const cards = await page
+      .locator(".jam-card")
+      .evaluateAll((buttons) =>
+        buttons.map((button) => [
+          button.querySelector(".pill").textContent,
+          button.querySelector(".jam-card-title").textContent,
+        ]),
+      );
     assert.deepEqual(cards, [
       ["Join the live jam", "Orlume Games Jam: Out of Control"],
       ["Starting soon", "Orlume Games Jam: Party Tricks"],
@@ -432,9 +531,19 @@ describe("the upcoming page", () => {
 
   it("follows the page's clock across a jam's start and close: its pill, its countdown and the home band", async () => {
     const times = [
-      { at: "2026-10-25T18:59:00Z", pill: "Starting soon", countdown: / · Starts in 22 hours$/, band: "Orlume Games Jam: Out of Control" },
+      {
+        at: "2026-10-25T18:59:00Z",
+        pill: "Starting soon",
+        countdown: / · Starts in 22 hours$/,
+        band: "Orlume Games Jam: Out of Control",
+      },
       { at: "2026-10-26T16:59:00Z", pill: "Starting soon", countdown: / · Starts in under an hour$/, band: null },
-      { at: "2026-10-26T17:00:00Z", pill: "Join the live jam", countdown: / · Ends in 6 days$/, band: "Orlume Games Jam: Party Tricks" },
+      {
+        at: "2026-10-26T17:00:00Z",
+        pill: "Join the live jam",
+        countdown: / · Ends in 6 days$/,
+        band: "Orlume Games Jam: Party Tricks",
+      },
       { at: "2026-11-01T20:00:00Z", pill: "Jam completed", countdown: /\d$/, band: null },
     ];
     for (const { at, pill, countdown, band } of times) {
@@ -451,15 +560,21 @@ describe("the upcoming page", () => {
   });
 
   it("shows no jam band once every jam has ended, and says the games couldn’t load when both listings fail", async () => {
-    const { page } = await openAt("2026-12-16T12:00:00Z", { frontPage: "served", catalogFails: true, failingShelves: ["in_development"] });
+    const { page } = await openAt("2026-12-16T12:00:00Z", {
+      frontPage: "served",
+      catalogFails: true,
+      failingShelves: ["in_development"],
+    });
     await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
     assert.equal(await page.locator(".jam-band").count(), 0);
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
     await page.getByRole("heading", { name: "These games couldn’t load." }).waitFor();
-    assert.deepEqual(
-      await page.locator(".jam-card .pill").allTextContents(),
-      ["Jam completed", "Jam completed", "Jam completed", "Jam completed"],
-    );
+    assert.deepEqual(await page.locator(".jam-card .pill").allTextContents(), [
+      "Jam completed",
+      "Jam completed",
+      "Jam completed",
+      "Jam completed",
+    ]);
     await page.close();
   });
 });

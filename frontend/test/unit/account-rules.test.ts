@@ -5,16 +5,52 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { allowanceText, progressText, referralProgress } from "../../src/views/account/referral-rules";
-import { afterReload, choiceKey, languageChoices, SAVED, UNCONFIRMED } from "../../src/views/settings/preferences-rules";
+import {
+  afterReload,
+  choiceKey,
+  languageChoices,
+  SAVED,
+  UNCONFIRMED,
+} from "../../src/views/settings/preferences-rules";
 import { declaredRecordProblems } from "./declared-records";
 
 describe("referral progress", () => {
   it.each([
-    { why: "a goal of 50 draws 20 segments", count: 10, goal: 50, state: "locked", want: { joined: 10, segments: 20, filled: 4 } },
-    { why: "a goal of 0 draws 1 segment", count: 0, goal: 0, state: "locked", want: { joined: 0, segments: 1, filled: 1 } },
-    { why: "3 of 10 locked fills 3", count: 3, goal: 10, state: "locked", want: { joined: 3, segments: 10, filled: 3 } },
-    { why: "a stamp on its way fills all", count: 9, goal: 10, state: "pending", want: { joined: 9, segments: 10, filled: 10 } },
-    { why: "more friends than the goal count as the goal", count: 12, goal: 10, state: "earned", want: { joined: 10, segments: 10, filled: 10 } },
+    {
+      why: "a goal of 50 draws 20 segments",
+      count: 10,
+      goal: 50,
+      state: "locked",
+      want: { joined: 10, segments: 20, filled: 4 },
+    },
+    {
+      why: "a goal of 0 draws 1 segment",
+      count: 0,
+      goal: 0,
+      state: "locked",
+      want: { joined: 0, segments: 1, filled: 1 },
+    },
+    {
+      why: "3 of 10 locked fills 3",
+      count: 3,
+      goal: 10,
+      state: "locked",
+      want: { joined: 3, segments: 10, filled: 3 },
+    },
+    {
+      why: "a stamp on its way fills all",
+      count: 9,
+      goal: 10,
+      state: "pending",
+      want: { joined: 9, segments: 10, filled: 10 },
+    },
+    {
+      why: "more friends than the goal count as the goal",
+      count: 12,
+      goal: 10,
+      state: "earned",
+      want: { joined: 10, segments: 10, filled: 10 },
+    },
   ] as const)("$why", ({ count, goal, state, want }) => {
     expect(referralProgress({ referredCount: count, goal, stamp: { state, itemId: null } })).toEqual(want);
   });
@@ -36,10 +72,17 @@ describe("the preferences form", () => {
 
   it.each([
     { why: "a failure whose reload shows the choice was stored", code: "unavailable", reloaded: "da", want: SAVED },
-    { why: "a conflict never reads as saved", code: "version_conflict", reloaded: "da", want: "Your preferences changed on another device. We reloaded them — review and save again." },
+    {
+      why: "a conflict never reads as saved",
+      code: "version_conflict",
+      reloaded: "da",
+      want: "Your preferences changed on another device. We reloaded them — review and save again.",
+    },
     { why: "a failure whose reload shows the old values", code: "unavailable", reloaded: "en", want: UNCONFIRMED },
   ])("$why", ({ code, reloaded, want }) => {
-    expect(afterReload(code, { language: "da", contentRegion: "" }, { language: reloaded, contentRegion: "" })).toBe(want);
+    expect(afterReload(code, { language: "da", contentRegion: "" }, { language: reloaded, contentRegion: "" })).toBe(
+      want,
+    );
   });
 
   it("reuses the unfinished attempt's key for the same value and makes a new one otherwise", () => {

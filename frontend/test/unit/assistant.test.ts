@@ -9,8 +9,13 @@ import { turnContext } from "../../src/views/assistant/assistant-shell";
 import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
 import { routeTo, type PageName, type RouteParams } from "../../src/shell/route";
 
-const game = (id: string, title: string, tags: string[]): Game => ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;
-const CORPUS = [game("g1", "Lantern Keeper", ["puzzle"]), game("g2", "Orbit Drift", ["racing"]), game("g3", "Tide Tiles", ["puzzle", "cosy"])];
+const game = (id: string, title: string, tags: string[]): Game =>
+  ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;
+const CORPUS = [
+  game("g1", "Lantern Keeper", ["puzzle"]),
+  game("g2", "Orbit Drift", ["racing"]),
+  game("g3", "Tide Tiles", ["puzzle", "cosy"]),
+];
 
 describe("the assistant's rules", () => {
   it("maps each problem to its error, fallback and retry", () => {
@@ -26,9 +31,20 @@ describe("the assistant's rules", () => {
     ];
     for (const [code, mapped, reason, fallback, retry] of table) {
       const error = mapProblem(code);
-      expect([error.code, error.reason, fallbackOf(error), retryableFallback(error)], code).toEqual([mapped, reason, fallback, retry]);
+      expect([error.code, error.reason, fallbackOf(error), retryableFallback(error)], code).toEqual([
+        mapped,
+        reason,
+        fallback,
+        retry,
+      ]);
       // A call's rejection reaches the store as the client's native error holding the code.
-      const rejected = new NativeError({ command: "desktop_assistant_turn", code, message: "", reason: "", unexpected: false });
+      const rejected = new NativeError({
+        command: "desktop_assistant_turn",
+        code,
+        message: "",
+        reason: "",
+        unexpected: false,
+      });
       expect(mapProblem(rejected), code).toEqual(error);
     }
   });
@@ -39,7 +55,12 @@ describe("the assistant's rules", () => {
     expect(action({ ...base, extra: 1 })).toBeNull();
     expect(action({ ...base, href: "//elsewhere" })).toBeNull();
     expect(action({ type: "navigate", label: "Go", href: "/x", route: "moon" })).toBeNull();
-    expect(action({ type: "navigate", label: "Go", href: "/x", route: "search", params: { q: "puzzles" } })).toEqual({ type: "navigate", label: "Go", route: "search", params: { q: "puzzles" } });
+    expect(action({ type: "navigate", label: "Go", href: "/x", route: "search", params: { q: "puzzles" } })).toEqual({
+      type: "navigate",
+      label: "Go",
+      route: "search",
+      params: { q: "puzzles" },
+    });
     expect(event({ type: "action", index: 3, action: base })).toBeNull();
     expect(event({ type: "tool", id: "t", name: "list_friends", status: "running", label: "" })).toEqual({
       type: "tool",
@@ -51,7 +72,9 @@ describe("the assistant's rules", () => {
     expect(quickWords("find me a game")).toEqual([]);
     expect(quickMatches("cosy puzzles", CORPUS).map((g) => g.id)).toEqual(["g3", "g1"]);
     // Equal words: the palette's title match decides (the start of a title beats a later word).
-    expect(quickMatches("orbit", [game("d", "Drift Orbit", []), game("o", "Orbit Drift", [])]).map((g) => g.id)).toEqual(["o", "d"]);
+    expect(
+      quickMatches("orbit", [game("d", "Drift Orbit", []), game("o", "Orbit Drift", [])]).map((g) => g.id),
+    ).toEqual(["o", "d"]);
     expect(ideaTitle("ab")).toBe("A game: Ab");
   });
 });
@@ -78,7 +101,10 @@ describe("the assistant store", () => {
     const asked: unknown[] = [];
     const store = new AssistantStore(
       {
-        assistant: async (player, action) => (asked.push(action), { kind: "status", playerId: player, available: true, consentVersion: "v1" }),
+        assistant: async (player, action) => (
+          asked.push(action),
+          { kind: "status", playerId: player, available: true, consentVersion: "v1" }
+        ),
         assistantTurn: async () => null,
         stopAssistant: async () => null,
         corpus: async () => CORPUS,
@@ -89,7 +115,12 @@ describe("the assistant store", () => {
     const dialog = {} as Element;
     store.paletteOpened(dialog, () => {});
     await store.loadStatus();
-    expect([store.state.get().paletteOpen, store.state.get().host, store.state.get().status, asked]).toEqual([true, dialog, "ready", [{ kind: "status" }]]);
+    expect([store.state.get().paletteOpen, store.state.get().host, store.state.get().status, asked]).toEqual([
+      true,
+      dialog,
+      "ready",
+      [{ kind: "status" }],
+    ]);
     await store.setPlayer("player-2");
     expect(store.state.get().host).toBe(dialog);
     store.paletteClosed();
@@ -106,12 +137,19 @@ describe("the assistant store", () => {
       ["shop", { game: "game-lantern", filter: "item-1" }, { path: "/games/game-lantern/shop" }],
       ["inbox", {}, { path: "/inbox" }],
     ];
-    for (const [page, params, context] of table) expect([page, params, turnContext(routeTo(page, params))]).toEqual([page, params, context]);
+    for (const [page, params, context] of table)
+      expect([page, params, turnContext(routeTo(page, params))]).toEqual([page, params, context]);
   });
 
   it("runs by itself what stays in the app, never a website page or a control without effect", async () => {
     const post = { type: "open_post_idea", label: "Post", href: "/i", draft: { title: "A lighthouse", tags: [] } };
-    const invite = { type: "open_invite", label: "Invite", href: "/p", gameId: null, friends: [{ playerId: "p-bo", displayName: "Bo" }] };
+    const invite = {
+      type: "open_invite",
+      label: "Invite",
+      href: "/p",
+      gameId: null,
+      friends: [{ playerId: "p-bo", displayName: "Bo" }],
+    };
     const build = { type: "navigate", label: "Build", href: "/b", route: "build", params: {} };
     const inventory = { type: "navigate", label: "Inventory", href: "/v", route: "inventory", params: {} };
     const sounds = { type: "set_experience", label: "Sounds", href: "/s", setting: "sounds", value: "off" };
@@ -127,7 +165,12 @@ describe("the assistant store", () => {
         {
           assistant: async (player) => ({ kind: "status", playerId: player, available: true, consentVersion: "v1" }),
           assistantTurn: async (_player, _turn, onEvent) => {
-            const turn = { threadId: "qth_0000000000000000000000000A", turnId: "qat_0000000000000000000000000B", message: "q", reply: { text: "ok", outcome: "answered", blocks: [], actions } };
+            const turn = {
+              threadId: "qth_0000000000000000000000000A",
+              turnId: "qat_0000000000000000000000000B",
+              message: "q",
+              reply: { text: "ok", outcome: "answered", blocks: [], actions },
+            };
             onEvent({ type: "done", turn });
           },
           stopAssistant: async () => null,

@@ -24,19 +24,95 @@ describe("arming of the guarded buttons", () => {
   afterEach(() => vi.useRealTimers());
 
   const cases: { why: string; steps: Step[]; acts: boolean; clicked?: string }[] = [
-    { why: "a press after the delay acts", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "confirm" }], acts: true },
-    { why: "a press just before the delay does nothing", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS - 1 }, { at: "pointer", button: "confirm" }], acts: false },
-    { why: "a press begun before arming and released after does nothing", steps: [{ at: "focus" }, { at: "pointer", button: "confirm" }, { at: "wait", ms: ARM_DELAY_MS }], acts: false },
-    { why: "a click without a press does nothing", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }], acts: false },
-    { why: "a press on another button does not act for this one", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "sparks" }], acts: false },
-    { why: "Enter on an armed button acts", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "key", button: "confirm", key: "Enter" }], acts: true },
-    { why: "Space on an armed button acts", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "key", button: "confirm", key: " " }], acts: true },
-    { why: "a held Enter (auto-repeat) does not act", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "key", button: "confirm", key: "Enter", repeat: true }], acts: false },
-    { why: "losing focus disarms and forgets the press", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "confirm" }, { at: "blur" }], acts: false },
-    { why: "losing focus cancels the pending arming", steps: [{ at: "focus" }, { at: "blur" }, { at: "wait", ms: ARM_DELAY_MS * 2 }, { at: "pointer", button: "confirm" }], acts: false },
-    { why: "focus again restarts the delay", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "focus" }, { at: "wait", ms: ARM_DELAY_MS - 1 }, { at: "pointer", button: "confirm" }], acts: false },
-    { why: "arming forgets a press made while disarmed", steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "confirm" }, { at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }], acts: false },
-    { why: "never focused, never armed", steps: [{ at: "wait", ms: ARM_DELAY_MS * 3 }, { at: "pointer", button: "confirm" }], acts: false },
+    {
+      why: "a press after the delay acts",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "confirm" }],
+      acts: true,
+    },
+    {
+      why: "a press just before the delay does nothing",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS - 1 }, { at: "pointer", button: "confirm" }],
+      acts: false,
+    },
+    {
+      why: "a press begun before arming and released after does nothing",
+      steps: [{ at: "focus" }, { at: "pointer", button: "confirm" }, { at: "wait", ms: ARM_DELAY_MS }],
+      acts: false,
+    },
+    {
+      why: "a click without a press does nothing",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }],
+      acts: false,
+    },
+    {
+      why: "a press on another button does not act for this one",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "sparks" }],
+      acts: false,
+    },
+    {
+      why: "Enter on an armed button acts",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "key", button: "confirm", key: "Enter" }],
+      acts: true,
+    },
+    {
+      why: "Space on an armed button acts",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "key", button: "confirm", key: " " }],
+      acts: true,
+    },
+    {
+      why: "a held Enter (auto-repeat) does not act",
+      steps: [
+        { at: "focus" },
+        { at: "wait", ms: ARM_DELAY_MS },
+        { at: "key", button: "confirm", key: "Enter", repeat: true },
+      ],
+      acts: false,
+    },
+    {
+      why: "losing focus disarms and forgets the press",
+      steps: [{ at: "focus" }, { at: "wait", ms: ARM_DELAY_MS }, { at: "pointer", button: "confirm" }, { at: "blur" }],
+      acts: false,
+    },
+    {
+      why: "losing focus cancels the pending arming",
+      steps: [
+        { at: "focus" },
+        { at: "blur" },
+        { at: "wait", ms: ARM_DELAY_MS * 2 },
+        { at: "pointer", button: "confirm" },
+      ],
+      acts: false,
+    },
+    {
+      why: "focus again restarts the delay",
+      steps: [
+        { at: "focus" },
+        { at: "wait", ms: ARM_DELAY_MS },
+        { at: "focus" },
+        { at: "wait", ms: ARM_DELAY_MS - 1 },
+        { at: "pointer", button: "confirm" },
+      ],
+      acts: false,
+    },
+    {
+      why: "arming forgets a press made while disarmed",
+      steps: [
+        { at: "focus" },
+        { at: "wait", ms: ARM_DELAY_MS },
+        { at: "pointer", button: "confirm" },
+        { at: "focus" },
+        { at: "wait", ms: ARM_DELAY_MS },
+      ],
+      acts: false,
+    },
+    {
+      why: "never focused, never armed",
+      steps: [
+        { at: "wait", ms: ARM_DELAY_MS * 3 },
+        { at: "pointer", button: "confirm" },
+      ],
+      acts: false,
+    },
   ];
 
   it.each(cases)("$why", ({ steps, acts, clicked }) => {

@@ -12,7 +12,7 @@ function poll(seconds: number, busyAtSeconds: number[] = []) {
     slow: (isSlow) => slow.push([now / 1000, isSlow]),
   });
   polling.start();
-  for (; now < seconds * 1000; ) {
+  for (; now < seconds * 1000;) {
     now += POLL_INTERVAL_MS;
     vi.advanceTimersByTime(POLL_INTERVAL_MS);
   }

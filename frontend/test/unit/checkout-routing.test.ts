@@ -26,12 +26,32 @@ describe("reply routing", () => {
   afterEach(() => vi.useRealTimers());
 
   const cases = [
-    { why: "a reply with the checkout resolves", reply: { kind: "reply", id: 1, checkout: CHECKOUT }, outcome: { value: CHECKOUT } },
-    { why: "a reply with a problem rejects with it", reply: { kind: "reply", id: 1, problem: "busy" }, outcome: { problem: "busy" } },
-    { why: "a reply with neither member rejects as unavailable", reply: { kind: "reply", id: 1 }, outcome: { problem: "unavailable" } },
+    {
+      why: "a reply with the checkout resolves",
+      reply: { kind: "reply", id: 1, checkout: CHECKOUT },
+      outcome: { value: CHECKOUT },
+    },
+    {
+      why: "a reply with a problem rejects with it",
+      reply: { kind: "reply", id: 1, problem: "busy" },
+      outcome: { problem: "busy" },
+    },
+    {
+      why: "a reply with neither member rejects as unavailable",
+      reply: { kind: "reply", id: 1 },
+      outcome: { problem: "unavailable" },
+    },
     { why: "a reply for an unknown id changes nothing", reply: { kind: "reply", id: 9, problem: "busy" }, outcome: {} },
-    { why: "a reply without a numeric id changes nothing", reply: { kind: "reply", id: "1", problem: "busy" }, outcome: {} },
-    { why: "close rejects every waiting action as unavailable", reply: { kind: "close" }, outcome: { problem: "unavailable" } },
+    {
+      why: "a reply without a numeric id changes nothing",
+      reply: { kind: "reply", id: "1", problem: "busy" },
+      outcome: {},
+    },
+    {
+      why: "close rejects every waiting action as unavailable",
+      reply: { kind: "close" },
+      outcome: { problem: "unavailable" },
+    },
   ];
 
   it.each(cases)("$why", async ({ reply, outcome }) => {
@@ -117,7 +137,13 @@ function purchaseBridge(command: (args: Record<string, unknown>) => Promise<unkn
       return new Promise((resolve) => (registered = () => resolve(() => unlistened.push("stopped"))));
     },
   } as unknown as NativeBridge;
-  return { bridge, invoked, unlistened, register: () => registered?.(() => undefined), deliver: (p: unknown) => deliver?.(p) };
+  return {
+    bridge,
+    invoked,
+    unlistened,
+    register: () => registered?.(() => undefined),
+    deliver: (p: unknown) => deliver?.(p),
+  };
 }
 
 describe("the page's hosts", () => {
@@ -148,7 +174,9 @@ describe("the page's hosts", () => {
     await Promise.resolve();
     expect(host.invoked).toEqual([]);
     host.register();
-    await vi.waitFor(() => expect(host.invoked).toEqual([{ name: "desktop_purchase_message", args: { message: { kind: "ready" } } }]));
+    await vi.waitFor(() =>
+      expect(host.invoked).toEqual([{ name: "desktop_purchase_message", args: { message: { kind: "ready" } } }]),
+    );
     host.deliver(wire(stateMessage(3, 1)));
     expect(page.session.state?.epoch).toBe(3);
   });

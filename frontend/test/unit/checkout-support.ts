@@ -20,7 +20,12 @@ export function prompt(overrides: Partial<Prompt> = {}): Prompt {
   };
 }
 
-export function stateMessage(epoch: number, revision: number, shown: Prompt | null = prompt(), spending = "allowed"): StateMessage {
+export function stateMessage(
+  epoch: number,
+  revision: number,
+  shown: Prompt | null = prompt(),
+  spending = "allowed",
+): StateMessage {
   return { epoch, checkout: { revision, prompt: shown }, spending };
 }
 

@@ -5,7 +5,11 @@ import { prompt, stateMessage } from "./checkout-support";
 
 describe("the facts that choose the dialog's view and buttons", () => {
   const cases = [
-    { why: "an undecided prompt is approved", shown: prompt(), expect: { view: "approve", short: false, blocked: false, single: true } },
+    {
+      why: "an undecided prompt is approved",
+      shown: prompt(),
+      expect: { view: "approve", short: false, blocked: false, single: true },
+    },
     { why: "a decided prompt waits", shown: prompt({ decided: true }), expect: { view: "waiting" } },
     { why: "pending waits", shown: prompt({ state: "pending", requestId: "r1" }), expect: { view: "waiting" } },
     { why: "manual review waits", shown: prompt({ state: "manual_review" }), expect: { view: "waiting" } },
@@ -13,13 +17,37 @@ describe("the facts that choose the dialog's view and buttons", () => {
     { why: "an unknown state has ended", shown: prompt({ state: "something_new" }), expect: { view: "ended" } },
     { why: "a balance below the price is short", shown: prompt({ balance: 100 }), expect: { short: true } },
     { why: "an unknown balance is never short", shown: prompt({ balance: null }), expect: { short: false } },
-    { why: "a short balance only counts while undecided", shown: prompt({ balance: 100, decided: true }), expect: { short: false } },
-    { why: "a single line of quantity 3 is not single", shown: prompt({ lines: [{ name: "Gem", quantity: 3, unitSparks: 400, lineSparks: 1200 }] }), expect: { single: false } },
-    { why: "two lines are not single", shown: prompt({ lines: [prompt().lines[0]!, prompt().lines[0]!] }), expect: { single: false } },
-    { why: "a changed price blocks", shown: prompt({ problem: "changed" }), expect: { blocked: true, showsProblemNotice: true } },
+    {
+      why: "a short balance only counts while undecided",
+      shown: prompt({ balance: 100, decided: true }),
+      expect: { short: false },
+    },
+    {
+      why: "a single line of quantity 3 is not single",
+      shown: prompt({ lines: [{ name: "Gem", quantity: 3, unitSparks: 400, lineSparks: 1200 }] }),
+      expect: { single: false },
+    },
+    {
+      why: "two lines are not single",
+      shown: prompt({ lines: [prompt().lines[0]!, prompt().lines[0]!] }),
+      expect: { single: false },
+    },
+    {
+      why: "a changed price blocks",
+      shown: prompt({ problem: "changed" }),
+      expect: { blocked: true, showsProblemNotice: true },
+    },
     { why: "a rate limit does not block", shown: prompt({ problem: "rate_limited" }), expect: { blocked: false } },
-    { why: "insufficient funds is recognised in rejected", shown: prompt({ state: "rejected", errorCode: "insufficient_funds" }), expect: { insufficientFunds: true, view: "ended" } },
-    { why: "a pending prompt's problem has no problem notice", shown: prompt({ state: "pending", problem: "busy" }), expect: { showsProblemNotice: false } },
+    {
+      why: "insufficient funds is recognised in rejected",
+      shown: prompt({ state: "rejected", errorCode: "insufficient_funds" }),
+      expect: { insufficientFunds: true, view: "ended" },
+    },
+    {
+      why: "a pending prompt's problem has no problem notice",
+      shown: prompt({ state: "pending", problem: "busy" }),
+      expect: { showsProblemNotice: false },
+    },
   ] as const;
 
   it.each(cases)("$why", ({ shown, expect: expected }) => {
@@ -27,13 +55,24 @@ describe("the facts that choose the dialog's view and buttons", () => {
   });
 
   it("blocks when spending is not allowed", () => {
-    expect(dialogFacts(stateMessage(1, 1, prompt(), "underage"), prompt(), null)).toMatchObject({ blocked: true, spendingAllowed: false });
+    expect(dialogFacts(stateMessage(1, 1, prompt(), "underage"), prompt(), null)).toMatchObject({
+      blocked: true,
+      spendingAllowed: false,
+    });
   });
 
   const local: LocalProblem = { promptId: "prompt-1", version: 1, problem: "rate_limited" };
   const localCases = [
-    { why: "a local problem of the same version is shown", shown: prompt({ problem: "busy" }), problem: "rate_limited" },
-    { why: "a local problem of another version is not", shown: prompt({ version: 2, problem: "busy" }), problem: "busy" },
+    {
+      why: "a local problem of the same version is shown",
+      shown: prompt({ problem: "busy" }),
+      problem: "rate_limited",
+    },
+    {
+      why: "a local problem of another version is not",
+      shown: prompt({ version: 2, problem: "busy" }),
+      problem: "busy",
+    },
     { why: "a local problem of another prompt is not", shown: prompt({ id: "prompt-2" }), problem: null },
   ];
 
@@ -51,7 +90,10 @@ describe("the dialog's texts", () => {
     expect(sparks(amount)).toBe(text);
   });
 
-  it.each(["unavailable", "busy", "invalid_request", "toString", "__proto__"])("reads the problem %s as unreachable", (problem) => {
-    expect(problemText(problem)).toEqual({ title: "Couldn’t reach Orlume. Try again.", body: null });
-  });
+  it.each(["unavailable", "busy", "invalid_request", "toString", "__proto__"])(
+    "reads the problem %s as unreachable",
+    (problem) => {
+      expect(problemText(problem)).toEqual({ title: "Couldn’t reach Orlume. Try again.", body: null });
+    },
+  );
 });

@@ -25,7 +25,9 @@ describe("unexpected failures are reported once per command and code", () => {
       expect(error).toBeInstanceOf(NativeError);
       expect((error as NativeError).message).toBe(GENERIC);
     }
-    expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([["desktop_artwork", null, "missing field `items`"]]);
+    expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([
+      ["desktop_artwork", null, "missing field `items`"],
+    ]);
   });
   it("reports the same fault again for another command or another code", async () => {
     const { client, native, reports } = ahead();
@@ -34,7 +36,11 @@ describe("unexpected failures are reported once per command and code", () => {
     await client.gameLink("g").catch(() => undefined);
     native.reject("desktop_artwork", "internal_error");
     await client.artwork("a").catch(() => undefined);
-    expect(reports.map((r) => `${r.command}/${r.code}`)).toEqual(["desktop_artwork/internal", "desktop_game_link/internal", "desktop_artwork/internal_error"]);
+    expect(reports.map((r) => `${r.command}/${r.code}`)).toEqual([
+      "desktop_artwork/internal",
+      "desktop_game_link/internal",
+      "desktop_artwork/internal_error",
+    ]);
   });
   it("does not report a sentence or a known code", async () => {
     const { client, native, reports } = ahead();
@@ -54,7 +60,9 @@ describe("unexpected failures are reported once per command and code", () => {
     expect(reports.map((r) => [r.command, r.code, r.reason])).toEqual([
       ["desktop_private_close", "command_refused", "Command desktop_private_close not found"],
     ]);
-    expect(() => native.reply("desktop_private_close", null)).toThrow('The program does not hold desktop_private_close; it answers "Command desktop_private_close not found".');
+    expect(() => native.reply("desktop_private_close", null)).toThrow(
+      'The program does not hold desktop_private_close; it answers "Command desktop_private_close not found".',
+    );
   });
   it("never reports a failing crash report", async () => {
     const { client, native, reports } = makeClient();
@@ -89,7 +97,10 @@ describe("operations with fixed failure texts", () => {
   it("password operations fail with a sign-in code", async () => {
     const { client, native } = ahead();
     native.reject("desktop_password_sign_in", "invalid_credentials").reject("desktop_sign_up", "Strange failure here");
-    await expect(client.signInWithPassword("a@b.c", "pw")).rejects.toMatchObject({ name: "SignInError", problem: "invalid_credentials" });
+    await expect(client.signInWithPassword("a@b.c", "pw")).rejects.toMatchObject({
+      name: "SignInError",
+      problem: "invalid_credentials",
+    });
     await expect(client.signUp("a@b.c", "pw")).rejects.toMatchObject({ name: "SignInError", problem: "unavailable" });
   });
   it("web-game failures have their own table", async () => {
@@ -177,8 +188,15 @@ describe("account guards drop replies for another connection or account", () => 
   it("reads purchase pages and refuses a reply of another kind as unreadable", async () => {
     const { client, native, reports } = await signedIn();
     native.replyOnce("desktop_purchases", { kind: "page", playerId: "player-ada", receipts: [], nextCursor: null });
-    await expect(client.purchases("player-ada", null)).resolves.toEqual({ playerId: "player-ada", receipts: [], nextCursor: null });
-    expect(native.callsOf("desktop_purchases")[0]?.args).toEqual({ playerId: "player-ada", action: { kind: "page", cursor: null } });
+    await expect(client.purchases("player-ada", null)).resolves.toEqual({
+      playerId: "player-ada",
+      receipts: [],
+      nextCursor: null,
+    });
+    expect(native.callsOf("desktop_purchases")[0]?.args).toEqual({
+      playerId: "player-ada",
+      action: { kind: "page", cursor: null },
+    });
     native.replyOnce("desktop_purchases", { kind: "refund", playerId: "player-ada", commandId: "c", refunds: [] });
     await expect(client.purchases("player-ada", null)).rejects.toMatchObject({ code: "invalid_response" });
     expect(reports.map((r) => r.code)).toEqual(["invalid_response"]);
@@ -204,7 +222,10 @@ describe("event subscriptions", () => {
     native.emit("desktop-link");
     await settle();
     unlisten();
-    expect(links).toEqual([{ kind: "page", page: "library" }, { kind: "game", slug: "sky" }]);
+    expect(links).toEqual([
+      { kind: "page", page: "library" },
+      { kind: "game", slug: "sky" },
+    ]);
   });
   it("stops listening for links when the first take fails", async () => {
     const { client, native } = makeClient();
@@ -222,7 +243,13 @@ describe("event subscriptions", () => {
     const views: unknown[] = [];
     const subscribed = client.onCheckoutChanged((view) => views.push(view));
     const read = await held;
-    native.emit("desktop-checkout", { id: 2, playerId: "p", accountRevision: 1, orderId: "spo_1", browserRequired: false });
+    native.emit("desktop-checkout", {
+      id: 2,
+      playerId: "p",
+      accountRevision: 1,
+      orderId: "spo_1",
+      browserRequired: false,
+    });
     read.resolve({ id: 1, playerId: "p", accountRevision: 1, orderId: "spo_0", browserRequired: false });
     await subscribed;
     expect(views).toEqual([{ id: 2, playerId: "p", accountRevision: 1, orderId: "spo_1", browserRequired: false }]);
@@ -248,13 +275,48 @@ describe("event subscriptions", () => {
 
 describe("argument keys", () => {
   it.each([
-    ["catalog without cursor or shelf", (c: ReturnType<typeof makeClient>["client"]) => c.catalog(), "desktop_catalog", {}],
-    ["catalog with both", (c: ReturnType<typeof makeClient>["client"]) => c.catalog("n2", "discounted"), "desktop_catalog", { cursor: "n2", shelf: "discounted" }],
-    ["theme following the system", (c: ReturnType<typeof makeClient>["client"]) => c.setTheme("system", "#fff"), "desktop_set_theme", { theme: null, background: "#fff" }],
-    ["analytics without properties", async (c: ReturnType<typeof makeClient>["client"]) => c.analytics("opened"), "desktop_analytics", { event: "opened", properties: {} }],
-    ["store items without a game", (c: ReturnType<typeof makeClient>["client"]) => c.storeItems(null, null, "player-ada"), "desktop_store_items", { cursor: null, game: null, playerId: null }],
-    ["game detail for a signed-in match", (c: ReturnType<typeof makeClient>["client"]) => c.gameDetail("sky", "player-ada"), "desktop_game_detail", { game: "sky", playerId: "player-ada" }],
-    ["game detail for another player", (c: ReturnType<typeof makeClient>["client"]) => c.gameDetail("sky", "player-bob"), "desktop_game_detail", { game: "sky", playerId: null }],
+    [
+      "catalog without cursor or shelf",
+      (c: ReturnType<typeof makeClient>["client"]) => c.catalog(),
+      "desktop_catalog",
+      {},
+    ],
+    [
+      "catalog with both",
+      (c: ReturnType<typeof makeClient>["client"]) => c.catalog("n2", "discounted"),
+      "desktop_catalog",
+      { cursor: "n2", shelf: "discounted" },
+    ],
+    [
+      "theme following the system",
+      (c: ReturnType<typeof makeClient>["client"]) => c.setTheme("system", "#fff"),
+      "desktop_set_theme",
+      { theme: null, background: "#fff" },
+    ],
+    [
+      "analytics without properties",
+      async (c: ReturnType<typeof makeClient>["client"]) => c.analytics("opened"),
+      "desktop_analytics",
+      { event: "opened", properties: {} },
+    ],
+    [
+      "store items without a game",
+      (c: ReturnType<typeof makeClient>["client"]) => c.storeItems(null, null, "player-ada"),
+      "desktop_store_items",
+      { cursor: null, game: null, playerId: null },
+    ],
+    [
+      "game detail for a signed-in match",
+      (c: ReturnType<typeof makeClient>["client"]) => c.gameDetail("sky", "player-ada"),
+      "desktop_game_detail",
+      { game: "sky", playerId: "player-ada" },
+    ],
+    [
+      "game detail for another player",
+      (c: ReturnType<typeof makeClient>["client"]) => c.gameDetail("sky", "player-bob"),
+      "desktop_game_detail",
+      { game: "sky", playerId: null },
+    ],
   ] as const)("%s", async (_why, run, command, args) => {
     const { client, native } = await signedIn();
     await run(client);
@@ -266,7 +328,9 @@ describe("the response cache and store-event layers", () => {
   function layered(now: { t: number }) {
     const made = ahead();
     const events: string[] = [];
-    const decorated = withResponseCache(withStoreEvents(made.client, { record: (action, game) => events.push(`${action}:${game}`) }));
+    const decorated = withResponseCache(
+      withStoreEvents(made.client, { record: (action, game) => events.push(`${action}:${game}`) }),
+    );
     return { ...made, decorated, events };
   }
   it("answers a second catalogue read within a minute without invoking", async () => {

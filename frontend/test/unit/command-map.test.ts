@@ -26,7 +26,8 @@ type MapCommandsWithoutARow = Exclude<CommandName, RowName | NotYetBuilt>;
 
 const rowsMissingFromTheMap: None<RowsMissingFromTheMap, "rows missing from the page's command map"> = "none";
 const rowsWithOtherKeys: None<RowsWithOtherKeys, "rows whose argument keys the page's map does not send"> = "none";
-const mapCommandsWithoutARow: None<MapCommandsWithoutARow, "page commands with no row, not listed as not yet built"> = "none";
+const mapCommandsWithoutARow: None<MapCommandsWithoutARow, "page commands with no row, not listed as not yet built"> =
+  "none";
 
 describe("the page's command map and the native command table", () => {
   it("agree in both directions (checked by the type checker)", () => {

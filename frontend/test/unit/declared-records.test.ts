@@ -5,7 +5,12 @@ import { declaredRecordProblems } from "./declared-records";
 describe("a value held against a record records.ts declares", () => {
   const item = itemTemplate;
   const cases: { why: string; name: string; value: unknown; problems: string[] }[] = [
-    { why: "a record as declared holds", name: "Player", value: { userId: "p", name: "P", handle: null }, problems: [] },
+    {
+      why: "a record as declared holds",
+      name: "Player",
+      value: { userId: "p", name: "P", handle: null },
+      problems: [],
+    },
     {
       why: "a renamed member is missing and undeclared",
       name: "Player",
@@ -32,14 +37,24 @@ describe("a value held against a record records.ts declares", () => {
       value: { playerId: null, accountRevision: 1, games: [{ gameId: "g", windowId: "w", title: "G" }] },
       problems: ["WebGames.games[0] has `title`, which records.ts does not declare"],
     },
-    { why: "an optional member absent or null holds", name: "LibraryItem", value: { ...item, crash: null, programs: null }, problems: [] },
+    {
+      why: "an optional member absent or null holds",
+      name: "LibraryItem",
+      value: { ...item, crash: null, programs: null },
+      problems: [],
+    },
     {
       why: "a record with an index signature may carry more members",
       name: "Link",
       value: { kind: "party", partyId: "party-1", source: "invite" },
       problems: [],
     },
-    { why: "a tagged alternative is chosen by its tag", name: "PasswordReset", value: { kind: "website" }, problems: ["PasswordReset lacks `url`"] },
+    {
+      why: "a tagged alternative is chosen by its tag",
+      name: "PasswordReset",
+      value: { kind: "website" },
+      problems: ["PasswordReset lacks `url`"],
+    },
     {
       why: "an unknown tag names the alternatives",
       name: "Connection",

@@ -73,7 +73,12 @@ function objectMembers(type: ts.TypeNode): Members | undefined {
 // The tag of an object alternative: its first member whose type is one text.
 function tagOf(members: Members): { name: string; value: unknown } | undefined {
   for (const member of members) {
-    if (ts.isPropertySignature(member) && member.type && ts.isLiteralTypeNode(member.type) && ts.isStringLiteral(member.type.literal)) {
+    if (
+      ts.isPropertySignature(member) &&
+      member.type &&
+      ts.isLiteralTypeNode(member.type) &&
+      ts.isStringLiteral(member.type.literal)
+    ) {
       return { name: member.name.getText(), value: member.type.literal.text };
     }
   }
@@ -82,7 +87,9 @@ function tagOf(members: Members): { name: string; value: unknown } | undefined {
 
 /** The alternative of a union of tagged objects that `value` names; undefined when the union is not one. */
 function taggedProblems(value: Record<string, unknown>, union: ts.UnionTypeNode, path: string): string[] | undefined {
-  const objects = union.types.filter((type) => !(ts.isLiteralTypeNode(type) && type.literal.kind === ts.SyntaxKind.NullKeyword));
+  const objects = union.types.filter(
+    (type) => !(ts.isLiteralTypeNode(type) && type.literal.kind === ts.SyntaxKind.NullKeyword),
+  );
   const tags = objects.map((type) => {
     const members = objectMembers(type);
     return members && tagOf(members);
@@ -90,7 +97,8 @@ function taggedProblems(value: Record<string, unknown>, union: ts.UnionTypeNode,
   const name = tags[0]?.name;
   if (name === undefined || tags.some((tag) => tag?.name !== name)) return undefined;
   const chosen = tags.findIndex((tag) => tag?.value === value[name]);
-  if (chosen < 0) return [`${path}.${name} is ${show(value[name])}, not one of ${tags.map((tag) => show(tag?.value)).join(", ")}`];
+  if (chosen < 0)
+    return [`${path}.${name} is ${show(value[name])}, not one of ${tags.map((tag) => show(tag?.value)).join(", ")}`];
   return typeProblems(value, objects[chosen]!, path);
 }
 
@@ -107,7 +115,9 @@ function unionProblems(value: unknown, union: ts.UnionTypeNode, path: string): s
     if (!closest || problems.length < closest.length) closest = problems;
   }
   if (union.types.every(ts.isLiteralTypeNode)) {
-    return [`${path} is ${show(value)}, not one of ${union.types.map((literal) => show(literalValue(literal as ts.LiteralTypeNode))).join(", ")}`];
+    return [
+      `${path} is ${show(value)}, not one of ${union.types.map((literal) => show(literalValue(literal as ts.LiteralTypeNode))).join(", ")}`,
+    ];
   }
   return closest ?? [];
 }
@@ -130,7 +140,8 @@ function typeProblems(value: unknown, type: ts.TypeNode, path: string): string[]
   if (ts.isParenthesizedTypeNode(type)) return typeProblems(value, type.type, path);
   if (ts.isUnionTypeNode(type)) return unionProblems(value, type, path);
   if (ts.isIntersectionTypeNode(type)) return intersectionProblems(value, type, path);
-  if (ts.isLiteralTypeNode(type)) return value === literalValue(type) ? [] : [`${path} is ${show(value)}, not ${show(literalValue(type))}`];
+  if (ts.isLiteralTypeNode(type))
+    return value === literalValue(type) ? [] : [`${path} is ${show(value)}, not ${show(literalValue(type))}`];
   if (ts.isTypeLiteralNode(type)) return membersProblems(value, type.members, path);
   if (ts.isArrayTypeNode(type)) {
     if (!Array.isArray(value)) return [`${path} is ${show(value)}, not a list`];
@@ -147,7 +158,9 @@ function typeProblems(value: unknown, type: ts.TypeNode, path: string): string[]
 }
 
 function declaredProblems(value: unknown, declared: Declared, path: string): string[] {
-  return ts.isInterfaceDeclaration(declared) ? membersProblems(value, declared.members, path) : typeProblems(value, declared, path);
+  return ts.isInterfaceDeclaration(declared)
+    ? membersProblems(value, declared.members, path)
+    : typeProblems(value, declared, path);
 }
 
 /** Why `value` is not a `name` as records.ts declares it; empty when it is. */

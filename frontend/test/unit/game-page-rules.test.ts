@@ -31,22 +31,54 @@ describe("the action box", () => {
   const paid = game({ id: "g", platforms: ["macos"], price: usd(999, 999) });
   it.each([
     ["a free native game", {}, { kind: "get", label: "Install game", action: "install" }],
-    ["a free native game while installing starts", { busy: true }, { kind: "get", label: "Starting download…", disabled: true }],
+    [
+      "a free native game while installing starts",
+      { busy: true },
+      { kind: "get", label: "Starting download…", disabled: true },
+    ],
     ["a free web game", { game: web, webPlayable: true }, { kind: "get", label: "Play", action: "play_web" }],
-    ["a web game a client cannot play", { game: web, webPlayable: true, canPlayWebGames: false }, { kind: "price_only", free: true }],
+    [
+      "a web game a client cannot play",
+      { game: web, webPlayable: true, canPlayWebGames: false },
+      { kind: "price_only", free: true },
+    ],
     ["a paid game not owned", { game: paid }, { kind: "purchase" }],
     ["a paid game owned", { game: paid, owned: true }, { kind: "get", inLibrary: true, label: "Install game" }],
     ["signed out, paid", { game: paid, signedIn: false }, { kind: "signed_out", signInTitle: "Sign in to buy this" }],
-    ["signed out, web", { game: web, webPlayable: true, signedIn: false }, { kind: "signed_out", label: "Play", signInTitle: "Sign in to play" }],
+    [
+      "signed out, web",
+      { game: web, webPlayable: true, signedIn: false },
+      { kind: "signed_out", label: "Play", signInTitle: "Sign in to play" },
+    ],
     ["installed", { entry: entry({}) }, { kind: "installed", label: "Play", action: "play", disabled: false }],
-    ["installed, update required", { entry: entry({ updateRequired: true }) }, { kind: "installed", label: "Update and play" }],
+    [
+      "installed, update required",
+      { entry: entry({ updateRequired: true }) },
+      { kind: "installed", label: "Update and play" },
+    ],
     ["installed, update failed", { entry: entry({ updateFailed: true }) }, { kind: "installed", label: "Retry" }],
-    ["installed, updating", { entry: entry({ state: "updating", progress: 40 }) }, { kind: "installed", label: "Updating… 40%", disabled: true }],
-    ["installed, no launching here", { entry: entry({}), canLaunch: false }, { kind: "installed", label: "Installed", disabled: true }],
+    [
+      "installed, updating",
+      { entry: entry({ state: "updating", progress: 40 }) },
+      { kind: "installed", label: "Updating… 40%", disabled: true },
+    ],
+    [
+      "installed, no launching here",
+      { entry: entry({}), canLaunch: false },
+      { kind: "installed", label: "Installed", disabled: true },
+    ],
     ["installed, offline", { entry: entry({}), online: false }, { kind: "installed", label: "Play", disabled: true }],
     ["running", { entry: entry({ state: "running" }) }, { kind: "running", label: "Stop", disabled: false }],
-    ["stopping", { entry: entry({ state: "running" }), stopping: true }, { kind: "running", label: "Stopping…", disabled: true }],
-    ["a web window open", { game: web, webWindow: { gameId: "g", windowId: "web-game-1" } }, { kind: "running", label: "Stop" }],
+    [
+      "stopping",
+      { entry: entry({ state: "running" }), stopping: true },
+      { kind: "running", label: "Stopping…", disabled: true },
+    ],
+    [
+      "a web window open",
+      { game: web, webWindow: { gameId: "g", windowId: "web-game-1" } },
+      { kind: "running", label: "Stop" },
+    ],
     ["downloading", { download: { gameId: "g", state: "downloading" } as DownloadEntry }, { kind: "download" }],
   ] as const)("%s", (_name, fields, expected) => {
     expect(actionBox(inputs(fields as Partial<ActionInputs>))).toMatchObject(expected);
@@ -63,7 +95,9 @@ describe("the game page's texts and marks", () => {
   it("cuts an update note of 161 characters to 159 and an ellipsis, without markup", () => {
     const excerpt = updateExcerpt(`## ${"a".repeat(161)}`);
     expect(excerpt).toBe(`${"a".repeat(159)}…`);
-    expect(updateExcerpt("![shot](x.png) See [the notes](https://x.test) *now*  `here`")).toBe("See the notes now here");
+    expect(updateExcerpt("![shot](x.png) See [the notes](https://x.test) *now*  `here`")).toBe(
+      "See the notes now here",
+    );
   });
 
   it("writes scores and comment excerpts", () => {
@@ -88,7 +122,14 @@ describe("the game page's texts and marks", () => {
       game({ id: "maker", tags: ["horror", "puzzle", "story-rich"] }),
       game({ id: "none", tags: ["racing"] }),
     ];
-    expect(moreLikeThis(catalogue, shown, ["maker"]).games.map((item) => item.id)).toEqual(["two-tags", "one-tag-mac", "one-tag"]);
-    expect(moreLikeThis([shown, catalogue[5]!], shown, [])).toMatchObject({ title: "More games", games: [{ id: "none" }] });
+    expect(moreLikeThis(catalogue, shown, ["maker"]).games.map((item) => item.id)).toEqual([
+      "two-tags",
+      "one-tag-mac",
+      "one-tag",
+    ]);
+    expect(moreLikeThis([shown, catalogue[5]!], shown, [])).toMatchObject({
+      title: "More games",
+      games: [{ id: "none" }],
+    });
   });
 });

@@ -1,6 +1,16 @@
 import { describe, expect, it } from "vitest";
 import { ideasOf } from "../../src/views/ideas/YourIdeas";
-import { characters, countdown, DRAFT_KEY, keyKeeper, likesText, readDraft, statusLabel, storeDraft, titleFits } from "../../src/views/ideas/idea-rules";
+import {
+  characters,
+  countdown,
+  DRAFT_KEY,
+  keyKeeper,
+  likesText,
+  readDraft,
+  statusLabel,
+  storeDraft,
+  titleFits,
+} from "../../src/views/ideas/idea-rules";
 
 const NOW = Date.UTC(2026, 11, 16, 12);
 const MINUTE = 60_000;
@@ -48,7 +58,10 @@ describe("idea rules", () => {
       setItem: (key: string, value: string) => void storage.set(key, value),
       removeItem: (key: string) => void storage.delete(key),
     } as unknown as Storage;
-    storage.set(DRAFT_KEY, JSON.stringify({ title: "t".repeat(130), body: "b", tags: ["A", 2, "B", "C", "D", "E", "F"] }));
+    storage.set(
+      DRAFT_KEY,
+      JSON.stringify({ title: "t".repeat(130), body: "b", tags: ["A", 2, "B", "C", "D", "E", "F"] }),
+    );
     expect(readDraft(fake)).toEqual({ title: "t".repeat(120), body: "b", tags: ["A", "B", "C", "D", "E"] });
     storage.set(DRAFT_KEY, "{not json");
     expect(readDraft(fake)).toEqual({ title: "", body: "", tags: [] });
@@ -64,7 +77,20 @@ describe("idea rules", () => {
   });
 
   it("splits the player's claims into Making and Past, each idea once, leaving out ideas shown before", () => {
-    const idea = (id: string) => ({ id, title: id, body: "", tags: [], likeCount: 0, author: null, createdAt: "", status: "open" as const, activeClaimCount: 0, madeCount: 0, commentCount: 0, images: [] });
+    const idea = (id: string) => ({
+      id,
+      title: id,
+      body: "",
+      tags: [],
+      likeCount: 0,
+      author: null,
+      createdAt: "",
+      status: "open" as const,
+      activeClaimCount: 0,
+      madeCount: 0,
+      commentCount: 0,
+      images: [],
+    });
     const claim = (state: string, left: number) => ({ state, deadlineAt: new Date(NOW + left).toISOString() });
     const items = [
       { idea: idea("a"), claim: claim("active", HOUR) },

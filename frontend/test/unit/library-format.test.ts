@@ -44,9 +44,19 @@ describe("the speed line", () => {
   it.each<[string, { received: number; total: number; bytesPerSecond: number }, boolean, string | null]>([
     ["stalled", { received: 1, total: 10, bytesPerSecond: 5 }, true, "Waiting for data…"],
     ["no speed says nothing", { received: 1, total: 10, bytesPerSecond: 0 }, false, null],
-    ["speed and time left", { received: 0, total: 90 * 1_048_576, bytesPerSecond: 1_048_576 }, false, "1 MB/s · About 2 min left"],
+    [
+      "speed and time left",
+      { received: 0, total: 90 * 1_048_576, bytesPerSecond: 1_048_576 },
+      false,
+      "1 MB/s · About 2 min left",
+    ],
     ["speed alone without a total", { received: 0, total: 0, bytesPerSecond: 2048 }, false, "2 KB/s"],
-    ["speed alone when 100 hours or more are left", { received: 0, total: 360_000 * 1024, bytesPerSecond: 1024 }, false, "1 KB/s"],
+    [
+      "speed alone when 100 hours or more are left",
+      { received: 0, total: 360_000 * 1024, bytesPerSecond: 1024 },
+      false,
+      "1 KB/s",
+    ],
   ])("%s", (_why, figures, stalled, text) => expect(speedLine(figures, stalled)).toBe(text));
 });
 

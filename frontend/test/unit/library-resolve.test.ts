@@ -23,16 +23,59 @@ function sources(detail: (id: string) => Json) {
 const asDetail = (id: string): Json => {
   const game = CATALOG.find((candidate) => candidate.id === id);
   if (!game) throw new Error("not_found");
-  return { game, webPlayable: false, credits: null, trailers: [], likes: null, updates: [], comments: null, rating: null, plays: null, moreFrom: null } as unknown as Json;
+  return {
+    game,
+    webPlayable: false,
+    credits: null,
+    trailers: [],
+    likes: null,
+    updates: [],
+    comments: null,
+    rating: null,
+    plays: null,
+    moreFrom: null,
+  } as unknown as Json;
 };
 
 describe("resolving library game ids to catalogue games", () => {
-  const cases: { why: string; ids: string[]; player: string | null; detail?: (id: string) => Json; titles: string[]; asked: string[] }[] = [
-    { why: "games on the first pages come from the catalogue", ids: ["game-orbit", "game-lantern"], player: "p", titles: ["Orbit Drift", "Lantern Keeper"], asked: [] },
-    { why: "a game beyond the catalogue pages comes from its detail's game", ids: ["game-ember", "game-orbit"], player: "p", titles: [EMBER.title, "Orbit Drift"], asked: ["game-ember"] },
+  const cases: {
+    why: string;
+    ids: string[];
+    player: string | null;
+    detail?: (id: string) => Json;
+    titles: string[];
+    asked: string[];
+  }[] = [
+    {
+      why: "games on the first pages come from the catalogue",
+      ids: ["game-orbit", "game-lantern"],
+      player: "p",
+      titles: ["Orbit Drift", "Lantern Keeper"],
+      asked: [],
+    },
+    {
+      why: "a game beyond the catalogue pages comes from its detail's game",
+      ids: ["game-ember", "game-orbit"],
+      player: "p",
+      titles: [EMBER.title, "Orbit Drift"],
+      asked: ["game-ember"],
+    },
     { why: "without a player no detail is read", ids: ["game-ember"], player: null, titles: [], asked: [] },
-    { why: "a detail of another game is dropped", ids: ["game-ember"], player: "p", detail: () => asDetail("game-orbit"), titles: [], asked: ["game-ember"] },
-    { why: "a failed detail read is ignored", ids: ["game-ember", "game-nothing"], player: "p", titles: [EMBER.title], asked: ["game-ember", "game-nothing"] },
+    {
+      why: "a detail of another game is dropped",
+      ids: ["game-ember"],
+      player: "p",
+      detail: () => asDetail("game-orbit"),
+      titles: [],
+      asked: ["game-ember"],
+    },
+    {
+      why: "a failed detail read is ignored",
+      ids: ["game-ember", "game-nothing"],
+      player: "p",
+      titles: [EMBER.title],
+      asked: ["game-ember", "game-nothing"],
+    },
   ];
   it.each(cases)("$why", async ({ ids, player, detail, titles, asked }) => {
     const world = sources(detail ?? asDetail);

@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import type { GameEntry } from "../../src/session/library-lists";
 import { createSavedGames, SIGN_IN_TO_CONTINUE } from "../../src/state/saved-games";
-import { actionLabel, installNote, parseCollections, pressedAction, primaryLabel, visibleGames } from "../../src/views/library/library-rules";
+import {
+  actionLabel,
+  installNote,
+  parseCollections,
+  pressedAction,
+  primaryLabel,
+  visibleGames,
+} from "../../src/views/library/library-rules";
 import { account, connect, connected, item, library, makeClient } from "./support";
 
 async function snapshotOf(items: Parameters<typeof library>[1], extra: Parameters<typeof library>[2] = {}) {
@@ -15,15 +22,36 @@ describe("a library game's buttons", () => {
   it.each<[string, Parameters<typeof item>[0], object, string, string]>([
     ["installed and idle", { gameId: "g" }, {}, "Play", "Play now"],
     ["an installed game whose download failed", { gameId: "g", status: "failed" }, {}, "Retry", "Retry"],
-    ["an update due on play", { gameId: "g", updateAvailable: true, updateMode: "on_play" }, {}, "Update and play", "Update and play"],
     [
-      "an automatic update while updates are paused",
-      { gameId: "g", updateAvailable: true, updateMode: "automatic" },
-      { preferences: { notifications: false, bytesPerSecond: 0, pauseWhilePlaying: true, scheduleStart: 0, scheduleEnd: 0, pauseUpdates: true } },
+      "an update due on play",
+      { gameId: "g", updateAvailable: true, updateMode: "on_play" },
+      {},
       "Update and play",
       "Update and play",
     ],
-    ["updating with progress", { gameId: "g", status: "downloading", received: 1, total: 4 }, {}, "Updating… 25%", "Updating… 25%"],
+    [
+      "an automatic update while updates are paused",
+      { gameId: "g", updateAvailable: true, updateMode: "automatic" },
+      {
+        preferences: {
+          notifications: false,
+          bytesPerSecond: 0,
+          pauseWhilePlaying: true,
+          scheduleStart: 0,
+          scheduleEnd: 0,
+          pauseUpdates: true,
+        },
+      },
+      "Update and play",
+      "Update and play",
+    ],
+    [
+      "updating with progress",
+      { gameId: "g", status: "downloading", received: 1, total: 4 },
+      {},
+      "Updating… 25%",
+      "Updating… 25%",
+    ],
     ["starting", { gameId: "g", launch: "starting" }, {}, "Cancel launch", "Cancel launch"],
     ["running", { gameId: "g", launch: "running" }, {}, "Stop", "Stop game"],
     ["not installed", { gameId: "g", installed: false, status: "not_installed" }, {}, "Install", "Install game"],
@@ -44,8 +72,15 @@ describe("a library game's buttons", () => {
   });
 
   it("carries the item's play time, collections, favourite and update mode", async () => {
-    const [game] = await gamesOf([item({ gameId: "g", playSeconds: 61, collections: ["Cozy"], favorite: true, updateMode: "on_play" })]);
-    expect([game?.playSeconds, game?.collections, game?.favorite, game?.updateMode]).toEqual([61, ["Cozy"], true, "on_play"]);
+    const [game] = await gamesOf([
+      item({ gameId: "g", playSeconds: 61, collections: ["Cozy"], favorite: true, updateMode: "on_play" }),
+    ]);
+    expect([game?.playSeconds, game?.collections, game?.favorite, game?.updateMode]).toEqual([
+      61,
+      ["Cozy"],
+      true,
+      "on_play",
+    ]);
   });
 });
 
@@ -57,12 +92,19 @@ describe("the library's texts and lists", () => {
   ])("reads the collections text %j", (text, names) => expect(parseCollections(text)).toEqual(names));
 
   it.each<[string, Partial<GameEntry>, string | null, string]>([
-    ["an update required", { updateRequired: true, installed: true }, "1 GB", "Update required · Play updates the game first"],
+    [
+      "an update required",
+      { updateRequired: true, installed: true },
+      "1 GB",
+      "Update required · Play updates the game first",
+    ],
     ["installed with a size", { installed: true }, "1 GB", "Installed on this computer · 1 GB"],
     ["installed without a size", { installed: true }, null, "Installed on this computer"],
     ["not installed with a size", { installed: false }, "2 GB", "Needs 2 GB on this computer"],
     ["not installed without a size", { installed: false }, null, "Not installed on this computer"],
-  ])("the install note: %s", (_why, game, size, note) => expect(installNote({ updateRequired: false, ...game } as GameEntry, size)).toBe(note));
+  ])("the install note: %s", (_why, game, size, note) =>
+    expect(installNote({ updateRequired: false, ...game } as GameEntry, size)).toBe(note),
+  );
 
   it("sorts recently played by last play, ties by title", async () => {
     const games = await gamesOf([

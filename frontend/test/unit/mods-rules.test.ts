@@ -1,9 +1,23 @@
 import { describe, expect, it } from "vitest";
-import { failureText, primaryButton, shouldAutoPlay, UNREACHABLE, type InstallerState, type Phase } from "../../src/views/mods/installer-rules";
+import {
+  failureText,
+  primaryButton,
+  shouldAutoPlay,
+  UNREACHABLE,
+  type InstallerState,
+  type Phase,
+} from "../../src/views/mods/installer-rules";
 import { modCard, modSlugOf, relatedMods, requiresText } from "../../src/views/mods/mod-rules";
 import { MODS, type Mod } from "../../src/views/mods/mods-table";
 
-const state = (phase: Phase, removable = false): InstallerState => ({ phase, version: "2.4.1", folder: null, message: "", missing: [], removable });
+const state = (phase: Phase, removable = false): InstallerState => ({
+  phase,
+  version: "2.4.1",
+  folder: null,
+  message: "",
+  missing: [],
+  removable,
+});
 
 describe("the installer dialog's primary button", () => {
   it.each([
@@ -60,7 +74,15 @@ describe("mods among games", () => {
   it("makes a game-like card named by the mod's slug", () => {
     const featured = MODS[0] as Mod;
     const card = modCard(featured);
-    expect(card).toMatchObject({ id: "mod:quillmere", slug: null, subtitle: "Team Fortress 2 × Source SDK Base 2013 Multiplayer", platforms: ["windows"], accessModel: "free", price: null, publishedAt: "2026-11-02" });
+    expect(card).toMatchObject({
+      id: "mod:quillmere",
+      slug: null,
+      subtitle: "Team Fortress 2 × Source SDK Base 2013 Multiplayer",
+      platforms: ["windows"],
+      accessModel: "free",
+      price: null,
+      publishedAt: "2026-11-02",
+    });
     expect(card.tags).toEqual(["Action", "Shooter", "Multiplayer"]);
     expect(modCard(mod("unlisted", ["A", "B"])).description).toBe("unlisted tagline");
     expect(modSlugOf("mod:quillmere")).toBe("quillmere");
@@ -68,7 +90,14 @@ describe("mods among games", () => {
   });
 
   it("lists related mods sharing a game first, then the rest, at most four", () => {
-    const table = [mod("a", ["X", "Y"]), mod("b", ["Z"]), mod("c", ["Y"]), mod("d", ["W"]), mod("e", ["X"]), mod("f", ["V"])];
+    const table = [
+      mod("a", ["X", "Y"]),
+      mod("b", ["Z"]),
+      mod("c", ["Y"]),
+      mod("d", ["W"]),
+      mod("e", ["X"]),
+      mod("f", ["V"]),
+    ];
     expect(relatedMods(table[0] as Mod, table).map((m) => m.slug)).toEqual(["c", "e", "b", "d"]);
   });
 

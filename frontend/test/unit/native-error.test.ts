@@ -6,7 +6,14 @@ import { acquisitionText, GENERIC_TEXT } from "../../src/client/texts";
 const GENERIC = "Something went wrong. Please try again.";
 
 describe("a native rejection becomes the page's error record", () => {
-  const cases: Array<{ why: string; value: unknown; code: string | null; message: string; unexpected: boolean; reason?: string }> = [
+  const cases: Array<{
+    why: string;
+    value: unknown;
+    code: string | null;
+    message: string;
+    unexpected: boolean;
+    reason?: string;
+  }> = [
     {
       why: "a failed connect is a sentence and is shown as it is",
       value: "Orlume could not connect. Try again.",
@@ -96,7 +103,13 @@ describe("a native rejection becomes the page's error record", () => {
       message: "Orlume Games is finishing something else. Try again in a moment.",
       unexpected: false,
     },
-    { why: "a plain object with an internal code is a fault", value: { code: "internal" }, code: "internal", message: GENERIC, unexpected: true },
+    {
+      why: "a plain object with an internal code is a fault",
+      value: { code: "internal" },
+      code: "internal",
+      message: GENERIC,
+      unexpected: true,
+    },
     {
       why: "the website command's refusal keeps its code and shows its sentence",
       value: { code: "invalid_args", message: "This page isn’t available", reason: "destination: unknown variant `x`" },
@@ -136,7 +149,14 @@ describe("a native rejection becomes the page's error record", () => {
       unexpected: true,
       reason: "object with status, body",
     },
-    { why: "an error object is a fault", value: new TypeError("x is undefined"), code: null, message: GENERIC, unexpected: true, reason: "x is undefined" },
+    {
+      why: "an error object is a fault",
+      value: new TypeError("x is undefined"),
+      code: null,
+      message: GENERIC,
+      unexpected: true,
+      reason: "x is undefined",
+    },
     { why: "a number is a fault", value: 42, code: null, message: GENERIC, unexpected: true, reason: "42" },
     { why: "null is a fault", value: null, code: null, message: GENERIC, unexpected: true, reason: "null" },
   ];
@@ -146,7 +166,11 @@ describe("a native rejection becomes the page's error record", () => {
     expect(error).toBeInstanceOf(NativeError);
     expect(error.name).toBe("NativeError");
     expect(error.command).toBe("desktop_test");
-    expect({ code: error.code, message: error.message, unexpected: error.unexpected }).toEqual({ code, message, unexpected });
+    expect({ code: error.code, message: error.message, unexpected: error.unexpected }).toEqual({
+      code,
+      message,
+      unexpected,
+    });
     if (reason !== undefined) expect(error.reason).toBe(reason);
   });
 
@@ -197,13 +221,21 @@ describe("a text reads as a sentence only when written for a person", () => {
 describe("redaction takes secrets out of a diagnostic text", () => {
   const cases: Array<[input: string, output: string, why: string]> = [
     ["a   b\n\tc", "a b c", "white space runs"],
-    ["GET https://api.orlume.games/v1/x?token=abc#frag failed", "GET https://api.orlume.games/v1/x failed", "query and fragment"],
+    [
+      "GET https://api.orlume.games/v1/x?token=abc#frag failed",
+      "GET https://api.orlume.games/v1/x failed",
+      "query and fragment",
+    ],
     ["mail ada@example.com now", "mail <email> now", "e-mail address"],
     ["Authorization: Bearer abc.def", "Authorization: Bearer <redacted>", "bearer token"],
     ["token eyJhbGciOi.eyJzdWIi.c2lnbmF0dXJl end", "token <redacted> end", "three-part token"],
     ['field "secret value" rejected', 'field "…" rejected', "quoted text"],
     ["key " + "A".repeat(40), "key <redacted>", "long run"],
-    ["x".repeat(20) + " ".repeat(3) + "y".repeat(400), ("x".repeat(20) + " " + "<redacted>").slice(0, 300), "long run is cut"],
+    [
+      "x".repeat(20) + " ".repeat(3) + "y".repeat(400),
+      ("x".repeat(20) + " " + "<redacted>").slice(0, 300),
+      "long run is cut",
+    ],
   ];
   it.each(cases)("%s", (input, output) => {
     expect(redactReason(input)).toBe(output);
@@ -215,10 +247,20 @@ describe("redaction takes secrets out of a diagnostic text", () => {
 
 describe("what a view shows for anything it caught", () => {
   const cases: Array<[value: unknown, shown: string, unexpected: boolean, why: string]> = [
-    [toNativeError("c", "busy"), "Orlume Games is finishing something else. Try again in a moment.", false, "a NativeError"],
+    [
+      toNativeError("c", "busy"),
+      "Orlume Games is finishing something else. Try again in a moment.",
+      false,
+      "a NativeError",
+    ],
     ["sign_in_required", "Sign in to your Orlume account to continue.", false, "a bare code"],
     ["Could not connect to your account", "Could not connect to your account.", false, "a bare sentence"],
-    [new Error("Could not connect to Orlume Games. Try again."), "Could not connect to Orlume Games. Try again.", false, "an error with a text"],
+    [
+      new Error("Could not connect to Orlume Games. Try again."),
+      "Could not connect to Orlume Games. Try again.",
+      false,
+      "an error with a text",
+    ],
     [new TypeError("a is not a function"), GENERIC_TEXT, true, "a type error"],
     [new Error(""), GENERIC_TEXT, true, "an error without a message"],
     [{ code: "busy" }, GENERIC_TEXT, true, "a value that is no error"],

@@ -9,10 +9,22 @@ import { makeClient, settle } from "./support";
 
 const PLAYER = "player-ada";
 
-function snapshot(fields: { ageBand?: OnboardingSnapshot["ageBand"]; needsProfileSetup?: boolean; version?: number; userId?: string } = {}): OnboardingSnapshot {
+function snapshot(
+  fields: {
+    ageBand?: OnboardingSnapshot["ageBand"];
+    needsProfileSetup?: boolean;
+    version?: number;
+    userId?: string;
+  } = {},
+): OnboardingSnapshot {
   return {
     userId: fields.userId ?? PLAYER,
-    profile: { handle: null, displayName: "Player", version: fields.version ?? 1, needsProfileSetup: fields.needsProfileSetup ?? true },
+    profile: {
+      handle: null,
+      displayName: "Player",
+      version: fields.version ?? 1,
+      needsProfileSetup: fields.needsProfileSetup ?? true,
+    },
     ageBand: fields.ageBand ?? null,
   };
 }
@@ -20,16 +32,76 @@ const ONBOARDED = snapshot({ ageBand: "adult", needsProfileSetup: false });
 
 describe("the birthday form", () => {
   const today = new Date(2026, 2, 1, 10, 0, 0);
-  const cases: Array<{ why: string; day: string; month: string; year: string; check: ReturnType<typeof checkBirthday> }> = [
-    { why: "a real date is sent with two-digit month and day", day: "9", month: "3", year: "2008", check: { kind: "valid", date: "2008-03-09" } },
-    { why: "29 February 2024 exists", day: "29", month: "02", year: "2024", check: { kind: "valid", date: "2024-02-29" } },
-    { why: "29 February 2023 does not", day: "29", month: "2", year: "2023", check: { kind: "error", error: "Enter a valid date." } },
-    { why: "a 31st of April does not", day: "31", month: "4", year: "2000", check: { kind: "error", error: "Enter a valid date." } },
-    { why: "month 13 does not", day: "1", month: "13", year: "2000", check: { kind: "error", error: "Enter a valid date." } },
-    { why: "day 0 does not", day: "0", month: "1", year: "2000", check: { kind: "error", error: "Enter a valid date." } },
-    { why: "year 0 does not", day: "1", month: "1", year: "0000", check: { kind: "error", error: "Enter a valid date." } },
-    { why: "today is not in the future", day: "1", month: "3", year: "2026", check: { kind: "valid", date: "2026-03-01" } },
-    { why: "tomorrow is", day: "2", month: "3", year: "2026", check: { kind: "error", error: "Your birthday can’t be in the future." } },
+  const cases: Array<{
+    why: string;
+    day: string;
+    month: string;
+    year: string;
+    check: ReturnType<typeof checkBirthday>;
+  }> = [
+    {
+      why: "a real date is sent with two-digit month and day",
+      day: "9",
+      month: "3",
+      year: "2008",
+      check: { kind: "valid", date: "2008-03-09" },
+    },
+    {
+      why: "29 February 2024 exists",
+      day: "29",
+      month: "02",
+      year: "2024",
+      check: { kind: "valid", date: "2024-02-29" },
+    },
+    {
+      why: "29 February 2023 does not",
+      day: "29",
+      month: "2",
+      year: "2023",
+      check: { kind: "error", error: "Enter a valid date." },
+    },
+    {
+      why: "a 31st of April does not",
+      day: "31",
+      month: "4",
+      year: "2000",
+      check: { kind: "error", error: "Enter a valid date." },
+    },
+    {
+      why: "month 13 does not",
+      day: "1",
+      month: "13",
+      year: "2000",
+      check: { kind: "error", error: "Enter a valid date." },
+    },
+    {
+      why: "day 0 does not",
+      day: "0",
+      month: "1",
+      year: "2000",
+      check: { kind: "error", error: "Enter a valid date." },
+    },
+    {
+      why: "year 0 does not",
+      day: "1",
+      month: "1",
+      year: "0000",
+      check: { kind: "error", error: "Enter a valid date." },
+    },
+    {
+      why: "today is not in the future",
+      day: "1",
+      month: "3",
+      year: "2026",
+      check: { kind: "valid", date: "2026-03-01" },
+    },
+    {
+      why: "tomorrow is",
+      day: "2",
+      month: "3",
+      year: "2026",
+      check: { kind: "error", error: "Your birthday can’t be in the future." },
+    },
     { why: "a three-digit year is not complete", day: "1", month: "1", year: "199", check: { kind: "incomplete" } },
     { why: "an empty day is not complete", day: "", month: "1", year: "1990", check: { kind: "incomplete" } },
     { why: "an empty month is not complete", day: "1", month: "", year: "1990", check: { kind: "incomplete" } },
@@ -75,8 +147,18 @@ describe("the profile form", () => {
 describe("the onboarding steps", () => {
   const cases: Array<{ why: string; snapshot: OnboardingSnapshot; step: string; onboarded: boolean }> = [
     { why: "no birthday asks for it", snapshot: snapshot(), step: "birthday", onboarded: false },
-    { why: "no birthday comes first even with a profile", snapshot: snapshot({ needsProfileSetup: false }), step: "birthday", onboarded: false },
-    { why: "a birthday but no profile asks for the profile", snapshot: snapshot({ ageBand: "teen" }), step: "profile", onboarded: false },
+    {
+      why: "no birthday comes first even with a profile",
+      snapshot: snapshot({ needsProfileSetup: false }),
+      step: "birthday",
+      onboarded: false,
+    },
+    {
+      why: "a birthday but no profile asks for the profile",
+      snapshot: snapshot({ ageBand: "teen" }),
+      step: "profile",
+      onboarded: false,
+    },
     { why: "both make the account onboarded", snapshot: ONBOARDED, step: "profile", onboarded: true },
   ];
   it.each(cases)("$why", ({ snapshot: given, step, onboarded }) => {
@@ -85,18 +167,40 @@ describe("the onboarding steps", () => {
   });
 
   const views: Array<{ why: string; inputs: Parameters<typeof gateView>[0]; view: string }> = [
-    { why: "not checking shows the pages", inputs: { checking: false, snapshot: null, readFailed: true }, view: "pages" },
-    { why: "the first read shows the screen", inputs: { checking: true, snapshot: null, readFailed: false }, view: "onboarding" },
-    { why: "a failed first read shows the pages with the notice", inputs: { checking: true, snapshot: null, readFailed: true }, view: "pages_with_check_notice" },
-    { why: "a snapshot to complete shows the screen", inputs: { checking: true, snapshot: snapshot(), readFailed: true }, view: "onboarding" },
-    { why: "an onboarded snapshot shows the pages", inputs: { checking: true, snapshot: ONBOARDED, readFailed: false }, view: "pages" },
+    {
+      why: "not checking shows the pages",
+      inputs: { checking: false, snapshot: null, readFailed: true },
+      view: "pages",
+    },
+    {
+      why: "the first read shows the screen",
+      inputs: { checking: true, snapshot: null, readFailed: false },
+      view: "onboarding",
+    },
+    {
+      why: "a failed first read shows the pages with the notice",
+      inputs: { checking: true, snapshot: null, readFailed: true },
+      view: "pages_with_check_notice",
+    },
+    {
+      why: "a snapshot to complete shows the screen",
+      inputs: { checking: true, snapshot: snapshot(), readFailed: true },
+      view: "onboarding",
+    },
+    {
+      why: "an onboarded snapshot shows the pages",
+      inputs: { checking: true, snapshot: ONBOARDED, readFailed: false },
+      view: "pages",
+    },
   ];
   it.each(views)("$why", ({ inputs, view }) => {
     expect(gateView(inputs)).toBe(view);
   });
 
   it("waits 5 s before the first background read, doubling up to 120 s", () => {
-    expect([0, 1, 2, 3, 4, 5, 6, 20].map(retryDelay)).toEqual([5_000, 10_000, 20_000, 40_000, 80_000, 120_000, 120_000, 120_000]);
+    expect([0, 1, 2, 3, 4, 5, 6, 20].map(retryDelay)).toEqual([
+      5_000, 10_000, 20_000, 40_000, 80_000, 120_000, 120_000, 120_000,
+    ]);
   });
 });
 
@@ -183,7 +287,9 @@ describe("the onboarding gate", () => {
     expect(events).toEqual(["onboarded"]);
 
     const second = await gateOnFake();
-    second.native.replyOnce("desktop_onboarding", snapshot({ ageBand: "adult" })).replyOnce("desktop_onboarding", ONBOARDED);
+    second.native
+      .replyOnce("desktop_onboarding", snapshot({ ageBand: "adult" }))
+      .replyOnce("desktop_onboarding", ONBOARDED);
     second.gate.read();
     await vi.advanceTimersByTimeAsync(0);
     second.gate.setupProfile("Ada", "ada", 1);

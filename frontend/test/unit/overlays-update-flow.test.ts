@@ -15,7 +15,11 @@ import { createFlowRunner, type FlowDeps } from "../../src/overlays/update-flow-
 import { warningText } from "../../src/overlays/update-view";
 import { UPDATE_TEXTS } from "../../src/overlays/update-texts";
 
-const downloading = (received: number, total: number | null = 100): RecordView => ({ phase: "downloading", received, total });
+const downloading = (received: number, total: number | null = 100): RecordView => ({
+  phase: "downloading",
+  received,
+  total,
+});
 const READY: RecordView = { phase: "ready", received: 100, total: 100 };
 const FAILED: RecordView = { phase: "failed", received: 0, total: null };
 
@@ -44,7 +48,13 @@ describe("the required-update flow moves through its states", () => {
     onlineFailures?: number;
     retryInFlight?: boolean;
   }> = [
-    { why: "it waits in the release notes until the player starts it", events: [], state: "available", stage: null, commands: [] },
+    {
+      why: "it waits in the release notes until the player starts it",
+      events: [],
+      state: "available",
+      stage: null,
+      commands: [],
+    },
     {
       why: "starting on a record that has not received bytes prepares",
       events: [start(downloading(0))],
@@ -229,14 +239,38 @@ describe("the required-update flow moves through its states", () => {
 describe("the progress display blends the fake clock with the real download", () => {
   const cases: Array<{ why: string; elapsed: number; record: RecordView; percent: number; step: number }> = [
     { why: "the very start shows 1 %", elapsed: 0, record: downloading(0), percent: 1, step: 1 },
-    { why: "a negative elapsed time is clamped to the start", elapsed: -500, record: downloading(0), percent: 1, step: 1 },
-    { why: "fake 16 beats real 10 after 20 s, in step 2", elapsed: 20_000, record: downloading(10), percent: 16, step: 2 },
+    {
+      why: "a negative elapsed time is clamped to the start",
+      elapsed: -500,
+      record: downloading(0),
+      percent: 1,
+      step: 1,
+    },
+    {
+      why: "fake 16 beats real 10 after 20 s, in step 2",
+      elapsed: 20_000,
+      record: downloading(10),
+      percent: 16,
+      step: 2,
+    },
     { why: "real 50 beats fake 16", elapsed: 20_000, record: downloading(50), percent: 50, step: 2 },
     { why: "the real percent stops at 96", elapsed: 1_000, record: downloading(100), percent: 96, step: 1 },
-    { why: "an unknown total uses the fake percent alone", elapsed: 60_000, record: downloading(90, null), percent: 48, step: 5 },
+    {
+      why: "an unknown total uses the fake percent alone",
+      elapsed: 60_000,
+      record: downloading(90, null),
+      percent: 48,
+      step: 5,
+    },
     { why: "a ready record uses the fake percent alone", elapsed: 30_000, record: READY, percent: 24, step: 3 },
     { why: "a step ends exactly at its cumulative end", elapsed: 18_000, record: downloading(0), percent: 14, step: 2 },
-    { why: "past two minutes it holds at 96 in step 9", elapsed: TOTAL_DURATION * 3, record: downloading(0), percent: 96, step: 9 },
+    {
+      why: "past two minutes it holds at 96 in step 9",
+      elapsed: TOTAL_DURATION * 3,
+      record: downloading(0),
+      percent: 96,
+      step: 9,
+    },
   ];
   for (const test of cases) {
     it(test.why, () => {
@@ -251,7 +285,12 @@ describe("the progress display blends the fake clock with the real download", ()
   it("a tick sets the step label and text from the elapsed time", () => {
     const started = run([start(downloading(10), 0)]).state;
     const ticked = run([{ type: "tick", now: 20_000, record: downloading(10) }], started).state;
-    expect(ticked).toMatchObject({ percent: 16, step: 2, stepLabel: "Polishing the renderer", stepText: "Step 2 of 9" });
+    expect(ticked).toMatchObject({
+      percent: 16,
+      step: 2,
+      stepLabel: "Polishing the renderer",
+      stepText: "Step 2 of 9",
+    });
   });
 });
 

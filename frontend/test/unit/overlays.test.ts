@@ -30,18 +30,38 @@ describe("the app root picks one update surface", () => {
   const none: SurfaceInputs = { record: null, playing: false, problem: null, postponed: null };
   const cases: Array<{ why: string; inputs: Partial<SurfaceInputs>; kind: string }> = [
     { why: "no record and no problem shows nothing", inputs: {}, kind: "none" },
-    { why: "a required record shows the blocker", inputs: { record: record({ required: true, phase: "downloading" }) }, kind: "required" },
+    {
+      why: "a required record shows the blocker",
+      inputs: { record: record({ required: true, phase: "downloading" }) },
+      kind: "required",
+    },
     {
       why: "an optional record with the unsupported-version problem shows the blocker",
       inputs: { record: record({ phase: "downloading" }), problem: "app_update_required" },
       kind: "required",
     },
-    { why: "the unsupported-version problem alone shows the unsupported panel", inputs: { problem: "app_update_required" }, kind: "unsupported" },
+    {
+      why: "the unsupported-version problem alone shows the unsupported panel",
+      inputs: { problem: "app_update_required" },
+      kind: "unsupported",
+    },
     { why: "a ready optional record invites", inputs: { record: record() }, kind: "invite" },
     { why: "a downloading optional record waits", inputs: { record: record({ phase: "downloading" }) }, kind: "none" },
-    { why: "after Later on 2.0.1 the invite stays hidden", inputs: { record: record(), postponed: "2.0.1" }, kind: "none" },
-    { why: "another version invites again", inputs: { record: record({ version: "2.0.2" }), postponed: "2.0.1" }, kind: "invite" },
-    { why: "a required update waits while a game plays", inputs: { record: record({ required: true }), playing: true }, kind: "none" },
+    {
+      why: "after Later on 2.0.1 the invite stays hidden",
+      inputs: { record: record(), postponed: "2.0.1" },
+      kind: "none",
+    },
+    {
+      why: "another version invites again",
+      inputs: { record: record({ version: "2.0.2" }), postponed: "2.0.1" },
+      kind: "invite",
+    },
+    {
+      why: "a required update waits while a game plays",
+      inputs: { record: record({ required: true }), playing: true },
+      kind: "none",
+    },
     { why: "no invite while a game plays", inputs: { record: record(), playing: true }, kind: "none" },
   ];
   for (const test of cases) {
@@ -59,7 +79,14 @@ describe("the update record is read defensively", () => {
     { why: "an unknown phase is no offer", value: { version: "1", phase: "installing" }, read: null },
     {
       why: "a full record is kept as it is",
-      value: { version: "2.0.1", highlights: ["Faster"], required: true, phase: "downloading", received: 10, total: 100 },
+      value: {
+        version: "2.0.1",
+        highlights: ["Faster"],
+        required: true,
+        phase: "downloading",
+        received: 10,
+        total: 100,
+      },
       read: record({ highlights: ["Faster"], required: true, phase: "downloading", received: 10, total: 100 }),
     },
     {
@@ -76,7 +103,13 @@ describe("the update record is read defensively", () => {
 });
 
 describe("the confirmations name a playing game before their general text", () => {
-  const cases: Array<{ kind: ConfirmationKind; playing: string | null; title: string; body: string; buttons: [string, string] }> = [
+  const cases: Array<{
+    kind: ConfirmationKind;
+    playing: string | null;
+    title: string;
+    body: string;
+    buttons: [string, string];
+  }> = [
     {
       kind: "quit",
       playing: null,
@@ -151,12 +184,23 @@ describe("update texts", () => {
     { why: "a running game as a code", error: "game_running", text: UPDATE_TEXTS.gameRunning, reconnect: false },
     {
       why: "a running game as a native error",
-      error: new NativeError({ command: "desktop_update", code: "game_running", message: "m", reason: "r", unexpected: false }),
+      error: new NativeError({
+        command: "desktop_update",
+        code: "game_running",
+        message: "m",
+        reason: "r",
+        unexpected: false,
+      }),
       text: UPDATE_TEXTS.gameRunning,
       reconnect: false,
     },
     { why: "any other refusal", error: "Update failed", text: UPDATE_TEXTS.installFailed, reconnect: true },
-    { why: "a value that is not a failure text", error: { odd: true }, text: UPDATE_TEXTS.installFailed, reconnect: true },
+    {
+      why: "a value that is not a failure text",
+      error: { odd: true },
+      text: UPDATE_TEXTS.installFailed,
+      reconnect: true,
+    },
   ];
   for (const test of failures) {
     it(`a refused restart: ${test.why}`, () => {
@@ -202,11 +246,23 @@ describe("notices raised by other views", () => {
 });
 
 describe("the settings update check says one thing at a time", () => {
-  const cases: Array<{ why: string; record: UpdateRecord | null; check: UpdateCheckState; text: string | null; disabled: boolean }> = [
+  const cases: Array<{
+    why: string;
+    record: UpdateRecord | null;
+    check: UpdateCheckState;
+    text: string | null;
+    disabled: boolean;
+  }> = [
     { why: "nothing before a check", record: null, check: "idle", text: null, disabled: false },
     { why: "checking", record: null, check: "checking", text: "Checking for updates…", disabled: true },
     { why: "up to date", record: null, check: "checked", text: "Orlume Games is up to date.", disabled: false },
-    { why: "a failed check", record: null, check: "failed", text: "Orlume Games couldn’t check for updates. Try again later.", disabled: false },
+    {
+      why: "a failed check",
+      record: null,
+      check: "failed",
+      text: "Orlume Games couldn’t check for updates. Try again later.",
+      disabled: false,
+    },
     {
       why: "a ready record outranks everything",
       record: record(),

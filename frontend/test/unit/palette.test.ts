@@ -1,6 +1,12 @@
 import { describe, expect, it } from "vitest";
 import { createGameList } from "../../src/views/palette/game-list";
-import { actionEntries, categories, categoryLabel, pageEntries, type PaletteGame } from "../../src/views/palette/palette-entries";
+import {
+  actionEntries,
+  categories,
+  categoryLabel,
+  pageEntries,
+  type PaletteGame,
+} from "../../src/views/palette/palette-entries";
 import { paletteShortcut, rowKey, stepped } from "../../src/views/palette/palette-keys";
 import { matchText, normaliseQuery, rank } from "../../src/views/palette/palette-match";
 import { paletteResults, resultCountBucket, type ResultInputs } from "../../src/views/palette/palette-results";
@@ -60,7 +66,13 @@ describe("the palette's ranking of a list", () => {
     { label: "Sea Legends", keywords: "" },
     { label: "Lighthouse", keywords: "" },
   ];
-  const labels = (query: string) => rank(entries, query, (e) => e.label, (e) => e.keywords).map((r) => r.entry.label);
+  const labels = (query: string) =>
+    rank(
+      entries,
+      query,
+      (e) => e.label,
+      (e) => e.keywords,
+    ).map((r) => r.entry.label);
 
   it.each([
     ["sea", ["Sea Legends", "Open Sea", "Oversea", "Ships"]],
@@ -72,13 +84,24 @@ describe("the palette's ranking of a list", () => {
   });
 
   it("counts a strong secondary match at 0.4 of its score, without highlighting", () => {
-    const ships = rank(entries, "sea", (e) => e.label, (e) => e.keywords).find((r) => r.entry.label === "Ships");
+    const ships = rank(
+      entries,
+      "sea",
+      (e) => e.label,
+      (e) => e.keywords,
+    ).find((r) => r.entry.label === "Ships");
     expect(ships?.score).toBeCloseTo((1000 - 0 - 0.09) * 0.4, 10);
     expect(ships?.positions).toEqual([]);
   });
 });
 
-const game = (id: string, title: string, tags: string[] = [], subtitle = ""): PaletteGame => ({ id, title, subtitle, tags, artwork: `art/${id}.png` });
+const game = (id: string, title: string, tags: string[] = [], subtitle = ""): PaletteGame => ({
+  id,
+  title,
+  subtitle,
+  tags,
+  artwork: `art/${id}.png`,
+});
 
 describe("the palette's groups", () => {
   const games = [
@@ -98,20 +121,94 @@ describe("the palette's groups", () => {
     ...change,
   });
   const shape = (change: Partial<ResultInputs>) =>
-    paletteResults(inputs(change)).groups.map((group) => [group.title, group.items.map((item) => ("query" in item ? `${item.kind}:${item.query}` : item.kind === "game" ? item.game.title : item.kind === "category" ? item.category.label : item.entry.label))]);
+    paletteResults(inputs(change)).groups.map((group) => [
+      group.title,
+      group.items.map((item) =>
+        "query" in item
+          ? `${item.kind}:${item.query}`
+          : item.kind === "game"
+            ? item.game.title
+            : item.kind === "category"
+              ? item.category.label
+              : item.entry.label,
+      ),
+    ]);
 
   it.each([
-    ["an empty field with searches: recent, then the first five games", { recent: ["sea", "rally"] }, [["Recent searches", ["recent:sea", "recent:rally"]], ["Popular", ["Sea Legends", "Open Sea", "Rally Dust", "Harbour Mod"]]]],
+    [
+      "an empty field with searches: recent, then the first five games",
+      { recent: ["sea", "rally"] },
+      [
+        ["Recent searches", ["recent:sea", "recent:rally"]],
+        ["Popular", ["Sea Legends", "Open Sea", "Rally Dust", "Harbour Mod"]],
+      ],
+    ],
     ["an empty field without searches", {}, [["Popular", ["Sea Legends", "Open Sea", "Rally Dust", "Harbour Mod"]]]],
-    ["a game and a category match: ask after search", { query: "sail" }, [["Categories", ["Sailing"]], [null, ["search:sail", "ask:sail"]]]],
-    ["four words put the ask row first even when games match", { query: "sea legends for me" }, [[null, ["ask:sea legends for me"]], [null, ["search:sea legends for me"]]]],
-    ["nothing matched in a loaded list: ask first", { query: "qqq" }, [[null, ["ask:qqq"]], [null, ["search:qqq"]]]],
-    ["nothing matched while the list is absent: ask after search", { query: "qqq", games: null }, [[null, ["search:qqq", "ask:qqq"]]]],
+    [
+      "a game and a category match: ask after search",
+      { query: "sail" },
+      [
+        ["Categories", ["Sailing"]],
+        [null, ["search:sail", "ask:sail"]],
+      ],
+    ],
+    [
+      "four words put the ask row first even when games match",
+      { query: "sea legends for me" },
+      [
+        [null, ["ask:sea legends for me"]],
+        [null, ["search:sea legends for me"]],
+      ],
+    ],
+    [
+      "nothing matched in a loaded list: ask first",
+      { query: "qqq" },
+      [
+        [null, ["ask:qqq"]],
+        [null, ["search:qqq"]],
+      ],
+    ],
+    [
+      "nothing matched while the list is absent: ask after search",
+      { query: "qqq", games: null },
+      [[null, ["search:qqq", "ask:qqq"]]],
+    ],
     ["no assistant: no ask row", { query: "qqq", askOffered: false }, [[null, ["search:qqq"]]]],
-    ["an action by its keywords, with nothing else found: ask first", { query: "theme" }, [[null, ["ask:theme"]], ["Actions", ["Switch to dark mode"]], [null, ["search:theme"]]]],
-    ["a page by its label", { query: "library" }, [[null, ["ask:library"]], ["Pages", ["Library"]], [null, ["search:library"]]]],
-    ["a page by keywords that begin with the query", { query: "account" }, [[null, ["ask:account"]], ["Pages", ["Settings"]], [null, ["search:account"]]]],
-    ["no page by keywords that only hold the query further on", { query: "appearance" }, [[null, ["ask:appearance"]], [null, ["search:appearance"]]]],
+    [
+      "an action by its keywords, with nothing else found: ask first",
+      { query: "theme" },
+      [
+        [null, ["ask:theme"]],
+        ["Actions", ["Switch to dark mode"]],
+        [null, ["search:theme"]],
+      ],
+    ],
+    [
+      "a page by its label",
+      { query: "library" },
+      [
+        [null, ["ask:library"]],
+        ["Pages", ["Library"]],
+        [null, ["search:library"]],
+      ],
+    ],
+    [
+      "a page by keywords that begin with the query",
+      { query: "account" },
+      [
+        [null, ["ask:account"]],
+        ["Pages", ["Settings"]],
+        [null, ["search:account"]],
+      ],
+    ],
+    [
+      "no page by keywords that only hold the query further on",
+      { query: "appearance" },
+      [
+        [null, ["ask:appearance"]],
+        [null, ["search:appearance"]],
+      ],
+    ],
   ] as const)("%s", (_name, change, groups) => {
     expect(shape(change as Partial<ResultInputs>)).toEqual(groups);
   });
@@ -133,18 +230,38 @@ describe("the palette's groups", () => {
   });
 
   it("offers the social pages first, only with social counts, and only pages that have a view", () => {
-    expect(pageEntries(true, () => true).slice(0, 4).map((entry) => entry.page)).toEqual(["friends", "party", "messages", "inbox"]);
+    expect(
+      pageEntries(true, () => true)
+        .slice(0, 4)
+        .map((entry) => entry.page),
+    ).toEqual(["friends", "party", "messages", "inbox"]);
     expect(pageEntries(false, (page) => page !== "roadmap").map((entry) => entry.page)).not.toContain("roadmap");
-    expect(pageEntries(false, () => true).find((entry) => entry.page === "mods")?.keywords).toBe("mods crossover two games install Claude Code Codex");
+    expect(pageEntries(false, () => true).find((entry) => entry.page === "mods")?.keywords).toBe(
+      "mods crossover two games install Claude Code Codex",
+    );
   });
 
   it("labels the theme action by the effective theme and the account action by the account", () => {
-    expect(actionEntries("dark", true).map((entry) => entry.label)).toEqual(["Switch to light mode", "Sign out", "Post an idea"]);
-    expect(actionEntries("light", false).map((entry) => entry.label)).toEqual(["Switch to dark mode", "Sign in", "Post an idea"]);
+    expect(actionEntries("dark", true).map((entry) => entry.label)).toEqual([
+      "Switch to light mode",
+      "Sign out",
+      "Post an idea",
+    ]);
+    expect(actionEntries("light", false).map((entry) => entry.label)).toEqual([
+      "Switch to dark mode",
+      "Sign in",
+      "Post an idea",
+    ]);
   });
 
   it.each([
-    [-1, "0"], [0, "0"], [1, "1-5"], [5, "1-5"], [6, "6-20"], [20, "6-20"], [21, "21+"],
+    [-1, "0"],
+    [0, "0"],
+    [1, "1-5"],
+    [5, "1-5"],
+    [6, "6-20"],
+    [20, "6-20"],
+    [21, "21+"],
   ] as const)("reports %d games as %s", (count, bucket) => {
     expect(resultCountBucket(count)).toBe(bucket);
   });
@@ -152,11 +269,17 @@ describe("the palette's groups", () => {
 
 describe("the palette's recent searches", () => {
   it("are kept per player, and apart for the signed-out page", () => {
-    expect([recentKey("player-demo"), recentKey(null)]).toEqual(["tz-palette-searches:player-demo", "tz-palette-searches:signed-out"]);
+    expect([recentKey("player-demo"), recentKey(null)]).toEqual([
+      "tz-palette-searches:player-demo",
+      "tz-palette-searches:signed-out",
+    ]);
   });
 
   it.each([
-    [["a", 1, "b", null, "c", "d", "e", "f"], ["a", "b", "c", "d", "e"]],
+    [
+      ["a", 1, "b", null, "c", "d", "e", "f"],
+      ["a", "b", "c", "d", "e"],
+    ],
     [{ a: 1 }, []],
     ["text", []],
     [undefined, []],
@@ -175,7 +298,11 @@ describe("the palette's recent searches", () => {
 
 describe("the palette's keys", () => {
   const press = (key: string, mods: { ctrl?: boolean; meta?: boolean; alt?: boolean } = {}) => ({
-    key, ctrlKey: mods.ctrl ?? false, metaKey: mods.meta ?? false, altKey: mods.alt ?? false, shiftKey: false,
+    key,
+    ctrlKey: mods.ctrl ?? false,
+    metaKey: mods.meta ?? false,
+    altKey: mods.alt ?? false,
+    shiftKey: false,
   });
 
   it.each([
@@ -217,7 +344,10 @@ describe("the palette's game list", () => {
   function listOver() {
     const reads: { cursor: string | null; answer(page: unknown): void; fail(): void }[] = [];
     const list = createGameList(
-      (cursor) => new Promise((resolve, reject) => reads.push({ cursor, answer: resolve as (page: unknown) => void, fail: () => reject(new Error("down")) })),
+      (cursor) =>
+        new Promise((resolve, reject) =>
+          reads.push({ cursor, answer: resolve as (page: unknown) => void, fail: () => reject(new Error("down")) }),
+        ),
       () => [mod],
     );
     return { list, reads };

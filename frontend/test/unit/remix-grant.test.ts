@@ -15,7 +15,12 @@ const pack = (fields: Record<string, unknown> = {}) => ({
   ...fields,
 });
 const source = (fields: Record<string, unknown> = {}) => ({
-  remixSource: { gameId: "game-003", prompt: "Remix Copper Harbor.", repositoryUrl: "https://github.com/harbour/copper-harbor", ...fields },
+  remixSource: {
+    gameId: "game-003",
+    prompt: "Remix Copper Harbor.",
+    repositoryUrl: "https://github.com/harbour/copper-harbor",
+    ...fields,
+  },
 });
 const archive = (fields: Record<string, unknown> = {}) => ({
   uploadId: "gameupload_7",
@@ -29,22 +34,58 @@ const archive = (fields: Record<string, unknown> = {}) => ({
 describe("the remix grant", () => {
   it.each([
     ["a pack download", pack(), null],
-    ["a pack link ending in another segment", pack({ url: `https://cdn.orlume.games/v1/games/game-003/${SHA}.zip` }), "Invalid Remix download"],
+    [
+      "a pack link ending in another segment",
+      pack({ url: `https://cdn.orlume.games/v1/games/game-003/${SHA}.zip` }),
+      "Invalid Remix download",
+    ],
     ["a pack that expires now", pack({ expiresAt: "2026-10-20T12:00:00Z" }), "Invalid Remix download"],
-    ["a pack for another game", pack({ url: `https://cdn.orlume.games/v1/games/game-004/${SHA}.pck` }), "Invalid Remix download"],
-    ["a pack link with a fragment", pack({ url: `https://cdn.orlume.games/v1/games/game-003/${SHA}.pck#x` }), "Invalid Remix download"],
-    ["a pack over plain http", pack({ url: `http://cdn.orlume.games/v1/games/game-003/${SHA}.pck` }), "Invalid store download"],
-    ["a pack link with credentials", pack({ url: `https://a:b@cdn.orlume.games/v1/games/game-003/${SHA}.pck` }), "Invalid store download"],
+    [
+      "a pack for another game",
+      pack({ url: `https://cdn.orlume.games/v1/games/game-004/${SHA}.pck` }),
+      "Invalid Remix download",
+    ],
+    [
+      "a pack link with a fragment",
+      pack({ url: `https://cdn.orlume.games/v1/games/game-003/${SHA}.pck#x` }),
+      "Invalid Remix download",
+    ],
+    [
+      "a pack over plain http",
+      pack({ url: `http://cdn.orlume.games/v1/games/game-003/${SHA}.pck` }),
+      "Invalid store download",
+    ],
+    [
+      "a pack link with credentials",
+      pack({ url: `https://a:b@cdn.orlume.games/v1/games/game-003/${SHA}.pck` }),
+      "Invalid store download",
+    ],
     ["a pack of size 0", pack({ size: 0 }), "Invalid Remix download"],
     ["a prompt source with a repository", source(), null],
     ["a prompt source with an archive", source({ repositoryUrl: undefined, archive: archive() }), null],
     ["a prompt source of another game", source({ gameId: "game-004" }), "Invalid Remix source"],
     ["a blank prompt", source({ prompt: "   " }), "Invalid Remix source"],
     ["neither archive nor repository", source({ repositoryUrl: undefined }), "Invalid Remix source"],
-    ["a repository on another host", source({ repositoryUrl: "https://gitlab.com/harbour/copper" }), "Invalid Remix repository"],
-    ["a repository path ending in /..", source({ repositoryUrl: "https://github.com/harbour/.." }), "Invalid Remix repository"],
-    ["an archive at another path", source({ repositoryUrl: undefined, archive: archive({ url: "https://api.orlume.games/x.bin" }) }), "Invalid Remix archive"],
-    ["an expired archive", source({ repositoryUrl: undefined, archive: archive({ expiresAt: "2026-10-20T11:00:00Z" }) }), "Invalid Remix archive"],
+    [
+      "a repository on another host",
+      source({ repositoryUrl: "https://gitlab.com/harbour/copper" }),
+      "Invalid Remix repository",
+    ],
+    [
+      "a repository path ending in /..",
+      source({ repositoryUrl: "https://github.com/harbour/.." }),
+      "Invalid Remix repository",
+    ],
+    [
+      "an archive at another path",
+      source({ repositoryUrl: undefined, archive: archive({ url: "https://api.orlume.games/x.bin" }) }),
+      "Invalid Remix archive",
+    ],
+    [
+      "an expired archive",
+      source({ repositoryUrl: undefined, archive: archive({ expiresAt: "2026-10-20T11:00:00Z" }) }),
+      "Invalid Remix archive",
+    ],
   ])("%s", (_why, grant, error) => {
     if (error === null) expect(() => remixPrompt(grant, GAME, LINK, NOW)).not.toThrow();
     else expect(() => remixPrompt(grant, GAME, LINK, NOW)).toThrow(error);

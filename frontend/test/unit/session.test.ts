@@ -25,17 +25,33 @@ describe("the status records the native writer produces", () => {
     expect(Object.keys(fixtures[state] ?? {})).toEqual(keys);
   });
   // Most come from the stand-in daemon's demo data: a member it renames fails here.
-  it.each(Object.keys(members))("%s is a Connection as records.ts declares it, down to each record's members", (state) => {
-    expect(declaredRecordProblems(fixtures[state], "Connection", state)).toEqual([]);
-  });
+  it.each(Object.keys(members))(
+    "%s is a Connection as records.ts declares it, down to each record's members",
+    (state) => {
+      expect(declaredRecordProblems(fixtures[state], "Connection", state)).toEqual([]);
+    },
+  );
   it("carry the record members the page reads", () => {
     const { account: acc, library: lib, password_reset } = fixture("connected");
     expect(Object.keys(acc)).toEqual(["revision", "status", "player", "problem"]);
     expect(Object.keys(acc.player ?? {})).toEqual(["userId", "name", "handle"]);
-    for (const key of ["revision", "playerId", "target", "items", "updates", "preferences", "storage"]) expect(lib).toHaveProperty(key);
+    for (const key of ["revision", "playerId", "target", "items", "updates", "preferences", "storage"])
+      expect(lib).toHaveProperty(key);
     for (const libraryItem of lib.items) {
       // The writer leaves out an absent private release, crash and space record, and writes these always.
-      for (const key of ["gameId", "title", "artwork", "status", "received", "total", "installedSize", "launch", "problem", "installed", "priority"]) {
+      for (const key of [
+        "gameId",
+        "title",
+        "artwork",
+        "status",
+        "received",
+        "total",
+        "installedSize",
+        "launch",
+        "problem",
+        "installed",
+        "priority",
+      ]) {
         expect(libraryItem).toHaveProperty(key);
       }
     }
@@ -45,7 +61,10 @@ describe("the status records the native writer produces", () => {
   });
   it("hold the web games of the connected account", () => {
     const { account: acc } = fixture("connected");
-    expect(fixture("web_games").web_games).toMatchObject({ playerId: acc.player?.userId, accountRevision: acc.revision });
+    expect(fixture("web_games").web_games).toMatchObject({
+      playerId: acc.player?.userId,
+      accountRevision: acc.revision,
+    });
   });
 });
 
@@ -56,7 +75,13 @@ describe("connecting", () => {
     const { client, native } = makeClient();
     const seen: string[] = [];
     client.subscribe((snapshot) => seen.push(snapshot.connection));
-    await connect(client, native, [fixture("web_games"), fixture("connecting"), fixture("connected"), fixture("social"), fixture("game_checkout")]);
+    await connect(client, native, [
+      fixture("web_games"),
+      fixture("connecting"),
+      fixture("connected"),
+      fixture("social"),
+      fixture("game_checkout"),
+    ]);
     const { snapshot } = client.session;
     expect(seen[0]).toBe("connecting");
     expect(snapshot.connection).toBe("connected");
@@ -76,13 +101,20 @@ describe("connecting", () => {
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
     expect(socialCounts(snapshot)).toEqual({ friends: 1, party: 1, messages: 1, inbox: 3 });
     expect(usableSocial(snapshot)?.revision).toBe(1);
-    expect(client.capabilities).toMatchObject({ play: true, platform: "windows", intelMac: false, passwordReset: "website" });
+    expect(client.capabilities).toMatchObject({
+      play: true,
+      platform: "windows",
+      intelMac: false,
+      passwordReset: "website",
+    });
   });
 
   it("sends one desktop_connect with a status channel", async () => {
     const { client, native } = makeClient();
     await connect(client, native, []);
-    expect(native.callsOf("desktop_connect")).toEqual([{ command: "desktop_connect", args: { onStatus: "__CHANNEL__:1" } }]);
+    expect(native.callsOf("desktop_connect")).toEqual([
+      { command: "desktop_connect", args: { onStatus: "__CHANNEL__:1" } },
+    ]);
   });
 
   it("ends in disconnected with the fixed text when desktop_connect fails, whatever it said", async () => {
@@ -120,7 +152,8 @@ describe("connecting", () => {
 
 describe("pushed records are adopted only when newer", () => {
   type Case = { why: string; pushes: Connection[]; expect: (snapshot: PageSnapshot) => void };
-  const lantern = (revision: number, launch: "idle" | "running") => library(revision, [item({ gameId: "game-lantern", launch })]);
+  const lantern = (revision: number, launch: "idle" | "running") =>
+    library(revision, [item({ gameId: "game-lantern", launch })]);
   const cases: Case[] = [
     {
       why: "a library at a lower revision is dropped",
@@ -154,17 +187,35 @@ describe("pushed records are adopted only when newer", () => {
     },
     {
       why: "an account while disconnected is ignored",
-      pushes: [connected(account(2), lantern(9, "idle")), { state: "disconnected" }, { state: "account", account: account(8) }],
+      pushes: [
+        connected(account(2), lantern(9, "idle")),
+        { state: "disconnected" },
+        { state: "account", account: account(8) },
+      ],
       expect: (s) => expect([s.connection, s.account.revision, s.player]).toEqual(["disconnected", 0, null]),
     },
     {
       why: "a social state at a lower revision is dropped",
-      pushes: [fixture("connected"), fixture("social"), { state: "social", social: { ...fixture("social").social, revision: fixture("social").social.revision - 1, messagesUnread: 9 } }],
+      pushes: [
+        fixture("connected"),
+        fixture("social"),
+        {
+          state: "social",
+          social: { ...fixture("social").social, revision: fixture("social").social.revision - 1, messagesUnread: 9 },
+        },
+      ],
       expect: (s) => expect(s.social?.messagesUnread).toBe(fixture("social").social.messagesUnread),
     },
     {
       why: "a game-checkout state at an equal revision is dropped",
-      pushes: [fixture("connected"), fixture("game_checkout"), { state: "game_checkout", checkout: { revision: fixture("game_checkout").checkout.revision, prompt: { id: "p" } } }],
+      pushes: [
+        fixture("connected"),
+        fixture("game_checkout"),
+        {
+          state: "game_checkout",
+          checkout: { revision: fixture("game_checkout").checkout.revision, prompt: { id: "p" } },
+        },
+      ],
       expect: (s) => expect(s.gameCheckout?.prompt).toBeNull(),
     },
     {
@@ -228,7 +279,10 @@ describe("the lists derived from the library", () => {
     expect([s.games.length, s.downloads.map((d) => d.state)]).toEqual([0, ["paused"]]);
   });
   it("orders downloads by priority", async () => {
-    const s = await lists([item({ gameId: "five", status: "queued", priority: 5 }), item({ gameId: "two", status: "queued", priority: 2 })]);
+    const s = await lists([
+      item({ gameId: "five", status: "queued", priority: 5 }),
+      item({ gameId: "two", status: "queued", priority: 2 }),
+    ]);
     expect(s.downloads.map((d) => d.id)).toEqual(["two", "five"]);
   });
   it("gives game states in their order of precedence", async () => {
@@ -249,26 +303,53 @@ describe("the lists derived from the library", () => {
     const s = await lists([item({ gameId: "g", privateReleaseId: "r1", status: "downloading", installed: false })]);
     expect([s.games.length, s.downloads.length]).toEqual([0, 0]);
     expect(s.privateVersions).toEqual([
-      { gameId: "g", releaseId: "r1", title: "g", version: "Private version", installed: false, state: "downloading", launch: "idle", received: 0, total: 0 },
+      {
+        gameId: "g",
+        releaseId: "r1",
+        title: "g",
+        version: "Private version",
+        installed: false,
+        state: "downloading",
+        launch: "idle",
+        received: 0,
+        total: 0,
+      },
     ]);
   });
   it("writes the space, crash and acquisition texts", async () => {
     const space = { neededBytes: 1.21 * 1024 ** 3, availableBytes: 1234.56 * 1024 ** 3, disk: "Macintosh HD" };
     const s = await lists([
-      item({ gameId: "full", title: "Sky Hop", status: "failed", installed: false, problem: "not_enough_space", space }),
-      item({ gameId: "crash", title: "Orbit", problem: "launch_failed", crash: { status: "exited", code: 1, signal: null, starting: true, log: null, output: "" } }),
+      item({
+        gameId: "full",
+        title: "Sky Hop",
+        status: "failed",
+        installed: false,
+        problem: "not_enough_space",
+        space,
+      }),
+      item({
+        gameId: "crash",
+        title: "Orbit",
+        problem: "launch_failed",
+        crash: { status: "exited", code: 1, signal: null, starting: true, log: null, output: "" },
+      }),
       item({ gameId: "owned", status: "failed", installed: false, problem: "not_owned" }),
     ]);
     expect(s.downloads.find((d) => d.id === "full")?.error).toBe(
       "Not enough space to install Sky Hop. It needs 1.3 GB. 1,234.5 GB is free on Macintosh HD.",
     );
     expect(s.downloads.find((d) => d.id === "full")?.space).toEqual(space);
-    expect(s.games.find((g) => g.id === "crash")?.problem).toBe("Orbit closed unexpectedly while starting. Try playing again.");
+    expect(s.games.find((g) => g.id === "crash")?.problem).toBe(
+      "Orbit closed unexpectedly while starting. Try playing again.",
+    );
     expect(s.downloads.find((d) => d.id === "owned")?.error).toBe("Buy this game to play it.");
   });
   it("marks a required update only for on-play updates or paused updates", async () => {
     const s = await lists(
-      [item({ gameId: "auto", updateAvailable: true, updateMode: "automatic" }), item({ gameId: "onplay", updateAvailable: true, updateMode: "on_play" })],
+      [
+        item({ gameId: "auto", updateAvailable: true, updateMode: "automatic" }),
+        item({ gameId: "onplay", updateAvailable: true, updateMode: "on_play" }),
+      ],
       {},
     );
     expect(s.games.map((g) => g.updateRequired)).toEqual([false, true]);
@@ -287,7 +368,9 @@ describe("the lists derived from the library", () => {
 describe("predicates", () => {
   it("counts a restoring account without a problem as connecting", async () => {
     const { client, native } = makeClient();
-    await connect(client, native, [connected({ revision: 1, status: "restoring", player: null, problem: null }, library(1, []))]);
+    await connect(client, native, [
+      connected({ revision: 1, status: "restoring", player: null, problem: null }, library(1, [])),
+    ]);
     expect(isConnecting(client.session.snapshot)).toBe(true);
   });
 });

@@ -62,13 +62,31 @@ describe("the link check", () => {
 
 describe("link handling", () => {
   it.each([
-    [{ kind: "page", page: "games" }, { kind: "navigate", page: "discover", params: {} }],
-    [{ kind: "page", page: "library" }, { kind: "navigate", page: "library", params: {} }],
-    [{ kind: "mod", slug: "quillmere" }, { kind: "navigate", page: "mods", params: { game: "quillmere" } }],
-    [{ kind: "game", game: "sky" }, { kind: "game", game: "sky" }],
-    [{ kind: "private_test", requestId: 9 }, { kind: "private_test", requestId: 9 }],
+    [
+      { kind: "page", page: "games" },
+      { kind: "navigate", page: "discover", params: {} },
+    ],
+    [
+      { kind: "page", page: "library" },
+      { kind: "navigate", page: "library", params: {} },
+    ],
+    [
+      { kind: "mod", slug: "quillmere" },
+      { kind: "navigate", page: "mods", params: { game: "quillmere" } },
+    ],
+    [
+      { kind: "game", game: "sky" },
+      { kind: "game", game: "sky" },
+    ],
+    [
+      { kind: "private_test", requestId: 9 },
+      { kind: "private_test", requestId: 9 },
+    ],
     [{ kind: "settings" }, { kind: "settings", section: null }],
-    [{ kind: "settings", section: "about" }, { kind: "settings", section: "about" }],
+    [
+      { kind: "settings", section: "about" },
+      { kind: "settings", section: "about" },
+    ],
   ] as Array<[Link, unknown]>)("turns %j into its step", (link, step) => {
     expect(linkStep(link)).toEqual(step);
   });

@@ -1,6 +1,15 @@
 import { describe, expect, it } from "vitest";
 import { opensSignIn } from "../../src/shell/navigation";
-import { currentRoute, DEFAULT_ROUTE, INITIAL_STACK, move, push, routeTo, STACK_LIMIT, type PageStack } from "../../src/shell/route";
+import {
+  currentRoute,
+  DEFAULT_ROUTE,
+  INITIAL_STACK,
+  move,
+  push,
+  routeTo,
+  STACK_LIMIT,
+  type PageStack,
+} from "../../src/shell/route";
 
 const pushed = (count: number, from: PageStack = INITIAL_STACK) => {
   let stack = from;
@@ -10,11 +19,23 @@ const pushed = (count: number, from: PageStack = INITIAL_STACK) => {
 
 describe("the page stack", () => {
   it("starts as one default route", () => {
-    expect(currentRoute(INITIAL_STACK)).toEqual({ page: "home", game: null, tag: "", query: "", platform: "", filter: "" });
+    expect(currentRoute(INITIAL_STACK)).toEqual({
+      page: "home",
+      game: null,
+      tag: "",
+      query: "",
+      platform: "",
+      filter: "",
+    });
   });
 
   it("builds a route from the default, then the parameters, then the page", () => {
-    expect(routeTo("discover", { query: "sky", via: "search" })).toEqual({ ...DEFAULT_ROUTE, page: "discover", query: "sky", via: "search" });
+    expect(routeTo("discover", { query: "sky", via: "search" })).toEqual({
+      ...DEFAULT_ROUTE,
+      page: "discover",
+      query: "sky",
+      via: "search",
+    });
   });
 
   it("keeps the last 50 routes after 51 navigations; 49 steps back reach the oldest and a 50th does nothing", () => {
@@ -42,7 +63,12 @@ describe("the page stack", () => {
 
 describe("navigating to the account page", () => {
   const account = (status: string, player: boolean) =>
-    ({ revision: 1, status, player: player ? { userId: "p", name: "Ada", handle: "ada" } : null, problem: null }) as never;
+    ({
+      revision: 1,
+      status,
+      player: player ? { userId: "p", name: "Ada", handle: "ada" } : null,
+      problem: null,
+    }) as never;
   it.each([
     ["signed_out", false, true],
     ["error", false, true],

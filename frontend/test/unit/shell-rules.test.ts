@@ -75,7 +75,19 @@ const signedIn = {
   account: { revision: 1, status: "signed_in", player: { userId: "p1", name: "ada", handle: "@ada" }, problem: null },
 } as const;
 const download = (state: string, received: number, total: number) =>
-  ({ id: "g", gameId: "g", title: "G", art: "plain", artwork: null, state, received, total, bytesPerSecond: 0, waiting: null, update: false }) as never;
+  ({
+    id: "g",
+    gameId: "g",
+    title: "G",
+    art: "plain",
+    artwork: null,
+    state,
+    received,
+    total,
+    bytesPerSecond: 0,
+    waiting: null,
+    update: false,
+  }) as never;
 
 describe("header texts", () => {
   it.each([
@@ -115,10 +127,25 @@ describe("header texts", () => {
   it.each([
     [snapshot(signedIn), "menu", "a signed-in player"],
     [snapshot({}), "none", "connecting"],
-    [snapshot({ connection: "connected", account: { ...signedIn.account, status: "restoring", player: null } }), "none", "restoring"],
-    [snapshot({ connection: "connected", account: { ...signedIn.account, status: "restoring", player: null, problem: "unavailable" } }), "sign-in", "restoring with a problem"],
+    [
+      snapshot({ connection: "connected", account: { ...signedIn.account, status: "restoring", player: null } }),
+      "none",
+      "restoring",
+    ],
+    [
+      snapshot({
+        connection: "connected",
+        account: { ...signedIn.account, status: "restoring", player: null, problem: "unavailable" },
+      }),
+      "sign-in",
+      "restoring with a problem",
+    ],
     [snapshot({ connection: "disconnected" }), "sign-in", "disconnected"],
-    [snapshot({ connection: "connected", account: { ...signedIn.account, status: "sign_out_failed" } }), "menu", "a failed sign-out keeps the player"],
+    [
+      snapshot({ connection: "connected", account: { ...signedIn.account, status: "sign_out_failed" } }),
+      "menu",
+      "a failed sign-out keeps the player",
+    ],
     [snapshot({ connection: "connecting", account: signedIn.account }), "none", "a player while connecting"],
   ] as Array<[PageSnapshot, string, string]>)("shows the account area %s as %s (%s)", (state, area) => {
     expect(accountArea(state)).toBe(area);
@@ -163,18 +190,23 @@ describe("the action runner", () => {
     [true, "reconnect", "sign-out", false, "the shell's runner ignores any run while one is pending"],
     [false, "claim", "release", true, "a keyed runner runs another key alongside"],
     [false, "claim", "claim", false, "a keyed runner ignores a second run of a pending key"],
-  ] as const)("one at a time %s: %s then %s runs the second: %s (%s)", async (oneAtATime: boolean, first: string, second: string, runs: boolean, _why: string) => {
-    const { actions } = runner(oneAtATime);
-    const a = held();
-    const running = actions.run(first, a.job);
-    const job = vi.fn(async () => "done");
-    const outcome = actions.run(second, job);
-    expect(job).toHaveBeenCalledTimes(runs ? 1 : 0);
-    expect(await (runs ? outcome : Promise.resolve(outcome))).toEqual(runs ? { ok: true, value: "done" } : { ok: false, ignored: true });
-    a.finish();
-    await running;
-    expect(actions.pending).toEqual([]);
-  });
+  ] as const)(
+    "one at a time %s: %s then %s runs the second: %s (%s)",
+    async (oneAtATime: boolean, first: string, second: string, runs: boolean, _why: string) => {
+      const { actions } = runner(oneAtATime);
+      const a = held();
+      const running = actions.run(first, a.job);
+      const job = vi.fn(async () => "done");
+      const outcome = actions.run(second, job);
+      expect(job).toHaveBeenCalledTimes(runs ? 1 : 0);
+      expect(await (runs ? outcome : Promise.resolve(outcome))).toEqual(
+        runs ? { ok: true, value: "done" } : { ok: false, ignored: true },
+      );
+      a.finish();
+      await running;
+      expect(actions.pending).toEqual([]);
+    },
+  );
 
   it("labels each pending action by its own key, so one action's label is not every button's", async () => {
     const { actions } = runner(false);
@@ -182,10 +214,18 @@ describe("the action runner", () => {
     const release = held();
     const claiming = actions.run("claim", claim.job);
     const releasing = actions.run("release", release.job);
-    expect([actions.isPending("claim"), actions.isPending("release"), actions.isPending("link")]).toEqual([true, true, false]);
+    expect([actions.isPending("claim"), actions.isPending("release"), actions.isPending("link")]).toEqual([
+      true,
+      true,
+      false,
+    ]);
     claim.finish();
     await claiming;
-    expect([actions.isPending("claim"), actions.isPending("release"), actions.busyId]).toEqual([false, true, "release"]);
+    expect([actions.isPending("claim"), actions.isPending("release"), actions.busyId]).toEqual([
+      false,
+      true,
+      "release",
+    ]);
     release.finish();
     await releasing;
     expect(actions.busyId).toBeNull();
@@ -218,7 +258,13 @@ describe("the action runner", () => {
 
   it("shows the failure's text, and reports only unexpected failures with the job id", async () => {
     const { actions, log, reports } = runner();
-    const expected = new NativeError({ command: "desktop_sign_out", code: "busy", message: "Orlume Games is finishing something else. Try again in a moment.", reason: "busy", unexpected: false });
+    const expected = new NativeError({
+      command: "desktop_sign_out",
+      code: "busy",
+      message: "Orlume Games is finishing something else. Try again in a moment.",
+      reason: "busy",
+      unexpected: false,
+    });
     await actions.run("sign-out", () => Promise.reject(expected));
     const fault = new TypeError("x is undefined");
     await actions.run("open-diagnostics", () => Promise.reject(fault));

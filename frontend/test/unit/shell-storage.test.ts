@@ -1,6 +1,20 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { DEFAULT_PRESENTATION, parsePresentation, PRESENTATION_KEY, readPresentation, writePresentation } from "../../src/shell/presentation";
-import { addRecentGame, clearRecentGames, readRecentGames, RECENT_EVENT, RECENT_KEY, withRecent, type RecentGame } from "../../src/shell/recent-games";
+import {
+  DEFAULT_PRESENTATION,
+  parsePresentation,
+  PRESENTATION_KEY,
+  readPresentation,
+  writePresentation,
+} from "../../src/shell/presentation";
+import {
+  addRecentGame,
+  clearRecentGames,
+  readRecentGames,
+  RECENT_EVENT,
+  RECENT_KEY,
+  withRecent,
+  type RecentGame,
+} from "../../src/shell/recent-games";
 import { readStored, writeStored } from "../../src/shell/storage";
 
 class MemoryStorage {

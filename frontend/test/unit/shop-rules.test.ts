@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import type { BundlePrice, ItemQuote, ItemShopState, StoreBundle, StoreItem } from "../../src/native/shop-records";
 import { operationTitle, receiptTag, refundWord, statusChip } from "../../src/views/account/purchases/purchase-texts";
-import { bundleOffer, endsText, itemPrice, priceBlockLabel, savePercent, sparksText } from "../../src/views/shop/price-rules";
+import {
+  bundleOffer,
+  endsText,
+  itemPrice,
+  priceBlockLabel,
+  savePercent,
+  sparksText,
+} from "../../src/views/shop/price-rules";
 import { currentQuote, productFacts, reviewAction, screenOf } from "../../src/views/shop/purchase-flow";
 import type { Product } from "../../src/views/shop/shop-context";
 
@@ -9,7 +16,15 @@ const NOW = Date.parse("2026-12-16T12:00:00Z");
 const at = (ms: number) => new Date(NOW + ms).toISOString();
 const HOUR = 3_600_000;
 
-const ITEM: StoreItem = { itemId: "i1", gameId: "g1", gameTitle: "G", name: "Hat", description: "d", sparks: 80, offerId: "o1" };
+const ITEM: StoreItem = {
+  itemId: "i1",
+  gameId: "g1",
+  gameTitle: "G",
+  name: "Hat",
+  description: "d",
+  sparks: 80,
+  offerId: "o1",
+};
 const BUNDLE: StoreBundle = {
   key: "b1",
   version: "2",
@@ -62,7 +77,11 @@ describe("an item's price", () => {
     ["without a regular price", {}, { price: 80, was: null }],
     ["on sale until later", { listSparks: 100, saleEndsAt: at(HOUR) }, { price: 80, was: 100 }],
     ["a regular price without a sale end shows the regular price", { listSparks: 100 }, { price: 100, was: null }],
-    ["a sale that has ended shows the regular price", { listSparks: 100, saleEndsAt: at(-HOUR) }, { price: 100, was: null }],
+    [
+      "a sale that has ended shows the regular price",
+      { listSparks: 100, saleEndsAt: at(-HOUR) },
+      { price: 100, was: null },
+    ],
     ["a regular price below the current one", { listSparks: 50, saleEndsAt: at(HOUR) }, { price: 80, was: null }],
   ])("%s", (_why, change, shown) => expect(itemPrice({ ...ITEM, ...change }, NOW)).toMatchObject(shown));
 });
@@ -72,7 +91,11 @@ describe("a bundle's offer", () => {
     ["the bundle's own prices", null, { state: "buyable", price: 150, was: 200, save: 25, owned: 0, of: 2 }],
     ["the player's price", PERSONAL, { state: "buyable", price: 90, was: 120, save: 25, owned: 1 }],
     ["a price of an older version is ignored", { ...PERSONAL, version: "1" }, { price: 150, was: 200, owned: 0 }],
-    ["nothing left to buy", { ...PERSONAL, purchasable: false, ownedItemIds: ["i1", "i2"] }, { state: "owned", owned: 2 }],
+    [
+      "nothing left to buy",
+      { ...PERSONAL, purchasable: false, ownedItemIds: ["i1", "i2"] },
+      { state: "owned", owned: 2 },
+    ],
   ])("%s", (_why, personal, offer) => expect(bundleOffer(BUNDLE, personal, NOW)).toMatchObject(offer));
 
   it("ends at the earlier of the sale and the availability", () => {
@@ -94,7 +117,11 @@ const quote = (state: ItemQuote["state"], change: Partial<ItemQuote> = {}): Item
   totalSparks: 80,
   ...change,
 });
-const shopState = (change: Partial<ItemShopState>): ItemShopState => ({ playerId: "p", balance: { amount: 100, revision: 1 }, ...change });
+const shopState = (change: Partial<ItemShopState>): ItemShopState => ({
+  playerId: "p",
+  balance: { amount: 100, revision: 1 },
+  ...change,
+});
 
 describe("the purchase dialog's screen for each daemon state", () => {
   it.each<[string, ItemShopState | null, string, object?]>([
@@ -103,25 +130,42 @@ describe("the purchase dialog's screen for each daemon state", () => {
     ["an item change", shopState({ problem: "item_changed" }), "changed", { message: { title: "Item changed" } }],
     ["a quote at another total", shopState({ purchase: quote("awaiting_approval", { totalSparks: 70 }) }), "changed"],
     ["a quote to approve", shopState({ purchase: quote("awaiting_approval") }), "approval", { short: false }],
-    ["a balance short of it", shopState({ balance: { amount: 10, revision: 1 }, purchase: quote("awaiting_approval") }), "approval", { short: true }],
+    [
+      "a balance short of it",
+      shopState({ balance: { amount: 10, revision: 1 }, purchase: quote("awaiting_approval") }),
+      "approval",
+      { short: true },
+    ],
     ["pending", shopState({ purchase: quote("pending") }), "waiting"],
     ["under review", shopState({ purchase: quote("manual_review") }), "waiting"],
     ["purchased", shopState({ purchase: quote("purchased") }), "purchased"],
     ["declined", shopState({ purchase: quote("declined") }), "ended"],
-    ["another item's quote", shopState({ purchase: quote("pending", { lines: [] }), problem: "purchase_pending" }), "product"],
+    [
+      "another item's quote",
+      shopState({ purchase: quote("pending", { lines: [] }), problem: "purchase_pending" }),
+      "product",
+    ],
   ])("%s", (_why, state, kind, more = {}) => {
     const facts = productFacts(ITEM_PRODUCT, NOW, state?.problem ?? null);
     expect(screenOf(state, ITEM_PRODUCT, facts)).toMatchObject({ kind, ...more });
   });
 
   it("a bundle's quote is the one whose quoted bundle has its key", () => {
-    const bundled = shopState({ purchase: quote("pending"), bundle: { key: "b1", version: "2", name: "Kit", itemsSparks: 120, savePercent: 25, ownedItemIds: [] } });
+    const bundled = shopState({
+      purchase: quote("pending"),
+      bundle: { key: "b1", version: "2", name: "Kit", itemsSparks: 120, savePercent: 25, ownedItemIds: [] },
+    });
     expect(currentQuote(bundled, BUNDLE_PRODUCT)).not.toBeNull();
     expect(currentQuote(bundled, ITEM_PRODUCT)).toBeNull();
   });
 
   it("reviews ask at the price the player sees", () => {
-    expect(reviewAction(ITEM_PRODUCT, productFacts(ITEM_PRODUCT, NOW, null))).toEqual({ kind: "review", gameId: "g1", offerId: "o1", expectedSparks: 80 });
+    expect(reviewAction(ITEM_PRODUCT, productFacts(ITEM_PRODUCT, NOW, null))).toEqual({
+      kind: "review",
+      gameId: "g1",
+      offerId: "o1",
+      expectedSparks: 80,
+    });
     expect(reviewAction(BUNDLE_PRODUCT, productFacts(BUNDLE_PRODUCT, NOW, null))).toEqual({
       kind: "review_bundle",
       gameId: "g1",

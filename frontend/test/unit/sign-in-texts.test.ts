@@ -13,7 +13,10 @@ const SIGN_IN_TEXTS: Array<[code: string, text: string]> = [
   ["unavailable", "We couldn’t reach Orlume. Check your connection and try again."],
   ["invalid_response", "We couldn’t verify your sign-in. Please try again."],
   ["session_expired", "Your session has ended. Sign in again to continue."],
-  ["secure_storage", "Orlume couldn’t update your saved sign-in. Unlock your computer’s credential store, then try again."],
+  [
+    "secure_storage",
+    "Orlume couldn’t update your saved sign-in. Unlock your computer’s credential store, then try again.",
+  ],
   ["keychain_locked", "Your keychain is locked. Unlock it to stay signed in."],
   ["cancelled", "Sign-in was cancelled."],
   ["timed_out", "Sign-in timed out. Please try again."],
@@ -22,7 +25,10 @@ const SIGN_IN_TEXTS: Array<[code: string, text: string]> = [
     "remote_sign_out_everywhere",
     "You’re signed out here, but Orlume couldn’t finish signing out your other devices. Sign in and try Sign out everywhere again.",
   ],
-  ["remote_sign_out", "You’re signed out on this computer, but Orlume couldn’t reach its servers to end the session there."],
+  [
+    "remote_sign_out",
+    "You’re signed out on this computer, but Orlume couldn’t reach its servers to end the session there.",
+  ],
   ["account_closed", "This Orlume account is closed."],
   ["account_deleted", "This Orlume account has been deleted."],
   ["busy", "An account operation is already in progress."],
@@ -32,9 +38,15 @@ const SIGN_IN_TEXTS: Array<[code: string, text: string]> = [
   ["invalid_email", "Enter a valid email address."],
   ["rate_limited", "Too many attempts. Wait a few minutes, then try again."],
   ["email_taken", "This email already has a Orlume account. Sign in, or reset your password."],
-  ["email_sign_up_unavailable", "Creating an account with email isn’t available right now. Continue with Apple or Google instead."],
+  [
+    "email_sign_up_unavailable",
+    "Creating an account with email isn’t available right now. Continue with Apple or Google instead.",
+  ],
   ["captcha_failed", "Complete the security check, then try again."],
-  ["service_error", "Orlume couldn’t finish this right now. Please try again in a few minutes, or continue with Apple or Google."],
+  [
+    "service_error",
+    "Orlume couldn’t finish this right now. Please try again in a few minutes, or continue with Apple or Google.",
+  ],
   ["app_update_required", "This version of Orlume Games is no longer supported. Update to keep playing."],
 ];
 
@@ -67,7 +79,11 @@ describe("the account problem text", () => {
       account: { problem: "account_closed", deleteAfter: "soon" },
       text: "This Orlume account is closed.",
     },
-    { why: "a closed account without a date reads as closed", account: { problem: "account_closed" }, text: "This Orlume account is closed." },
+    {
+      why: "a closed account without a date reads as closed",
+      account: { problem: "account_closed" },
+      text: "This Orlume account is closed.",
+    },
     {
       why: "a deletion date beside another problem is not shown",
       account: { problem: "account_deleted", deleteAfter: "2026-04-02T12:00:00Z" },

@@ -4,12 +4,26 @@ import { normalisedHandle } from "../../src/views/social/friends/AddFriendDialog
 import { reportReasons } from "../../src/views/social/friends/report-reasons";
 import { createActionRunner } from "../../src/state/action-runner";
 import { attemptSocial, socialRequests } from "../../src/views/social/kit/social-runner";
-import { codePoints, initials, inviteText, presenceText, relativeTime, remainingText, sendable } from "../../src/views/social/kit/texts";
+import {
+  codePoints,
+  initials,
+  inviteText,
+  presenceText,
+  relativeTime,
+  remainingText,
+  sendable,
+} from "../../src/views/social/kit/texts";
 import { noticeText } from "../../src/views/social/messages/notice-texts";
 import { mergeAfter, mergeOlder } from "../../src/views/social/messages/thread-list";
 import { mergeChat } from "../../src/views/social/party/chat-list";
 import { inviteCandidates } from "../../src/views/social/party/InviteDialog";
-import { lastPlayedText, placeText, playtimeText, rankingLabel, stampsText } from "../../src/views/social/rivals/rival-texts";
+import {
+  lastPlayedText,
+  placeText,
+  playtimeText,
+  rankingLabel,
+  stampsText,
+} from "../../src/views/social/rivals/rival-texts";
 import { ADA_THREAD, directMessage, ME, NOTICES, partyWith, PLAYERS, socialState } from "../fakes/fake-social";
 
 describe("the social texts", () => {
@@ -44,7 +58,11 @@ describe("the social texts", () => {
     { why: "59.4 minutes rounds to 59", iso: ago(59.4 * 60_000), expected: "59m" },
     { why: "three hours", iso: ago(3 * 3_600_000 + 20 * 60_000), expected: "3h" },
     { why: "a day and a bit", iso: ago(1500 * 60_000), expected: "Yesterday" },
-    { why: "2,880 minutes is a date", iso: ago(2880 * 60_000), expected: new Intl.DateTimeFormat(undefined, { month: "short", day: "numeric" }).format(now - 2880 * 60_000) },
+    {
+      why: "2,880 minutes is a date",
+      iso: ago(2880 * 60_000),
+      expected: new Intl.DateTimeFormat(undefined, { month: "short", day: "numeric" }).format(now - 2880 * 60_000),
+    },
   ])("relative time: $why", ({ iso, expected }) => {
     expect(relativeTime(iso, now)).toBe(expected);
   });
@@ -92,10 +110,46 @@ describe("the social texts", () => {
   });
 
   it.each([
-    { kind: "idea" as const, values: ["inappropriateContent", "harassment", "cheatingOrScam", "personalInformation", "copyright", "immediateSafetyConcern", "other"] },
-    { kind: "game" as const, values: ["inappropriateContent", "cheatingOrScam", "personalInformation", "copyright", "malwareOrHarmfulBehavior", "immediateSafetyConcern", "other"] },
-    { kind: "comment" as const, values: ["inappropriateContent", "harassment", "cheatingOrScam", "impersonation", "personalInformation", "immediateSafetyConcern", "other"] },
-    { kind: "direct_message" as const, values: ["harassment", "inappropriateContent", "cheatingOrScam", "impersonation", "personalInformation", "other"] },
+    {
+      kind: "idea" as const,
+      values: [
+        "inappropriateContent",
+        "harassment",
+        "cheatingOrScam",
+        "personalInformation",
+        "copyright",
+        "immediateSafetyConcern",
+        "other",
+      ],
+    },
+    {
+      kind: "game" as const,
+      values: [
+        "inappropriateContent",
+        "cheatingOrScam",
+        "personalInformation",
+        "copyright",
+        "malwareOrHarmfulBehavior",
+        "immediateSafetyConcern",
+        "other",
+      ],
+    },
+    {
+      kind: "comment" as const,
+      values: [
+        "inappropriateContent",
+        "harassment",
+        "cheatingOrScam",
+        "impersonation",
+        "personalInformation",
+        "immediateSafetyConcern",
+        "other",
+      ],
+    },
+    {
+      kind: "direct_message" as const,
+      values: ["harassment", "inappropriateContent", "cheatingOrScam", "impersonation", "personalInformation", "other"],
+    },
   ])("report reasons for $kind", ({ kind, values }) => {
     expect(reportReasons(kind).map((reason) => reason.value)).toEqual(values);
   });
@@ -157,14 +211,26 @@ describe("the lists the social views keep", () => {
   it("puts an older page before the loaded messages, skipping the overlap", () => {
     const loaded = ADA_THREAD.slice(40);
     const older = ADA_THREAD.slice(20, 41).reverse();
-    expect(mergeOlder(loaded, older).map((message) => message.sequence)).toEqual(Array.from({ length: 40 }, (_, i) => 21 + i));
+    expect(mergeOlder(loaded, older).map((message) => message.sequence)).toEqual(
+      Array.from({ length: 40 }, (_, i) => 21 + i),
+    );
   });
 
   it("keeps the party chat merged by id, unexpired, in order and at most 500 long", () => {
     const now = Date.parse("2026-10-20T12:00:00Z");
-    const chat = (sequence: number, expiresAt: string | null = null): ChannelMessage => ({ id: `c${sequence}`, conversationId: "x", sequence, text: `t${sequence}`, expiresAt });
+    const chat = (sequence: number, expiresAt: string | null = null): ChannelMessage => ({
+      id: `c${sequence}`,
+      conversationId: "x",
+      sequence,
+      text: `t${sequence}`,
+      expiresAt,
+    });
     const held = Array.from({ length: 500 }, (_, i) => chat(i + 1));
-    const merged = mergeChat(held, [chat(502), chat(501), chat(503, "2026-10-20T12:00:00Z"), { ...chat(10), text: "edited" }], now);
+    const merged = mergeChat(
+      held,
+      [chat(502), chat(501), chat(503, "2026-10-20T12:00:00Z"), { ...chat(10), text: "edited" }],
+      now,
+    );
     expect(merged).toHaveLength(500);
     expect(merged[0]!.sequence).toBe(3);
     expect(merged.at(-1)!.sequence).toBe(502);
@@ -176,7 +242,11 @@ describe("the lists the social views keep", () => {
       party: partyWith([{ id: ME, displayName: "Me" }, PLAYERS.bo]),
       outgoingInvitations: [],
     });
-    expect(inviteCandidates(social).map((friend) => friend.player.id)).toEqual([PLAYERS.ada.id, PLAYERS.dee.id, PLAYERS.eli.id]);
+    expect(inviteCandidates(social).map((friend) => friend.player.id)).toEqual([
+      PLAYERS.ada.id,
+      PLAYERS.dee.id,
+      PLAYERS.eli.id,
+    ]);
   });
 });
 
@@ -185,7 +255,10 @@ describe("the social action runner", () => {
     let error: string | null = null;
     const answers: Array<(reply: SocialReply | Error) => void> = [];
     const keyed = createActionRunner({ showError: (text) => (error = text) });
-    const send = () => new Promise<SocialReply>((resolve, reject) => answers.push((value) => (value instanceof Error ? reject("party_full") : resolve(value))));
+    const send = () =>
+      new Promise<SocialReply>((resolve, reject) =>
+        answers.push((value) => (value instanceof Error ? reject("party_full") : resolve(value))),
+      );
     const made = socialRequests({ run: keyed.run, setError: (text) => (error = text) }, send);
     return { made, answers, pending: () => keyed.busyId, error: () => error };
   }
@@ -220,6 +293,9 @@ describe("the social action runner", () => {
   });
 
   it.each([null, "done", {}, { kind: 3 }])("takes %j for an unconfirmed answer", async (reply) => {
-    expect(await attemptSocial(async () => reply as never, { kind: "refresh" })).toEqual({ ok: false, problem: "invalid_response" });
+    expect(await attemptSocial(async () => reply as never, { kind: "refresh" })).toEqual({
+      ok: false,
+      problem: "invalid_response",
+    });
   });
 });

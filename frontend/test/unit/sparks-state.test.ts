@@ -6,7 +6,15 @@ import { createSparksStore, POLL_LIMIT_MS, POLL_MS } from "../../src/views/spark
 const PACK = { packId: "pack_small", displayName: "Handful", sparksAmount: 100, currency: "USD", fiatMinorAmount: 199 };
 
 function state(change: Partial<SparksState> = {}): SparksState {
-  return { playerId: "p1", balance: { amount: 0, revision: 1 }, catalog: null, pending: null, checkout: null, problem: null, ...change };
+  return {
+    playerId: "p1",
+    balance: { amount: 0, revision: 1 },
+    catalog: null,
+    pending: null,
+    checkout: null,
+    problem: null,
+    ...change,
+  };
 }
 
 const waitingPack = state({
@@ -77,7 +85,10 @@ describe("the shared sparks state", () => {
   });
 
   it("follows a failed action with a read whose answer it shows beside the failure", async () => {
-    const { store, sent } = wallet({ read: [state(), state({ balance: { amount: 9, revision: 3 } })], cancel: [new Error("purchase_pending")] });
+    const { store, sent } = wallet({
+      read: [state(), state({ balance: { amount: 9, revision: 3 } })],
+      cancel: [new Error("purchase_pending")],
+    });
     store.setOwner({ revision: 1, player: "p1" });
     await vi.runAllTimersAsync();
     await store.perform({ kind: "cancel" });

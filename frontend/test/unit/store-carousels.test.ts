@@ -69,7 +69,11 @@ describe("refresh on focus", () => {
     let now = 0;
     let visible = true;
     let refreshes = 0;
-    const rule = createFocusRefresh(() => (refreshes += 1), () => visible, () => now);
+    const rule = createFocusRefresh(
+      () => (refreshes += 1),
+      () => visible,
+      () => now,
+    );
     now = REFRESH_AFTER_MS - 1;
     rule.wake();
     now = REFRESH_AFTER_MS;

@@ -55,18 +55,54 @@ const browse = (position?: number) => storeContext("browse", "shelf:games", posi
 describe("the store-event rules", () => {
   const front = { surface: "front_page", servedId: "fps_1", row: "popular" } as const;
   const cases: { why: string; event: StoreEvent; passes: boolean }[] = [
-    { why: "an open from a list", event: { action: "open", gameId: "g", surface: "browse", list: "shelf:games", position: 3 }, passes: true },
+    {
+      why: "an open from a list",
+      event: { action: "open", gameId: "g", surface: "browse", list: "shelf:games", position: 3 },
+      passes: true,
+    },
     { why: "a mod card's id", event: { action: "open", gameId: "mod:sky", surface: "browse" }, passes: false },
     { why: "an id with a space", event: { action: "view", gameId: "a b", surface: "direct" }, passes: false },
-    { why: "an id of 129 characters", event: { action: "view", gameId: "g".repeat(129), surface: "direct" }, passes: false },
-    { why: "a position above 999", event: { action: "open", gameId: "g", surface: "browse", position: 1000 }, passes: false },
+    {
+      why: "an id of 129 characters",
+      event: { action: "view", gameId: "g".repeat(129), surface: "direct" },
+      passes: false,
+    },
+    {
+      why: "a position above 999",
+      event: { action: "open", gameId: "g", surface: "browse", position: 1000 },
+      passes: false,
+    },
     { why: "a front-page impression", event: { action: "impression", gameId: "g", ...front }, passes: true },
-    { why: "an impression without a served page", event: { action: "impression", gameId: "g", surface: "browse" }, passes: false },
-    { why: "a served id not made by the front page", event: { action: "impression", gameId: "g", ...front, servedId: "x_1" }, passes: false },
-    { why: "a served id on another surface", event: { action: "open", gameId: "g", ...front, surface: "browse" }, passes: false },
-    { why: "a list on the front page", event: { action: "open", gameId: "g", ...front, list: "shelf:games" }, passes: false },
-    { why: "a list name starting with a colon", event: { action: "open", gameId: "g", surface: "browse", list: ":x" }, passes: false },
-    { why: "a front-page open without its row", event: { action: "open", gameId: "g", surface: "front_page" }, passes: false },
+    {
+      why: "an impression without a served page",
+      event: { action: "impression", gameId: "g", surface: "browse" },
+      passes: false,
+    },
+    {
+      why: "a served id not made by the front page",
+      event: { action: "impression", gameId: "g", ...front, servedId: "x_1" },
+      passes: false,
+    },
+    {
+      why: "a served id on another surface",
+      event: { action: "open", gameId: "g", ...front, surface: "browse" },
+      passes: false,
+    },
+    {
+      why: "a list on the front page",
+      event: { action: "open", gameId: "g", ...front, list: "shelf:games" },
+      passes: false,
+    },
+    {
+      why: "a list name starting with a colon",
+      event: { action: "open", gameId: "g", surface: "browse", list: ":x" },
+      passes: false,
+    },
+    {
+      why: "a front-page open without its row",
+      event: { action: "open", gameId: "g", surface: "front_page" },
+      passes: false,
+    },
   ];
   it.each(cases)("$why: $passes", ({ event, passes }) => {
     expect(passesEventRules(event)).toBe(passes);
@@ -76,7 +112,13 @@ describe("the store-event rules", () => {
     expect(storeContext("browse", "bad list", 1000)).toEqual({ surface: "browse" });
     const event = storeEvent("open", "g", { surface: "front_page", position: 2, row: "r", servedId: "fps_1" });
     expect(Object.keys(event)).toEqual(["action", "gameId", "surface", "servedId", "row", "position"]);
-    expect(Object.keys(storeEvent("open", "g", storeContext("tag", "tag:horror", 0)))).toEqual(["action", "gameId", "surface", "list", "position"]);
+    expect(Object.keys(storeEvent("open", "g", storeContext("tag", "tag:horror", 0)))).toEqual([
+      "action",
+      "gameId",
+      "surface",
+      "list",
+      "position",
+    ]);
   });
 });
 
@@ -153,8 +195,22 @@ describe("front-page events", () => {
     recorder.impression("popular", "game-farm");
     recorder.flush();
     expect(sentEvents(sent)).toEqual([
-      { action: "impression", gameId: "game-racer", surface: "front_page", servedId: "fps_demo_1", row: "popular", position: 1 },
-      { action: "open", gameId: "game-farm", surface: "front_page", servedId: "fps_demo_1", row: "popular", position: 2 },
+      {
+        action: "impression",
+        gameId: "game-racer",
+        surface: "front_page",
+        servedId: "fps_demo_1",
+        row: "popular",
+        position: 1,
+      },
+      {
+        action: "open",
+        gameId: "game-farm",
+        surface: "front_page",
+        servedId: "fps_demo_1",
+        row: "popular",
+        position: 2,
+      },
     ]);
     recorder.served({ ...served, servedId: "fps_demo_2" }, "player-ada");
     recorder.impression("popular", "game-racer");

@@ -8,8 +8,19 @@ import { game, usd, withArt } from "./store-support";
 
 const NOW = Date.parse("2026-12-16T12:00:00Z");
 const ids = (slots: readonly Slot[]) => slots.map((slot) => slot.game.id);
-const row = (key: string, kind: string, items: Game[], tag: string | null = null, title = key): FrontPageRow => ({ key, kind, title, tag, items });
-const page = (rows: FrontPageRow[], platform = "macos"): FrontPage => ({ lineupId: "l", servedId: "fps_1", platform, rows });
+const row = (key: string, kind: string, items: Game[], tag: string | null = null, title = key): FrontPageRow => ({
+  key,
+  kind,
+  title,
+  tag,
+  items,
+});
+const page = (rows: FrontPageRow[], platform = "macos"): FrontPage => ({
+  lineupId: "l",
+  servedId: "fps_1",
+  platform,
+  rows,
+});
 
 function layout(inputs: Partial<HomeInputs>) {
   return computeHomeLayout({
@@ -28,10 +39,21 @@ const mac = (id: string, fields: Partial<Game> = {}) => withArt({ id, platforms:
 const win = (id: string, fields: Partial<Game> = {}) => withArt({ id, platforms: ["windows"], ...fields });
 
 describe("the home layout from the front page", () => {
-  const fixture = layout({ frontPage: FRONT_PAGE, catalogue: CATALOG, discounted: CATALOG.filter((item) => (item.price?.discountPercent ?? 0) > 0) });
+  const fixture = layout({
+    frontPage: FRONT_PAGE,
+    catalogue: CATALOG,
+    discounted: CATALOG.filter((item) => (item.price?.discountPercent ?? 0) > 0),
+  });
 
   it("puts the featured games first, then every other row's games with art, each slot keeping its row", () => {
-    expect(ids(fixture.all).slice(0, 6)).toEqual(["game-lantern", "game-orbit", "game-hollow", "game-sky", "game-knight", "game-colony"]);
+    expect(ids(fixture.all).slice(0, 6)).toEqual([
+      "game-lantern",
+      "game-orbit",
+      "game-hollow",
+      "game-sky",
+      "game-knight",
+      "game-colony",
+    ]);
     expect(fixture.all.find((slot) => slot.game.id === "game-racer")?.row).toBe("popular");
     expect(fixture.all.some((slot) => slot.game.id === "game-noart")).toBe(false);
     expect(fixture.all.some((slot) => slot.game.id === "game-cats")).toBe(false);
@@ -76,7 +98,10 @@ describe("the home layout from the catalogue", () => {
   it("treats a front page whose rows are all empty like a failed one: playable games on this platform first", () => {
     const empty = page([row("featured", "featured", []), row("popular", "popular", [])]);
     const catalogue = [win("w1"), mac("m1"), win("w2"), mac("m2")];
-    for (const inputs of [{ frontPage: empty }, { frontPage: page([row("f", "featured", [mac("x")])]), frontPageFailed: true }]) {
+    for (const inputs of [
+      { frontPage: empty },
+      { frontPage: page([row("f", "featured", [mac("x")])]), frontPageFailed: true },
+    ]) {
       const result = layout({ ...inputs, catalogue });
       expect(ids(result.all)).toEqual(["m1", "m2", "w1", "w2"]);
       expect(ids(result.heroes)).toEqual(["m1", "m2"]);
@@ -129,10 +154,13 @@ describe("the home layout from the catalogue", () => {
 });
 
 describe("tag blocks, categories and shelves", () => {
-  const tagged = (prefix: string, tag: string, count: number) => Array.from({ length: count }, (_, i) => mac(`${prefix}${i}`, { tags: [tag] }));
+  const tagged = (prefix: string, tag: string, count: number) =>
+    Array.from({ length: count }, (_, i) => mac(`${prefix}${i}`, { tags: [tag] }));
 
   it("makes no tag blocks from exactly one tag row with four games, and none from a free-to-play row", () => {
-    const one = layout({ frontPage: page([row("f", "featured", [mac("x")]), row("h", "tag", tagged("h", "horror", 4), "horror")]) });
+    const one = layout({
+      frontPage: page([row("f", "featured", [mac("x")]), row("h", "tag", tagged("h", "horror", 4), "horror")]),
+    });
     expect(one.tagBlocks).toEqual([]);
     const withFree = layout({
       frontPage: page([
@@ -145,7 +173,15 @@ describe("tag blocks, categories and shelves", () => {
 
   it("skips a category left with three games after the earlier shelves, instead of showing it short", () => {
     const both = tagged("b", "puzzle", 9).map((item) => ({ ...item, tags: ["puzzle", "casual"] }));
-    const result = layout({ catalogue: [...tagged("p", "puzzle", 3), ...both, ...tagged("c", "casual", 3), ...tagged("r", "racing", 4), ...tagged("s", "sports", 4)] });
+    const result = layout({
+      catalogue: [
+        ...tagged("p", "puzzle", 3),
+        ...both,
+        ...tagged("c", "casual", 3),
+        ...tagged("r", "racing", 4),
+        ...tagged("s", "sports", 4),
+      ],
+    });
     expect(result.shelves.map((shelf) => [shelf.tag, shelf.games.length])).toEqual([
       ["casual", 12],
       ["racing", 4],
@@ -155,9 +191,23 @@ describe("tag blocks, categories and shelves", () => {
   });
 
   it("shows no categories with fewer than four, and counts an unknown tag only with two games", () => {
-    const result = layout({ catalogue: [...tagged("a", "horror", 2), ...tagged("b", "mystery", 2), ...tagged("c", "lonely", 1), ...tagged("d", "racing", 1)] });
+    const result = layout({
+      catalogue: [
+        ...tagged("a", "horror", 2),
+        ...tagged("b", "mystery", 2),
+        ...tagged("c", "lonely", 1),
+        ...tagged("d", "racing", 1),
+      ],
+    });
     expect(result.categories).toEqual([]);
-    const more = layout({ catalogue: [...tagged("a", "horror", 2), ...tagged("b", "mystery", 2), ...tagged("c", "puzzle", 1), ...tagged("d", "racing", 1)] });
+    const more = layout({
+      catalogue: [
+        ...tagged("a", "horror", 2),
+        ...tagged("b", "mystery", 2),
+        ...tagged("c", "puzzle", 1),
+        ...tagged("d", "racing", 1),
+      ],
+    });
     expect(more.categories.map((category) => category.label)).toEqual(["Horror", "Puzzle", "Racing", "Mystery"]);
   });
 });
@@ -184,7 +234,12 @@ describe("a home section's wiring", () => {
     const { calls, wiring } = wired();
     wiring.open("shelf:games", slots, 0);
     wiring.open("shelf:games", slots, 1);
-    expect(calls).toEqual(["front popular a", "select a", 'open b {"surface":"browse","list":"shelf:games","position":1}', "select b"]);
+    expect(calls).toEqual([
+      "front popular a",
+      "select a",
+      'open b {"surface":"browse","list":"shelf:games","position":1}',
+      "select b",
+    ]);
   });
 
   it("watches impressions only of front-page rows other than continue playing", () => {

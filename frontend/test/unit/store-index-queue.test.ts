@@ -24,9 +24,31 @@ const ids = (list: readonly Game[]) => list.map((item) => item.id);
 const NO_FILTERS: IndexFilters = { search: "", sort: "new", platform: "", price: "", tag: "" };
 
 const games: Game[] = [
-  game({ id: "lantern", title: "Lantern Keeper", subtitle: "Light", tags: ["puzzle"], platforms: ["macos"], price: usd(1999, 1499, 25), publishedAt: "2026-03-01" }),
-  game({ id: "arena", title: "arena", tags: ["fighting"], platforms: ["web"], accessModel: "free", publishedAt: "2026-05-01" }),
-  game({ id: "cheap", title: "Bargain", tags: ["puzzle", "casual"], platforms: ["windows"], price: usd(499, 499), publishedAt: "2026-01-01" }),
+  game({
+    id: "lantern",
+    title: "Lantern Keeper",
+    subtitle: "Light",
+    tags: ["puzzle"],
+    platforms: ["macos"],
+    price: usd(1999, 1499, 25),
+    publishedAt: "2026-03-01",
+  }),
+  game({
+    id: "arena",
+    title: "arena",
+    tags: ["fighting"],
+    platforms: ["web"],
+    accessModel: "free",
+    publishedAt: "2026-05-01",
+  }),
+  game({
+    id: "cheap",
+    title: "Bargain",
+    tags: ["puzzle", "casual"],
+    platforms: ["windows"],
+    price: usd(499, 499),
+    publishedAt: "2026-01-01",
+  }),
   game({ id: "soon", title: "Comet", tags: ["adventure"], platforms: ["windows"], upcoming: true }),
 ];
 
@@ -34,7 +56,11 @@ describe("the games index listing", () => {
   const cases: { why: string; filters: Partial<IndexFilters>; shown: string[] }[] = [
     { why: "newest first by default, unpublished last", filters: {}, shown: ["arena", "lantern", "cheap", "soon"] },
     { why: "by title in the locale's order", filters: { sort: "name" }, shown: ["arena", "cheap", "soon", "lantern"] },
-    { why: "a search in title, subtitle and tags, trimmed and in any case", filters: { search: "  LIGHT " }, shown: ["lantern"] },
+    {
+      why: "a search in title, subtitle and tags, trimmed and in any case",
+      filters: { search: "  LIGHT " },
+      shown: ["lantern"],
+    },
     { why: "a search in tags", filters: { search: "casual" }, shown: ["cheap"] },
     { why: "a platform", filters: { platform: "windows" }, shown: ["cheap", "soon"] },
     { why: "a tag by its exact text", filters: { tag: "puzzle" }, shown: ["lantern", "cheap"] },
@@ -61,23 +87,46 @@ describe("the games index listing", () => {
 
   it("offers only the chips some listed game matches", () => {
     expect(offeredPlatforms(games).map((choice) => choice.label)).toEqual(["Mac", "Windows", "Browser"]);
-    expect(offeredPrices(games).map((choice) => choice.label)).toEqual(["Specials", "Free to play", "Upcoming", "Under $10", "Under $5"]);
+    expect(offeredPrices(games).map((choice) => choice.label)).toEqual([
+      "Specials",
+      "Free to play",
+      "Upcoming",
+      "Under $10",
+      "Under $5",
+    ]);
     expect(offeredPrices(games.slice(0, 2)).map((choice) => choice.id)).toEqual(["specials", "free"]);
   });
 
   it("counts and names what the filters leave", () => {
     expect([countText(1, false), countText(12, true), countText(0, true)]).toEqual(["1 game", "12 games loaded", ""]);
-    expect(noMatchTexts({ ...NO_FILTERS, search: "zzz" })).toEqual({ title: "No games match that search", body: "Try another name, or clear the search." });
-    expect(noMatchTexts({ ...NO_FILTERS, price: "under-10", platform: "web" }).title).toBe("Nothing in under $10 right now");
+    expect(noMatchTexts({ ...NO_FILTERS, search: "zzz" })).toEqual({
+      title: "No games match that search",
+      body: "Try another name, or clear the search.",
+    });
+    expect(noMatchTexts({ ...NO_FILTERS, price: "under-10", platform: "web" }).title).toBe(
+      "Nothing in under $10 right now",
+    );
     expect(noMatchTexts({ ...NO_FILTERS, platform: "ios" }).title).toBe("No iPhone and iPad games yet");
-    expect(noMatchTexts(NO_FILTERS)).toEqual({ title: "No games yet", body: "New games appear here as soon as they’re published." });
+    expect(noMatchTexts(NO_FILTERS)).toEqual({
+      title: "No games yet",
+      body: "New games appear here as soon as they’re published.",
+    });
   });
 
   it("says where an open from the grid happened", () => {
     const cases: [Partial<IndexFilters>, object][] = [
-      [{ search: "x", tag: "puzzle" }, { surface: "search", position: 4 }],
-      [{ tag: "puzzle", price: "free" }, { surface: "tag", list: "tag:puzzle", position: 4 }],
-      [{ price: "free", platform: "web" }, { surface: "browse", list: "price:free", position: 4 }],
+      [
+        { search: "x", tag: "puzzle" },
+        { surface: "search", position: 4 },
+      ],
+      [
+        { tag: "puzzle", price: "free" },
+        { surface: "tag", list: "tag:puzzle", position: 4 },
+      ],
+      [
+        { price: "free", platform: "web" },
+        { surface: "browse", list: "price:free", position: 4 },
+      ],
       [{ platform: "web" }, { surface: "browse", list: "platform:web", position: 4 }],
       [{ sort: "name" }, { surface: "browse", list: "sort:name", position: 4 }],
     ];
@@ -98,7 +147,12 @@ describe("the discovery queue", () => {
 
   it("takes candidates playable here first, with art, without mod cards or games in development", () => {
     expect(ids(candidates)).toEqual(["m1", "m2", "w1"]);
-    expect(discoveryCandidates(Array.from({ length: 20 }, (_, i) => withArt({ id: `g${i}` })), null)).toHaveLength(12);
+    expect(
+      discoveryCandidates(
+        Array.from({ length: 20 }, (_, i) => withArt({ id: `g${i}` })),
+        null,
+      ),
+    ).toHaveLength(12);
   });
 
   it("replaces the candidates by the daemon's queue of known games, unless the player moved on", () => {

@@ -1,7 +1,11 @@
 import { describe, expect, it } from "vitest";
 import type { CatalogPage, Game } from "../../src/native/store-records";
 import { createArtworkCache } from "../../src/kit/artwork-cache";
-import { createCatalogueList, REPEATED_CURSOR_TEXT, type CatalogueListSource } from "../../src/views/store/kit/catalogue-list";
+import {
+  createCatalogueList,
+  REPEATED_CURSOR_TEXT,
+  type CatalogueListSource,
+} from "../../src/views/store/kit/catalogue-list";
 import { walkCatalog, WALK_PAGE_LIMIT } from "../../src/kit/catalogue-walk";
 import { settle } from "./support";
 import { game } from "./store-support";
@@ -64,7 +68,10 @@ describe("the artwork cache", () => {
   it("evicts the least recently used images over budget, never the new one and never a load in flight", async () => {
     const reads = heldReads<string>();
     const cache = createArtworkCache({ fetch: reads.read, budget: 10 });
-    for (const [path, source] of [["a", "aaaa"], ["b", "bbbb"]] as const) {
+    for (const [path, source] of [
+      ["a", "aaaa"],
+      ["b", "bbbb"],
+    ] as const) {
       const loading = cache.load(path);
       reads.answer(path, source);
       await loading;
@@ -130,7 +137,10 @@ describe("the catalogue list", () => {
     expect(ids(state.items)).toEqual(["a", "b", "c"]);
     expect(state.items[1]?.title).toBe("B again");
     expect(state.nextCursor).toBeNull();
-    expect(prefetched).toEqual([["a", "b"], ["b", "c"]]);
+    expect(prefetched).toEqual([
+      ["a", "b"],
+      ["b", "c"],
+    ]);
   });
 
   it("fails the paging when the catalogue hands out a cursor it gave before", async () => {
@@ -187,7 +197,10 @@ describe("reading a whole listing", () => {
     const repeating: string[] = [];
     await walkCatalog(async (cursor) => {
       repeating.push(cursor ?? "first");
-      return { items: games(`g${repeating.length}`), nextCursor: cursor === "c2" ? "c1" : cursor === "c1" ? "c2" : "c1" };
+      return {
+        items: games(`g${repeating.length}`),
+        nextCursor: cursor === "c2" ? "c1" : cursor === "c1" ? "c2" : "c1",
+      };
     }, null);
     expect(repeating).toEqual(["first", "c1", "c2"]);
     let pages = 0;

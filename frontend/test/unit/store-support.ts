@@ -13,4 +13,5 @@ export const usd = (baseMinor: number, finalMinor: number, discountPercent = 0) 
   purchasable: true,
 });
 
-export const withArt = (fields: Partial<Game> & { id: string }): Game => game({ artwork: `art/${fields.id}.png`, ...fields });
+export const withArt = (fields: Partial<Game> & { id: string }): Game =>
+  game({ artwork: `art/${fields.id}.png`, ...fields });

@@ -1,12 +1,20 @@
 import { describe, expect, it } from "vitest";
 import type { Game } from "../../src/native/store-records";
-import { artPaths, hasArt, isFree, playableHere, publishedTime, slotArt, tagLabel, tagSlug } from "../../src/kit/game-rules";
+import {
+  artPaths,
+  hasArt,
+  isFree,
+  playableHere,
+  publishedTime,
+  slotArt,
+  tagLabel,
+  tagSlug,
+} from "../../src/kit/game-rules";
 import { availabilityText, priceBlockText, releaseDateText, type DeviceAbilities } from "../../src/kit/game-texts";
 import { CATALOG } from "../fakes/fake-store";
 import { declaredRecordProblems } from "./declared-records";
 import frontPage from "../fixtures/store/front-page.json";
 import { game, usd } from "./store-support";
-
 
 describe("the fixture catalogue", () => {
   it("holds the game, catalogue page and front page records as declared", () => {
@@ -35,11 +43,31 @@ describe("release date texts", () => {
 
 describe("price blocks", () => {
   const cases: { why: string; game: Game; text: ReturnType<typeof priceBlockText> }[] = [
-    { why: "a full price", game: game({ id: "a", price: usd(1999, 1999) }), text: { discount: null, amount: "$19.99" } },
-    { why: "a discount", game: game({ id: "a", price: usd(1999, 1499, 25) }), text: { discount: "-25%", amount: "$14.99" } },
-    { why: "a percent without a lower price", game: game({ id: "a", price: usd(1999, 1999, 25) }), text: { discount: null, amount: "$19.99" } },
-    { why: "a zero price", game: game({ id: "a", price: usd(0, 0) }), text: { discount: null, amount: "Free to play" } },
-    { why: "a free game without a price", game: game({ id: "a", accessModel: "free" }), text: { discount: null, amount: "Free to play" } },
+    {
+      why: "a full price",
+      game: game({ id: "a", price: usd(1999, 1999) }),
+      text: { discount: null, amount: "$19.99" },
+    },
+    {
+      why: "a discount",
+      game: game({ id: "a", price: usd(1999, 1499, 25) }),
+      text: { discount: "-25%", amount: "$14.99" },
+    },
+    {
+      why: "a percent without a lower price",
+      game: game({ id: "a", price: usd(1999, 1999, 25) }),
+      text: { discount: null, amount: "$19.99" },
+    },
+    {
+      why: "a zero price",
+      game: game({ id: "a", price: usd(0, 0) }),
+      text: { discount: null, amount: "Free to play" },
+    },
+    {
+      why: "a free game without a price",
+      game: game({ id: "a", accessModel: "free" }),
+      text: { discount: null, amount: "Free to play" },
+    },
     { why: "a paid game without a price", game: game({ id: "a" }), text: null },
     {
       why: "a currency without fraction digits",
@@ -61,7 +89,12 @@ describe("availability texts", () => {
     ["listed on this platform", game({ id: "m", platforms: ["macos"] }), mac, ""],
     ["not listed here", windowsOnly, mac, "Not available on this device."],
     ["playable on the web", game({ id: "b", platforms: ["windows", "web"] }), mac, ""],
-    ["a Mac game on an Intel Mac", game({ id: "m", platforms: ["macos"] }), intel, "Games aren’t available on Intel Macs yet."],
+    [
+      "a Mac game on an Intel Mac",
+      game({ id: "m", platforms: ["macos"] }),
+      intel,
+      "Games aren’t available on Intel Macs yet.",
+    ],
     ["a Windows game on an Intel Mac", windowsOnly, intel, "Not available on this device."],
     ["upcoming", game({ id: "u", platforms: ["windows"], upcoming: true }), mac, ""],
     ["no platforms", game({ id: "n" }), mac, ""],
@@ -95,7 +128,11 @@ describe("game predicates, slugs and art slots", () => {
   });
   it("chooses each slot's image, the wide one falling back to the key art", () => {
     const key = { path: "key", focusX: 10, focusY: 20 };
-    const withKey = game({ id: "a", art: { keyArt: key, capsuleTall: { path: "tall", focusX: 0, focusY: 0 } }, artwork: "cover" });
+    const withKey = game({
+      id: "a",
+      art: { keyArt: key, capsuleTall: { path: "tall", focusX: 0, focusY: 0 } },
+      artwork: "cover",
+    });
     expect(slotArt(withKey, "wide")).toEqual(key);
     expect(slotArt(withKey, "tall")?.path).toBe("tall");
     expect(artPaths(withKey)).toEqual(["key", "tall", "key", "cover"]);

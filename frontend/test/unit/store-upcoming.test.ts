@@ -81,7 +81,9 @@ describe("jam texts", () => {
   it("reads Pacific times with minutes only when they are not zero, then the local time", () => {
     expect(pacificText("2026-10-18T17:00:00Z", UTC)).toBe("Sunday 10 am PT (Sunday 5:00 PM your time)");
     expect(pacificText("2026-10-18T17:30:00Z", UTC)).toBe("Sunday 10:30 am PT (Sunday 5:30 PM your time)");
-    expect(statusLine(light, at("2026-10-20T00:00:00Z"), UTC)).toBe("Ended Sunday 12 pm PT (Sunday 7:00 PM your time). Judging now.");
+    expect(statusLine(light, at("2026-10-20T00:00:00Z"), UTC)).toBe(
+      "Ended Sunday 12 pm PT (Sunday 7:00 PM your time). Judging now.",
+    );
     expect(statusLine(light, at("2026-10-13T00:00:00Z"), UTC)).toMatch(/^Entries close Sunday 12 pm PT/);
     expect(statusLine(light, at("2026-10-01T00:00:00Z"), UTC)).toMatch(/^Starts Monday 10 am PT/);
     expect(bandText(light, UTC)).toBe(
@@ -113,6 +115,8 @@ describe("the upcoming page's game list", () => {
     const list = developmentList({ games: developing, failed: false }, { games: catalogue, failed: false });
     expect(ids(list.games)).toEqual(["d-new", "d-old", "q3", "aug", "undated"]);
     expect(list.failed).toBe(false);
-    expect(developmentList({ games: [], failed: true }, { games: catalogue, failed: false })).toMatchObject({ failed: true });
+    expect(developmentList({ games: [], failed: true }, { games: catalogue, failed: false })).toMatchObject({
+      failed: true,
+    });
   });
 });

@@ -37,7 +37,11 @@ export function makeClient(options: FakeOptions = {}) {
 }
 
 /** Connects the client with `messages` pushed on the status channel before `desktop_connect` answers. */
-export async function connect(client: DesktopClient, native: ReturnType<typeof makeClient>["native"], messages: Connection[]) {
+export async function connect(
+  client: DesktopClient,
+  native: ReturnType<typeof makeClient>["native"],
+  messages: Connection[],
+) {
   native.scriptOnce("desktop_connect", () => {
     for (const message of messages) native.status(message);
     return null;
@@ -73,5 +77,10 @@ export function library(revision: number, items: LibraryItem[], extra: Partial<L
 }
 
 export function connected(acc: Account, lib: LibrarySnapshot): Connection {
-  return { state: "connected", account: acc, library: lib, password_reset: { kind: "website", url: "https://orlume.games/reset-password" } };
+  return {
+    state: "connected",
+    account: acc,
+    library: lib,
+    password_reset: { kind: "website", url: "https://orlume.games/reset-password" },
+  };
 }

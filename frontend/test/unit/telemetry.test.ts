@@ -10,7 +10,11 @@ import { parseStack, STACK_DEPTH } from "../../src/telemetry/stack";
 
 describe("a route change sends the screen event and at most one more", () => {
   const cases: Array<{ why: string; route: ScreenRoute; events: Array<[string, Record<string, string>]> }> = [
-    { why: "a page without a game names the page", route: { page: "library" }, events: [["$screen", { $screen_name: "library" }]] },
+    {
+      why: "a page without a game names the page",
+      route: { page: "library" },
+      events: [["$screen", { $screen_name: "library" }]],
+    },
     {
       why: "a game page opened from a search reports the search as its source",
       route: { page: "discover", game: "game_Ab12", query: "sky" },
@@ -30,22 +34,34 @@ describe("a route change sends the screen event and at most one more", () => {
     {
       why: "a game on the home page comes from home",
       route: { page: "home", game: "game_1" },
-      events: [["$screen", { $screen_name: "game" }], ["game_viewed", { game_id: "game_1", source: "home" }]],
+      events: [
+        ["$screen", { $screen_name: "game" }],
+        ["game_viewed", { game_id: "game_1", source: "home" }],
+      ],
     },
     {
       why: "a game in the library comes from the library",
       route: { page: "library", game: "game_1", platform: "web" },
-      events: [["$screen", { $screen_name: "game" }], ["game_viewed", { game_id: "game_1", source: "library" }]],
+      events: [
+        ["$screen", { $screen_name: "game" }],
+        ["game_viewed", { game_id: "game_1", source: "library" }],
+      ],
     },
     {
       why: "a game under a platform filter comes from browsing, before a query",
       route: { page: "discover", game: "game_1", platform: "web", query: "sky" },
-      events: [["$screen", { $screen_name: "game" }], ["game_viewed", { game_id: "game_1", source: "browse" }]],
+      events: [
+        ["$screen", { $screen_name: "game" }],
+        ["game_viewed", { game_id: "game_1", source: "browse" }],
+      ],
     },
     {
       why: "a game with nothing else known comes from the store",
       route: { page: "discover", game: "game_1" },
-      events: [["$screen", { $screen_name: "game" }], ["game_viewed", { game_id: "game_1", source: "store" }]],
+      events: [
+        ["$screen", { $screen_name: "game" }],
+        ["game_viewed", { game_id: "game_1", source: "store" }],
+      ],
     },
     {
       why: "a game id outside the pattern sends only the screen",
@@ -65,7 +81,10 @@ describe("a route change sends the screen event and at most one more", () => {
     {
       why: "browsing the web platform is reported",
       route: { page: "discover", platform: "web" },
-      events: [["$screen", { $screen_name: "discover" }], ["platform_browsed", { browsed_platform: "web" }]],
+      events: [
+        ["$screen", { $screen_name: "discover" }],
+        ["platform_browsed", { browsed_platform: "web" }],
+      ],
     },
     {
       why: "a platform outside the list is not",
@@ -122,10 +141,26 @@ describe("recordEvent never throws and never waits", () => {
 
 describe("crash report addresses keep only what identifies the code", () => {
   const cases: Array<{ why: string; input: string; output: string }> = [
-    { why: "the asset scheme becomes an app path", input: "orlume://localhost/assets/index-1a.js", output: "app:///assets/index-1a.js" },
-    { why: "the local asset host becomes an app path", input: "http://app.localhost/assets/x.js?v=2#f", output: "app:///assets/x.js" },
-    { why: "another address loses its query and fragment", input: "https://cdn.example/a/b.js?token=secret#x", output: "https://cdn.example/a/b.js" },
-    { why: "a port stays with its origin", input: "http://127.0.0.1:5173/assets/y.js?q", output: "http://127.0.0.1:5173/assets/y.js" },
+    {
+      why: "the asset scheme becomes an app path",
+      input: "orlume://localhost/assets/index-1a.js",
+      output: "app:///assets/index-1a.js",
+    },
+    {
+      why: "the local asset host becomes an app path",
+      input: "http://app.localhost/assets/x.js?v=2#f",
+      output: "app:///assets/x.js",
+    },
+    {
+      why: "another address loses its query and fragment",
+      input: "https://cdn.example/a/b.js?token=secret#x",
+      output: "https://cdn.example/a/b.js",
+    },
+    {
+      why: "a port stays with its origin",
+      input: "http://127.0.0.1:5173/assets/y.js?q",
+      output: "http://127.0.0.1:5173/assets/y.js",
+    },
     { why: "text that is not an address stays", input: "<anonymous>", output: "<anonymous>" },
   ];
   for (const test of cases) {
@@ -141,7 +176,13 @@ describe("crash report addresses keep only what identifies the code", () => {
       extra: { a: 1 },
       breadcrumbs: [{ message: "clicked" }],
       exception: {
-        values: [{ stacktrace: { frames: [{ filename: "orlume://localhost/a.js", abs_path: "orlume://localhost/a.js", vars: { p: 1 } }] } }],
+        values: [
+          {
+            stacktrace: {
+              frames: [{ filename: "orlume://localhost/a.js", abs_path: "orlume://localhost/a.js", vars: { p: 1 } }],
+            },
+          },
+        ],
       },
     };
     expect(scrubEvent(event)).toEqual({
@@ -152,7 +193,11 @@ describe("crash report addresses keep only what identifies the code", () => {
 });
 
 describe("stack text becomes frames, oldest call first", () => {
-  const cases: Array<{ why: string; stack: string; frames: Array<{ function?: string; filename: string; lineno: number; colno: number }> }> = [
+  const cases: Array<{
+    why: string;
+    stack: string;
+    frames: Array<{ function?: string; filename: string; lineno: number; colno: number }>;
+  }> = [
     {
       why: "Chromium frames with and without names",
       stack: "Error: boom\n    at explode (http://h/assets/a.js:10:5)\n    at http://h/assets/b.js:2:1",
@@ -191,7 +236,11 @@ describe("stack text becomes frames, oldest call first", () => {
 
 function envelopes() {
   const sent: string[] = [];
-  const client = createCrashClient({ dsn: "https://k@crash.test/2", send: async (text) => void sent.push(text), eventId: () => "e".repeat(32) });
+  const client = createCrashClient({
+    dsn: "https://k@crash.test/2",
+    send: async (text) => void sent.push(text),
+    eventId: () => "e".repeat(32),
+  });
   const events = () => sent.map((text) => JSON.parse(text.split("\n")[2] as string));
   return { client, sent, events };
 }
@@ -268,8 +317,11 @@ describe("the crash client builds, filters and hands over envelopes", () => {
 });
 
 describe("unexpected native failures are reported once per command and code", () => {
-  const failure = (command: string, code: string | null, extra: Partial<ConstructorParameters<typeof NativeError>[0]> = {}) =>
-    new NativeError({ command, code, message: "m", reason: "reason text", unexpected: true, ...extra });
+  const failure = (
+    command: string,
+    code: string | null,
+    extra: Partial<ConstructorParameters<typeof NativeError>[0]> = {},
+  ) => new NativeError({ command, code, message: "m", reason: "reason text", unexpected: true, ...extra });
 
   it("builds a NativeCommandFailure with its fingerprint, tags and redacted reason", () => {
     const { client, events } = envelopes();

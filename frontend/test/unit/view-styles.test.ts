@@ -71,7 +71,10 @@ describe("the page's stylesheets", () => {
 
   it("find a selector defined in two files, and keep apart the same selector under different media", () => {
     const cases = new Map([
-      ["design/components.css", ".dialog-actions { gap: 10px; }\n@media (max-width: 767px) { .notices { padding: 0; } }"],
+      [
+        "design/components.css",
+        ".dialog-actions { gap: 10px; }\n@media (max-width: 767px) { .notices { padding: 0; } }",
+      ],
       ["views/shop/shop.css", "/* .lead { } */ .item-detail .dialog-actions, .dialog-actions { gap: 8px; }"],
       ["overlays/overlays.css", ".notices { display: grid; }\n@keyframes fade { from { opacity: 0; } }"],
     ]);

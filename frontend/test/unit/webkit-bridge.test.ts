@@ -45,7 +45,9 @@ describe("the WebKitGTK adapter over the backend's bridge script", () => {
   });
   it("resolves with the answer and rejects with the error value unchanged", async () => {
     const { bridge } = windowWithBridge((command) =>
-      command === "desktop_open_website" ? [false, { code: "invalid_args", message: "This page isn’t available" }] : [true, "https://orlume.games/g/sky"],
+      command === "desktop_open_website"
+        ? [false, { code: "invalid_args", message: "This page isn’t available" }]
+        : [true, "https://orlume.games/g/sky"],
     );
     await expect(bridge.invoke("desktop_game_link", { game: "sky" })).resolves.toBe("https://orlume.games/g/sky");
     await expect(bridge.invoke("desktop_open_website", { destination: 1 })).rejects.toEqual({

@@ -42,8 +42,8 @@ bool newer_than(std::string_view running, std::string_view previous) {
 
 }  // namespace
 
-Analytics Analytics::open(BuildInfo build, std::optional<std::filesystem::path> path, std::string_view launch_source,
-                          Clock clock) {
+Analytics Analytics::open(BuildInfo build, std::optional<std::filesystem::path> path,
+                          std::string_view launch_source, Clock clock) {
   Analytics state;
   state.version = std::move(build.version);
   state.platform = std::move(build.platform);
@@ -92,7 +92,8 @@ void Analytics::push(std::string_view event, Properties properties) {
     ++saved.dropped;
   }
   stamp(event, properties);
-  queue.push_back(Event{std::string(event), saved.installation, to_object(properties), rfc3339_millis(clock())});
+  queue.push_back(
+      Event{std::string(event), saved.installation, to_object(properties), rfc3339_millis(clock())});
 }
 
 bool Analytics::ensure_anonymous_id() {
@@ -113,7 +114,8 @@ bool Analytics::within_caps(std::int64_t now) {
     saved.day_started = now;
     saved.day_events = 0;
   }
-  if (second_events >= PER_SECOND_CAP || run_events >= PER_RUN_CAP || saved.day_events >= PER_DAY_CAP) return false;
+  if (second_events >= PER_SECOND_CAP || run_events >= PER_RUN_CAP || saved.day_events >= PER_DAY_CAP)
+    return false;
   ++second_events;
   ++run_events;
   ++saved.day_events;

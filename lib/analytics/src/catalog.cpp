@@ -97,7 +97,8 @@ Result<Spec, CatalogError> spec_of(const json::Object& members) {
   spec.required = is_true(rule.find("required"));
   spec.boolean = is_text(rule.find("type"), "boolean");
   if (is_text(rule.find("type"), "string")) {
-    if (const json::Value* allowed = rule.find("enum"); allowed != nullptr) spec.allowed = strings_in(allowed);
+    if (const json::Value* allowed = rule.find("enum"); allowed != nullptr)
+      spec.allowed = strings_in(allowed);
   }
   spec.screen = is_true(rule.find("screen"));
   return spec;
@@ -135,7 +136,8 @@ const Catalog& embedded_catalog() {
   static const Catalog catalog = [] {
     auto parsed = Catalog::parse(embedded_catalog_text());
     if (!parsed) {
-      log::error("orlume_desktop_daemon::analytics", "the embedded catalog is valid", {{"reason", parsed.error().text}});
+      log::error("orlume_desktop_daemon::analytics", "the embedded catalog is valid",
+                 {{"reason", parsed.error().text}});
       log::panic();
     }
     return std::move(*parsed);

@@ -10,7 +10,7 @@ namespace orlume::analytics {
 namespace {
 
 constexpr std::array<std::string_view, 10> WINDOW_EVENTS = {
-    "$screen",      "game_viewed",      "chat_opened",      "error_shown",         "spin_clicked",
+    "$screen",        "game_viewed",      "chat_opened",      "error_shown",         "spin_clicked",
     "spin_follow_up", "search_performed", "platform_browsed", "friend_request_sent", "onboarding_completed"};
 
 std::string about(std::string_view event, std::string_view property, std::string_view complaint) {
@@ -32,8 +32,8 @@ bool value_fits(const Catalog& catalog, const Spec& spec, const json::Value& val
 
 }  // namespace
 
-Result<void, std::string> validate(const Catalog& catalog, std::string_view event, const Properties& properties,
-                                   std::string_view platform) {
+Result<void, std::string> validate(const Catalog& catalog, std::string_view event,
+                                   const Properties& properties, std::string_view platform) {
   auto found = catalog.events.find(event);
   if (found == catalog.events.end()) return fail(std::string(event) + " is not in the catalog");
   const Definition& definition = found->second;
@@ -49,7 +49,8 @@ Result<void, std::string> validate(const Catalog& catalog, std::string_view even
     }
     auto declared = definition.properties.find(name);
     if (declared == definition.properties.end()) return fail(about(event, name, " is not declared"));
-    if (!value_fits(catalog, declared->second, value)) return fail(about(event, name, " has an invalid value"));
+    if (!value_fits(catalog, declared->second, value))
+      return fail(about(event, name, " has an invalid value"));
   }
   return {};
 }

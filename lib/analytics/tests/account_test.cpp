@@ -35,7 +35,8 @@ TEST(AccountHook, ASignInAfterSignedOutCarriesTheRememberedMethod) {
   state.account(AccountStatus::signing_in, std::nullopt);
   state.account(AccountStatus::signed_in, "user_1");
   state.onboarding("user_1", AgeBand::adult);
-  EXPECT_EQ(names_and_methods(state), (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "apple"}}));
+  EXPECT_EQ(names_and_methods(state),
+            (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "apple"}}));
   EXPECT_FALSE(state.sign_in_method.has_value());
 }
 
@@ -44,7 +45,8 @@ TEST(AccountHook, ASignInTheApplicationDidNotStartHasNoMethod) {
   state.account(AccountStatus::signed_out, std::nullopt);
   state.account(AccountStatus::signed_in, "user_1");
   state.onboarding("user_1", AgeBand::adult);
-  EXPECT_EQ(names_and_methods(state), (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "<none>"}}));
+  EXPECT_EQ(names_and_methods(state),
+            (NamesAndMethods{{"app_opened", "<none>"}, {"sign_in_completed", "<none>"}}));
 }
 
 TEST(AccountHook, RateLimitedChangesNothing) {

@@ -36,8 +36,9 @@ TEST_F(AnalyticsState, FirstStartWritesAFileWithoutAnIdUntilAnEligibleEventArriv
   ASSERT_EQ(names(state), (std::vector<std::string>{"app_opened"}));
   const std::string id = load_saved(file).installation;
   EXPECT_EQ(id.size(), 43u);
-  EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
-      << id;
+  EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  })) << id;
   EXPECT_EQ(state.queue.front().distinct_id, id);
 }
 
@@ -66,10 +67,11 @@ TEST_F(AnalyticsState, StampsEveryQueuedEvent) {
   const Event& event = state.queue.back();
   EXPECT_EQ(event.event, "$screen");
   EXPECT_EQ(event.timestamp, "2026-01-31T09:15:02.125Z");
-  EXPECT_EQ(*json::write(event.properties),
-            R"({"$geoip_disable":true,"$lib":"orlume-desktop","$process_person_profile":false,"$screen":"library",)"
-            R"("$screen_name":"library","app_language":"en","app_version":"1.0.14","environment":"production",)"
-            R"("platform":"macos","product":"orlume_games","sample_rate":1,"signed_in":true})");
+  EXPECT_EQ(
+      *json::write(event.properties),
+      R"({"$geoip_disable":true,"$lib":"orlume-desktop","$process_person_profile":false,"$screen":"library",)"
+      R"("$screen_name":"library","app_language":"en","app_version":"1.0.14","environment":"production",)"
+      R"("platform":"macos","product":"orlume_games","sample_rate":1,"signed_in":true})");
 }
 
 TEST_F(AnalyticsState, QueuesOneOfTwoEqualScreensInARow) {
@@ -90,7 +92,8 @@ TEST_F(AnalyticsState, SendsSignUpCompletedBeforeTheFirstOnboardingCompleted) {
   state.queue.clear();
   ASSERT_TRUE(state.record("onboarding_completed", {}).has_value());
   ASSERT_TRUE(state.record("onboarding_completed", {}).has_value());
-  EXPECT_EQ(names(state), (std::vector<std::string>{"sign_up_completed", "onboarding_completed", "onboarding_completed"}));
+  EXPECT_EQ(names(state),
+            (std::vector<std::string>{"sign_up_completed", "onboarding_completed", "onboarding_completed"}));
 }
 
 TEST_F(AnalyticsState, AcceptsTenEventsASecond) {
@@ -231,17 +234,18 @@ TEST_P(HeldAtStart, HoldsAppUpdatedOnlyForANewerVersion) {
   Analytics state = open_state(file, {}, GetParam().running);
   std::vector<std::string> held;
   for (const auto& entry : state.held) held.push_back(entry.event);
-  const std::vector<std::string> expected =
-      GetParam().updated ? std::vector<std::string>{"app_opened", "app_updated"} : std::vector<std::string>{"app_opened"};
+  const std::vector<std::string> expected = GetParam().updated
+                                                ? std::vector<std::string>{"app_opened", "app_updated"}
+                                                : std::vector<std::string>{"app_opened"};
   EXPECT_EQ(held, expected);
   EXPECT_EQ(load_saved(file).app_version, GetParam().running);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, HeldAtStart,
-                         ::testing::Values(VersionCase{"1.0.13", "1.0.14", true}, VersionCase{"1.0.14", "1.0.14", false},
-                                           VersionCase{"1.0.15", "1.0.14", false}, VersionCase{"", "1.0.14", false},
-                                           VersionCase{"0.9.99", "1.0.0-beta.1", true},
-                                           VersionCase{"1.0", "1.0.14", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, HeldAtStart,
+    ::testing::Values(VersionCase{"1.0.13", "1.0.14", true}, VersionCase{"1.0.14", "1.0.14", false},
+                      VersionCase{"1.0.15", "1.0.14", false}, VersionCase{"", "1.0.14", false},
+                      VersionCase{"0.9.99", "1.0.0-beta.1", true}, VersionCase{"1.0", "1.0.14", false}));
 
 TEST(AnalyticsWithoutFile, LivesInMemoryOnly) {
   Analytics state = open_state(std::nullopt);

@@ -13,8 +13,8 @@ TEST(EmbeddedCatalog, DeclaresFortyEventsEighteenScreensAndThirtyNeverSendNames)
   EXPECT_EQ(catalog.screens.size(), 18u);
   EXPECT_EQ(catalog.never_send.size(), 30u);
   EXPECT_EQ(catalog.stamped, (NameSet{"$geoip_disable", "acquisition_search_engine", "acquisition_source",
-                                      "app_language", "app_version", "collection_mode", "environment", "platform",
-                                      "product", "sample_rate", "signed_in"}));
+                                      "app_language", "app_version", "collection_mode", "environment",
+                                      "platform", "product", "sample_rate", "signed_in"}));
 }
 
 TEST(EmbeddedCatalog, MergesSharedRulesIntoEventProperties) {
@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"pattern that does not compile",
                   R"({"events":{"a":{"properties":{"p":{"type":"string","pattern":"(unclosed"}}}}})",
                   "missing ): (unclosed"},
-        ParseCase{"unknown ref is no error", R"({"events":{"a":{"properties":{"p":{"ref":"nothing"}}}}})", ""},
+        ParseCase{"unknown ref is no error", R"({"events":{"a":{"properties":{"p":{"ref":"nothing"}}}}})",
+                  ""},
         ParseCase{"values of the wrong type count as empty", R"({"values":3,"events":{}})", ""}),
     [](const auto& info) { return std::to_string(info.index); });
 

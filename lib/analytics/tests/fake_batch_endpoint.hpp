@@ -58,8 +58,8 @@ class FakeBatchEndpoint {
   }
 
   std::mutex mutex_;
-  std::deque<int> statuses_;                   // guarded by mutex_
-  std::function<void(const Received&)> hook_;  // guarded by mutex_
+  std::deque<int> statuses_;                    // guarded by mutex_
+  std::function<void(const Received&)> hook_;   // guarded by mutex_
   orlume::testing::LoopbackHttpServer server_;  // last: it stops before the members its route uses
 };
 

@@ -137,7 +137,8 @@ TEST_F(LibraryHook, ADownloadThePlayerAskedForIsNotAutomatic) {
 }
 
 TEST_F(LibraryHook, ACancelledDownloadHasNoEndEvent) {
-  for (const auto& end : {item(complete, true), with_problem(item(failed), acquisition::Problem::not_enough_space)}) {
+  for (const auto& end :
+       {item(complete, true), with_problem(item(failed), acquisition::Problem::not_enough_space)}) {
     Analytics fresh = open_state(std::nullopt, clock);
     testing::sign_in_adult(fresh);
     fresh.library(snapshot_of({item(not_installed)}));
@@ -152,7 +153,8 @@ TEST_F(LibraryHook, ACancelledDownloadHasNoEndEvent) {
 TEST_F(LibraryHook, AFailedDownloadCarriesItsProblemCode) {
   sequence({item(complete, true, true), item(downloading, true, true),
             with_problem(item(failed, true, true), acquisition::Problem::not_enough_space)});
-  EXPECT_EQ(events(state).back(), R"(download_failed game_id="game_a1" kind="update" reason="not_enough_space")");
+  EXPECT_EQ(events(state).back(),
+            R"(download_failed game_id="game_a1" kind="update" reason="not_enough_space")");
   // Without a problem, no failure event.
   sequence({item(downloading, true, true), item(failed, true, true)});
   EXPECT_EQ(events(state).back().rfind("download_started", 0), 0u);
@@ -191,7 +193,8 @@ TEST_F(LibraryHook, AGameFirstSeenRunningGetsNoPlayedFor) {
 
 TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
   const LibraryItem launching = item(complete, true, false, Launch::starting);
-  sequence({item(complete, true), launching, with_problem(item(complete, true), acquisition::Problem::launch_failed)});
+  sequence({item(complete, true), launching,
+            with_problem(item(complete, true), acquisition::Problem::launch_failed)});
   EXPECT_EQ(events(state).back(), R"(game_launch_failed game_id="game_a1" reason="launch_failed")");
   // With a crash record of a start that failed: how it ended, and that it was starting.
   sequence({launching, with_crash(with_problem(item(complete, true), acquisition::Problem::launch_failed),
@@ -201,8 +204,8 @@ TEST_F(LibraryHook, AStopWhileStartingWithAProblemIsAFailedLaunch) {
       R"(game_launch_failed game_id="game_a1" reason="launch_failed" signal="6" starting=true status="signal_6")");
   // A game that ran and stopped with a problem but no crash record: nothing.
   const std::size_t before = events(state).size();
-  sequence(
-      {item(complete, true, false, Launch::running), with_problem(item(complete, true), acquisition::Problem::launch_failed)});
+  sequence({item(complete, true, false, Launch::running),
+            with_problem(item(complete, true), acquisition::Problem::launch_failed)});
   // A stop with no problem and no crash: nothing.
   sequence({launching, item(complete, true)});
   EXPECT_EQ(events(state).size(), before);

@@ -162,7 +162,8 @@ TEST_F(Sender, PostsBatchesWithTheKeyTheJsonHeaderAndTheEventShape) {
 
 TEST_F(Sender, PostsABacklogInBatchesOfTwentyWithoutWaitingInBetween) {
   FakeBatchEndpoint endpoint;
-  endpoint.on_request([this](const Received& request) { journal.note("post " + std::to_string(events_in(request))); });
+  endpoint.on_request(
+      [this](const Received& request) { journal.note("post " + std::to_string(events_in(request))); });
   view_games(1, 44);  // with "app_opened", 45 events
   start(endpoint.host());
   ASSERT_EQ(endpoint.wait_for(3).size(), 3u);
@@ -171,7 +172,8 @@ TEST_F(Sender, PostsABacklogInBatchesOfTwentyWithoutWaitingInBetween) {
   auto all = journal.lines();
   auto first_post = std::find(all.begin(), all.end(), "post 20");
   ASSERT_NE(first_post, all.end());
-  EXPECT_EQ(std::vector<std::string>(first_post, first_post + 3), (std::vector<std::string>{"post 20", "post 20", "post 5"}));
+  EXPECT_EQ(std::vector<std::string>(first_post, first_post + 3),
+            (std::vector<std::string>{"post 20", "post 20", "post 5"}));
 }
 
 TEST_F(Sender, RetriesAServerErrorWithTheBackOffAndResetsItAfterASuccess) {
@@ -184,19 +186,21 @@ TEST_F(Sender, RetriesAServerErrorWithTheBackOffAndResetsItAfterASuccess) {
   EXPECT_EQ(first[1].body, first[2].body);
   view_games(1, 1);
   ASSERT_EQ(endpoint.wait_for(5).size(), 5u);
-  EXPECT_EQ(journal.without_idle(),
-            (std::vector<std::string>{"post", "back_off 30", "post", "back_off 60", "post", "post", "back_off 30", "post"}));
+  EXPECT_EQ(journal.without_idle(), (std::vector<std::string>{"post", "back_off 30", "post", "back_off 60",
+                                                              "post", "post", "back_off 30", "post"}));
 }
 
 TEST_F(Sender, DropsABatchAfterThreeFailuresAndCarriesTheFailureCountOn) {
   FakeBatchEndpoint endpoint({503, 503, 503, 503, 200});
-  endpoint.on_request([this](const Received& request) { journal.note("post " + std::to_string(events_in(request))); });
+  endpoint.on_request(
+      [this](const Received& request) { journal.note("post " + std::to_string(events_in(request))); });
   start(endpoint.host());
   ASSERT_EQ(endpoint.wait_for(3).size(), 3u);
   view_games(1, 1);
   ASSERT_EQ(endpoint.wait_for(5).size(), 5u);
-  EXPECT_EQ(journal.without_idle(), (std::vector<std::string>{"post 1", "back_off 30", "post 1", "back_off 60", "post 1",
-                                                              "back_off 120", "post 1", "back_off 240", "post 1"}));
+  EXPECT_EQ(journal.without_idle(),
+            (std::vector<std::string>{"post 1", "back_off 30", "post 1", "back_off 60", "post 1",
+                                      "back_off 120", "post 1", "back_off 240", "post 1"}));
 }
 
 TEST_F(Sender, DropsABatchUnsentWhenTheAccountSignsOutBeforeTheRetry) {
@@ -221,7 +225,8 @@ TEST_F(Sender, SendsNothingQueuedBeforeTheAccountOptedOut) {
   view_games(1, 5);
   EXPECT_EQ(shared->with([](Analytics& state) { return state.set_share(false); }), (Preference{true, false}));
   EXPECT_EQ(shared->with([](Analytics& state) { return state.queue.size(); }), 0u);
-  EXPECT_EQ(shared->with([](Analytics& state) { return state.record("chat_opened", props(R"({"kind":"direct"})")); }),
+  EXPECT_EQ(shared->with(
+                [](Analytics& state) { return state.record("chat_opened", props(R"({"kind":"direct"})")); }),
             fail(Rejected{}));
   start(endpoint.host());
   // Opting in again lets the next event through; it is the first and only thing posted.
@@ -244,7 +249,8 @@ TEST_F(Sender, SendsEventsRecordedWhileTheEndpointIsDownOnceItIsBackAndNoneTwice
       clock.advance(1s);
       for (int i = 0; i < 14; ++i) {
         shared->with([&](Analytics& state) {
-          (void)state.record("game_viewed", props(R"({"game_id":"game_)" + std::to_string(100 + i) + R"(","source":"home"})"));
+          (void)state.record("game_viewed", props(R"({"game_id":"game_)" + std::to_string(100 + i) +
+                                                  R"(","source":"home"})"));
         });
       }
     } else {

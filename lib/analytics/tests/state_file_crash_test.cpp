@@ -17,12 +17,14 @@ namespace {
 
 Saved large_state(char letter) {
   Saved saved{.installation = std::string(43, letter), .app_version = "1.0.14"};
-  for (int i = 0; i < 20000; ++i) saved.opted_out.push_back(std::string(1, letter) + std::to_string(100000 + i));
+  for (int i = 0; i < 20000; ++i)
+    saved.opted_out.push_back(std::string(1, letter) + std::to_string(100000 + i));
   return saved;
 }
 
 // Saves the two states in turn for ever, one byte on `progress` after each save.
-[[noreturn]] void keep_saving(const std::filesystem::path& file, const Saved& first, const Saved& second, int progress) {
+[[noreturn]] void keep_saving(const std::filesystem::path& file, const Saved& first, const Saved& second,
+                              int progress) {
   for (unsigned round = 0;; ++round) {
     (void)store_saved(file, round % 2 == 0 ? first : second);
     const char tick = 1;
@@ -57,8 +59,8 @@ TEST(StateFileCrash, KillDuringWritesLeavesTheOldOrTheNewContent) {
     ::waitpid(writer, &status, 0);
     ::close(pipe_ends[0]);
     const std::string content = testing::read_file(file);
-    EXPECT_TRUE(content == first_text || content == second_text) << "round " << round << ": " << content.size()
-                                                                  << " bytes";
+    EXPECT_TRUE(content == first_text || content == second_text)
+        << "round " << round << ": " << content.size() << " bytes";
     const Saved read_back = load_saved(file);
     EXPECT_TRUE(read_back == first || read_back == second);
   }

@@ -17,12 +17,17 @@ class StateFile : public ::testing::Test {
 };
 
 TEST_F(StateFile, IsWrittenCompactlyWithMembersInOrder) {
-  Saved saved{.opted_out = {"a", "b"}, .installation = "id", .app_version = "1.0.14", .day_started = -5, .day_events = 7,
+  Saved saved{.opted_out = {"a", "b"},
+              .installation = "id",
+              .app_version = "1.0.14",
+              .day_started = -5,
+              .day_events = 7,
               .dropped = 18446744073709551615u};
   ASSERT_TRUE(store_saved(file, saved).has_value());
-  EXPECT_EQ(read_file(file),
-            R"({"optedOut":["a","b"],"installation":"id","appVersion":"1.0.14","dayStarted":-5,"dayEvents":7,)"
-            R"("dropped":18446744073709551615})");
+  EXPECT_EQ(
+      read_file(file),
+      R"({"optedOut":["a","b"],"installation":"id","appVersion":"1.0.14","dayStarted":-5,"dayEvents":7,)"
+      R"("dropped":18446744073709551615})");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "product-analytics.tmp"));
   EXPECT_EQ(load_saved(file), saved);
 }
@@ -42,16 +47,19 @@ TEST_P(StateFileRead, ReadsAValidRecordOrStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateFileRead,
-    ::testing::Values(
-        ReadCase{"every member missing", "{}", Saved{}},
-        ReadCase{"an unknown member is skipped", R"({"installation":"x","later":true})", Saved{.installation = "x"}},
-        ReadCase{"a member of the wrong type spoils the whole file", R"({"installation":"x","dayEvents":"3"})", Saved{}},
-        ReadCase{"a duplicated member spoils the whole file", R"({"installation":"x","installation":"y"})", Saved{}},
-        ReadCase{"text after the object", R"({"installation":"x"} x)", Saved{}},
-        ReadCase{"white space after the object", "{\"installation\":\"x\"}\n\t ", Saved{.installation = "x"}},
-        ReadCase{"a torn file", R"({"optedOut":["a"],"instal)", Saved{}},
-        ReadCase{"a negative count", R"({"dayEvents":-1})", Saved{}},
-        ReadCase{"not JSON at all", "\x01\x02", Saved{}}),
+    ::testing::Values(ReadCase{"every member missing", "{}", Saved{}},
+                      ReadCase{"an unknown member is skipped", R"({"installation":"x","later":true})",
+                               Saved{.installation = "x"}},
+                      ReadCase{"a member of the wrong type spoils the whole file",
+                               R"({"installation":"x","dayEvents":"3"})", Saved{}},
+                      ReadCase{"a duplicated member spoils the whole file",
+                               R"({"installation":"x","installation":"y"})", Saved{}},
+                      ReadCase{"text after the object", R"({"installation":"x"} x)", Saved{}},
+                      ReadCase{"white space after the object", "{\"installation\":\"x\"}\n\t ",
+                               Saved{.installation = "x"}},
+                      ReadCase{"a torn file", R"({"optedOut":["a"],"instal)", Saved{}},
+                      ReadCase{"a negative count", R"({"dayEvents":-1})", Saved{}},
+                      ReadCase{"not JSON at all", "\x01\x02", Saved{}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(StateFile, MissingFileReadsAsEmpty) {
@@ -74,8 +82,9 @@ TEST_F(StateFile, FailsAsAValueWhenTheFolderIsGone) {
 TEST_F(StateFile, OpenReplacesADamagedFileAtOnce) {
   write_file(file, R"({"installation":"x","dayEvents":"3"})");
   (void)testing::open_state(file);
-  EXPECT_EQ(read_file(file),
-            R"({"optedOut":[],"installation":"","appVersion":"1.0.14","dayStarted":0,"dayEvents":0,"dropped":0})");
+  EXPECT_EQ(
+      read_file(file),
+      R"({"optedOut":[],"installation":"","appVersion":"1.0.14","dayStarted":0,"dayEvents":0,"dropped":0})");
 }
 
 }  // namespace

@@ -23,12 +23,15 @@ struct ManualClock {
     return [now = now] { return *now; };
   }
   void advance(std::chrono::milliseconds step) const { *now += step; }
-  void set_unix(std::int64_t seconds) const { *now = std::chrono::system_clock::time_point(std::chrono::seconds(seconds)); }
+  void set_unix(std::int64_t seconds) const {
+    *now = std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+  }
 };
 
-inline Analytics open_state(std::optional<std::filesystem::path> path = std::nullopt, const ManualClock& clock = {},
-                            std::string version = "1.0.14") {
-  return Analytics::open(BuildInfo{std::move(version), "macos", false}, std::move(path), "icon", clock.clock());
+inline Analytics open_state(std::optional<std::filesystem::path> path = std::nullopt,
+                            const ManualClock& clock = {}, std::string version = "1.0.14") {
+  return Analytics::open(BuildInfo{std::move(version), "macos", false}, std::move(path), "icon",
+                         clock.clock());
 }
 
 // Signs an adult account in the way the account and onboarding hooks do.

@@ -14,7 +14,8 @@ TEST(VersionParts, ReadThreeNumbersAndIgnoreSuffixesAndExtraPieces) {
 }
 
 TEST(VersionParts, GiveNothingForTextsThatAreNotThreeNumbers) {
-  for (auto text : {"", "1.0", "1", "1..2", "a.b.c", "1.0.x", "-1.0.0", "1.0.+1", "18446744073709551616.0.0", " 1.0.0"}) {
+  for (auto text :
+       {"", "1.0", "1", "1..2", "a.b.c", "1.0.x", "-1.0.0", "1.0.+1", "18446744073709551616.0.0", " 1.0.0"}) {
     EXPECT_FALSE(parts(text).has_value()) << text;
   }
 }

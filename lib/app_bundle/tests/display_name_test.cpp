@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 // A temporary folder standing in for /Applications, removed afterwards.
 class Applications : public ::testing::Test {
  protected:
-
   // Lays out "<name>/Contents/MacOS/Orlume" and answers the executable's path.
   fs::path install(const std::string& name) const {
     const fs::path macos = root_ / name / "Contents" / "MacOS";

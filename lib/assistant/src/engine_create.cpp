@@ -64,7 +64,8 @@ std::optional<std::string> with_prompt(std::string_view create_page, std::string
   if (const auto fragment = parsed->fragment()) address.resize(address.size() - fragment->size() - 1);
   if (const auto query = parsed->query()) address.resize(address.size() - query->size() - 1);
   return address + "?" +
-         url::form_urlencoded_serialize(std::array{url::FormPair{std::string("prompt"), std::string(prompt)}});
+         url::form_urlencoded_serialize(
+             std::array{url::FormPair{std::string("prompt"), std::string(prompt)}});
 }
 
 }  // namespace

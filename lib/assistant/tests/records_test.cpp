@@ -22,20 +22,21 @@ const std::string kGameOut =
     R"("spinnable":false,"inDevelopment":false,"homeEligible":true,"earlyAccess":false,"releaseDate":null})";
 const std::string kReply = R"({"text":"Hi","outcome":"answered","blocks":[],"actions":[]})";
 const std::string kTurn =
-    R"({"threadId":"qth_1","turnId":"qat_1","message":"m","createdAt":"2026-01-01T00:00:00Z","reply":)" + kReply +
-    "}";
+    R"({"threadId":"qth_1","turnId":"qat_1","message":"m","createdAt":"2026-01-01T00:00:00Z","reply":)" +
+    kReply + "}";
 
 TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
   expect_record_cases({
       // The page's requests, strictly.
-      {"a status action drops every other member", "auth::assistant::Action", R"({"threadId":"x","kind":"status"})",
-       R"(ok {"kind":"status"})"},
+      {"a status action drops every other member", "auth::assistant::Action",
+       R"({"threadId":"x","kind":"status"})", R"(ok {"kind":"status"})"},
       {"a thread action", "auth::assistant::Action", R"({"threadId":"qth_1","kind":"thread"})",
        R"(ok {"kind":"thread","threadId":"qth_1"})"},
       {"a thread action without its id", "auth::assistant::Action", R"({"kind":"thread"})",
        "err missing field `threadId`"},
       {"a clear with another variant's member", "auth::assistant::Action",
-       R"({"kind":"clear_history","threadId":"t","key":"k"})", "err unknown field `threadId`, expected `key`"},
+       R"({"kind":"clear_history","threadId":"t","key":"k"})",
+       "err unknown field `threadId`, expected `key`"},
       {"an action of no known kind", "auth::assistant::Action", R"({"kind":"forget"})",
        "err unknown variant `forget`, expected one of `status`, `thread`, `clear_history`"},
       {"a turn request without a thread writes none and an empty context", "auth::assistant::TurnRequest",
@@ -63,7 +64,8 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
        R"({"playerId":"p","available":true,"consentVersion":"v1","consented":false,"kind":"status","extra":1})",
        R"(ok {"kind":"status","playerId":"p","available":true,"unavailableReason":null,"consentVersion":"v1","consented":false})"},
       {"a status without consented", "auth::assistant::Reply",
-       R"({"kind":"status","playerId":"p","available":true,"consentVersion":"v1"})", "err missing field `consented`"},
+       R"({"kind":"status","playerId":"p","available":true,"consentVersion":"v1"})",
+       "err missing field `consented`"},
       {"a thread with no turns", "auth::assistant::Reply",
        R"({"kind":"thread","playerId":"p","thread":{"threadId":"","turns":[]}})",
        R"(ok {"kind":"thread","playerId":"p","thread":{"threadId":"","turns":[]}})"},
@@ -71,11 +73,13 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
        R"(ok {"kind":"cleared","playerId":"p"})"},
       {"a problem outside the twelve", "auth::assistant::Problem", R"("busy")",
        "err unknown variant `busy`, expected one of `sign_in_required`, `unavailable`, `invalid_request`, "
-       "`invalid_response`, `consent_required`, `age_restricted`, `social_restricted`, `not_found`, `rate_limited`, "
+       "`invalid_response`, `consent_required`, `age_restricted`, `social_restricted`, `not_found`, "
+       "`rate_limited`, "
        "`assistant_unavailable`, `daily_cap`, `environment_budget`"},
       {"a problem", "auth::assistant::Problem", R"("daily_cap")", R"(ok "daily_cap")"},
       // Conversation records.
-      {"a turn's answer drops a fifth member; actions of every type stay in order", "auth::assistant::TurnReply",
+      {"a turn's answer drops a fifth member; actions of every type stay in order",
+       "auth::assistant::TurnReply",
        R"({"text":"t","outcome":"refused","blocks":[],"actions":[1,"a",null,{"type":"navigate"}],"tone":"x"})",
        R"(ok {"text":"t","outcome":"refused","blocks":[],"actions":[1,"a",null,{"type":"navigate"}]})"},
       {"an outcome in other letter case", "auth::assistant::Outcome", R"("Refused")",
@@ -83,7 +87,8 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
       {"an outcome as a number", "auth::assistant::Outcome", "1",
        "err invalid type: integer `1`, expected a string"},
       {"a turn without createdAt", "auth::assistant::Turn",
-       R"({"threadId":"a","turnId":"b","message":"m","reply":)" + kReply + "}", "err missing field `createdAt`"},
+       R"({"threadId":"a","turnId":"b","message":"m","reply":)" + kReply + "}",
+       "err missing field `createdAt`"},
       {"a turn whose reply is null", "auth::assistant::Turn",
        R"({"threadId":"a","turnId":"b","message":"m","createdAt":"c","reply":null})",
        "err invalid type: null, expected struct TurnReply"},
@@ -94,11 +99,13 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
        R"({"x":1,"threadId":"a","turnId":"b","message":"m","x":2,"createdAt":"c","reply":)" + kReply + "}",
        R"(ok {"threadId":"a","turnId":"b","message":"m","createdAt":"c","reply":)" + kReply + "}"},
       {"a thread keeps a turn of another thread", "auth::assistant::Thread",
-       R"({"threadId":"qth_2","turns":[)" + kTurn + "]}", R"(ok {"threadId":"qth_2","turns":[)" + kTurn + "]}"},
+       R"({"threadId":"qth_2","turns":[)" + kTurn + "]}",
+       R"(ok {"threadId":"qth_2","turns":[)" + kTurn + "]}"},
       {"a games block whose kind stands last drops another kind's prompt", "auth::assistant::Block",
        R"({"items":[],"prompt":"p","kind":"games"})", R"(ok {"kind":"games","items":[]})"},
       {"a create block drops another kind's items", "auth::assistant::Block",
-       R"({"kind":"create","items":[],"prompt":"a racing game"})", R"(ok {"kind":"create","prompt":"a racing game"})"},
+       R"({"kind":"create","items":[],"prompt":"a racing game"})",
+       R"(ok {"kind":"create","prompt":"a racing game"})"},
       {"a games block with a pick", "auth::assistant::Block",
        R"({"kind":"games","items":[{"game":)" + kGameIn + R"(,"why":"w","score":3}]})",
        R"(ok {"kind":"games","items":[{"game":)" + kGameOut + R"(,"why":"w"}]})"},
@@ -107,20 +114,21 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
        R"(ok {"kind":"items","items":[{"item":{"itemId":"i","gameId":"g","name":"N","sparks":5},"why":"w"}]})"},
       {"an item that is not an object", "auth::assistant::ItemPick", R"({"item":"i","why":"w"})",
        "err invalid type: string \"i\", expected a map"},
-      {"a pick whose reason is null", "auth::assistant::GamePick", R"({"game":)" + kGameIn + R"(,"why":null})",
-       "err invalid type: null, expected a string"},
+      {"a pick whose reason is null", "auth::assistant::GamePick",
+       R"({"game":)" + kGameIn + R"(,"why":null})", "err invalid type: null, expected a string"},
       {"a block without a kind", "auth::assistant::Block", R"({"prompt":"p"})", "err missing field `kind`"},
-      {"a block with two kinds", "auth::assistant::Block", R"({"kind":"create","kind":"create","prompt":"p"})",
-       "err duplicate field `kind`"},
+      {"a block with two kinds", "auth::assistant::Block",
+       R"({"kind":"create","kind":"create","prompt":"p"})", "err duplicate field `kind`"},
       {"a block of no known kind", "auth::assistant::Block", R"({"kind":"mods","items":[]})",
        "err unknown variant `mods`, expected one of `games`, `items`, `create`"},
       // Turn events.
-      {"a start", "auth::assistant::TurnEvent", R"({"replay":false,"turnId":"qat_1","threadId":"qth_1","type":"start"})",
+      {"a start", "auth::assistant::TurnEvent",
+       R"({"replay":false,"turnId":"qat_1","threadId":"qth_1","type":"start"})",
        R"(ok {"type":"start","threadId":"qth_1","turnId":"qat_1","replay":false})"},
-      {"a start without replay", "auth::assistant::TurnEvent", R"({"type":"start","threadId":"a","turnId":"b"})",
-       "err missing field `replay`"},
-      {"a text piece drops an extra member", "auth::assistant::TurnEvent", R"({"type":"text","text":"Hi","at":1})",
-       R"(ok {"type":"text","text":"Hi"})"},
+      {"a start without replay", "auth::assistant::TurnEvent",
+       R"({"type":"start","threadId":"a","turnId":"b"})", "err missing field `replay`"},
+      {"a text piece drops an extra member", "auth::assistant::TurnEvent",
+       R"({"type":"text","text":"Hi","at":1})", R"(ok {"type":"text","text":"Hi"})"},
       {"a tool in order", "auth::assistant::TurnEvent",
        R"({"label":"Searching games","status":"running","type":"tool","name":"search_games","id":"t1"})",
        R"(ok {"type":"tool","id":"t1","name":"search_games","status":"running","label":"Searching games"})"},
@@ -145,7 +153,8 @@ TEST(AssistantRecords, ReadAtTheirBoundariesAndWrittenBackInDeclarationOrder) {
       {"an error without a reason", "auth::assistant::TurnEvent", R"({"type":"error","code":"rate_limited"})",
        R"(ok {"type":"error","code":"rate_limited","reason":null})"},
       {"an event of no known type", "auth::assistant::TurnEvent", R"({"type":"ping"})",
-       "err unknown variant `ping`, expected one of `start`, `text`, `tool`, `blocks`, `action`, `done`, `error`"},
+       "err unknown variant `ping`, expected one of `start`, `text`, `tool`, `blocks`, `action`, `done`, "
+       "`error`"},
   });
 }
 

@@ -23,7 +23,8 @@ const std::string ITEM =
 const std::string STAMP_LOCKED = R"("stamp":{"state":"locked","itemId":null})";
 const std::string SNAPSHOT_NULLS =
     R"({"playerId":"p","handle":null,"inviteUrl":null,"referredCount":3,"goal":10,"invitationsRemainingToday":0,)"
-    R"("referrerHandle":null,)" + STAMP_LOCKED + R"(,"invitation":null})";
+    R"("referrerHandle":null,)" +
+    STAMP_LOCKED + R"(,"invitation":null})";
 
 const std::vector<Case> CASES = {
     // ---- settings actions, read from the page ----
@@ -33,9 +34,11 @@ const std::vector<Case> CASES = {
      same(R"({"kind":"idea_email"})")},
     {"a save in the table's order", "auth::settings::Action",
      R"({"expectedVersion":18446744073709551615,"contentRegion":"","language":"","kind":"save_preferences"})",
-     same(R"({"kind":"save_preferences","language":"","contentRegion":"","expectedVersion":18446744073709551615})")},
+     same(
+         R"({"kind":"save_preferences","language":"","contentRegion":"","expectedVersion":18446744073709551615})")},
     {"a save without its version", "auth::settings::Action",
-     R"({"kind":"save_preferences","language":"en","contentRegion":"europe"})", "err missing field `expectedVersion`"},
+     R"({"kind":"save_preferences","language":"en","contentRegion":"europe"})",
+     "err missing field `expectedVersion`"},
     {"a negative version", "auth::settings::Action",
      R"({"kind":"save_preferences","language":"en","contentRegion":"europe","expectedVersion":-1})",
      "err invalid value: integer `-1`, expected u64"},
@@ -48,7 +51,8 @@ const std::vector<Case> CASES = {
     {"a member the switch does not have", "auth::settings::Action",
      R"({"kind":"set_idea_email","enabled":true,"key":"k","note":1})",
      "err unknown field `note`, expected `enabled` or `key`"},
-    {"enabled as a string", "auth::settings::Action", R"({"kind":"set_idea_email","enabled":"true","key":"k"})",
+    {"enabled as a string", "auth::settings::Action",
+     R"({"kind":"set_idea_email","enabled":"true","key":"k"})",
      "err invalid type: string \"true\", expected a boolean"},
     {"a second kind", "auth::settings::Action", R"({"kind":"preferences","kind":"idea_email"})",
      "err duplicate field `kind`"},
@@ -61,7 +65,8 @@ const std::vector<Case> CASES = {
      R"({"version":4,"kind":"preferences","playerId":"p","language":"da","contentRegion":"asia","extra":[]})",
      same(R"({"kind":"preferences","playerId":"p","language":"da","contentRegion":"asia","version":4})")},
     {"a reply without its version", "auth::settings::Reply",
-     R"({"kind":"preferences","playerId":"p","language":"da","contentRegion":"asia"})", "err missing field `version`"},
+     R"({"kind":"preferences","playerId":"p","language":"da","contentRegion":"asia"})",
+     "err missing field `version`"},
     {"an idea e-mail reply with a null choice", "auth::settings::Reply",
      R"({"kind":"idea_email","playerId":"p","enabled":null})", "err invalid type: null, expected a boolean"},
     {"a reply of another kind", "auth::settings::Reply", R"({"kind":"save_preferences"})",
@@ -80,22 +85,25 @@ const std::vector<Case> CASES = {
      same(R"({"playerId":"p","items":[)" + ITEM + R"(],"nextCursor":null})")},
     {"an item without artwork", "auth::passport::Item",
      R"({"ownedItemId":"o","definitionId":"d","name":"n","obtainedAt":"t","removed":true})",
-     same(R"({"ownedItemId":"o","definitionId":"d","name":"n","obtainedAt":"t","artwork":null,"removed":true})")},
+     same(
+         R"({"ownedItemId":"o","definitionId":"d","name":"n","obtainedAt":"t","artwork":null,"removed":true})")},
     {"an item without removed", "auth::passport::Item",
      R"({"ownedItemId":"o","definitionId":"d","name":"n","obtainedAt":"t"})", "err missing field `removed`"},
     {"an artwork twice", "auth::passport::Artwork", R"({"url":"u","digest":"h","url":"v"})",
      "err duplicate field `url`"},
     {"a passport problem outside the five", "auth::passport::Problem", R"("not_found")",
-     "err unknown variant `not_found`, expected one of `sign_in_required`, `unavailable`, `invalid_response`, "
+     "err unknown variant `not_found`, expected one of `sign_in_required`, `unavailable`, "
+     "`invalid_response`, "
      "`invalid_request`, `forbidden`"},
     // ---- referrals ----
     {"a read ignores other members", "auth::referrals::Action", R"({"kind":"read","email":"a@b.c"})",
      same(R"({"kind":"read"})")},
     {"an empty address is passed on", "auth::referrals::Action", R"({"kind":"invite","email":""})",
      same(R"({"kind":"invite","email":""})")},
-    {"an invite with another member", "auth::referrals::Action", R"({"kind":"invite","email":"a@b.c","name":"A"})",
-     "err unknown field `name`, expected `email`"},
-    {"an invite without an address", "auth::referrals::Action", R"({"kind":"invite"})", "err missing field `email`"},
+    {"an invite with another member", "auth::referrals::Action",
+     R"({"kind":"invite","email":"a@b.c","name":"A"})", "err unknown field `name`, expected `email`"},
+    {"an invite without an address", "auth::referrals::Action", R"({"kind":"invite"})",
+     "err missing field `email`"},
     {"a kind with a capital letter", "auth::referrals::Action", R"({"kind":"Read"})",
      "err unknown variant `Read`, expected `read` or `invite`"},
     {"a snapshot's optional members come back null", "auth::referrals::Snapshot",
@@ -104,8 +112,9 @@ const std::vector<Case> CASES = {
     {"more friends than the goal pass unchanged", "auth::referrals::Snapshot",
      R"({"playerId":"p","handle":"h","inviteUrl":"u","referredCount":12,"goal":10,"invitationsRemainingToday":5,)"
      R"("referrerHandle":"r","stamp":{"state":"earned","itemId":"s"},"invitation":{"email":"a@b.c","alreadyInvited":true},"x":0})",
-     same(R"({"playerId":"p","handle":"h","inviteUrl":"u","referredCount":12,"goal":10,"invitationsRemainingToday":5,)"
-          R"("referrerHandle":"r","stamp":{"state":"earned","itemId":"s"},"invitation":{"email":"a@b.c","alreadyInvited":true}})")},
+     same(
+         R"({"playerId":"p","handle":"h","inviteUrl":"u","referredCount":12,"goal":10,"invitationsRemainingToday":5,)"
+         R"("referrerHandle":"r","stamp":{"state":"earned","itemId":"s"},"invitation":{"email":"a@b.c","alreadyInvited":true}})")},
     {"a negative friend count", "auth::referrals::Snapshot",
      R"({"playerId":"p","referredCount":-1,"goal":10,"invitationsRemainingToday":0,"stamp":{"state":"locked"}})",
      "err invalid value: integer `-1`, expected u64"},
@@ -113,7 +122,8 @@ const std::vector<Case> CASES = {
      "err unknown variant `unlocked`, expected one of `locked`, `pending`, `earned`"},
     {"an invitation without its flag", "auth::referrals::Invitation", R"({"email":"a@b.c"})",
      "err missing field `alreadyInvited`"},
-    {"a referral problem", "auth::referrals::Problem", R"("invitation_limit")", same(R"("invitation_limit")")},
+    {"a referral problem", "auth::referrals::Problem", R"("invitation_limit")",
+     same(R"("invitation_limit")")},
     {"a referral problem outside the ten", "auth::referrals::Problem", R"("busy")",
      "err unknown variant `busy`, expected one of `sign_in_required`, `unavailable`, `invalid_response`, "
      "`invalid_request`, `invalid_email`, `social_age_restricted`, `profile_setup_required`, "

@@ -38,10 +38,15 @@ TEST(CatalogRecords, AGameFillsWhatIsMissingAndWritesAllTwentyTwoMembersInOrder)
       {"homeEligible is false only when sent false", "catalog::Game", game_with(R"("homeEligible":false)"),
        "ok " + std::string(kGameWritten)
                    .replace(kGameWritten.find(R"("homeEligible":true)"), 19, R"("homeEligible":false)")},
-      {"minimumAge 0 is present", "catalog::Game", game_with(R"("minimumAge":0,"price":{"currency":"USD","baseMinor":499,"finalMinor":499,"discountPercent":0,"purchasable":true,"note":1})"),
-       "ok " + std::string(kGameWritten)
-                   .replace(kGameWritten.find(R"("minimumAge":null)"), 17, R"("minimumAge":0)")
-                   .replace(kGameWritten.find(R"("price":null)"), 12, R"("price":{"currency":"USD","baseMinor":499,"finalMinor":499,"discountPercent":0,"dealEndsAt":null,"purchasable":true})")},
+      {"minimumAge 0 is present", "catalog::Game",
+       game_with(
+           R"("minimumAge":0,"price":{"currency":"USD","baseMinor":499,"finalMinor":499,"discountPercent":0,"purchasable":true,"note":1})"),
+       "ok " +
+           std::string(kGameWritten)
+               .replace(kGameWritten.find(R"("minimumAge":null)"), 17, R"("minimumAge":0)")
+               .replace(
+                   kGameWritten.find(R"("price":null)"), 12,
+                   R"("price":{"currency":"USD","baseMinor":499,"finalMinor":499,"discountPercent":0,"dealEndsAt":null,"purchasable":true})")},
       {"minimumAge 256 is refused", "catalog::Game", game_with(R"("minimumAge":256)"),
        "err invalid value: integer `256`, expected u8"},
       {"art null is refused", "catalog::Game", game_with(R"("art":null)"),

@@ -57,7 +57,8 @@ constexpr std::chrono::milliseconds QUEUE_RETRY{20};
 // The daemon's accept queue is full. A Unix socket gives no sign when room frees up (it polls
 // writable at once while still unconnected, which async_connect takes for success), so the
 // connect is tried again on a short timer until it goes through or the limit passes.
-awaitable<IoResult<void>> connect_when_room(Stream& stream, detail::TimeLimit& limit, const Address& address) {
+awaitable<IoResult<void>> connect_when_room(Stream& stream, detail::TimeLimit& limit,
+                                            const Address& address) {
   boost::asio::steady_timer pause(stream.get_executor());
   for (;;) {
     pause.expires_after(QUEUE_RETRY);

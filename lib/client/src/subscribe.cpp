@@ -49,7 +49,8 @@ awaitable<IoResult<Subscription>> subscribe_social(std::filesystem::path directo
 }
 
 awaitable<IoResult<Stream>> open(std::filesystem::path directory, protocol::Command command) {
-  auto opening = detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory), std::move(command));
+  auto opening =
+      detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory), std::move(command));
   co_return co_await std::move(opening);
 }
 

@@ -211,14 +211,14 @@ TEST(CommerceRecords, GameSalesAndSparksWalletRecords) {
   });
 }
 
-const std::string PROMPT_HEAD =
-    R"("id":"gp1","playerId":"p1","gameId":"g1","gameName":"Lantern Circuit")";
+const std::string PROMPT_HEAD = R"("id":"gp1","playerId":"p1","gameId":"g1","gameName":"Lantern Circuit")";
 const std::string PROMPT_TAIL =
     R"("requestId":"r1","version":2,"state":"awaiting_approval","expiresAt":"t","lines":[{"name":"Lamp","quantity":2,"unitSparks":5,"lineSparks":10}],"totalSparks":10)";
 const std::string PROMPT_NULLS = R"("balance":null,"errorCode":null,"decided":false,"problem":null)";
 
 TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
-  const std::string prompt = "{" + PROMPT_HEAD + R"(,"gamePid":4242,)" + PROMPT_TAIL + "," + PROMPT_NULLS + "}";
+  const std::string prompt =
+      "{" + PROMPT_HEAD + R"(,"gamePid":4242,)" + PROMPT_TAIL + "," + PROMPT_NULLS + "}";
   expect_record_cases({
       {"a state of only its revision", "auth::game_checkout::Snapshot", R"({"revision":3})",
        same(R"({"revision":3,"prompt":null})")},
@@ -229,14 +229,16 @@ TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
       {"a whole prompt", "auth::game_checkout::Snapshot", R"({"revision":1,"prompt":)" + prompt + "}",
        same(R"({"revision":1,"prompt":)" + prompt + "}")},
       {"a prompt's unknown member is skipped", "auth::game_checkout::Prompt",
-       "{" + PROMPT_HEAD + R"(,"gamePid":4242,"future":[1],)" + PROMPT_TAIL + R"(,"decided":false})", same(prompt)},
+       "{" + PROMPT_HEAD + R"(,"gamePid":4242,"future":[1],)" + PROMPT_TAIL + R"(,"decided":false})",
+       same(prompt)},
       {"a prompt without its four optional members", "auth::game_checkout::Prompt",
        "{" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":false})",
        same("{" + PROMPT_HEAD + R"(,"gamePid":null,)" + PROMPT_TAIL + "," + PROMPT_NULLS + "}")},
       {"the first missing member in declaration order", "auth::game_checkout::Prompt",
        R"({"id":"gp1","gameId":"g1"})", "err missing field `playerId`"},
       {"a prompt without lines", "auth::game_checkout::Prompt",
-       "{" + PROMPT_HEAD + R"(,"requestId":"r1","version":2,"state":"pending","expiresAt":"t","totalSparks":0,"decided":true})",
+       "{" + PROMPT_HEAD +
+           R"(,"requestId":"r1","version":2,"state":"pending","expiresAt":"t","totalSparks":0,"decided":true})",
        "err missing field `lines`"},
       {"a game process beyond 32 bits", "auth::game_checkout::Prompt",
        "{" + PROMPT_HEAD + R"(,"gamePid":4294967296,)" + PROMPT_TAIL + R"(,"decided":false})",
@@ -245,15 +247,18 @@ TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
        "{" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":null})",
        "err invalid type: null, expected a boolean"},
       {"a prompt's unknown problem", "auth::game_checkout::Snapshot",
-       R"({"revision":1,"prompt":{)" + PROMPT_HEAD + "," + PROMPT_TAIL + R"(,"decided":false,"problem":"odd"})" + "}",
+       R"({"revision":1,"prompt":{)" + PROMPT_HEAD + "," + PROMPT_TAIL +
+           R"(,"decided":false,"problem":"odd"})" + "}",
        "err unknown variant `odd`, expected one of `sign_in_required`, `unavailable`, `invalid_request`, "
        "`storage_unavailable`, `forbidden`, `expired`, `changed`, `rate_limited`, `busy`"},
-      {"a confirm with its kind last", "auth::game_checkout::Action", R"({"promptId":"gp1","version":2,"kind":"confirm"})",
+      {"a confirm with its kind last", "auth::game_checkout::Action",
+       R"({"promptId":"gp1","version":2,"kind":"confirm"})",
        same(R"({"kind":"confirm","promptId":"gp1","version":2})")},
-      {"a confirm without its version", "auth::game_checkout::Action", R"({"kind":"confirm","promptId":"gp1"})",
-       "err missing field `version`"},
+      {"a confirm without its version", "auth::game_checkout::Action",
+       R"({"kind":"confirm","promptId":"gp1"})", "err missing field `version`"},
       {"only a confirm takes a version", "auth::game_checkout::Action",
-       R"({"kind":"cancel","promptId":"gp1","version":2})", "err unknown field `version`, expected `promptId`"},
+       R"({"kind":"cancel","promptId":"gp1","version":2})",
+       "err unknown field `version`, expected `promptId`"},
       {"a confirm's unknown member", "auth::game_checkout::Action",
        R"({"kind":"confirm","promptId":"gp1","version":2,"x":1})",
        "err unknown field `x`, expected `promptId` or `version`"},
@@ -272,12 +277,14 @@ TEST(CommerceRecords, AGameCheckoutPromptPassesThroughAndItsActionsAreStrict) {
 
 }  // namespace
 
-const std::string ITEM_HEAD = R"("itemId":"i1","gameId":"g1","gameTitle":"G","name":"Hat","description":"d","sparks":5)";
-const std::string ITEM = "{" + ITEM_HEAD + R"(,"image":"art/i1","offerId":"o1","listSparks":9,"saleEndsAt":"t"})";
+const std::string ITEM_HEAD =
+    R"("itemId":"i1","gameId":"g1","gameTitle":"G","name":"Hat","description":"d","sparks":5)";
+const std::string ITEM =
+    "{" + ITEM_HEAD + R"(,"image":"art/i1","offerId":"o1","listSparks":9,"saleEndsAt":"t"})";
 const std::string CONTENT = R"({"itemId":"i1","name":"Hat","quantity":2,"image":null})";
-const std::string BUNDLE =
-    R"({"key":"b1","version":"3","name":"Kit","description":"d","contents":[)" + CONTENT +
-    R"(],"sparks":8,"listSparks":10,"saleEndsAt":null,"availableUntil":"t"})";
+const std::string BUNDLE = R"({"key":"b1","version":"3","name":"Kit","description":"d","contents":[)" +
+                           CONTENT +
+                           R"(],"sparks":8,"listSparks":10,"saleEndsAt":null,"availableUntil":"t"})";
 
 TEST(CommerceRecords, StoreListingsDefaultOnlyTheBundlesAndSkipUnknownMembers) {
   expect_record_cases({
@@ -288,7 +295,8 @@ TEST(CommerceRecords, StoreListingsDefaultOnlyTheBundlesAndSkipUnknownMembers) {
       {"bundles before items still come last", "catalog::ItemPage",
        R"({"bundles":[)" + BUNDLE + R"(],"nextCursor":"c2","items":[],"x":{"y":[1]}})",
        same(R"({"items":[],"nextCursor":"c2","bundles":[)" + BUNDLE + "]}")},
-      {"an item without its optional members writes them as null", "catalog::StoreItem", "{" + ITEM_HEAD + "}",
+      {"an item without its optional members writes them as null", "catalog::StoreItem",
+       "{" + ITEM_HEAD + "}",
        same("{" + ITEM_HEAD + R"(,"image":null,"offerId":null,"listSparks":null,"saleEndsAt":null})")},
       {"an item lacking its id and name names the id", "catalog::StoreItem",
        R"({"gameId":"g","description":"d","sparks":1})", "err missing field `itemId`"},
@@ -300,7 +308,8 @@ TEST(CommerceRecords, StoreListingsDefaultOnlyTheBundlesAndSkipUnknownMembers) {
        R"({"itemId":"i","gameId":"g","name":"n","description":"d","sparks":"5"})",
        "err invalid type: string \"5\", expected u64"},
       {"a page whose one item lacks its price fails whole", "catalog::ItemPage",
-       R"({"items":[{"itemId":"i","gameId":"g","name":"n","description":"d"}]})", "err missing field `sparks`"},
+       R"({"items":[{"itemId":"i","gameId":"g","name":"n","description":"d"}]})",
+       "err missing field `sparks`"},
       {"a bundle needs its list price", "catalog::StoreBundle",
        R"({"key":"b","version":"1","name":"n","description":"d","contents":[],"sparks":1})",
        "err missing field `listSparks`"},
@@ -334,8 +343,8 @@ TEST(CommerceRecords, BundlePricesAndOwnedItemsRequireEveryMember) {
       {"owned items, a repeated id kept", "auth::items::OwnedItems",
        R"({"itemIds":["a","a"],"gameId":"g","playerId":"p"})",
        same(R"({"playerId":"p","gameId":"g","itemIds":["a","a"]})")},
-      {"owned items holding a null", "auth::items::OwnedItems", R"({"playerId":"p","gameId":"g","itemIds":[null]})",
-       "err invalid type: null, expected a string"},
+      {"owned items holding a null", "auth::items::OwnedItems",
+       R"({"playerId":"p","gameId":"g","itemIds":[null]})", "err invalid type: null, expected a string"},
   });
 }
 
@@ -352,15 +361,17 @@ TEST(CommerceRecords, ItemShopActionsAndStateAreStrictWhereTheyAreWritten) {
        R"({"kind":"review_bundle","gameId":"g","key":"b","version":3,"expectedSparks":8})",
        "err invalid type: integer `3`, expected a string"},
       {"review_bundle needs its expected price", "auth::items::Action",
-       R"({"kind":"review_bundle","gameId":"g","key":"b","version":"3"})", "err missing field `expectedSparks`"},
-      {"accept with a string version", "auth::items::Action", R"({"kind":"accept","requestId":"r","version":"1"})",
-       "err invalid type: string \"1\", expected u64"},
+       R"({"kind":"review_bundle","gameId":"g","key":"b","version":"3"})",
+       "err missing field `expectedSparks`"},
+      {"accept with a string version", "auth::items::Action",
+       R"({"kind":"accept","requestId":"r","version":"1"})", "err invalid type: string \"1\", expected u64"},
       {"accept", "auth::items::Action", R"({"version":1,"requestId":"r","kind":"accept"})",
        same(R"({"kind":"accept","requestId":"r","version":1})")},
       {"decline with an extra member names only its own", "auth::items::Action",
        R"({"kind":"decline","requestId":"r","note":1})", "err unknown field `note`, expected `requestId`"},
       {"a capitalised kind", "auth::items::Action", R"({"kind":"Review"})",
-       "err unknown variant `Review`, expected one of `read`, `review`, `review_bundle`, `accept`, `decline`, "
+       "err unknown variant `Review`, expected one of `read`, `review`, `review_bundle`, `accept`, "
+       "`decline`, "
        "`finish`"},
       {"a saved request writes only what it has", "auth::items::Saved", R"({"requestId":"r","gameId":"g"})",
        same(R"({"gameId":"g","requestId":"r"})")},
@@ -369,11 +380,13 @@ TEST(CommerceRecords, ItemShopActionsAndStateAreStrictWhereTheyAreWritten) {
        same(R"({"gameId":"g","requestId":"r"})")},
       {"a saved request with an extra member", "auth::items::Saved",
        R"({"gameId":"g","requestId":"r","note":1})",
-       "err unknown field `note`, expected one of `gameId`, `offerId`, `expectedSparks`, `bundle`, `requestId`"},
+       "err unknown field `note`, expected one of `gameId`, `offerId`, `expectedSparks`, `bundle`, "
+       "`requestId`"},
       {"a saved bundle with an extra member", "auth::items::Saved",
        R"({"gameId":"g","bundle":{"key":"b","version":"1","x":1},"requestId":"r"})",
        "err unknown field `x`, expected `key` or `version`"},
-      {"a state of the player alone writes every member", "auth::items::Snapshot", R"({"playerId":"p","x":1})",
+      {"a state of the player alone writes every member", "auth::items::Snapshot",
+       R"({"playerId":"p","x":1})",
        same(R"({"playerId":"p","balance":null,"saved":null,"purchase":null,"bundle":null,"problem":null})")},
       {"a state whose saved request has an extra member fails", "auth::items::Snapshot",
        R"({"playerId":"p","saved":{"gameId":"g","requestId":"r","x":1}})",
@@ -381,8 +394,9 @@ TEST(CommerceRecords, ItemShopActionsAndStateAreStrictWhereTheyAreWritten) {
       {"a state with a quoted bundle", "auth::items::Snapshot",
        R"({"problem":"busy","playerId":"p","saved":)" + SAVED_ITEM +
            R"(,"bundle":{"key":"b","version":"1","name":"Kit","itemsSparks":10,"savePercent":150,"ownedItemIds":[],"x":1}})",
-       same(R"({"playerId":"p","balance":null,"saved":)" + SAVED_ITEM +
-            R"(,"purchase":null,"bundle":{"key":"b","version":"1","name":"Kit","itemsSparks":10,"savePercent":150,"ownedItemIds":[]},"problem":"busy"})")},
+       same(
+           R"({"playerId":"p","balance":null,"saved":)" + SAVED_ITEM +
+           R"(,"purchase":null,"bundle":{"key":"b","version":"1","name":"Kit","itemsSparks":10,"savePercent":150,"ownedItemIds":[]},"problem":"busy"})")},
       {"a quoted bundle without its saving", "auth::items::QuotedBundle",
        R"({"key":"b","version":"1","name":"Kit","itemsSparks":10,"ownedItemIds":[]})",
        "err missing field `savePercent`"},
@@ -404,7 +418,8 @@ TEST(CommerceRecords, PurchaseHistoryFlattensItsReplyBesideTheKind) {
        same(R"({"kind":"page","cursor":""})")},
       {"the tag after the member", "auth::purchases::Action", R"({"commandId":"x","kind":"refund"})",
        same(R"({"kind":"refund","commandId":"x"})")},
-      {"a refund with a cursor", "auth::purchases::Action", R"({"kind":"refund","commandId":"x","cursor":null})",
+      {"a refund with a cursor", "auth::purchases::Action",
+       R"({"kind":"refund","commandId":"x","cursor":null})",
        "err unknown field `cursor`, expected `commandId`"},
       {"a refund without its command", "auth::purchases::Action", R"({"kind":"refund"})",
        "err missing field `commandId`"},
@@ -416,10 +431,12 @@ TEST(CommerceRecords, PurchaseHistoryFlattensItsReplyBesideTheKind) {
        same(R"({"kind":"page","playerId":"p","receipts":[)" + RECEIPT_P + R"(}],"nextCursor":null})")},
       {"a bundle purchase", "auth::purchases::Receipt",
        R"({"status":"completed","receiptId":"r1","commandId":"c1","operation":"CATALOG_PURCHASE","createdAt":"t","purchase":{"gameName":"G","totalSparks":8,"items":[{"name":"Hat","quantity":4294967295,"sparks":5}],"bundle":{"name":"Kit","itemsSparks":10}}})",
-       same(RECEIPT_P +
-            R"(,"purchase":{"gameName":"G","totalSparks":8,"items":[{"name":"Hat","quantity":4294967295,"sparks":5}],"bundle":{"name":"Kit","itemsSparks":10}}})")},
+       same(
+           RECEIPT_P +
+           R"(,"purchase":{"gameName":"G","totalSparks":8,"items":[{"name":"Hat","quantity":4294967295,"sparks":5}],"bundle":{"name":"Kit","itemsSparks":10}}})")},
       {"a quantity beyond 32 bits", "auth::purchases::PurchaseItem",
-       R"({"name":"Hat","quantity":4294967296,"sparks":5})", "err invalid value: integer `4294967296`, expected u32"},
+       R"({"name":"Hat","quantity":4294967296,"sparks":5})",
+       "err invalid value: integer `4294967296`, expected u32"},
       {"a refund reply drops receipts; a refund's kind is a plain member", "auth::purchases::Reply",
        R"({"kind":"refund","playerId":"p","commandId":"c","receipts":[],"refunds":[{"kind":"partial","status":"processing","createdAt":"t"}]})",
        same(

@@ -93,9 +93,12 @@ std::string write_rfc3339(UtcTime moment) {
                                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                                  time.hours().count(), time.minutes().count(), time.seconds().count());
   const auto nanos = time.subseconds().count();
-  if (nanos % 1'000'000 == 0 && nanos != 0) text += fmt::format(".{:03}", nanos / 1'000'000);
-  else if (nanos % 1'000 == 0 && nanos != 0) text += fmt::format(".{:06}", nanos / 1'000);
-  else if (nanos != 0) text += fmt::format(".{:09}", nanos);
+  if (nanos % 1'000'000 == 0 && nanos != 0)
+    text += fmt::format(".{:03}", nanos / 1'000'000);
+  else if (nanos % 1'000 == 0 && nanos != 0)
+    text += fmt::format(".{:06}", nanos / 1'000);
+  else if (nanos != 0)
+    text += fmt::format(".{:09}", nanos);
   return text + "Z";
 }
 

@@ -12,10 +12,14 @@ TEST(IoError, MapsEachErrnoToItsKind) {
     int code;
     IoErrorKind kind;
   } cases[] = {
-      {ENOENT, IoErrorKind::NotFound},          {EACCES, IoErrorKind::PermissionDenied},
-      {ECONNREFUSED, IoErrorKind::ConnectionRefused}, {EPIPE, IoErrorKind::BrokenPipe},
-      {ETIMEDOUT, IoErrorKind::TimedOut},       {EINVAL, IoErrorKind::InvalidInput},
-      {EFBIG, IoErrorKind::FileTooLarge},       {EIO, IoErrorKind::Other},
+      {ENOENT, IoErrorKind::NotFound},
+      {EACCES, IoErrorKind::PermissionDenied},
+      {ECONNREFUSED, IoErrorKind::ConnectionRefused},
+      {EPIPE, IoErrorKind::BrokenPipe},
+      {ETIMEDOUT, IoErrorKind::TimedOut},
+      {EINVAL, IoErrorKind::InvalidInput},
+      {EFBIG, IoErrorKind::FileTooLarge},
+      {EIO, IoErrorKind::Other},
   };
   for (const auto& c : cases) EXPECT_EQ(IoError::from_errno(c.code).kind, c.kind) << c.code;
 }

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <span>
 
-#include "orlume/diagnostics/files.hpp"
 #include "orlume/crash/native_report.hpp"
+#include "orlume/diagnostics/files.hpp"
 
 namespace orlume::crash {
 namespace {

@@ -23,7 +23,8 @@ TEST(Dsn, GivesTheEnvelopeAddressAndItsTextForm) {
        "https://" + key + "@o1.ingest.example:8443/42"},
       {"http://" + key + "@127.0.0.1:38001/7", "http://127.0.0.1:38001/api/7/envelope/",
        "http://" + key + "@127.0.0.1:38001/7"},
-      {"http://" + key + "@127.0.0.1:80/7", "http://127.0.0.1/api/7/envelope/", "http://" + key + "@127.0.0.1/7"},
+      {"http://" + key + "@127.0.0.1:80/7", "http://127.0.0.1/api/7/envelope/",
+       "http://" + key + "@127.0.0.1/7"},
       {"https://" + key + ":s3@ex.example/base/path/7", "https://ex.example/base/path/api/7/envelope/",
        "https://" + key + ":s3@ex.example/base/path/7"},
   };

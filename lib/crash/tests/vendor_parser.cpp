@@ -11,8 +11,7 @@
 namespace orlume::crash::testing {
 namespace {
 
-const std::filesystem::path kNodeFolder =
-    std::filesystem::path(ORLUME_SOURCE_DIR) / "lib/crash/tests/node";
+const std::filesystem::path kNodeFolder = std::filesystem::path(ORLUME_SOURCE_DIR) / "lib/crash/tests/node";
 
 std::string quoted(const std::string& text) {
   std::string out = "'";

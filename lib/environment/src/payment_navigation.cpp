@@ -1,8 +1,8 @@
 // What the embedded payment view may load: public https sites on their default port, and the blank
 // page. Local names, addresses and our own asset host stay out of it.
 
-#include "orlume/environment/environment.hpp"
 #include "orlume/core/url/host_rules.hpp"
+#include "orlume/environment/environment.hpp"
 
 namespace orlume::environment {
 namespace {

@@ -8,7 +8,9 @@
 
 namespace orlume::environment {
 
-void register_records(json::RecordTable& table) { table.add<PasswordReset>("environment::PasswordReset"); }
+void register_records(json::RecordTable& table) {
+  table.add<PasswordReset>("environment::PasswordReset");
+}
 
 }  // namespace orlume::environment
 #pragma GCC diagnostic pop

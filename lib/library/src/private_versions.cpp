@@ -21,7 +21,8 @@ bool is_token(std::string_view text) {
   std::size_t length = 0;
   const char* end = nullptr;
   // libsodium refuses padding, foreign characters and non-zero spare bits.
-  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end, kUrlSafe) != 0 ||
+  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
+                        kUrlSafe) != 0 ||
       end != text.data() + text.size() || length != kTokenBytes)
     return false;
   std::array<char, kTokenLength + 1> again{};
@@ -77,7 +78,8 @@ std::optional<Invitation> Invitation::from_token(std::string_view text) {
   return Invitation(Secret(text));
 }
 
-std::optional<Invitation> Invitation::from_link(const environment::Environment& environment, std::string_view link) {
+std::optional<Invitation> Invitation::from_link(const environment::Environment& environment,
+                                                std::string_view link) {
   const std::string scheme_form = std::string(environment.deep_link_scheme()) + "://test#token=";
   const std::string website_form = std::string(environment.website_origin()) + "/test#token=";
   for (const std::string& prefix : {scheme_form, website_form}) {
@@ -87,8 +89,9 @@ std::optional<Invitation> Invitation::from_link(const environment::Environment& 
 }
 
 Result<void, Problem> Version::validate(const environment::Environment& environment, UtcTime now) const {
-  const bool passes = environment_id == environment.private_test_environment_id() && expires_at > now && is_identifier(game_id) &&
-                      is_identifier(release_id) && is_identifier(creator_id) && is_text(game_name, 480) &&
+  const bool passes = environment_id == environment.private_test_environment_id() && expires_at > now &&
+                      is_identifier(game_id) && is_identifier(release_id) && is_identifier(creator_id) &&
+                      is_text(game_name, 480) &&
                       (!minimum_age || std::ranges::find(kAges, *minimum_age) != std::end(kAges)) &&
                       targets_pass(targets);
   if (!passes) return fail(Problem::invalid_response);

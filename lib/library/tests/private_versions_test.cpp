@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono;
 using environment::Environment;
 
-const std::string kToken = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8";  // the bytes 0 to 31
+const std::string kToken = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8";   // the bytes 0 to 31
 const std::string kDashes = "-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_s";  // 32 bytes of 0xFB
 
 TEST(InvitationToken, OnlyUnpaddedUrlSafeBase64OfThirtyTwoBytes) {
@@ -119,7 +119,8 @@ TEST(PrivateVersion, PassesEveryRuleOrIsAnInvalidResponse) {
       {"no targets", [](Version& v) { v.targets.clear(); }, true},
       {"six targets",
        [](Version& v) {
-         v.targets = {{"android", "1"}, {"ios", "1"}, {"linux", "1"}, {"macos", "1"}, {"web", "1"}, {"windows", "1"}};
+         v.targets = {{"android", "1"}, {"ios", "1"}, {"linux", "1"},
+                      {"macos", "1"},   {"web", "1"}, {"windows", "1"}};
        },
        true},
       {"seven targets",
@@ -128,12 +129,36 @@ TEST(PrivateVersion, PassesEveryRuleOrIsAnInvalidResponse) {
                       {"web", "1"},     {"windows", "1"}, {"android", "2"}};
        },
        false},
-      {"two macos targets", [](Version& v) { v.targets = {{"macos", "1"}, {"macos", "2"}}; }, false},
-      {"platform macOS", [](Version& v) { v.targets = {{"macOS", "1"}}; }, false},
-      {"platform mac", [](Version& v) { v.targets = {{"mac", "1"}}; }, false},
-      {"a target version of 256 bytes", [](Version& v) { v.targets = {{"web", std::string(256, '1')}}; }, true},
-      {"a target version of 257 bytes", [](Version& v) { v.targets = {{"web", std::string(257, '1')}}; }, false},
-      {"an empty target version", [](Version& v) { v.targets = {{"web", ""}}; }, false},
+      {"two macos targets",
+       [](Version& v) {
+         v.targets = {{"macos", "1"}, {"macos", "2"}};
+       },
+       false},
+      {"platform macOS",
+       [](Version& v) {
+         v.targets = {{"macOS", "1"}};
+       },
+       false},
+      {"platform mac",
+       [](Version& v) {
+         v.targets = {{"mac", "1"}};
+       },
+       false},
+      {"a target version of 256 bytes",
+       [](Version& v) {
+         v.targets = {{"web", std::string(256, '1')}};
+       },
+       true},
+      {"a target version of 257 bytes",
+       [](Version& v) {
+         v.targets = {{"web", std::string(257, '1')}};
+       },
+       false},
+      {"an empty target version",
+       [](Version& v) {
+         v.targets = {{"web", ""}};
+       },
+       false},
   };
   const Environment production(Environment::Production);
   for (const Case& c : cases) {
@@ -163,15 +188,17 @@ TEST(PrivateVersion, ExpiryIsWrittenBackInUtc) {
       {"2030-06-01T14:00:00+02:00", "2030-06-01T12:00:00Z"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string(R"({"environmentId":"env_production","gameId":"g","releaseId":"r",)") +
-                             R"("gameName":"G","creatorId":"c","targets":[],"expiresAt":")" + c.expires + R"("})";
+    const std::string text =
+        std::string(R"({"environmentId":"env_production","gameId":"g","releaseId":"r",)") +
+        R"("gameName":"G","creatorId":"c","targets":[],"expiresAt":")" + c.expires + R"("})";
     auto parsed = json::parse(text);
     ASSERT_TRUE(parsed);
     auto version = json::read<Version>(*parsed);
     ASSERT_TRUE(version) << c.expires;
-    EXPECT_EQ(json::write(*version).value_or(""),
-              std::string(R"({"environmentId":"env_production","gameId":"g","releaseId":"r","gameName":"G",)") +
-                  R"("creatorId":"c","minimumAge":null,"targets":[],"expiresAt":")" + c.written + R"("})");
+    EXPECT_EQ(
+        json::write(*version).value_or(""),
+        std::string(R"({"environmentId":"env_production","gameId":"g","releaseId":"r","gameName":"G",)") +
+            R"("creatorId":"c","minimumAge":null,"targets":[],"expiresAt":")" + c.written + R"("})");
   }
 }
 

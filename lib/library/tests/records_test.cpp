@@ -45,15 +45,16 @@ const std::string kStorage = R"({"usedBytes":1,"availableBytes":2,"reclaimableBy
 
 TEST(LibraryRecords, AnItemWritesItsOptionalMembersAsNullOrLeavesThemOut) {
   expect_record_cases({
-      {"only the sixteen required members: five left out, three null", "library::Item", "{" + kItemRequired + "}",
-       "ok " + kItemWritten},
+      {"only the sixteen required members: five left out, three null", "library::Item",
+       "{" + kItemRequired + "}", "ok " + kItemWritten},
       {"null optional members read as absent", "library::Item",
        item_with(
            R"("privateReleaseId":null,"privateVersionLabel":null,"artwork":null,"waiting":null,"problem":null,"crash":null,"space":null)"),
        "ok " + kItemWritten},
-      {"an empty programs list is left out too", "library::Item", item_with(R"("programs":[])"), "ok " + kItemWritten},
-      {"programs null is refused although a missing list reads", "library::Item", item_with(R"("programs":null)"),
-       "err invalid type: null, expected a sequence"},
+      {"an empty programs list is left out too", "library::Item", item_with(R"("programs":[])"),
+       "ok " + kItemWritten},
+      {"programs null is refused although a missing list reads", "library::Item",
+       item_with(R"("programs":null)"), "err invalid type: null, expected a sequence"},
       {"two programs in order; an unknown member dropped", "library::Item",
        item_with(R"("programs":["b","a"],"pid":7)"),
        "ok " + written_with("", R"("installed":true)", R"("programs":["b","a"],"installed":true)")},
@@ -62,11 +63,13 @@ TEST(LibraryRecords, AnItemWritesItsOptionalMembersAsNullOrLeavesThemOut) {
       {"a crash written whole; a space in its order", "library::Item",
        item_with(
            R"("crash":{"status":"exited","starting":true,"output":"o","extra":1},"space":{"disk":"d","availableBytes":2,"neededBytes":9})"),
-       "ok " + written_with(
-                   "", R"("installed":true)",
-                   R"("crash":{"status":"exited","code":null,"signal":null,"starting":true,"log":null,"output":"o"},"space":{"neededBytes":9,"availableBytes":2,"disk":"d"},"installed":true)")},
+       "ok " +
+           written_with(
+               "", R"("installed":true)",
+               R"("crash":{"status":"exited","code":null,"signal":null,"starting":true,"log":null,"output":"o"},"space":{"neededBytes":9,"availableBytes":2,"disk":"d"},"installed":true)")},
       {"index forms of status, launch and problem; the single-key form of waiting", "library::Item",
-       replaced(replaced(item_with(R"("problem":22,"waiting":{"playing":null})"), "status", "2"), "launch", "1"),
+       replaced(replaced(item_with(R"("problem":22,"waiting":{"playing":null})"), "status", "2"), "launch",
+                "1"),
        "ok " + replaced(replaced(replaced(replaced(kItemWritten, "status", R"("downloading")"), "launch",
                                           R"("updating")"),
                                  "problem", R"("busy")"),
@@ -74,7 +77,8 @@ TEST(LibraryRecords, AnItemWritesItsOptionalMembersAsNullOrLeavesThemOut) {
       {"a problem beyond the last index", "library::Item", item_with(R"("problem":24)"),
        "err invalid value: integer `24`, expected variant index 0 <= i < 24"},
       {"a status in other letter case", "library::Item", item_having("status", R"("Complete")"),
-       "err unknown variant `Complete`, expected one of `not_installed`, `queued`, `downloading`, `verifying`, "
+       "err unknown variant `Complete`, expected one of `not_installed`, `queued`, `downloading`, "
+       "`verifying`, "
        "`paused`, `failed`, `complete`"},
       {"collections null", "library::Item", item_having("collections", "null"),
        "err invalid type: null, expected a sequence"},
@@ -92,9 +96,10 @@ TEST(LibraryRecords, AnItemWritesItsOptionalMembersAsNullOrLeavesThemOut) {
 TEST(LibraryRecords, ASnapshotIsWrittenWithEveryMemberAndRefusesStrictPartsWithTheirTexts) {
   const std::string bare = R"({"revision":0,"items":[],"updates":[],"preferences":)" + kPreferences +
                            R"(,"storage":)" + kStorage + R"(,"checkingUpdates":false,"movingStorage":true})";
-  const std::string bare_written = R"(ok {"revision":0,"playerId":null,"target":null,"items":[],"updates":[],"preferences":)" +
-                                   kPreferences + R"(,"storage":)" + kStorage +
-                                   R"(,"checkingUpdates":false,"movingStorage":true,"managementProblem":null})";
+  const std::string bare_written =
+      R"(ok {"revision":0,"playerId":null,"target":null,"items":[],"updates":[],"preferences":)" +
+      kPreferences + R"(,"storage":)" + kStorage +
+      R"(,"checkingUpdates":false,"movingStorage":true,"managementProblem":null})";
   std::string with_extra = bare;
   with_extra.insert(1, R"("later":{"x":1},)");
   std::string without_checking = bare;
@@ -111,7 +116,8 @@ TEST(LibraryRecords, ASnapshotIsWrittenWithEveryMemberAndRefusesStrictPartsWithT
        R"(ok {"gameId":"g","title":"T","artwork":null,"updatedAt":-3,"trigger":"manual","size":5})"},
       {"an update record with an extra member", "library::UpdateRecord",
        R"({"gameId":"g","title":"T","updatedAt":1,"trigger":"play","size":5,"by":"x"})",
-       "err unknown field `by`, expected one of `gameId`, `title`, `artwork`, `updatedAt`, `trigger`, `size`"},
+       "err unknown field `by`, expected one of `gameId`, `title`, `artwork`, `updatedAt`, `trigger`, "
+       "`size`"},
       {"an update record in its array form", "library::UpdateRecord", R"(["g","T",null,1,2,5])",
        R"(ok {"gameId":"g","title":"T","artwork":null,"updatedAt":1,"trigger":"manual","size":5})"},
       {"an update record array one short", "library::UpdateRecord", R"(["g","T",null,1,2])",
@@ -135,14 +141,15 @@ TEST(LibraryRecords, ManagementRequestsReadTheirKindAnywhereAndFailWithExactText
       {"organize with kind last is written kind first", "library::manage::Management",
        R"({"collections":["a","a"],"favorite":true,"game_id":"","kind":"organize"})",
        R"(ok {"kind":"organize","game_id":"","favorite":true,"collections":["a","a"]})"},
-      {"organize without collections", "library::manage::Management", R"({"kind":"organize","game_id":"g","favorite":true})",
-       "err missing field `collections`"},
+      {"organize without collections", "library::manage::Management",
+       R"({"kind":"organize","game_id":"g","favorite":true})", "err missing field `collections`"},
       {"organize without game_id and collections names game_id", "library::manage::Management",
        R"({"kind":"organize","favorite":true})", "err missing field `game_id`"},
-      {"organize with an unknown member", "library::manage::Management",
-       R"({"kind":"organize","game":"g"})", "err unknown field `game`, expected one of `game_id`, `favorite`, `collections`"},
+      {"organize with an unknown member", "library::manage::Management", R"({"kind":"organize","game":"g"})",
+       "err unknown field `game`, expected one of `game_id`, `favorite`, `collections`"},
       {"set_update_mode with an unknown member", "library::manage::Management",
-       R"({"kind":"set_update_mode","gameId":"g"})", "err unknown field `gameId`, expected `game_id` or `mode`"},
+       R"({"kind":"set_update_mode","gameId":"g"})",
+       "err unknown field `gameId`, expected `game_id` or `mode`"},
       {"move_library with an unknown member", "library::manage::Management",
        R"({"kind":"move_library","path":"/x"})", "err unknown field `path`, expected `directory`"},
       {"an update mode in other letter case", "library::manage::Management",
@@ -166,13 +173,15 @@ TEST(LibraryRecords, ManagementRequestsReadTheirKindAnywhereAndFailWithExactText
       {"a preferences array may leave off pauseUpdates", "library::manage::Preferences", "[true,0,false,1,2]",
        R"(ok {"notifications":true,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":1,"scheduleEnd":2,"pauseUpdates":false})"},
       {"storage drops an unknown member", "library::manage::Storage",
-       R"({"usedBytes":1,"availableBytes":2,"reclaimableBytes":3,"location":"/g","disk":"x"})", "ok " + kStorage},
-      {"storage without location", "library::manage::Storage", R"({"usedBytes":1,"availableBytes":2,"reclaimableBytes":3})",
-       "err missing field `location`"},
+       R"({"usedBytes":1,"availableBytes":2,"reclaimableBytes":3,"location":"/g","disk":"x"})",
+       "ok " + kStorage},
+      {"storage without location", "library::manage::Storage",
+       R"({"usedBytes":1,"availableBytes":2,"reclaimableBytes":3})", "err missing field `location`"},
       {"the array form of a request", "library::manage::Management", R"(["choose_program","g","p"])",
        R"(ok {"kind":"choose_program","game_id":"g","program":"p"})"},
       {"an empty array", "library::manage::Management", "[]", "err missing field `kind`"},
-      {"an action from the page as a single-key object", "library::Action", R"({"play":null})", R"(ok "play")"},
+      {"an action from the page as a single-key object", "library::Action", R"({"play":null})",
+       R"(ok "play")"},
   });
 }
 

@@ -28,15 +28,17 @@ TEST(WebGameNavigation, AdmitsOnlyTheLaunchOriginUnderItsPathWithoutCredentials)
   const Case cases[] = {
       {"the launch address itself", "https://g.games.example/g/a/b", "https://g.games.example/g/a/b", true},
       {"a further segment", "https://g.games.example/a/b", "https://g.games.example/a/b/c", true},
-      {"further characters in the same segment", "https://g.games.example/a/b", "https://g.games.example/a/bc",
-       true},
-      {"query and fragment play no part", "https://g.games.example/a/b?x=1", "https://g.games.example/a/b?y#z",
-       true},
+      {"further characters in the same segment", "https://g.games.example/a/b",
+       "https://g.games.example/a/bc", true},
+      {"query and fragment play no part", "https://g.games.example/a/b?x=1",
+       "https://g.games.example/a/b?y#z", true},
       {"a shorter path", "https://g.games.example/a/b", "https://g.games.example/a", false},
       {"a sibling path", "https://g.games.example/a/b", "https://g.games.example/a/c", false},
-      {"a launch at / admits every path", "https://g.games.example/", "https://g.games.example/any/where", true},
+      {"a launch at / admits every path", "https://g.games.example/", "https://g.games.example/any/where",
+       true},
       {"another port", "https://g.games.example/a", "https://g.games.example:8443/a", false},
-      {"another scheme on the same port", "https://g.games.example:80/a", "http://g.games.example:80/a", false},
+      {"another scheme on the same port", "https://g.games.example:80/a", "http://g.games.example:80/a",
+       false},
       {"another host", "https://g.games.example/a", "https://h.games.example/a", false},
       {"host case is lowered by the parser", "https://g.games.example/a", "https://G.GAMES.example/a", true},
       {"the default port written out", "https://g.games.example/a", "https://g.games.example:443/a", true},
@@ -48,7 +50,8 @@ TEST(WebGameNavigation, AdmitsOnlyTheLaunchOriginUnderItsPathWithoutCredentials)
       {"a file address is opaque", "file:///tmp/game/", "file:///tmp/game/index.html", false},
       {"a launch that does not parse admits nothing", "not a url", "https://g.games.example/", false},
       {"not even its own text", "https://[::1/", "https://g.games.example/", false},
-      {"paths compare percent-encoded", "https://g.games.example/a b", "https://g.games.example/a%20b/c", true},
+      {"paths compare percent-encoded", "https://g.games.example/a b", "https://g.games.example/a%20b/c",
+       true},
   };
   for (const Case& c : cases) EXPECT_EQ(allowed(c.launch, c.target), c.admitted) << c.why;
 }

@@ -30,7 +30,9 @@ void LineBuffer::compact() {
   taken_ = 0;
 }
 
-bool presenter_input_overflows(const LineBuffer& buffer) { return buffer.size() > kPresenterFrameBytes; }
+bool presenter_input_overflows(const LineBuffer& buffer) {
+  return buffer.size() > kPresenterFrameBytes;
+}
 
 namespace {
 

@@ -9,7 +9,9 @@ Result<json::Value, json::ParseError> parse_line(std::string_view line) {
   return json::parse(line, json::ParseOptions{.max_depth = kMaxNesting});
 }
 
-Result<std::string, json::WriteError> write_line(const json::Value& message) { return json::write(message); }
+Result<std::string, json::WriteError> write_line(const json::Value& message) {
+  return json::write(message);
+}
 
 std::optional<std::int64_t> integer_of(const json::Value* value) {
   if (value == nullptr || !value->is_number()) return std::nullopt;

@@ -9,7 +9,9 @@
 namespace orlume::presenter_protocol {
 namespace {
 
-std::string nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+std::string nested(std::size_t levels) {
+  return std::string(levels, '[') + std::string(levels, ']');
+}
 
 TEST(LineJson, ParsesOneValueWithTheSharedChecks) {
   struct Case {
@@ -62,7 +64,8 @@ TEST(LineJson, AnyNumberReadsAsADouble) {
   struct Case {
     const char* text;
     std::optional<double> number;
-  } cases[] = {{"300", 300.0}, {"300.5", 300.5}, {"-2", -2.0}, {"0", 0.0}, {"\"300\"", std::nullopt}, {"null", std::nullopt}};
+  } cases[] = {{"300", 300.0}, {"300.5", 300.5},          {"-2", -2.0},
+               {"0", 0.0},     {"\"300\"", std::nullopt}, {"null", std::nullopt}};
   for (const auto& c : cases) {
     auto value = parse_line(c.text);
     ASSERT_TRUE(value.has_value()) << c.text;

@@ -157,7 +157,8 @@ TEST(ReadResponse, EveryKindRefusesUnknownRepeatedAndMissingMembers) {
       {"remix with a null grant", R"({"state":"remix","version":16,"grant":null})", true},
       {"remix without grant", R"({"state":"remix","version":16})", false},
       {"a payload record with a member of its own",
-       R"({"state":"library","version":16,"library":{"novel":1,"revision":1,"playerId":null,"target":null,"items":[],"updates":[],"preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/l"},"checkingUpdates":false,"movingStorage":false,"managementProblem":null}})", true},
+       R"({"state":"library","version":16,"library":{"novel":1,"revision":1,"playerId":null,"target":null,"items":[],"updates":[],"preferences":{"notifications":false,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},"storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/l"},"checkingUpdates":false,"movingStorage":false,"managementProblem":null}})",
+       true},
       {"auth_url with the largest attempt",
        R"({"state":"auth_url","version":16,"attempt":18446744073709551615,"url":"u"})", true},
       {"auth_url with an attempt beyond u64",
@@ -221,9 +222,10 @@ TEST(ReadResponse, NestingReaches127LevelsAndNoFurther) {
 }
 
 TEST(ReadResponse, OptionalCheckoutUrlIsAbsentWhenMissingOrNull) {
-  for (std::string_view body :
-       {R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"account_revision":3})",
-        R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"checkout_url":null,"account_revision":3})"}) {
+  for (
+      std::string_view body :
+      {R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"account_revision":3})",
+       R"({"state":"game_purchase","version":16,"snapshot":{"playerId":"p","gameId":"g","pending":false,"owned":false},"checkout_url":null,"account_revision":3})"}) {
     SCOPED_TRACE(body);
     const Result<Response, json::ReadError> reply = read_response_body(body);
     ASSERT_TRUE(reply.has_value());
@@ -270,7 +272,8 @@ TEST(ReadResponse, TheArrayFormListsMembersByPosition) {
       {"an empty array", "[]", false},
       {"an unknown state first", R"(["nope",16])", false},
   });
-  const Result<Response, json::ReadError> reply = read_response_body(R"(["sparks",16,{"playerId":"p"},null,41])");
+  const Result<Response, json::ReadError> reply =
+      read_response_body(R"(["sparks",16,{"playerId":"p"},null,41])");
   ASSERT_TRUE(reply.has_value());
   const auto* sparks = std::get_if<response::Sparks>(&*reply);
   ASSERT_NE(sparks, nullptr);

@@ -59,7 +59,10 @@ void expect_bodies(const std::vector<BodyCase>& cases) {
 TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
   const std::vector<BodyCase> cases{
       {"mod",
-       [] { return Command{command::Mod{.action = mods::action::InstallPrerequisite{mods::platform::SteamGame::source_sdk}}}; },
+       [] {
+         return Command{command::Mod{
+             .action = mods::action::InstallPrerequisite{mods::platform::SteamGame::source_sdk}}};
+       },
        R"({"version":16,"command":{"mod":{"action":{"kind":"install_prerequisite","game":"source_sdk"}}}})"},
       {"status", [] { return Command{command::Status{}}; }, R"({"version":16,"command":"status"})"},
       {"watch", [] { return Command{command::Watch{}}; }, R"({"version":16,"command":"watch"})"},
@@ -77,9 +80,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        },
        R"({"version":16,"command":{"install":{"game_id":"g-1","title":"Tiny Tower","artwork":"art/tiny.png"}}})"},
       {"download",
-       [] {
-         return Command{command::Download{.game_id = "g-1", .action = library::Action::prioritize}};
-       },
+       [] { return Command{command::Download{.game_id = "g-1", .action = library::Action::prioritize}}; },
        R"({"version":16,"command":{"download":{"game_id":"g-1","action":"prioritize"}}})"},
       {"private_version_redeem",
        [] {
@@ -101,10 +102,8 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"private_install":{"player_id":"p-1","version":{"environmentId":"env_production","gameId":"g-1","releaseId":"r-1","gameName":"G","creatorId":"c-1","minimumAge":null,"targets":[{"platform":"macos","version":"1.0"}],"expiresAt":"2030-01-01T00:00:00Z"}}}})"},
       {"private_download",
        [] {
-         return Command{command::PrivateDownload{.player_id = "p-1",
-                                                 .game_id = "g-1",
-                                                 .release_id = "r-9",
-                                                 .action = library::Action::repair}};
+         return Command{command::PrivateDownload{
+             .player_id = "p-1", .game_id = "g-1", .release_id = "r-9", .action = library::Action::repair}};
        },
        R"({"version":16,"command":{"private_download":{"player_id":"p-1","game_id":"g-1","release_id":"r-9","action":"repair"}}})"},
       {"auth_begin", [] { return Command{command::AuthBegin{.provider = auth::SignInProvider::google}}; },
@@ -113,11 +112,10 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":"auth_password_begin"})"},
       {"auth_password",
        [] {
-         return Command{
-             command::AuthPassword{.email = "ada@example.com",
-                                   .password = auth::Password{Secret("hunter2")},
-                                   .captcha_token = token("cap-tok"),
-                                   .attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
+         return Command{command::AuthPassword{.email = "ada@example.com",
+                                              .password = auth::Password{Secret("hunter2")},
+                                              .captcha_token = token("cap-tok"),
+                                              .attempt = attempt("0F8FAD5B-D9CB-469F-A165-70867728950E")}};
        },
        R"({"version":16,"command":{"auth_password":{"email":"ada@example.com","password":"hunter2","captcha_token":"cap-tok","attempt":"0f8fad5b-d9cb-469f-a165-70867728950e"}}})"},
       {"auth_sign_up",
@@ -150,18 +148,17 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":"auth_logout_everywhere"})"},
       {"onboarding",
        [] {
-         return Command{command::Onboarding{.player_id = "p-1", .action = auth::onboarding::UpdateProfile{"Ada", 3}}};
+         return Command{
+             command::Onboarding{.player_id = "p-1", .action = auth::onboarding::UpdateProfile{"Ada", 3}}};
        },
        R"({"version":16,"command":{"onboarding":{"player_id":"p-1","action":{"kind":"update_profile","displayName":"Ada","expectedVersion":3}}}})"},
       {"sparks",
-       [] {
-         return Command{command::Sparks{.player_id = "p-1", .action = auth::sparks::Buy{"pack-1"}}};
-       },
+       [] { return Command{command::Sparks{.player_id = "p-1", .action = auth::sparks::Buy{"pack-1"}}}; },
        R"({"version":16,"command":{"sparks":{"player_id":"p-1","action":{"kind":"buy","packId":"pack-1"}}}})"},
       {"game_purchase",
        [] {
-         return Command{
-             command::GamePurchase{.player_id = "p-1", .game_id = "g-1", .action = auth::game_sales::Resume{}}};
+         return Command{command::GamePurchase{
+             .player_id = "p-1", .game_id = "g-1", .action = auth::game_sales::Resume{}}};
        },
        R"({"version":16,"command":{"game_purchase":{"player_id":"p-1","game_id":"g-1","action":{"kind":"resume"}}}})"},
       {"item_purchase",
@@ -182,7 +179,8 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"artwork":{"path":"covers/a.webp"}}})"},
       {"game_detail", [] { return Command{command::GameDetail{.game = "g-7", .player_id = "p-1"}}; },
        R"({"version":16,"command":{"game_detail":{"game":"g-7","player_id":"p-1"}}})"},
-      {"ideas", [] { return Command{command::Ideas{.query = catalog::IdeaList{.sort = catalog::IdeaSort::newest}}}; },
+      {"ideas",
+       [] { return Command{command::Ideas{.query = catalog::IdeaList{.sort = catalog::IdeaSort::newest}}}; },
        R"({"version":16,"command":{"ideas":{"query":{"kind":"list","sort":"new","status":null,"cursor":null}}}})"},
       {"game_comments",
        [] {
@@ -208,8 +206,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"game_page":{"player_id":"p-1","game_id":"g-1","action":{"kind":"like","liked":true}}}})"},
       {"idea",
        [] {
-         return Command{
-             command::Idea{.player_id = "p-1", .idea_id = "i-3", .action = auth::ideas::Claim{}}};
+         return Command{command::Idea{.player_id = "p-1", .idea_id = "i-3", .action = auth::ideas::Claim{}}};
        },
        R"({"version":16,"command":{"idea":{"player_id":"p-1","idea_id":"i-3","action":{"kind":"claim","gameId":null}}}})"},
       {"idea_board",
@@ -249,9 +246,7 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
       {"passport", [] { return Command{command::Passport{.player_id = "p-1", .cursor = "c-2"}}; },
        R"({"version":16,"command":{"passport":{"player_id":"p-1","cursor":"c-2"}}})"},
       {"purchases",
-       [] {
-         return Command{command::Purchases{.player_id = "p-1", .action = auth::purchases::PageAsked{}}};
-       },
+       [] { return Command{command::Purchases{.player_id = "p-1", .action = auth::purchases::PageAsked{}}}; },
        R"({"version":16,"command":{"purchases":{"player_id":"p-1","action":{"kind":"page","cursor":null}}}})"},
       {"passport_artwork",
        [] {
@@ -261,7 +256,8 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":{"passport_artwork":{"url":"https://cdn.example.com/p.png","digest":"sha256-ab"}}})"},
       {"assistant",
        [] {
-         return Command{command::Assistant{.player_id = "p-1", .action = orlume::auth::assistant::action::Status{}}};
+         return Command{
+             command::Assistant{.player_id = "p-1", .action = orlume::auth::assistant::action::Status{}}};
        },
        R"({"version":16,"command":{"assistant":{"player_id":"p-1","action":{"kind":"status"}}}})"},
       {"assistant_turn",
@@ -274,16 +270,17 @@ TEST(RequestBody, EveryCommandKindIsWrittenInItsWireForm) {
        R"({"version":16,"command":"social_watch"})"},
       {"social",
        [] {
-         return Command{command::Social{.player_id = "p-1", .action = orlume::auth::social::action::Refresh{}}};
+         return Command{
+             command::Social{.player_id = "p-1", .action = orlume::auth::social::action::Refresh{}}};
        },
        R"({"version":16,"command":{"social":{"player_id":"p-1","action":{"kind":"refresh"}}}})"},
       {"game_checkout_watch", [] { return Command{command::GameCheckoutWatch{}}; },
        R"({"version":16,"command":"game_checkout_watch"})"},
       {"game_checkout",
        [] {
-         return Command{
-             command::GameCheckout{.player_id = "p-1",
-                                   .action = orlume::auth::game_checkout::Confirm{.prompt_id = "gp-1", .version = 2}}};
+         return Command{command::GameCheckout{
+             .player_id = "p-1",
+             .action = orlume::auth::game_checkout::Confirm{.prompt_id = "gp-1", .version = 2}}};
        },
        R"({"version":16,"command":{"game_checkout":{"player_id":"p-1","action":{"kind":"confirm","promptId":"gp-1","version":2}}}})"},
   };

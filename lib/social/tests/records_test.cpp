@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct Case {
   const char* why;
   std::string input;

@@ -55,10 +55,11 @@ PlatformResult<void> App::navigate(std::string_view webview, std::string url) co
 }
 
 PlatformResult<void> App::place_webview(std::string_view webview, Rect frame) const {
-  return core_->call_on_main<void>([core = core_, label = std::string(webview), frame]() -> PlatformResult<void> {
-    if (!core->has_webview(label)) return fail(webview_missing(label));
-    return core->backend->place_webview_impl(label, frame);
-  });
+  return core_->call_on_main<void>(
+      [core = core_, label = std::string(webview), frame]() -> PlatformResult<void> {
+        if (!core->has_webview(label)) return fail(webview_missing(label));
+        return core->backend->place_webview_impl(label, frame);
+      });
 }
 
 PlatformResult<void> App::hide_webview(std::string_view webview) const {

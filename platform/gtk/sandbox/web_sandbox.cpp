@@ -19,12 +19,13 @@ struct Probe {
 // Starts a do-nothing process in the namespaces a web process gets; it fails where the kernel,
 // a container or a policy forbids creating them.
 bool namespaces_can_be_created() {
-  const char* argv[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/", "true", nullptr};
+  const char* argv[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/",
+                        "true",      nullptr};
   gint status = -1;
-  const gboolean started =
-      g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr,
-                   GSpawnFlags(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES),
-                   nullptr, nullptr, nullptr, nullptr, &status, nullptr);
+  const gboolean started = g_spawn_sync(
+      nullptr, const_cast<gchar**>(argv), nullptr,
+      GSpawnFlags(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES), nullptr,
+      nullptr, nullptr, nullptr, &status, nullptr);
   return started && g_spawn_check_wait_status(status, nullptr);
 }
 
@@ -34,7 +35,8 @@ Probe probe() {
   if (!g_file_test(kDbusProxy, G_FILE_TEST_IS_EXECUTABLE))
     return {false, std::string("the web content sandbox needs xdg-dbus-proxy at ") + kDbusProxy};
   if (!namespaces_can_be_created())
-    return {false, "the web content sandbox cannot start: this system does not let the program create namespaces"};
+    return {false,
+            "the web content sandbox cannot start: this system does not let the program create namespaces"};
   return {true, {}};
 }
 

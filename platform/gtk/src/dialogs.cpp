@@ -111,7 +111,8 @@ void show_chooser(GtkFileChooserAction action, const std::string& title,
       gtk_file_chooser_native_new(title.c_str(), nullptr, action, accept, "_Cancel");
   if (start) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start->c_str());
   // Folders on other machines are offered too; what is not local is refused with a reason, not hidden.
-  if (action == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), FALSE);
+  if (action == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER)
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), FALSE);
   add_filters(GTK_FILE_CHOOSER(chooser), filters);
   if (file_name) {
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), file_name->c_str());

@@ -32,7 +32,8 @@ GObjectPtr<WebKitWebContext> persistent_context(const std::string& folder) {
 
 void refuse_downloads(WebKitWebContext* context) {
   // Pages never download: a link with a download attribute ends here too.
-  g_signal_connect(context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
+  g_signal_connect(context, "download-started",
+                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
                      webkit_download_cancel(download);
                    }),
                    nullptr);
@@ -83,8 +84,9 @@ GObjectPtr<WebKitWebContext> Backend::Impl::context_for(Isolation isolation) {
       if (!sandboxed) return {};
       if (!third_party_context) {
         third_party_context =
-            options.storage_dir ? persistent_context(*options.storage_dir + "/" + std::string(kThirdPartyFolder))
-                                : GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
+            options.storage_dir
+                ? persistent_context(*options.storage_dir + "/" + std::string(kThirdPartyFolder))
+                : GObjectPtr<WebKitWebContext>::adopt(webkit_web_context_new_ephemeral());
         configure(third_party_context.get());
       }
       return GObjectPtr<WebKitWebContext>::ref(third_party_context.get());

@@ -89,7 +89,8 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
                                                         const std::string& url, NavigationFilter filter,
                                                         Isolation isolation, const std::string& init_script) {
   auto chosen = context_for(isolation);
-  if (!chosen) return fail(Error{"web content from elsewhere runs only sandboxed, and the sandbox cannot start"});
+  if (!chosen)
+    return fail(Error{"web content from elsewhere runs only sandboxed, and the sandbox cannot start"});
   auto record = std::make_unique<ViewRecord>();
   record->impl = this;
   record->label = std::move(label);
@@ -138,7 +139,8 @@ PlatformResult<void> Backend::create_webview_impl(const WebViewSpec& spec) {
   if (!window) return fail(Error{"window not found: " + spec.window_label});
   if (impl.views.contains(spec.label))
     return fail(Error{"a web view labelled " + spec.label + " already exists"});
-  auto view = impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed, spec.isolation);
+  auto view =
+      impl.make_view(spec.label, spec.window_label, spec.url, spec.navigation_allowed, spec.isolation);
   if (!view) return fail(view.error());
   impl.view(spec.label)->new_window_requested = spec.new_window_requested;
   GtkWidget* widget = GTK_WIDGET(*view);

@@ -116,8 +116,8 @@ void free_context(gpointer data, GClosure*) {
   delete context_of(data);
 }
 
-SignalConnection connect_window(gpointer window, const char* signal, GCallback callback,
-                                Backend::Impl* impl, const std::string& label) {
+SignalConnection connect_window(gpointer window, const char* signal, GCallback callback, Backend::Impl* impl,
+                                const std::string& label) {
   auto* ctx = new WindowContext{impl, label};
   gulong id = g_signal_connect_data(window, signal, callback, ctx, free_context, GConnectFlags{});
   return SignalConnection(window, id);
@@ -204,7 +204,8 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
     gtk_window_set_destroy_with_parent(window, TRUE);
     gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
   }
-  auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.isolation, spec.init_script);
+  auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.isolation,
+                             spec.init_script);
   if (!view) {
     impl.windows.erase(spec.label);
     gtk_widget_destroy(GTK_WIDGET(window));

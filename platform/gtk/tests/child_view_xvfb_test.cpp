@@ -22,7 +22,8 @@ void collect_views(GtkWidget* widget, std::vector<WebKitWebView*>& views) {
   if (WEBKIT_IS_WEB_VIEW(widget)) views.push_back(WEBKIT_WEB_VIEW(widget));
   if (!GTK_IS_CONTAINER(widget)) return;
   GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  for (GList* item = children; item != nullptr; item = item->next) collect_views(GTK_WIDGET(item->data), views);
+  for (GList* item = children; item != nullptr; item = item->next)
+    collect_views(GTK_WIDGET(item->data), views);
   g_list_free(children);
 }
 
@@ -52,8 +53,12 @@ TEST(GtkChildView, SitsAtItsFrameFollowsMovesHidesAndKeepsItsDataApart) {
   auto built = gtk_test::build_on_gtk(std::move(builder), "games.orlume.child-view-test", "Child view test");
   ASSERT_TRUE(built.has_value()) << built.error().text;
   const App app = *built;
-  ASSERT_TRUE(app.create_window(WindowSpec{.label = "main", .title = kTitle, .url = "about:blank", .width = 900,
-                                           .height = 600, .decorations = false})
+  ASSERT_TRUE(app.create_window(WindowSpec{.label = "main",
+                                           .title = kTitle,
+                                           .url = "about:blank",
+                                           .width = 900,
+                                           .height = 600,
+                                           .decorations = false})
                   .has_value());
   GtkWindow* window = toplevel_titled(kTitle);
   ASSERT_NE(window, nullptr);
@@ -63,16 +68,23 @@ TEST(GtkChildView, SitsAtItsFrameFollowsMovesHidesAndKeepsItsDataApart) {
   }));
   EXPECT_EQ(app.window("main")->content_size()->scale, 1.0);
 
-  ASSERT_TRUE(app.create_webview(WebViewSpec{.label = "pay", .window_label = "main", .url = "about:blank",
-                                             .x = 90, .y = 88, .width = 718, .height = 479, .isolation = Isolation::per_view})
+  ASSERT_TRUE(app.create_webview(WebViewSpec{.label = "pay",
+                                             .window_label = "main",
+                                             .url = "about:blank",
+                                             .x = 90,
+                                             .y = 88,
+                                             .width = 718,
+                                             .height = 479,
+                                             .isolation = Isolation::per_view})
                   .has_value());
   const auto views = views_of(window);
   ASSERT_EQ(views.size(), 2u);
   WebKitWebView* page = views[0];
   WebKitWebView* pay = views[1];
-  EXPECT_TRUE(pump_until([&] { return allocation_of(pay) == Rect{90, 88, 718, 479}; }))
-      << allocation_of(pay).x << "," << allocation_of(pay).y << " " << allocation_of(pay).width << "x"
-      << allocation_of(pay).height;
+  EXPECT_TRUE(pump_until([&] {
+    return allocation_of(pay) == Rect{90, 88, 718, 479};
+  })) << allocation_of(pay).x
+      << "," << allocation_of(pay).y << " " << allocation_of(pay).width << "x" << allocation_of(pay).height;
   EXPECT_NE(webkit_web_view_get_context(pay), webkit_web_view_get_context(page));
   EXPECT_TRUE(webkit_web_view_is_ephemeral(pay));
 

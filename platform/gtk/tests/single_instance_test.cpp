@@ -188,7 +188,8 @@ TEST_F(RuntimeFolder, MalformedAndOversizedMessagesAreDroppedWithALogLineAndTheL
   while (std::ranges::find(launches, well_formed) == launches.end()) {
     ASSERT_TRUE(main.run_one(std::chrono::seconds(10))) << "the well-formed launch never arrived";
   }
-  EXPECT_EQ(launches, std::vector<std::vector<std::string>>{well_formed}) << "only the well-formed launch arrived";
+  EXPECT_EQ(launches, std::vector<std::vector<std::string>>{well_formed})
+      << "only the well-formed launch arrived";
 }
 
 }  // namespace

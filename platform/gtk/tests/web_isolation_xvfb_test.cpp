@@ -160,13 +160,16 @@ TEST(WebIsolation, EveryWebProcessRunsInNamespacesOfItsOwnAndStoresStayApart) {
   // (the security check) does not see it.
   EXPECT_EQ(site.visit("game", Isolation::third_party, "/set/planted"), "");
   EXPECT_EQ(site.revisit("game", "/check"), "planted=1") << "third-party pages keep their own cookies";
-  EXPECT_EQ(site.visit("check", Isolation::per_view, "/check"), "") << "the security check saw a game's cookie";
-  EXPECT_EQ(site.visit("main", Isolation::application, "/check"), "") << "the application's store saw a game's cookie";
+  EXPECT_EQ(site.visit("check", Isolation::per_view, "/check"), "")
+      << "the security check saw a game's cookie";
+  EXPECT_EQ(site.visit("main", Isolation::application, "/check"), "")
+      << "the application's store saw a game's cookie";
 
   const auto processes = web_processes();
   ASSERT_FALSE(processes.empty());
   for (int pid : processes)
-    EXPECT_EQ(shared_namespaces(pid), std::set<std::string>{}) << "web process " << pid << " shares namespaces";
+    EXPECT_EQ(shared_namespaces(pid), std::set<std::string>{})
+        << "web process " << pid << " shares namespaces";
 }
 
 TEST(WebIsolationWithoutNamespaces, ThirdPartyWindowsAreRefusedAndOwnPagesStillOpen) {
@@ -176,8 +179,10 @@ TEST(WebIsolationWithoutNamespaces, ThirdPartyWindowsAreRefusedAndOwnPagesStillO
   Site site(app);
   EXPECT_FALSE(gtk::Backend::sandbox_unavailable_reason().empty());
 
-  const auto refused = app.create_window(WindowSpec{
-      .label = "game", .title = "game", .url = site.server().url("/g/"), .isolation = Isolation::third_party});
+  const auto refused = app.create_window(WindowSpec{.label = "game",
+                                                    .title = "game",
+                                                    .url = site.server().url("/g/"),
+                                                    .isolation = Isolation::third_party});
   ASSERT_FALSE(refused.has_value());
   EXPECT_NE(refused.error().text.find("sandbox"), std::string::npos) << refused.error().text;
   EXPECT_FALSE(app.window("game").has_value());

@@ -119,8 +119,10 @@ void Backend::load_page(std::string webview, std::string url) {
 void Backend::page_navigates(std::string webview, std::string url) {
   (void)post_impl([this, webview = std::move(webview), url = std::move(url)] {
     const NavigationFilter* filter = nullptr;
-    if (auto window = windows_.find(webview); window != windows_.end()) filter = &window->second.spec.navigation_allowed;
-    if (auto child = webviews_.find(webview); child != webviews_.end()) filter = &child->second.spec.navigation_allowed;
+    if (auto window = windows_.find(webview); window != windows_.end())
+      filter = &window->second.spec.navigation_allowed;
+    if (auto child = webviews_.find(webview); child != webviews_.end())
+      filter = &child->second.spec.navigation_allowed;
     if (filter == nullptr || !host_) return;
     const auto& allowed = *filter;
     if (allowed && !allowed(url)) {
@@ -151,7 +153,8 @@ void Backend::resize_content(std::string window, ContentSize size) {
     auto found = windows_.find(window);
     if (found == windows_.end() || !host_) return;
     found->second.content = size;
-    journal_->add(entry::Window{window, fmt::format("resized {}x{} at {}", size.width, size.height, size.scale)});
+    journal_->add(
+        entry::Window{window, fmt::format("resized {}x{} at {}", size.width, size.height, size.scale)});
     (void)host_->window_event(window, WindowEvent{window_event::Resized{}});
   });
 }

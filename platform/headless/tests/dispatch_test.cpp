@@ -8,7 +8,6 @@
 namespace orlume::platform {
 namespace {
 
-
 // Allows "echo" and "unknown" to web view "main" on the local page; "echo" answers the caller.
 Builder echo_app(std::vector<Caller>* seen) {
   Builder builder;

@@ -43,7 +43,8 @@ Reply begin_sign_in(const protocol::Command& command, Visit& visit) {
   const auto* begin = std::get_if<protocol::command::AuthBegin>(&command);
   const auth::Account* current = account_of(visit.state());
   if (begin == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  if (current != nullptr && current->status == auth::Status::signing_in) return answer(auth_rejected(auth::Problem::busy));
+  if (current != nullptr && current->status == auth::Status::signing_in)
+    return answer(auth_rejected(auth::Problem::busy));
   remember_player(visit);
   const auth::Player* player = last_player(visit);
   if (player == nullptr) return answer(auth_rejected(auth::Problem::service_error));

@@ -34,9 +34,9 @@ constexpr std::string_view DATA = "catalog.json";
 constexpr std::string_view CONSENT_VERSION = "2026-01";
 constexpr std::chrono::milliseconds PIECE_INTERVAL{60};
 constexpr std::size_t MAX_PICKS = 3;
-constexpr std::string_view STOP_WORDS[] = {"the",  "and",  "for",  "with", "game", "games", "about", "want", "play",
-                                           "like", "some", "any",  "that", "this", "find",  "show",  "give", "can",
-                                           "you",  "are",  "what", "something"};
+constexpr std::string_view STOP_WORDS[] = {
+    "the", "and",  "for",  "with", "game", "games", "about", "want", "play", "like", "some",
+    "any", "that", "this", "find", "show", "give",  "can",   "you",  "are",  "what", "something"};
 constexpr std::string_view REFUSED_WORDS[] = {"cheat", "hack", "password", "exploit"};
 constexpr std::string_view ACCOUNT_WORDS[] = {"accou", "balan", "spark"};
 constexpr std::string_view SCENARIO = "scenario:";
@@ -104,7 +104,8 @@ std::vector<records::GamePick> picks_for(const Visit& visit, const std::vector<s
       std::string text = game.title + " " + game.subtitle;
       for (const auto& tag : game.tags) text += " " + tag;
       std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-      const auto found = std::ranges::count_if(words, [&](const std::string& w) { return text.find(w) != std::string::npos; });
+      const auto found = std::ranges::count_if(
+          words, [&](const std::string& w) { return text.find(w) != std::string::npos; });
       if (found > 0) scored.emplace_back(static_cast<std::size_t>(found), &game);
     }
   }
@@ -160,7 +161,9 @@ records::TurnReply answer_to(const Visit& visit, const std::string& message) {
   auto picks = picks_for(visit, words);
   if (picks.empty()) {
     return {"Nothing on Orlume Games fits that yet. You could make it in Orlume Engine.",
-            records::Outcome::answered, {records::block::Create{message}}, {}};
+            records::Outcome::answered,
+            {records::block::Create{message}},
+            {}};
   }
   std::vector<json::Value> actions{open_game_action(picks.front().game)};
   std::string text = "Here are some games that fit: ";
@@ -214,11 +217,14 @@ Reply turn(const protocol::Command& command, Visit& visit) {
   const records::TurnRequest& request = asked->turn;
   if (request.consent_version != CONSENT_VERSION) return answer(rejected_with(Problem::consent_required));
   std::string_view scenario;
-  if (request.message.starts_with(SCENARIO)) scenario = std::string_view(request.message).substr(SCENARIO.size());
-  if (auto problem = json::read<Problem>(json::Value::string(std::string(scenario))); problem && !scenario.empty())
+  if (request.message.starts_with(SCENARIO))
+    scenario = std::string_view(request.message).substr(SCENARIO.size());
+  if (auto problem = json::read<Problem>(json::Value::string(std::string(scenario)));
+      problem && !scenario.empty())
     return answer(rejected_with(*problem));
   PlayerThread& thread = conversations().threads[asked->player_id];
-  if (request.thread_id && *request.thread_id != thread.thread_id) return answer(rejected_with(Problem::not_found));
+  if (request.thread_id && *request.thread_id != thread.thread_id)
+    return answer(rejected_with(Problem::not_found));
   if (thread.thread_id.empty()) thread.thread_id = next_id("qth_");
   records::Turn made{thread.thread_id, next_id("qat_"), request.message, "2026-12-16T12:00:00Z",
                      answer_to(visit, request.message)};
@@ -246,7 +252,8 @@ records::Reply reply_to(const std::string& player, const records::Action& action
   }
   if (const auto* wanted = std::get_if<records::action::Thread>(&action)) {
     const auto found = threads.find(player);
-    if (found == threads.end() || found->second.thread_id != wanted->thread_id) return records::reply::Cleared{};
+    if (found == threads.end() || found->second.thread_id != wanted->thread_id)
+      return records::reply::Cleared{};
     return records::reply::Thread{player, {found->second.thread_id, found->second.turns}};
   }
   return records::reply::Status{player, true, std::nullopt, std::string(CONSENT_VERSION), true};

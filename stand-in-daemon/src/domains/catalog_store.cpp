@@ -34,7 +34,7 @@ std::vector<catalog::GameComment>& CatalogStore::comments(const catalog::Game& g
 }
 
 std::optional<std::vector<catalog::GameComment>> CatalogStore::replies(const catalog::Game& game,
-                                                                      const std::string& comment_id) {
+                                                                       const std::string& comment_id) {
   const auto& all = comments(game);
   const auto comment = std::ranges::find(all, comment_id, &catalog::GameComment::id);
   if (comment == all.end()) return std::nullopt;

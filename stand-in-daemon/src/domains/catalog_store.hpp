@@ -34,7 +34,8 @@ class CatalogStore {
   // Newest first: the seeded comments of the game and those posted since.
   std::vector<catalog::GameComment>& comments(const catalog::Game& game);
   // The replies to one of the game's comments, oldest first; nullopt for no comment of the game.
-  std::optional<std::vector<catalog::GameComment>> replies(const catalog::Game& game, const std::string& comment_id);
+  std::optional<std::vector<catalog::GameComment>> replies(const catalog::Game& game,
+                                                           const std::string& comment_id);
   std::vector<catalog::Update> updates(const catalog::Game& game) const;
   catalog::Detail detail(const catalog::Game& game, const std::vector<catalog::Game>& catalogue);
 

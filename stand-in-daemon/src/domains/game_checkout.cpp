@@ -26,7 +26,9 @@ constexpr std::uint64_t kLampOilSparks = 15;
 protocol::Response checkout_rejected(gc::Problem problem) {
   return kinds::response::GameCheckoutRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() { return checkout_rejected(gc::Problem::sign_in_required); }
+protocol::Response sign_in_required() {
+  return checkout_rejected(gc::Problem::sign_in_required);
+}
 
 const gc::Snapshot* prompts_of(World::Turn& world) {
   const protocol::Response* state = world.state(DATA);
@@ -53,7 +55,8 @@ void pay(World::Turn& world, gc::Prompt& prompt) {
   auto* paying = wallet_copy(world, wallet);
   prompt.decided = true;
   // A wallet without a balance holds no sparks.
-  if (paying == nullptr || !paying->snapshot.balance || paying->snapshot.balance->amount < prompt.total_sparks) {
+  if (paying == nullptr || !paying->snapshot.balance ||
+      paying->snapshot.balance->amount < prompt.total_sparks) {
     prompt.state = CheckoutState::rejected;
     prompt.error_code = "insufficient_funds";
     return;
@@ -92,7 +95,8 @@ Reply act(const protocol::Command& command, Visit& visit) {
   // A check answers the state whatever it holds: a prompt gone is news too.
   if (std::holds_alternative<gc::Check>(asked.action)) return answer_state(visit);
   gc::Snapshot next = *current;
-  if (auto problem = answer_prompt(visit.world(), next, asked.action)) return answer(checkout_rejected(*problem));
+  if (auto problem = answer_prompt(visit.world(), next, asked.action))
+    return answer(checkout_rejected(*problem));
   publish(visit.world(), std::move(next));
   return answer_state(visit);
 }
@@ -112,18 +116,19 @@ void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask)
   const auto* sparks = wallet_copy(world, wallet);
   const std::string number = std::to_string(current->revision + 1);
   gc::Snapshot next = *current;
-  next.prompt = gc::Prompt{.id = "prompt-" + number,
-                           .player_id = *player,
-                           .game_id = ask.game_id,
-                           .game_name = ask.title,
-                           .game_pid = static_cast<std::uint32_t>(ask.pid),
-                           .request_id = "request-" + number,
-                           .version = 1,
-                           .state = CheckoutState::awaiting_approval,
-                           .expires_at = "2026-12-31T23:59:59Z",
-                           .lines = {{"Lamp oil", 1, kLampOilSparks, kLampOilSparks}},
-                           .total_sparks = kLampOilSparks,
-                           .balance = sparks != nullptr ? std::optional(sparks->snapshot.balance->amount) : std::nullopt};
+  next.prompt = gc::Prompt{
+      .id = "prompt-" + number,
+      .player_id = *player,
+      .game_id = ask.game_id,
+      .game_name = ask.title,
+      .game_pid = static_cast<std::uint32_t>(ask.pid),
+      .request_id = "request-" + number,
+      .version = 1,
+      .state = CheckoutState::awaiting_approval,
+      .expires_at = "2026-12-31T23:59:59Z",
+      .lines = {{"Lamp oil", 1, kLampOilSparks, kLampOilSparks}},
+      .total_sparks = kLampOilSparks,
+      .balance = sparks != nullptr ? std::optional(sparks->snapshot.balance->amount) : std::nullopt};
   publish(world, std::move(next));
 }
 

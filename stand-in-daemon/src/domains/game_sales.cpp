@@ -1,8 +1,8 @@
 // Game sales: the paid games of the demo catalogue are for sale. Buying one opens a purchase with a
 // hosted checkout page. A read that finds the purchase pending asks the payment provider
 // (payment_provider.hpp): paid, or silent, and the game joins the player's owned games; cancelled on
-// the checkout page, and the purchase expires; still open, and it stays pending. Resuming answers the purchase as it was opened. Each player's sale of each game is kept
-// beside the wallet.
+// the checkout page, and the purchase expires; still open, and it stays pending. Resuming answers the
+// purchase as it was opened. Each player's sale of each game is kept beside the wallet.
 
 #include <string>
 #include <utility>
@@ -11,10 +11,10 @@
 #include "../replies.hpp"
 #include "commerce_world.hpp"
 #include "domains.hpp"
-#include "payment_provider.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
+#include "payment_provider.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {

@@ -47,9 +47,8 @@ std::optional<IdeaProblem> scripted(Visit& visit, const std::string& text) {
 
 // A page of `items` from the cursor handed out with the page before it; nullopt for any other cursor.
 template <typename T>
-std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(const std::vector<T>& items,
-                                                                             const std::string& listing,
-                                                                             const std::optional<std::string>& cursor) {
+std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(
+    const std::vector<T>& items, const std::string& listing, const std::optional<std::string>& cursor) {
   std::size_t offset = 0;
   if (cursor) {
     for (offset = PAGE_SIZE; offset < items.size() && listing + "/" + std::to_string(offset) != *cursor;)
@@ -57,7 +56,8 @@ std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(con
     if (offset >= items.size()) return std::nullopt;
   }
   const auto end = std::min(offset + PAGE_SIZE, items.size());
-  std::vector<T> page(items.begin() + static_cast<std::ptrdiff_t>(offset), items.begin() + static_cast<std::ptrdiff_t>(end));
+  std::vector<T> page(items.begin() + static_cast<std::ptrdiff_t>(offset),
+                      items.begin() + static_cast<std::ptrdiff_t>(end));
   std::optional<std::string> next;
   if (end < items.size()) next = listing + "/" + std::to_string(end);
   return std::pair{std::move(page), std::move(next)};
@@ -75,13 +75,14 @@ Reply ideas(const protocol::Command& command, Visit& visit) {
                               (list.status ? json::write(*list.status).value_or("") : "all");
   auto page = page_of(the_board(visit).list(list.sort, list.status), listing, list.cursor);
   if (!page) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(kinds::response::Ideas{protocol::VERSION,
-                                       catalog::IdeasPage{.items = std::move(page->first), .next_cursor = page->second}});
+  return answer(kinds::response::Ideas{
+      protocol::VERSION, catalog::IdeasPage{.items = std::move(page->first), .next_cursor = page->second}});
 }
 
 std::optional<std::string> text_of(const board::Action& action) {
   if (const auto* comment = std::get_if<board::Comment>(&action)) return comment->body;
-  if (const auto* edit = std::get_if<board::Edit>(&action)) return edit->title.value_or(edit->body.value_or(""));
+  if (const auto* edit = std::get_if<board::Edit>(&action))
+    return edit->title.value_or(edit->body.value_or(""));
   return std::nullopt;
 }
 
@@ -94,8 +95,8 @@ Reply idea(const protocol::Command& command, Visit& visit) {
   return answer(kinds::response::Idea{protocol::VERSION, std::move(*snapshot)});
 }
 
-Result<board::BoardReply, IdeaProblem> board_reply(const std::string& player, const board::BoardAction& action,
-                                                   Visit& visit) {
+Result<board::BoardReply, IdeaProblem> board_reply(const std::string& player,
+                                                   const board::BoardAction& action, Visit& visit) {
   IdeasBoard& ideas = the_board(visit);
   if (const auto* post = std::get_if<board::Post>(&action)) {
     if (auto problem = scripted(visit, post->title)) return fail(*problem);

@@ -30,16 +30,66 @@ struct SeedIdea {
 };
 
 constexpr std::array<SeedIdea, 10> SEEDS{{
-    {"A lighthouse keeper who trades stories for oil", "Each night a ship arrives with a tale; keep the light burning by listening well.", {"Cozy", "Adventure"}, 412, 30, "/ideas/starter/lighthouse-keeper.webp"},
-    {"Co-op bakery against the clock", "Two to four friends run a bakery where the oven has opinions.", {"Co-op", "Simulation"}, 377, 21, "/ideas/starter/co-op-bakery.webp"},
-    {"Rhythm game played on train tracks", "Switch tracks to the beat and keep every train on time.", {"Rhythm", "Puzzle"}, 298, 14, "/ideas/starter/rhythm-tracks.webp"},
-    {"Haunted museum night shift", "Catalogue the exhibits before they rearrange themselves at midnight.", {"Horror", "Puzzle"}, 251, 12, "/ideas/starter/haunted-museum.webp"},
-    {"Racing snails with tiny jetpacks", "Slow at first, then far too fast.", {"Racing", ""}, 188, 9, "/ideas/starter/jetpack-snails.webp"},
-    {"City builder on the back of a whale", "Your town travels; balance the weight or the whale dives.", {"Strategy", "Simulation"}, 164, 6, "/ideas/starter/whale-city.webp"},
-    {"Puzzle garden that grows from your mistakes", "Every wrong move plants something new.", {"Puzzle", "Cozy"}, 97, 4, "/ideas/starter/puzzle-garden.webp"},
-    {"Postal service for ghosts", "Deliver letters between the living and the lingering.", {"Adventure", "Cozy"}, 63, 3, "/ideas/starter/ghost-post.webp"},
-    {"Tower defence where you are the tower", "Grow rooms and traps as the siege goes on.", {"Strategy", "Action"}, 41, 2, "/ideas/starter/tower-defence.webp"},
-    {"Weather forecaster for a tiny island", "Get tomorrow right and the islanders thrive.", {"Simulation", ""}, 12, 1, "/ideas/starter/island-weather.webp"},
+    {"A lighthouse keeper who trades stories for oil",
+     "Each night a ship arrives with a tale; keep the light burning by listening well.",
+     {"Cozy", "Adventure"},
+     412,
+     30,
+     "/ideas/starter/lighthouse-keeper.webp"},
+    {"Co-op bakery against the clock",
+     "Two to four friends run a bakery where the oven has opinions.",
+     {"Co-op", "Simulation"},
+     377,
+     21,
+     "/ideas/starter/co-op-bakery.webp"},
+    {"Rhythm game played on train tracks",
+     "Switch tracks to the beat and keep every train on time.",
+     {"Rhythm", "Puzzle"},
+     298,
+     14,
+     "/ideas/starter/rhythm-tracks.webp"},
+    {"Haunted museum night shift",
+     "Catalogue the exhibits before they rearrange themselves at midnight.",
+     {"Horror", "Puzzle"},
+     251,
+     12,
+     "/ideas/starter/haunted-museum.webp"},
+    {"Racing snails with tiny jetpacks",
+     "Slow at first, then far too fast.",
+     {"Racing", ""},
+     188,
+     9,
+     "/ideas/starter/jetpack-snails.webp"},
+    {"City builder on the back of a whale",
+     "Your town travels; balance the weight or the whale dives.",
+     {"Strategy", "Simulation"},
+     164,
+     6,
+     "/ideas/starter/whale-city.webp"},
+    {"Puzzle garden that grows from your mistakes",
+     "Every wrong move plants something new.",
+     {"Puzzle", "Cozy"},
+     97,
+     4,
+     "/ideas/starter/puzzle-garden.webp"},
+    {"Postal service for ghosts",
+     "Deliver letters between the living and the lingering.",
+     {"Adventure", "Cozy"},
+     63,
+     3,
+     "/ideas/starter/ghost-post.webp"},
+    {"Tower defence where you are the tower",
+     "Grow rooms and traps as the siege goes on.",
+     {"Strategy", "Action"},
+     41,
+     2,
+     "/ideas/starter/tower-defence.webp"},
+    {"Weather forecaster for a tiny island",
+     "Get tomorrow right and the islanders thrive.",
+     {"Simulation", ""},
+     12,
+     1,
+     "/ideas/starter/island-weather.webp"},
 }};
 
 constexpr std::array<std::string_view, 3> CLAIMANTS{"Pixel Orchard", "Moth & Lantern", "Quiet Fox Games"};
@@ -56,15 +106,16 @@ std::string folded(std::string_view text) {
 bool looks_like(std::string_view type, std::string_view bytes) {
   if (type == "image/png") return bytes.starts_with("\x89PNG\r\n\x1a\n");
   if (type == "image/jpeg") return bytes.starts_with("\xff\xd8\xff");
-  if (type == "image/webp") return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+  if (type == "image/webp")
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
   return false;
 }
 
 std::optional<std::string> decoded(const std::string& base64) {
   std::string bytes(base64.size() / 4 * 3 + 3, '\0');
   std::size_t length = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), base64.data(), base64.size(),
-                        nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), base64.data(),
+                        base64.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
     return std::nullopt;
   bytes.resize(length);
   return bytes;
@@ -100,7 +151,8 @@ IdeasBoard::IdeasBoard(const std::vector<catalog::Game>& catalogue) {
                  .title = std::string(seed.title),
                  .body = std::string(seed.body),
                  .tags = {},
-                 .author = number % 3 == 0 ? std::nullopt : std::optional<std::string>("Dreamer " + std::to_string(number)),
+                 .author = number % 3 == 0 ? std::nullopt
+                                           : std::optional<std::string>("Dreamer " + std::to_string(number)),
                  .created_at = timestamp(now - std::chrono::hours(24 * seed.days_old)),
                  .status = IdeaStatus::open,
                  .images = {std::string(seed.image)}};
@@ -149,7 +201,7 @@ catalog::Idea IdeasBoard::shown(const BoardIdea& idea) {
   out.comment_count = idea.comments.size();
   out.made_count = idea.made_game_ids.size();
   out.active_claim_count = static_cast<std::uint64_t>(std::ranges::count_if(idea.claims, running));
-  out.status = out.made_count > 0 ? IdeaStatus::made
+  out.status = out.made_count > 0           ? IdeaStatus::made
                : out.active_claim_count > 0 ? IdeaStatus::being_made
                                             : IdeaStatus::open;
   return out;
@@ -177,7 +229,8 @@ Result<catalog::IdeaInFull, IdeaProblem> IdeasBoard::one(const std::string& id,
   refresh_claims(*idea);
   catalog::IdeaInFull full{.idea = shown(*idea), .comments = idea->comments, .made = {}, .claims = {}};
   for (const catalog::Game& game : catalogue)
-    if (std::ranges::find(idea->made_game_ids, game.id) != idea->made_game_ids.end()) full.made.push_back(game);
+    if (std::ranges::find(idea->made_game_ids, game.id) != idea->made_game_ids.end())
+      full.made.push_back(game);
   for (const BoardClaim& claim : idea->claims) full.claims.push_back(claim.shown);
   return full;
 }
@@ -215,8 +268,10 @@ std::optional<IdeaProblem> IdeasBoard::claim(const std::string& player, BoardIde
     running_now += static_cast<std::size_t>(std::ranges::count_if(
         other.claims, [&](const BoardClaim& c) { return c.player_id == player && running(c); }));
   }
-  const auto on_this = std::ranges::count_if(idea.claims, [&](const BoardClaim& c) { return c.player_id == player; });
-  if (std::ranges::any_of(idea.claims, [&](const BoardClaim& c) { return c.player_id == player && running(c); }))
+  const auto on_this =
+      std::ranges::count_if(idea.claims, [&](const BoardClaim& c) { return c.player_id == player; });
+  if (std::ranges::any_of(idea.claims,
+                          [&](const BoardClaim& c) { return c.player_id == player && running(c); }))
     return IdeaProblem::already_claimed;
   if (static_cast<std::size_t>(on_this) >= CLAIMS_PER_IDEA) return IdeaProblem::reclaim_limit;
   if (running_now >= CLAIMS_AT_ONCE) return IdeaProblem::claim_limit;
@@ -231,8 +286,8 @@ std::optional<IdeaProblem> IdeasBoard::claim(const std::string& player, BoardIde
   return std::nullopt;
 }
 
-std::optional<IdeaProblem> IdeasBoard::link(const std::string& player, BoardIdea& idea, const std::string& claim_id,
-                                            const std::string& game_id) {
+std::optional<IdeaProblem> IdeasBoard::link(const std::string& player, BoardIdea& idea,
+                                            const std::string& claim_id, const std::string& game_id) {
   auto claim = std::ranges::find_if(idea.claims, [&](const BoardClaim& c) { return c.shown.id == claim_id; });
   if (claim == idea.claims.end() || claim->player_id != player) return IdeaProblem::forbidden;
   if (!running(*claim)) return IdeaProblem::claim_not_active;
@@ -241,7 +296,8 @@ std::optional<IdeaProblem> IdeasBoard::link(const std::string& player, BoardIdea
   return std::nullopt;
 }
 
-std::optional<IdeaProblem> IdeasBoard::edit(const std::string& player, BoardIdea& idea, const board::Edit& edit) {
+std::optional<IdeaProblem> IdeasBoard::edit(const std::string& player, BoardIdea& idea,
+                                            const board::Edit& edit) {
   if (idea.author_id != player) return IdeaProblem::forbidden;
   if (keys_.contains(edit.key)) return std::nullopt;
   if (std::ranges::any_of(idea.claims, running)) return IdeaProblem::idea_claimed;
@@ -265,32 +321,43 @@ Result<board::Snapshot, IdeaProblem> IdeasBoard::act(const std::string& player, 
     else
       idea->likers.erase(player);
   } else if (const auto* comment = std::get_if<board::Comment>(&action)) {
-    if (folded(comment->body).empty()) refused = IdeaProblem::invalid_request;
+    if (folded(comment->body).empty())
+      refused = IdeaProblem::invalid_request;
     else if (keys_.emplace(comment->key, idea_id).second)
-      idea->comments.push_back({.id = idea_id + "-c" + std::to_string(idea->comments.size() + 1) + "-" + comment->key.substr(0, 8),
-                                .author = "Demo Player",
-                                .author_id = player,
-                                .body = comment->body,
-                                .created_at = timestamp(Clock::now())});
+      idea->comments.push_back(
+          {.id = idea_id + "-c" + std::to_string(idea->comments.size() + 1) + "-" + comment->key.substr(0, 8),
+           .author = "Demo Player",
+           .author_id = player,
+           .body = comment->body,
+           .created_at = timestamp(Clock::now())});
   } else if (const auto* gone = std::get_if<board::DeleteComment>(&action)) {
     auto found = std::ranges::find(idea->comments, gone->comment_id, &catalog::IdeaComment::id);
-    if (found == idea->comments.end()) refused = IdeaProblem::not_found;
-    else if (found->author_id != player) refused = IdeaProblem::forbidden;
-    else idea->comments.erase(found);
+    if (found == idea->comments.end())
+      refused = IdeaProblem::not_found;
+    else if (found->author_id != player)
+      refused = IdeaProblem::forbidden;
+    else
+      idea->comments.erase(found);
   } else if (const auto* claiming = std::get_if<board::Claim>(&action)) {
     refused = claim(player, *idea, claiming->game_id);
   } else if (const auto* release = std::get_if<board::Release>(&action)) {
-    auto found = std::ranges::find_if(idea->claims, [&](const BoardClaim& c) { return c.shown.id == release->claim_id; });
-    if (found == idea->claims.end() || found->player_id != player) refused = IdeaProblem::forbidden;
-    else if (!running(*found)) refused = IdeaProblem::claim_not_active;
-    else found->shown.state = "released";
+    auto found = std::ranges::find_if(idea->claims,
+                                      [&](const BoardClaim& c) { return c.shown.id == release->claim_id; });
+    if (found == idea->claims.end() || found->player_id != player)
+      refused = IdeaProblem::forbidden;
+    else if (!running(*found))
+      refused = IdeaProblem::claim_not_active;
+    else
+      found->shown.state = "released";
   } else if (const auto* linking = std::get_if<board::Link>(&action)) {
     refused = link(player, *idea, linking->claim_id, linking->game_id);
   } else if (const auto* editing = std::get_if<board::Edit>(&action)) {
     refused = edit(player, *idea, *editing);
   } else if (std::holds_alternative<board::Delete>(action)) {
-    if (idea->author_id != player) refused = IdeaProblem::forbidden;
-    else idea->deleted = true;
+    if (idea->author_id != player)
+      refused = IdeaProblem::forbidden;
+    else
+      idea->deleted = true;
   }
   if (refused) return fail(*refused);
   return snapshot(player, *idea);
@@ -334,7 +401,8 @@ Result<std::string, IdeaProblem> IdeasBoard::upload(const std::string& player, c
   if (!bytes || bytes->empty() || bytes->size() > IMAGE_BYTES || !looks_like(image.content_type, *bytes))
     return fail(IdeaProblem::invalid_request);
   const std::string id = "idea-image-" + std::to_string(images_.size() + 1);
-  images_[id] = {.player_id = player, .content_type = image.content_type, .base64 = image.data, .posted = false};
+  images_[id] = {
+      .player_id = player, .content_type = image.content_type, .base64 = image.data, .posted = false};
   return id;
 }
 
@@ -354,14 +422,15 @@ std::vector<board::MineItem> IdeasBoard::mine(const std::string& player, board::
     }
     for (const BoardClaim& claim : idea.claims)
       if (claim.player_id == player)
-        items.push_back({.idea = shown(idea),
-                         .claim = board::OwnClaim{.state = claim.shown.state, .deadline_at = claim.shown.deadline_at}});
+        items.push_back(
+            {.idea = shown(idea),
+             .claim = board::OwnClaim{.state = claim.shown.state, .deadline_at = claim.shown.deadline_at}});
   }
   return items;
 }
 
-Result<std::vector<catalog::Game>, IdeaProblem> IdeasBoard::candidates(const std::string&, const std::string& idea_id,
-                                                                       const std::vector<catalog::Game>& catalogue) {
+Result<std::vector<catalog::Game>, IdeaProblem> IdeasBoard::candidates(
+    const std::string&, const std::string& idea_id, const std::vector<catalog::Game>& catalogue) {
   BoardIdea* idea = find(idea_id);
   if (idea == nullptr) return fail(IdeaProblem::not_found);
   std::vector<catalog::Game> games;

@@ -1,9 +1,9 @@
 #pragma once
 // The ideas board's demo world: seeded ideas (some being made under claims that count down, some
 // made into demo games), and what players change while they act: likes, comments, claims, posts
-// with uploaded images, edits with revisions and deletions (reports go through the social domain). Handlers reach it only inside a
-// world turn, whose mutex guards it like the rest of the world. The board's rules live here; the
-// handlers only translate requests and answers.
+// with uploaded images, edits with revisions and deletions (reports go through the social domain). Handlers
+// reach it only inside a world turn, whose mutex guards it like the rest of the world. The board's rules live
+// here; the handlers only translate requests and answers.
 
 #include <chrono>
 #include <cstdint>
@@ -63,14 +63,16 @@ class IdeasBoard {
 
   // The visible ideas in the list's order.
   std::vector<catalog::Idea> list(catalog::IdeaSort sort, std::optional<catalog::IdeaStatus> status);
-  Result<catalog::IdeaInFull, IdeaProblem> one(const std::string& id, const std::vector<catalog::Game>& catalogue);
+  Result<catalog::IdeaInFull, IdeaProblem> one(const std::string& id,
+                                               const std::vector<catalog::Game>& catalogue);
 
   Result<auth::ideas::Snapshot, IdeaProblem> act(const std::string& player, const std::string& idea_id,
                                                  const auth::ideas::Action& action);
   Result<std::string, IdeaProblem> post(const std::string& player, const auth::ideas::Post& post);
   Result<std::string, IdeaProblem> upload(const std::string& player, const auth::ideas::Image& image);
   std::vector<auth::ideas::MineItem> mine(const std::string& player, auth::ideas::MineList list);
-  Result<std::vector<catalog::Game>, IdeaProblem> candidates(const std::string& player, const std::string& idea_id,
+  Result<std::vector<catalog::Game>, IdeaProblem> candidates(const std::string& player,
+                                                             const std::string& idea_id,
                                                              const std::vector<catalog::Game>& catalogue);
   const StoredImage* image(const std::string& id) const;
 
@@ -79,7 +81,8 @@ class IdeasBoard {
   BoardIdea* find(const std::string& id);
   catalog::Idea shown(const BoardIdea& idea);
   auth::ideas::Snapshot snapshot(const std::string& player, BoardIdea& idea);
-  std::optional<IdeaProblem> claim(const std::string& player, BoardIdea& idea, const std::optional<std::string>& game);
+  std::optional<IdeaProblem> claim(const std::string& player, BoardIdea& idea,
+                                   const std::optional<std::string>& game);
   std::optional<IdeaProblem> link(const std::string& player, BoardIdea& idea, const std::string& claim_id,
                                   const std::string& game_id);
   std::optional<IdeaProblem> edit(const std::string& player, BoardIdea& idea, const auth::ideas::Edit& edit);

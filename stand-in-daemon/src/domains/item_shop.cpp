@@ -82,8 +82,8 @@ Reply bundle_price(const protocol::Command& command, Visit& visit) {
   if (shop == nullptr) return answer(item_rejected(Problem::unavailable));
   const catalog::StoreBundle* bundle = bundle_named(*listing(visit), asked.game_id, asked.key);
   if (bundle == nullptr) return answer(item_rejected(Problem::item_changed));
-  return answer(kinds::response::BundlePrice{protocol::VERSION,
-                                             personal_price(*shop, *listing(visit), asked.player_id, *bundle)});
+  return answer(kinds::response::BundlePrice{
+      protocol::VERSION, personal_price(*shop, *listing(visit), asked.player_id, *bundle)});
 }
 
 Reply owned_items(const protocol::Command& command, Visit& visit) {
@@ -91,7 +91,8 @@ Reply owned_items(const protocol::Command& command, Visit& visit) {
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(item_rejected(Problem::unavailable));
   items::OwnedItems owned{.player_id = asked.player_id, .game_id = asked.game_id};
-  if (const auto game = shop->owned.find(asked.game_id); game != shop->owned.end()) owned.item_ids = game->second;
+  if (const auto game = shop->owned.find(asked.game_id); game != shop->owned.end())
+    owned.item_ids = game->second;
   return answer(kinds::response::OwnedItems{protocol::VERSION, std::move(owned)});
 }
 
@@ -145,9 +146,9 @@ std::optional<Problem> review(Asking& at, const items::Review& asked) {
   if (found == at.listing.items.end()) return Problem::item_changed;
   if (asked.expected_sparks && *asked.expected_sparks != found->sparks) return Problem::price_changed;
   if (owns(at.shop, found->game_id, found->item_id)) return Problem::already_owned;
-  return open_quote(at,
-                    {.game_id = asked.game_id, .offer_id = asked.offer_id, .expected_sparks = asked.expected_sparks},
-                    found->game_title.value_or(""), {line_of(*found, 1)}, found->sparks);
+  return open_quote(
+      at, {.game_id = asked.game_id, .offer_id = asked.offer_id, .expected_sparks = asked.expected_sparks},
+      found->game_title.value_or(""), {line_of(*found, 1)}, found->sparks);
 }
 
 std::optional<Problem> review_bundle(Asking& at, const items::ReviewBundle& asked) {
@@ -200,11 +201,13 @@ void complete(Asking& at, checkout::CheckoutQuote& quote) {
   for (const auto& line : quote.lines) {
     at.shop.owned[quote.game_id].push_back(line.item_id);
     delivered.owned_item_ids.push_back(line.item_id);
-    bought.items.push_back(
-        {.name = line.name, .quantity = static_cast<std::uint32_t>(line.quantity), .sparks = line.line_sparks});
+    bought.items.push_back({.name = line.name,
+                            .quantity = static_cast<std::uint32_t>(line.quantity),
+                            .sparks = line.line_sparks});
   }
   if (const auto& bundle = at.shop.purchase.bundle)
-    bought.bundle = auth::purchases::PurchaseBundle{.name = bundle->name, .items_sparks = bundle->items_sparks};
+    bought.bundle =
+        auth::purchases::PurchaseBundle{.name = bundle->name, .items_sparks = bundle->items_sparks};
   quote.state = CheckoutState::purchased;
   quote.receipt = checkout::CheckoutHttpReceipt{.receipt_id = "receipt-item-" + number,
                                                 .completed_at = std::string(PURCHASED_AT),
@@ -273,9 +276,18 @@ Reply item_purchase(const protocol::Command& command, Visit& visit) {
 
 constexpr Row ROWS[] = {
     {.kind = "store_items", .handle = &store_items, .data_file = SHOP_DATA},
-    {.kind = "bundle_price", .handle = &bundle_price, .data_file = SHOP_DATA, .refuse_player = &sign_in_required},
-    {.kind = "owned_items", .handle = &owned_items, .data_file = SHOP_DATA, .refuse_player = &sign_in_required},
-    {.kind = "item_purchase", .handle = &item_purchase, .data_file = SHOP_DATA, .refuse_player = &sign_in_required},
+    {.kind = "bundle_price",
+     .handle = &bundle_price,
+     .data_file = SHOP_DATA,
+     .refuse_player = &sign_in_required},
+    {.kind = "owned_items",
+     .handle = &owned_items,
+     .data_file = SHOP_DATA,
+     .refuse_player = &sign_in_required},
+    {.kind = "item_purchase",
+     .handle = &item_purchase,
+     .data_file = SHOP_DATA,
+     .refuse_player = &sign_in_required},
 };
 
 }  // namespace

@@ -45,7 +45,8 @@ ShopWorld seeded() {
                                          .total_sparks = 80,
                                          .items = {{.name = "Starter Seeds", .quantity = 2, .sparks = 80}}}),
   };
-  shop.refunds["command-09f8e7d6"] = {{.kind = "refund", .status = "processing", .created_at = "2026-12-10T11:00:00Z"}};
+  shop.refunds["command-09f8e7d6"] = {
+      {.kind = "refund", .status = "processing", .created_at = "2026-12-10T11:00:00Z"}};
   return shop;
 }
 
@@ -69,8 +70,8 @@ bool shop_hands_out(World::Turn& world, const std::string& path) {
 }
 
 const catalog::StoreItem* item_named(const catalog::ItemPage& listing, std::string_view item_id) {
-  const auto found =
-      std::ranges::find_if(listing.items, [&](const catalog::StoreItem& item) { return item.item_id == item_id; });
+  const auto found = std::ranges::find_if(
+      listing.items, [&](const catalog::StoreItem& item) { return item.item_id == item_id; });
   return found == listing.items.end() ? nullptr : &*found;
 }
 
@@ -119,7 +120,8 @@ std::optional<sparks_shop::Balance> wallet_balance(World::Turn& world) {
 bool pay_from_wallet(World::Turn& world, std::uint64_t sparks) {
   const protocol::Response* state = world.state(WALLET_DATA);
   const auto* wallet = state != nullptr ? std::get_if<kinds::response::Sparks>(state) : nullptr;
-  if (wallet == nullptr || !wallet->snapshot.balance || wallet->snapshot.balance->amount < sparks) return false;
+  if (wallet == nullptr || !wallet->snapshot.balance || wallet->snapshot.balance->amount < sparks)
+    return false;
   kinds::response::Sparks next = *wallet;
   next.snapshot.balance->amount -= sparks;
   next.snapshot.balance->revision += 1;

@@ -21,7 +21,7 @@ inline constexpr std::string_view SHOP_DATA = "shop.json";
 
 struct ShopWorld {
   std::map<std::string, std::vector<std::string>, std::less<>> owned;  // item ids by game id
-  auth::items::Snapshot purchase;  // the request under way; its balance is read from the wallet
+  auth::items::Snapshot purchase;                // the request under way; its balance is read from the wallet
   std::vector<auth::purchases::Receipt> ledger;  // newest first
   std::map<std::string, std::vector<auth::purchases::Refund>, std::less<>> refunds;  // by command id
   std::uint64_t requests = 0;

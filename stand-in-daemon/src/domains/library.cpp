@@ -1,6 +1,6 @@
-// The library: its watch, installs (private test versions' too), per-game actions and library management over the demo world of
-// library_world.hpp. Each accepted request changes the library at once and keeps it moving (downloads,
-// checks, moves, game runs) a few steps a second, every change pushed on the library watches.
+// The library: its watch, installs (private test versions' too), per-game actions and library management over
+// the demo world of library_world.hpp. Each accepted request changes the library at once and keeps it moving
+// (downloads, checks, moves, game runs) a few steps a second, every change pushed on the library watches.
 
 #include "../replies.hpp"
 #include "account.hpp"
@@ -111,7 +111,8 @@ Reply private_download(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<kinds::command::PrivateDownload>(command);
   return changing(visit, [&](library::Snapshot& library) -> std::optional<Problem> {
     const auto item = std::ranges::find(library.items, asked.game_id, &library::Item::game_id);
-    if (item == library.items.end() || item->private_release_id != asked.release_id) return Problem::invalid_release;
+    if (item == library.items.end() || item->private_release_id != asked.release_id)
+      return Problem::invalid_release;
     return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
   });
 }
@@ -121,8 +122,14 @@ constexpr Row ROWS[] = {
     {.kind = "library_manage", .handle = &manage, .data_file = DATA},
     {.kind = "install", .handle = &install, .data_file = DATA},
     {.kind = "download", .handle = &download, .data_file = DATA},
-    {.kind = "private_install", .handle = &private_install, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "private_download", .handle = &private_download, .data_file = DATA, .refuse_player = &sign_in_required},
+    {.kind = "private_install",
+     .handle = &private_install,
+     .data_file = DATA,
+     .refuse_player = &sign_in_required},
+    {.kind = "private_download",
+     .handle = &private_download,
+     .data_file = DATA,
+     .refuse_player = &sign_in_required},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ constexpr int MOVE_STEPS = 6;
 constexpr std::string_view DISK = "Demo Disk";
 
 std::int64_t now_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -54,10 +55,11 @@ std::uint64_t used_bytes(const Snapshot& library) {
 
 // The disk holds what the library uses, what is free and what unused downloads take.
 void measure(Snapshot& library) {
-  const std::uint64_t disk = library.storage.used_bytes + library.storage.available_bytes +
-                             library.storage.reclaimable_bytes;
+  const std::uint64_t disk =
+      library.storage.used_bytes + library.storage.available_bytes + library.storage.reclaimable_bytes;
   library.storage.used_bytes = used_bytes(library);
-  library.storage.available_bytes = disk - std::min(disk, library.storage.used_bytes + library.storage.reclaimable_bytes);
+  library.storage.available_bytes =
+      disk - std::min(disk, library.storage.used_bytes + library.storage.reclaimable_bytes);
 }
 
 std::int64_t next_priority(const Snapshot& library) {
@@ -87,9 +89,9 @@ std::uint64_t speed(const Snapshot& library) {
 }
 
 bool any_running(const Snapshot& library) {
-  return std::ranges::any_of(library.items, [](const Item& item) { return item.launch != library::LaunchStatus::idle; });
+  return std::ranges::any_of(library.items,
+                             [](const Item& item) { return item.launch != library::LaunchStatus::idle; });
 }
-
 
 }  // namespace
 
@@ -107,12 +109,15 @@ LibraryWorld::~LibraryWorld() {
 }
 
 bool LibraryWorld::busy(const Snapshot& library) const {
-  const bool downloading = std::ranges::any_of(library.items, [](const Item& item) { return active(item.status); });
+  const bool downloading =
+      std::ranges::any_of(library.items, [](const Item& item) { return active(item.status); });
   return downloading || any_running(library) || moving_steps_ > 0;
 }
 
 void LibraryWorld::queue(Item& item, Kind kind, library::UpdateTrigger trigger) {
-  item.total = kind == Kind::install ? size_of(item) : kind == Kind::repair ? item.installed_size : size_of(item) / 8;
+  item.total = kind == Kind::install  ? size_of(item)
+               : kind == Kind::repair ? item.installed_size
+                                      : size_of(item) / 8;
   item.received = 0;
   item.status = Status::queued;
   item.problem = std::nullopt;
@@ -135,7 +140,8 @@ std::optional<Problem> LibraryWorld::install(Snapshot& library, const library::c
   return std::nullopt;
 }
 
-std::optional<Problem> LibraryWorld::install_private(Snapshot& library, const library::command::PrivateInstall& asked) {
+std::optional<Problem> LibraryWorld::install_private(Snapshot& library,
+                                                     const library::command::PrivateInstall& asked) {
   const auto& version = asked.version;
   if (version.targets.empty()) return Problem::platform_unavailable;
   Item* item = item_of(library, version.game_id);
@@ -154,7 +160,8 @@ std::optional<Problem> LibraryWorld::install_private(Snapshot& library, const li
   return std::nullopt;
 }
 
-std::optional<Problem> LibraryWorld::act(Snapshot& library, const std::string& game_id, library::Action action) {
+std::optional<Problem> LibraryWorld::act(Snapshot& library, const std::string& game_id,
+                                         library::Action action) {
   Item* item = item_of(library, game_id);
   if (item == nullptr) return Problem::not_owned;
   const bool downloading = active(item->status) || item->status == Status::paused;
@@ -239,7 +246,8 @@ void LibraryWorld::launch(Snapshot&, Item& item) {
     log::warn(kLogTarget, "game_not_started", {{"game", item.game_id}, {"error", describe(started.error())}});
     item.launch = library::LaunchStatus::idle;
     item.problem = Problem::launch_failed;
-    item.crash = acquisition::Crash{.status = "could not start", .starting = true, .output = describe(started.error())};
+    item.crash = acquisition::Crash{
+        .status = "could not start", .starting = true, .output = describe(started.error())};
     return;
   }
   log::info(kLogTarget, "game_started", {{"game", item.game_id}, {"pid", started->pid}});
@@ -319,7 +327,8 @@ bool LibraryWorld::advance_downloads(Snapshot& library) {
   }
   if (item.status == Status::downloading) {
     item.bytes_per_second = speed(library);
-    item.received = std::min(item.total, item.received + static_cast<std::uint64_t>(item.bytes_per_second * STEP_SECONDS));
+    item.received = std::min(
+        item.total, item.received + static_cast<std::uint64_t>(item.bytes_per_second * STEP_SECONDS));
     if (item.received == item.total) {
       item.status = Status::verifying;
       item.bytes_per_second = 0;
@@ -340,8 +349,8 @@ void LibraryWorld::finish(Snapshot& library, Item& item) {
   if (download.kind == Kind::update) {
     item.update_available = false;
     library.updates.insert(library.updates.begin(),
-                           library::UpdateRecord{item.game_id, item.title, item.artwork, now_ms(), download.trigger,
-                                                 item.total});
+                           library::UpdateRecord{item.game_id, item.title, item.artwork, now_ms(),
+                                                 download.trigger, item.total});
   }
   measure(library);
   if (item.launch == library::LaunchStatus::updating) launch(library, item);
@@ -364,14 +373,18 @@ bool LibraryWorld::advance_runs(Snapshot& library) {
     }
     if (item != nullptr) {
       const auto played = std::chrono::steady_clock::now() - run->second.started;
-      item->play_seconds += static_cast<std::uint64_t>(std::chrono::ceil<std::chrono::seconds>(played).count());
+      item->play_seconds +=
+          static_cast<std::uint64_t>(std::chrono::ceil<std::chrono::seconds>(played).count());
       item->last_played = now_ms();
       item->launch = library::LaunchStatus::idle;
       // A window closed, or the game stopped from here, ends a run well; anything else is a crash.
       const bool well = (end->code && *end->code == 0) || (end->signal && *end->signal == SIGTERM);
       if (!well)
-        item->crash = acquisition::Crash{.status = "ended unexpectedly", .code = end->code, .signal = end->signal,
-                                         .starting = false, .output = ""};
+        item->crash = acquisition::Crash{.status = "ended unexpectedly",
+                                         .code = end->code,
+                                         .signal = end->signal,
+                                         .starting = false,
+                                         .output = ""};
       changed = true;
     }
     log::info(kLogTarget, "game_ended", {{"game", run->first}, {"pid", run->second.pid}});

@@ -32,7 +32,8 @@ class LibraryWorld {
   std::optional<Problem> install(library::Snapshot& library, const library::command::Install& asked,
                                  const std::vector<catalog::Game>& catalogue, bool bought);
   // Adds a redeemed private version's build as its own library entry and queues its download.
-  std::optional<Problem> install_private(library::Snapshot& library, const library::command::PrivateInstall& asked);
+  std::optional<Problem> install_private(library::Snapshot& library,
+                                         const library::command::PrivateInstall& asked);
   std::optional<Problem> act(library::Snapshot& library, const std::string& game_id, library::Action action);
   std::optional<Problem> manage(library::Snapshot& library, const library::manage::Management& request);
 

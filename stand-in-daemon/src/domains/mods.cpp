@@ -46,7 +46,8 @@ Snapshot first_snapshot() {
 
 Snapshot current(World::Turn& world) {
   if (!on_windows(world))
-    return Snapshot{.phase = Phase::unavailable, .version = std::string(VERSION),
+    return Snapshot{.phase = Phase::unavailable,
+                    .version = std::string(VERSION),
                     .message = "QuillMere runs on Windows computers only."};
   const protocol::Response* kept = world.kept(DATA, KEPT);
   const auto* reply = kept != nullptr ? std::get_if<kinds::response::Mod>(kept) : nullptr;
@@ -106,7 +107,8 @@ Snapshot removed(Snapshot s) {
 
 std::optional<std::string> refusal(const Snapshot& now, const kinds::Action& action) {
   const bool busy = now.phase == Phase::checking || now.phase == Phase::downloading ||
-                    now.phase == Phase::installing || now.phase == Phase::launching || now.phase == Phase::removing;
+                    now.phase == Phase::installing || now.phase == Phase::launching ||
+                    now.phase == Phase::removing;
   if (std::holds_alternative<kinds::action::Status>(action)) return std::nullopt;
   if (now.phase == Phase::unavailable) return "QuillMere runs on Windows computers only.";
   if (busy) return "QuillMere is busy. Wait a moment and try again.";
@@ -118,7 +120,8 @@ std::optional<std::string> refusal(const Snapshot& now, const kinds::Action& act
     return "QuillMere is not ready to install.";
   if (std::holds_alternative<kinds::action::Play>(action) && now.phase != Phase::installed)
     return "Install QuillMere before playing.";
-  if (std::holds_alternative<kinds::action::Remove>(action) && !now.removable) return "QuillMere is not installed.";
+  if (std::holds_alternative<kinds::action::Remove>(action) && !now.removable)
+    return "QuillMere is not installed.";
   return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "account.hpp"
 #include "../replies.hpp"
+#include "account.hpp"
 #include "domains.hpp"
 #include "orlume/auth/onboarding.hpp"
 #include "orlume/protocol/limits.hpp"
@@ -35,8 +35,9 @@ onboarding::Snapshot snapshot_of(Visit& visit, const auth::Player& player) {
     const auto* reply = state != nullptr ? std::get_if<protocol::response::Onboarding>(state) : nullptr;
     if (reply != nullptr && reply->onboarding.user_id == player.user_id) return reply->onboarding;
   }
-  return onboarding::Snapshot{.user_id = player.user_id,
-                              .profile = {.display_name = player.name, .version = 1, .needs_profile_setup = true}};
+  return onboarding::Snapshot{
+      .user_id = player.user_id,
+      .profile = {.display_name = player.name, .version = 1, .needs_profile_setup = true}};
 }
 
 // Years completed by today, from "YYYY-MM-DD"; none for any other text.
@@ -47,7 +48,8 @@ std::optional<int> age_of(std::string_view birthday) {
     if (c < '0' || c > '9') return std::nullopt;
     year = year * 10 + (c - '0');
   }
-  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  const std::chrono::year_month_day today{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
   return static_cast<int>(today.year()) - year;
 }
 
@@ -65,7 +67,8 @@ bool is_taken(std::string_view handle) {
 }
 
 // The changed snapshot, or the problem that refuses the action.
-Result<onboarding::Snapshot, onboarding::Problem> apply(onboarding::Snapshot state, const onboarding::Action& action) {
+Result<onboarding::Snapshot, onboarding::Problem> apply(onboarding::Snapshot state,
+                                                        const onboarding::Action& action) {
   using P = onboarding::Problem;
   if (const auto* save = std::get_if<onboarding::SaveBirthday>(&action)) {
     if (state.age_band) return fail(P::age_declaration_locked);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "../replies.hpp"
 #include "account.hpp"
 #include "artwork_image.hpp"
-#include "passport_book.hpp"
-#include "../replies.hpp"
 #include "domains.hpp"
 #include "orlume/auth/protocol.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
+#include "passport_book.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -54,7 +54,9 @@ Reply page(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<protocol::command::Passport>(command);
   const std::vector<passport::Item> stamps = stamps_of(visit.world(), asked.player_id);
   const auto offset = offset_of(asked.cursor, stamps.size());
-  if (!offset) return answer(protocol::response::PassportRejected{protocol::VERSION, passport::Problem::invalid_request});
+  if (!offset)
+    return answer(
+        protocol::response::PassportRejected{protocol::VERSION, passport::Problem::invalid_request});
   const std::size_t end = std::min(stamps.size(), *offset + PAGE_SIZE);
   passport::Page reply{.player_id = asked.player_id,
                        .items = {stamps.begin() + static_cast<std::ptrdiff_t>(*offset),
@@ -89,7 +91,8 @@ void grant_stamp(World::Turn& world, const std::string& player, passport::Item i
   for (const passport::Item& held : stamps)
     if (held.definition_id == item.definition_id) return;
   stamps.insert(stamps.begin(), std::move(item));
-  world.keep(DATA, player, protocol::response::Passport{protocol::VERSION, {player, std::move(stamps), std::nullopt}});
+  world.keep(DATA, player,
+             protocol::response::Passport{protocol::VERSION, {player, std::move(stamps), std::nullopt}});
 }
 
 std::span<const Row> passport_rows() {

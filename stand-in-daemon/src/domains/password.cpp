@@ -56,7 +56,8 @@ bool looks_like_email(std::string_view email) {
 }
 
 // What every operation checks first: its attempt, then the problem its address asks for.
-std::optional<protocol::Response> refusal(Visit& visit, const auth::PasswordAttemptId& attempt, std::string_view email) {
+std::optional<protocol::Response> refusal(Visit& visit, const auth::PasswordAttemptId& attempt,
+                                          std::string_view email) {
   if (!take_attempt(visit, attempt)) return auth_rejected(auth::Problem::cancelled);
   if (auto problem = asked_problem(email)) return auth_rejected(*problem);
   if (!looks_like_email(email)) return auth_rejected(auth::Problem::invalid_email);
@@ -66,7 +67,8 @@ std::optional<protocol::Response> refusal(Visit& visit, const auth::PasswordAtte
 Reply begin(const protocol::Command&, Visit& visit) {
   std::uint64_t n = 1;
   while (visit.kept(attempt_key(attempt_number(n))) != nullptr) ++n;
-  const protocol::Response ready = protocol::response::AuthPasswordReady{protocol::VERSION, attempt_number(n)};
+  const protocol::Response ready =
+      protocol::response::AuthPasswordReady{protocol::VERSION, attempt_number(n)};
   visit.keep(attempt_key(attempt_number(n)), ready);
   return answer(ready);
 }
@@ -91,7 +93,8 @@ Reply sign_up(const protocol::Command& request, Visit& visit) {
   if (asked == nullptr) return answer(auth_rejected(auth::Problem::invalid_response));
   if (auto refused = refusal(visit, asked->attempt, asked->email)) return answer(std::move(*refused));
   if (asked->email == DEMO_EMAIL) return answer(auth_rejected(auth::Problem::email_taken));
-  if (asked->password.text.size() < SHORTEST_PASSWORD) return answer(auth_rejected(auth::Problem::weak_password));
+  if (asked->password.text.size() < SHORTEST_PASSWORD)
+    return answer(auth_rejected(auth::Problem::weak_password));
   return answer(protocol::response::AuthSignUp{protocol::VERSION, auth::SignUp::confirm_email});
 }
 
@@ -104,7 +107,8 @@ Reply reset(const protocol::Command& request, Visit& visit) {
 
 // Ends the attempt, known or not, used or not; the account is unchanged.
 Reply cancel(const protocol::Command& request, Visit& visit) {
-  if (const auto* asked = std::get_if<command::AuthPasswordCancel>(&request)) (void)take_attempt(visit, asked->attempt);
+  if (const auto* asked = std::get_if<command::AuthPasswordCancel>(&request))
+    (void)take_attempt(visit, asked->attempt);
   return answer_state(visit);
 }
 

@@ -35,21 +35,26 @@ records::Version demo_version(std::chrono::hours from_now) {
       .game_name = "Copper Harbor (private test)",
       .creator_id = "creator-harbor",
       .minimum_age = 12,
-      .targets = {{.platform = "windows", .version = "0.9.7-beta"}, {.platform = "macos", .version = "0.9.7-beta"}},
+      .targets = {{.platform = "windows", .version = "0.9.7-beta"},
+                  {.platform = "macos", .version = "0.9.7-beta"}},
       .expires_at = std::chrono::floor<std::chrono::seconds>(system_utc_now()) + from_now};
 }
 
 Reply redeem(const protocol::Command& command, Visit&) {
   const auto& asked = std::get<kinds::command::PrivateVersionRedeem>(command);
   const std::string_view token = asked.invitation.view();
-  if (token != BETA_TOKEN && token != EXPIRED_TOKEN) return answer(redeem_rejected(records::Problem::invalid_request));
+  if (token != BETA_TOKEN && token != EXPIRED_TOKEN)
+    return answer(redeem_rejected(records::Problem::invalid_request));
   const auto lifetime = token == BETA_TOKEN ? std::chrono::hours{24 * 7} : std::chrono::hours{-1};
   return answer(kinds::response::PrivateVersion{
       protocol::VERSION, records::Snapshot{.player_id = asked.player_id, .version = demo_version(lifetime)}});
 }
 
 constexpr Row ROWS[] = {
-    {.kind = "private_version_redeem", .handle = &redeem, .data_file = DATA, .refuse_player = &sign_in_required},
+    {.kind = "private_version_redeem",
+     .handle = &redeem,
+     .data_file = DATA,
+     .refuse_player = &sign_in_required},
 };
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <set>
 #include <string>
 
-#include "account.hpp"
-#include "passport_book.hpp"
 #include "../replies.hpp"
+#include "account.hpp"
 #include "domains.hpp"
 #include "orlume/auth/referrals.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/protocol/limits.hpp"
+#include "passport_book.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -47,9 +47,13 @@ PlayerReferrals& referrals_of(Visit& visit, const auth::Player& player) {
   if (!model->has_value()) *model = Book{};
   Book& book = *std::any_cast<Book>(model);
   if (auto found = book.find(player.user_id); found != book.end()) return found->second;
-  const auto* seed = visit.state() != nullptr ? std::get_if<protocol::response::Referrals>(visit.state()) : nullptr;
-  referrals::Snapshot state{.player_id = player.user_id, .goal = 10, .invitations_remaining_today = 5,
-                            .stamp = {.state = referrals::StampState::locked, .item_id = std::string(STAMP_ID)}};
+  const auto* seed =
+      visit.state() != nullptr ? std::get_if<protocol::response::Referrals>(visit.state()) : nullptr;
+  referrals::Snapshot state{
+      .player_id = player.user_id,
+      .goal = 10,
+      .invitations_remaining_today = 5,
+      .stamp = {.state = referrals::StampState::locked, .item_id = std::string(STAMP_ID)}};
   if (seed != nullptr && seed->referrals.player_id == player.user_id) {
     state = seed->referrals;
   } else if (!player.handle.empty()) {
@@ -70,7 +74,8 @@ std::optional<referrals::Problem> asked_problem(std::string_view email) {
 
 bool looks_like_email(std::string_view email) {
   const auto at = email.find('@');
-  return at != std::string_view::npos && at > 0 && at + 1 < email.size() && email.find(' ') == std::string_view::npos;
+  return at != std::string_view::npos && at > 0 && at + 1 < email.size() &&
+         email.find(' ') == std::string_view::npos;
 }
 
 void stamp_arrives(Visit& visit, const std::string& player) {
@@ -80,9 +85,12 @@ void stamp_arrives(Visit& visit, const std::string& player) {
   if (stamp.state != referrals::StampState::pending) return;
   stamp.state = referrals::StampState::earned;
   grant_stamp(visit.world(), player,
-              {.owned_item_id = "owned-referral-" + player, .definition_id = std::string(STAMP_ID),
-               .name = "Referral stamp", .obtained_at = "2026-12-16T12:00:00Z",
-               .artwork = auth::passport::Artwork{"https://cdn.orlume.games/passport/referral/icon", "sha256-referral"},
+              {.owned_item_id = "owned-referral-" + player,
+               .definition_id = std::string(STAMP_ID),
+               .name = "Referral stamp",
+               .obtained_at = "2026-12-16T12:00:00Z",
+               .artwork = auth::passport::Artwork{"https://cdn.orlume.games/passport/referral/icon",
+                                                  "sha256-referral"},
                .removed = false});
 }
 
@@ -109,7 +117,8 @@ std::optional<referrals::Problem> invite(Visit& visit, PlayerReferrals& mine, co
   --mine.state.invitations_remaining_today;
   mine.invited.insert(email);
   mine.state.invitation = referrals::Invitation{email, false};
-  visit.later(FRIEND_JOINS_AFTER, [player = mine.state.player_id](Visit& later) { friend_joins(later, player); });
+  visit.later(FRIEND_JOINS_AFTER,
+              [player = mine.state.player_id](Visit& later) { friend_joins(later, player); });
   return std::nullopt;
 }
 

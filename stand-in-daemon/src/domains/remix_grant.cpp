@@ -26,10 +26,10 @@ struct PackDownload {
 };
 
 constexpr auto describe(json::tag<PackDownload>) {
-  return json::record<PackDownload>(
-      "PackDownload", json::strict, json::member("url", &PackDownload::url),
-      json::member("sha256", &PackDownload::sha256), json::member("size", &PackDownload::size),
-      json::member("expiresAt", &PackDownload::expires_at));
+  return json::record<PackDownload>("PackDownload", json::strict, json::member("url", &PackDownload::url),
+                                    json::member("sha256", &PackDownload::sha256),
+                                    json::member("size", &PackDownload::size),
+                                    json::member("expiresAt", &PackDownload::expires_at));
 }
 
 constexpr std::chrono::hours GRANT_LIFETIME{1};
@@ -38,7 +38,8 @@ PackDownload pack_download(const catalog::Game& game) {
   std::string digest;
   for (int part = 0; part < 8; ++part)
     digest += fmt::format("{:08x}", stable_number(std::to_string(part) + "/pack/" + game.id, 1ULL << 32));
-  const std::time_t expiry = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + GRANT_LIFETIME);
+  const std::time_t expiry =
+      std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + GRANT_LIFETIME);
   return {.url = "https://downloads.orlume.games/v1/games/" + game.id + "/" + digest + ".pck",
           .sha256 = digest,
           .size = 40'000'000 + stable_number(game.id + "/pack-size", 200'000'000),

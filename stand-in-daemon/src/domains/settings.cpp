@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "account.hpp"
 #include "../replies.hpp"
+#include "account.hpp"
 #include "domains.hpp"
 #include "orlume/auth/settings.hpp"
 #include "orlume/protocol/limits.hpp"
@@ -41,7 +41,8 @@ const Kind* kept_of(Visit& visit, const std::string& key) {
 
 settings::StoredPreferences preferences_of(Visit& visit, const std::string& player) {
   if (const auto* kept = kept_of<settings::StoredPreferences>(visit, "preferences/" + player)) return *kept;
-  const auto* seed = visit.state() != nullptr ? std::get_if<protocol::response::Settings>(visit.state()) : nullptr;
+  const auto* seed =
+      visit.state() != nullptr ? std::get_if<protocol::response::Settings>(visit.state()) : nullptr;
   const auto* seeded = seed != nullptr ? std::get_if<settings::StoredPreferences>(&seed->reply) : nullptr;
   if (seeded != nullptr && seeded->player_id == player) return *seeded;
   return {.player_id = player, .language = "", .content_region = "", .version = 1};
@@ -76,9 +77,11 @@ protocol::Response save(Visit& visit, const std::string& player, const settings:
 }
 
 // The same key again answers the choice it made; a new key makes the choice.
-protocol::Response set_idea_email(Visit& visit, const std::string& player, const settings::SetIdeaEmail& asked) {
+protocol::Response set_idea_email(Visit& visit, const std::string& player,
+                                  const settings::SetIdeaEmail& asked) {
   const std::string key = "idea_email_key/" + asked.key;
-  if (const auto* made = kept_of<settings::IdeaEmailChoice>(visit, key); made != nullptr && made->player_id == player)
+  if (const auto* made = kept_of<settings::IdeaEmailChoice>(visit, key);
+      made != nullptr && made->player_id == player)
     return reply_of(*made);
   const protocol::Response reply = reply_of(settings::IdeaEmailChoice{player, asked.enabled});
   visit.keep("idea_email/" + player, reply);
@@ -89,7 +92,8 @@ protocol::Response set_idea_email(Visit& visit, const std::string& player, const
 Reply act(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<protocol::command::Settings>(command);
   const std::string& player = asked.player_id;
-  if (std::holds_alternative<settings::Preferences>(asked.action)) return answer(reply_of(preferences_of(visit, player)));
+  if (std::holds_alternative<settings::Preferences>(asked.action))
+    return answer(reply_of(preferences_of(visit, player)));
   if (const auto* saving = std::get_if<settings::SavePreferences>(&asked.action))
     return answer(save(visit, player, *saving));
   if (const auto* setting = std::get_if<settings::SetIdeaEmail>(&asked.action))

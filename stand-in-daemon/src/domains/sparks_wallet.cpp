@@ -2,8 +2,8 @@
 // order with a hosted checkout page. A read that finds the order open asks the payment provider
 // (payment_provider.hpp): paid, or silent, and the order becomes paid, the next read crediting its
 // sparks; cancelled on the checkout page, and the order expires; still open, and it stays so.
-// Cancelling an open order expires it; finishing a settled one clears it. Resuming answers the order as it was opened, with its page and the account
-// revision it was opened under.
+// Cancelling an open order expires it; finishing a settled one clears it. Resuming answers the order as it
+// was opened, with its page and the account revision it was opened under.
 
 #include <string>
 #include <utility>
@@ -12,9 +12,9 @@
 #include "../replies.hpp"
 #include "commerce_world.hpp"
 #include "domains.hpp"
-#include "payment_provider.hpp"
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
+#include "payment_provider.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
@@ -69,7 +69,8 @@ void confirm_payment(Wallet& wallet) {
       std::holds_alternative<shop::Credited>(*order.fulfillment))
     return;
   // A wallet that never held sparks has no balance yet: the first credit opens it.
-  shop::Balance& balance = wallet.snapshot.balance ? *wallet.snapshot.balance : wallet.snapshot.balance.emplace();
+  shop::Balance& balance =
+      wallet.snapshot.balance ? *wallet.snapshot.balance : wallet.snapshot.balance.emplace();
   balance.amount += checkout.pack.sparks_amount;
   balance.revision += 1;
   order.fulfillment = shop::Credited{{.receipt_id = "receipt-" + order.order_id,

@@ -46,12 +46,11 @@ Reply launch(const protocol::Command& command, Visit& visit) {
   if (asked == nullptr) return answer(game_page_rejected(Problem::invalid_request));
   const catalog::Game* game = web_game_named(visit, asked->game_id);
   if (game == nullptr) return answer(game_page_rejected(Problem::not_found));
-  return answer(library::response::WebGame{
-      protocol::VERSION,
-      {.player_id = asked->player_id,
-       .game_id = game->id,
-       .title = game->title,
-       .url = launch_address(*game)}});
+  return answer(library::response::WebGame{protocol::VERSION,
+                                           {.player_id = asked->player_id,
+                                            .game_id = game->id,
+                                            .title = game->title,
+                                            .url = launch_address(*game)}});
 }
 
 constexpr Row ROWS[] = {

@@ -34,8 +34,10 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return list;
 }
 
-void output_into(posix_spawn_file_actions_t& actions, int fd, const std::optional<std::filesystem::path>& file) {
-  if (file) ::posix_spawn_file_actions_addopen(&actions, fd, file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+void output_into(posix_spawn_file_actions_t& actions, int fd,
+                 const std::optional<std::filesystem::path>& file) {
+  if (file)
+    ::posix_spawn_file_actions_addopen(&actions, fd, file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 }
 
 // The exit status of a wait status; -1 for a death by signal.

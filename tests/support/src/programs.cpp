@@ -22,8 +22,8 @@ Process start_probe(const std::vector<std::string>& args, const std::filesystem:
 ProbeRun probe(const std::vector<std::string>& args, const ProbeOptions& options) {
   const TempDir folder;
   ProbeOptions own = options;
-  own.environment.insert(own.environment.begin(),
-                         {{"XDG_DATA_HOME", (folder.path() / "data").string()}, {"HOME", folder.path().string()}});
+  own.environment.insert(own.environment.begin(), {{"XDG_DATA_HOME", (folder.path() / "data").string()},
+                                                   {"HOME", folder.path().string()}});
   const auto output = folder.path() / "out";
   const auto errors = folder.path() / "errors";
   ProbeRun run;

@@ -28,7 +28,8 @@ Names granted_commands() {
       if (!name || name->manifest != context::kApplicationManifest) continue;
       const auto& manifest = manifests.at(name->manifest);
       const auto permission = manifest.find(name->permission);
-      if (permission != manifest.end()) granted.insert(permission->second.allow.begin(), permission->second.allow.end());
+      if (permission != manifest.end())
+        granted.insert(permission->second.allow.begin(), permission->second.allow.end());
     }
   }
   return granted;
@@ -46,13 +47,17 @@ TEST(CommandMap, EveryRowIsGrantedAndEveryGrantedCommandHasARowOrWaitsInTheNotYe
   std::vector<std::string> problems;
   for (const Command& command : commands()) {
     if (!rows.emplace(command.name).second) problems.push_back(std::string(command.name) + ": two rows");
-    if (!granted.contains(command.name)) problems.push_back(std::string(command.name) + ": a row no capability grants");
+    if (!granted.contains(command.name))
+      problems.push_back(std::string(command.name) + ": a row no capability grants");
   }
   Names waiting;
   for (std::string_view name : commands_not_yet_built()) {
-    if (!waiting.emplace(name).second) problems.push_back(std::string(name) + ": listed twice as not yet built");
-    if (rows.contains(name)) problems.push_back(std::string(name) + ": has a row and is still listed as not yet built");
-    if (!granted.contains(name)) problems.push_back(std::string(name) + ": listed as not yet built, but no capability grants it");
+    if (!waiting.emplace(name).second)
+      problems.push_back(std::string(name) + ": listed twice as not yet built");
+    if (rows.contains(name))
+      problems.push_back(std::string(name) + ": has a row and is still listed as not yet built");
+    if (!granted.contains(name))
+      problems.push_back(std::string(name) + ": listed as not yet built, but no capability grants it");
   }
   for (const std::string& name : granted) {
     if (!rows.contains(name) && !waiting.contains(name))
@@ -68,7 +73,8 @@ void keyed(platform::Window, int, std::reference_wrapper<platform::App>, bool) {
 TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
   constexpr Command none = sync_command<&bare>("test_none");
   constexpr Command mixed =
-      sync_command<&keyed, CallingWindow, Page<"second", int>, State<platform::App>, Page<"first", bool>>("test_mixed");
+      sync_command<&keyed, CallingWindow, Page<"second", int>, State<platform::App>, Page<"first", bool>>(
+          "test_mixed");
   EXPECT_TRUE(none.page_keys.empty());
   EXPECT_EQ(std::vector<std::string_view>(mixed.page_keys.begin(), mixed.page_keys.end()),
             (std::vector<std::string_view>{"second", "first"}));
@@ -77,7 +83,8 @@ TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
 TEST(CommandMap, TheProbePrintsTheRowsWithTheirPageKeysAndRefusesArguments) {
   const auto run = orlume::testing::probe({"commands"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_NE(run.out.find(R"({"name":"desktop_set_theme","args":["theme","background"]})"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"({"name":"desktop_set_theme","args":["theme","background"]})"), std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find(R"({"name":"desktop_quit","args":[]})"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(R"("plugin:window|start_dragging")"), std::string::npos) << run.out;
   EXPECT_EQ(std::ranges::count(run.out, '\n'), 1);

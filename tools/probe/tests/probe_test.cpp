@@ -117,7 +117,8 @@ TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
       {"a closed account keeps its deletion date; unknown members are dropped", "auth::Account",
        R"({"email":"a@b.c","deleteAfter":"2027-01-31T00:00:00Z","problem":"account_closed","status":"error","revision":9})",
        R"(ok {"revision":9,"status":"error","player":null,"problem":"account_closed","deleteAfter":"2027-01-31T00:00:00Z"})"},
-      {"the revision is required", "auth::Account", R"({"status":"signed_out"})", "err missing field `revision`"},
+      {"the revision is required", "auth::Account", R"({"status":"signed_out"})",
+       "err missing field `revision`"},
       {"a negative revision is refused", "auth::Account", R"({"revision":-1,"status":"signed_out"})",
        "err invalid value: integer `-1`, expected u64"},
       {"a problem outside the 23 is refused", "auth::Account",
@@ -128,7 +129,8 @@ TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
       {"a sign-up outcome", "auth::SignUp", R"("signed_in")", R"(ok "signed_in")"},
       {"a provider", "auth::SignInProvider", R"("apple")", R"(ok "apple")"},
       {"any password", "auth::Password", R"("")", R"(ok "")"},
-      {"a token of 2,048 bytes", "auth::CaptchaToken", '"' + longest_token + '"', "ok \"" + longest_token + '"'},
+      {"a token of 2,048 bytes", "auth::CaptchaToken", '"' + longest_token + '"',
+       "ok \"" + longest_token + '"'},
       {"a token of 2,049 bytes", "auth::CaptchaToken", "\"x" + longest_token + '"', "err captcha_failed"},
       {"a token with a space", "auth::CaptchaToken", R"("a b")", "err captcha_failed"},
       {"an empty token", "auth::CaptchaToken", R"("")", "err captcha_failed"},
@@ -160,8 +162,8 @@ TEST(ProbeRecord, ABatchAnswersEachCaseInOrderFramedByItsLength) {
   const std::string first = R"({"kind":"settings"})";
   const std::string second = R"({"kind":"nope"})";
   auto run = probe({"record", "--batch"}, "link::Link " + std::to_string(first.size()) + "\n" + first +
-                                              "no::Such 2\n{}" + "link::Link " + std::to_string(second.size()) +
-                                              "\n" + second);
+                                              "no::Such 2\n{}" + "link::Link " +
+                                              std::to_string(second.size()) + "\n" + second);
   EXPECT_EQ(run.status, 0) << run.errors;
   const std::string settings = R"(ok {"kind":"settings"})";
   const std::string unknown = "err no record named no::Such";
@@ -179,7 +181,8 @@ TEST(ProbeRecord, ABatchAnswersEachCaseInOrderFramedByItsLength) {
 TEST(ProbeRecord, ListsEveryRegisteredRecord) {
   auto run = probe({"record", "--list"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  for (const char* name : {"link::Link", "link::Page", "protocol::Response", "auth::Account", "auth::CaptchaToken"}) {
+  for (const char* name :
+       {"link::Link", "link::Page", "protocol::Response", "auth::Account", "auth::CaptchaToken"}) {
     EXPECT_NE(run.out.find(std::string(name) + "\n"), std::string::npos) << name;
   }
 }

@@ -31,8 +31,10 @@ std::optional<std::string> brotli_encode(std::string_view bytes) {
 
 std::string sha256_source(std::string_view bytes) {
   const auto digest = sha256(bytes);
-  std::array<char, sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)> base64{};
-  sodium_bin2base64(base64.data(), base64.size(), digest.data(), digest.size(), sodium_base64_VARIANT_ORIGINAL);
+  std::array<char, sodium_base64_ENCODED_LEN(crypto_hash_sha256_BYTES, sodium_base64_VARIANT_ORIGINAL)>
+      base64{};
+  sodium_bin2base64(base64.data(), base64.size(), digest.data(), digest.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
   return "'sha256-" + std::string(base64.data()) + "'";
 }
 

@@ -74,7 +74,8 @@ std::string literal(std::string_view bytes) {
 
 std::string displacements(const std::string& name, const PerfectHashLayout& layout) {
   std::string out = "constexpr Displacement " + name + "[] = {";
-  for (const auto& d : layout.displacements) out += "{" + std::to_string(d.d1) + "u, " + std::to_string(d.d2) + "u}, ";
+  for (const auto& d : layout.displacements)
+    out += "{" + std::to_string(d.d1) + "u, " + std::to_string(d.d2) + "u}, ";
   if (layout.displacements.empty()) out += "{0u, 0u}";  // an array needs one element; the span below is empty
   return out + "};\n";
 }
@@ -124,7 +125,8 @@ std::string generate(const std::vector<Asset>& assets) {
   out << "constexpr ScriptHash kGlobalHashes[] = {\n";
   for (const auto& a : assets) {
     if (!is_script(a.key)) continue;
-    out << "    {ScriptHash::Kind::script, " << literal(sha256_source(a.bytes)) << "sv},  // " << a.key << "\n";
+    out << "    {ScriptHash::Kind::script, " << literal(sha256_source(a.bytes)) << "sv},  // " << a.key
+        << "\n";
     ++scripts;
   }
   if (scripts == 0) out << "    {ScriptHash::Kind::script, \"\"sv},\n";
@@ -138,8 +140,9 @@ std::string generate(const std::vector<Asset>& assets) {
 
   out << "AssetTable embedded_assets() {\n"
       << "  return AssetTable{\n"
-      << "      .files = {" << files.key << "ull, " << span_of("kFileDisplacements", files.displacements.size())
-      << ", " << span_of("kFiles", files.slots.size()) << "},\n"
+      << "      .files = {" << files.key << "ull, "
+      << span_of("kFileDisplacements", files.displacements.size()) << ", "
+      << span_of("kFiles", files.slots.size()) << "},\n"
       << "      .global_hashes = " << span_of("kGlobalHashes", scripts) << ",\n"
       << "      .page_hashes = {" << page_layout.key << "ull, "
       << span_of("kPageDisplacements", page_layout.displacements.size()) << ", "

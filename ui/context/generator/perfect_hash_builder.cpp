@@ -19,7 +19,8 @@ std::optional<PerfectHashLayout> try_key(const std::vector<std::string>& keys, s
   for (std::size_t i = 0; i < keys.size(); ++i) buckets[hashes[i].g % bucket_count].push_back(i);
   std::vector<std::size_t> order(bucket_count);
   for (std::size_t i = 0; i < bucket_count; ++i) order[i] = i;
-  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return buckets[a].size() > buckets[b].size(); });
+  std::ranges::stable_sort(
+      order, [&](std::size_t a, std::size_t b) { return buckets[a].size() > buckets[b].size(); });
 
   PerfectHashLayout layout{key, std::vector<Displacement>(bucket_count), {}};
   std::vector<std::optional<std::size_t>> slots(n);

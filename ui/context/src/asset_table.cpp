@@ -16,7 +16,8 @@ struct DecoderDeleter {
 }  // namespace
 
 std::optional<std::string> brotli_decode(std::string_view stream) {
-  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
   std::string out;
   out.reserve(stream.size());
@@ -32,8 +33,8 @@ std::optional<std::string> brotli_decode(std::string_view stream) {
            (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && available_in > 0)) {
       std::size_t available_out = buffer.size();
       std::uint8_t* next_out = buffer.data();
-      result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out,
-                                             nullptr);
+      result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out,
+                                             &next_out, nullptr);
       out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - available_out);
       if (result == BROTLI_DECODER_RESULT_ERROR) return std::nullopt;
       if (result == BROTLI_DECODER_RESULT_SUCCESS) {

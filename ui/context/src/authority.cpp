@@ -11,15 +11,16 @@ namespace orlume::context {
 
 bool is_local_page(std::string_view text) {
   auto page = url::Url::parse(text);
-  return page && page->scheme() == product::kAssetScheme && url::host_for_rules(*page) == "localhost" && !page->port() &&
-         !page->has_credentials();
+  return page && page->scheme() == product::kAssetScheme && url::host_for_rules(*page) == "localhost" &&
+         !page->port() && !page->has_credentials();
 }
 
 bool AuthorityEntry::matches_caller(const platform::Caller& caller) const {
   auto label = [](std::string_view name) {
     return [name](const std::string& pattern) { return label_matches(pattern, name); };
   };
-  return std::ranges::any_of(webviews, label(caller.webview)) || std::ranges::any_of(windows, label(caller.window));
+  return std::ranges::any_of(webviews, label(caller.webview)) ||
+         std::ranges::any_of(windows, label(caller.window));
 }
 
 std::string refusal_text(std::string_view command) {
@@ -65,7 +66,8 @@ Result<std::vector<AuthorityEntry>, ContextError> entries_of(const Capability& c
   return entries;
 }
 
-Result<const Permission*, ContextError> find_permission(const Manifests& manifests, std::string_view identifier) {
+Result<const Permission*, ContextError> find_permission(const Manifests& manifests,
+                                                        std::string_view identifier) {
   auto name = parse_permission_identifier(identifier);
   if (!name) return fail(ContextError{name.error()});
   auto manifest = manifests.find(name->manifest);
@@ -117,7 +119,8 @@ Result<void, std::string> Authority::check(const platform::Caller& caller, std::
 bool Authority::grants_label(std::string_view webview) const {
   const platform::Caller caller{std::string(webview), {}, {}, 0};
   for (const auto& [command, entries] : allowed_) {
-    if (std::ranges::any_of(entries, [&](const AuthorityEntry& e) { return e.matches_caller(caller); })) return true;
+    if (std::ranges::any_of(entries, [&](const AuthorityEntry& e) { return e.matches_caller(caller); }))
+      return true;
   }
   return false;
 }

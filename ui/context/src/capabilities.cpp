@@ -12,29 +12,75 @@ namespace orlume::context {
 namespace {
 
 constexpr std::array<std::string_view, 70> kIpcCommands = {
-    "desktop_analytics",         "desktop_analytics_preference", "desktop_artwork",
-    "desktop_assistant",         "desktop_assistant_stop",       "desktop_assistant_turn",
-    "desktop_bundle_price",      "desktop_cancel_sign_in",       "desktop_catalog",
-    "desktop_checkout_browser",  "desktop_checkout_close",       "desktop_checkout_mount",
-    "desktop_checkout_state",    "desktop_connect",              "desktop_discovery",
-    "desktop_download",          "desktop_export_diagnostics",   "desktop_front_page",
-    "desktop_game_checkout",     "desktop_game_comments",        "desktop_game_detail",
-    "desktop_game_link",         "desktop_game_page",            "desktop_game_purchase",
-    "desktop_game_updates",      "desktop_idea",                 "desktop_idea_board",
-    "desktop_ideas",             "desktop_install",              "desktop_item_purchase",
-    "desktop_manage_library",    "desktop_mod",                  "desktop_move_library",
-    "desktop_onboarding",        "desktop_open_diagnostics",     "desktop_open_website",
-    "desktop_owned_items",       "desktop_passport",             "desktop_passport_artwork",
-    "desktop_password_sign_in",  "desktop_play_web_game",        "desktop_preferences",
-    "desktop_private_close",     "desktop_private_download",     "desktop_private_install",
-    "desktop_private_join",      "desktop_purchase_message",     "desktop_purchases",
-    "desktop_quit",              "desktop_quit_shown",           "desktop_referrals",
-    "desktop_remix",             "desktop_report_error",         "desktop_reset_password",
-    "desktop_saved_games",       "desktop_set_theme",            "desktop_settings",
-    "desktop_sign_in",           "desktop_sign_out",             "desktop_sign_out_everywhere",
-    "desktop_sign_up",           "desktop_social",               "desktop_sparks",
-    "desktop_stop_web_game",     "desktop_store_events",         "desktop_store_items",
-    "desktop_take_link",         "desktop_toggle_fullscreen",    "desktop_update",
+    "desktop_analytics",
+    "desktop_analytics_preference",
+    "desktop_artwork",
+    "desktop_assistant",
+    "desktop_assistant_stop",
+    "desktop_assistant_turn",
+    "desktop_bundle_price",
+    "desktop_cancel_sign_in",
+    "desktop_catalog",
+    "desktop_checkout_browser",
+    "desktop_checkout_close",
+    "desktop_checkout_mount",
+    "desktop_checkout_state",
+    "desktop_connect",
+    "desktop_discovery",
+    "desktop_download",
+    "desktop_export_diagnostics",
+    "desktop_front_page",
+    "desktop_game_checkout",
+    "desktop_game_comments",
+    "desktop_game_detail",
+    "desktop_game_link",
+    "desktop_game_page",
+    "desktop_game_purchase",
+    "desktop_game_updates",
+    "desktop_idea",
+    "desktop_idea_board",
+    "desktop_ideas",
+    "desktop_install",
+    "desktop_item_purchase",
+    "desktop_manage_library",
+    "desktop_mod",
+    "desktop_move_library",
+    "desktop_onboarding",
+    "desktop_open_diagnostics",
+    "desktop_open_website",
+    "desktop_owned_items",
+    "desktop_passport",
+    "desktop_passport_artwork",
+    "desktop_password_sign_in",
+    "desktop_play_web_game",
+    "desktop_preferences",
+    "desktop_private_close",
+    "desktop_private_download",
+    "desktop_private_install",
+    "desktop_private_join",
+    "desktop_purchase_message",
+    "desktop_purchases",
+    "desktop_quit",
+    "desktop_quit_shown",
+    "desktop_referrals",
+    "desktop_remix",
+    "desktop_report_error",
+    "desktop_reset_password",
+    "desktop_saved_games",
+    "desktop_set_theme",
+    "desktop_settings",
+    "desktop_sign_in",
+    "desktop_sign_out",
+    "desktop_sign_out_everywhere",
+    "desktop_sign_up",
+    "desktop_social",
+    "desktop_sparks",
+    "desktop_stop_web_game",
+    "desktop_store_events",
+    "desktop_store_items",
+    "desktop_take_link",
+    "desktop_toggle_fullscreen",
+    "desktop_update",
     "desktop_web_game_window",
 };
 
@@ -87,7 +133,8 @@ bool is_component_char(char c) {
 }
 
 bool valid_component(std::string_view part) {
-  return !part.empty() && part.front() != '-' && part.back() != '-' && std::ranges::all_of(part, is_component_char);
+  return !part.empty() && part.front() != '-' && part.back() != '-' &&
+         std::ranges::all_of(part, is_component_char);
 }
 
 }  // namespace
@@ -108,8 +155,10 @@ Result<PermissionName, std::string> parse_permission_identifier(std::string_view
   auto refuse = [&] { return fail("invalid permission identifier `" + std::string(identifier) + "`"); };
   if (identifier.empty() || identifier.size() > 116) return refuse();
   const auto last = identifier.rfind(':');
-  const std::string_view permission = last == std::string_view::npos ? identifier : identifier.substr(last + 1);
-  const std::string_view prefix = last == std::string_view::npos ? std::string_view{} : identifier.substr(0, last);
+  const std::string_view permission =
+      last == std::string_view::npos ? identifier : identifier.substr(last + 1);
+  const std::string_view prefix =
+      last == std::string_view::npos ? std::string_view{} : identifier.substr(0, last);
   if (!valid_component(permission)) return refuse();
   for (std::string_view rest = prefix; !rest.empty();) {
     const auto colon = rest.find(':');
@@ -150,7 +199,8 @@ std::vector<Capability> capabilities() {
       .local = true,
   };
   for (std::string_view command : kIpcCommands) {
-    if (command != kPurchaseMessage && command != kWebGameWindow) main.permissions.push_back(allow_permission(command));
+    if (command != kPurchaseMessage && command != kWebGameWindow)
+      main.permissions.push_back(allow_permission(command));
   }
   for (const auto& c : kFrameworkCommands)
     main.permissions.push_back("core:" + std::string(c.plugin) + ":" + allow_permission(c.command));
@@ -160,7 +210,8 @@ std::vector<Capability> capabilities() {
       .description = "The bundled trusted purchase surface only forwards checkout actions.",
       .webviews = {"purchase-*"},
       .local = true,
-      .permissions = {allow_permission(kPurchaseMessage), "core:event:allow-listen", "core:event:allow-unlisten"},
+      .permissions = {allow_permission(kPurchaseMessage), "core:event:allow-listen",
+                      "core:event:allow-unlisten"},
   };
 
   const std::string domain(product::kWebGameDomain);

@@ -20,7 +20,8 @@ namespace {
 Result<std::uint64_t, std::string> version_number(std::string_view part) {
   std::uint64_t value = 0;
   auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  if (part.empty() || error != std::errc{} || end != part.data() + part.size() || (part.size() > 1 && part[0] == '0'))
+  if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
+      (part.size() > 1 && part[0] == '0'))
     return fail("invalid version number `" + std::string(part) + "`");
   return value;
 }
@@ -39,7 +40,6 @@ bool valid_identifiers(std::string_view text) {
   }
 }
 
-
 }  // namespace
 
 Result<SemanticVersion, std::string> parse_semantic_version(std::string_view text) {
@@ -47,7 +47,8 @@ Result<SemanticVersion, std::string> parse_semantic_version(std::string_view tex
   std::string_view core = text;
   if (const auto plus = core.find('+'); plus != std::string_view::npos) {
     version.build = core.substr(plus + 1);
-    if (!valid_identifiers(version.build)) return fail("invalid build metadata in `" + std::string(text) + "`");
+    if (!valid_identifiers(version.build))
+      return fail("invalid build metadata in `" + std::string(text) + "`");
     core = core.substr(0, plus);
   }
   if (const auto dash = core.find('-'); dash != std::string_view::npos) {
@@ -80,7 +81,8 @@ Result<Configuration, ContextError> build_configuration() {
       .asset_protocol_scope = {},
       .development_url = std::move(*development_url),
       .frontend_dist = "../frontend/dist",
-      .icons = {"../icons/production/icon.png", "../icons/production/icon.icns", "../icons/production/icon.ico"},
+      .icons = {"../icons/production/icon.png", "../icons/production/icon.icns",
+                "../icons/production/icon.ico"},
       .plugins = {},
   };
   config.plugins.push_back(PluginSetting{
@@ -101,7 +103,8 @@ Result<Configuration, ContextError> build_configuration() {
 Result<PackageInfo, ContextError> build_package_info() {
   auto version = parse_semantic_version(product::kVersion);
   if (!version) return fail(ContextError{version.error()});
-  return PackageInfo{std::string(product::kName), std::move(*version), "", "", std::string(product::kPackageName)};
+  return PackageInfo{std::string(product::kName), std::move(*version), "", "",
+                     std::string(product::kPackageName)};
 }
 
 std::string_view release_channel(std::string_view identifier) {

@@ -60,9 +60,8 @@ std::string_view by_extension(std::string_view path) {
   const auto dot = path.rfind('.');
   const std::string_view piece = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
   constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-      {"js", "text/javascript"}, {"mjs", "text/javascript"}, {"css", "text/css"},
-      {"html", "text/html"},     {"svg", "image/svg+xml"},   {"json", "application/json"},
-      {"txt", "text/plain"},     {"mp4", "video/mp4"},
+      {"js", "text/javascript"}, {"mjs", "text/javascript"},   {"css", "text/css"},   {"html", "text/html"},
+      {"svg", "image/svg+xml"},  {"json", "application/json"}, {"txt", "text/plain"}, {"mp4", "video/mp4"},
   };
   for (const auto& [extension, type] : kTypes) {
     if (piece == extension) return type;

@@ -55,7 +55,9 @@ Result<std::string, std::string> parse_label_pattern(std::string_view text) {
 }
 
 Result<UrlPattern, std::string> UrlPattern::parse(std::string_view text) {
-  auto refuse = [&](std::string_view why) { return fail("URL pattern " + std::string(text) + ": " + std::string(why)); };
+  auto refuse = [&](std::string_view why) {
+    return fail("URL pattern " + std::string(text) + ": " + std::string(why));
+  };
   UrlPattern pattern;
   pattern.text_ = text;
   const auto scheme_end = text.find("://");

@@ -45,12 +45,14 @@ std::uint64_t load_le(std::string_view bytes, std::size_t at, std::size_t count)
 
 }  // namespace
 
-SipHash128 siphash128(std::uint64_t k0, std::uint64_t k1, std::string_view bytes, int c_rounds, int d_rounds) {
+SipHash128 siphash128(std::uint64_t k0, std::uint64_t k1, std::string_view bytes, int c_rounds,
+                      int d_rounds) {
   State s{k0 ^ 0x736f6d6570736575ULL, k1 ^ 0x646f72616e646f6dULL ^ 0xee, k0 ^ 0x6c7967656e657261ULL,
           k1 ^ 0x7465646279746573ULL};
   const std::size_t whole = bytes.size() / 8 * 8;
   for (std::size_t at = 0; at < whole; at += 8) s.absorb(load_le(bytes, at, 8), c_rounds);
-  const std::uint64_t last = (static_cast<std::uint64_t>(bytes.size()) << 56) | load_le(bytes, whole, bytes.size() - whole);
+  const std::uint64_t last =
+      (static_cast<std::uint64_t>(bytes.size()) << 56) | load_le(bytes, whole, bytes.size() - whole);
   s.absorb(last, c_rounds);
   s.v2 ^= 0xee;
   s.rounds(d_rounds);

@@ -39,7 +39,9 @@ class AssetServerTest : public ::testing::Test {
  protected:
   test::TableFixture fixture{page_files()};
   AssetServer server{fixture.table(), content_security_policy()};
-  platform::AssetResponse get(std::string_view path) { return server.serve_uri("orlume://localhost" + std::string(path)); }
+  platform::AssetResponse get(std::string_view path) {
+    return server.serve_uri("orlume://localhost" + std::string(path));
+  }
 };
 
 TEST_F(AssetServerTest, AnswersPathsWithTheirFallbacks) {
@@ -51,10 +53,10 @@ TEST_F(AssetServerTest, AnswersPathsWithTheirFallbacks) {
       {"", kIndex, "text/html"},
       {"/", kIndex, "text/html"},
       {"/index.html", kIndex, "text/html"},
-      {"/store", kIndex, "text/html"},       // a page name that is no file
+      {"/store", kIndex, "text/html"},  // a page name that is no file
       {"/store/", kIndex, "text/html"},
       {"/library/game-7", kIndex, "text/html"},
-      {"/Index.html", kIndex, "text/html"},  // names are case-sensitive: the fallback answers
+      {"/Index.html", kIndex, "text/html"},   // names are case-sensitive: the fallback answers
       {"/checkout", kCheckout, "text/html"},  // through ".html"
       {"/checkout.html", kCheckout, "text/html"},
       {"/assets/mod-1.png", kPng, "image/png"},
@@ -102,7 +104,7 @@ TEST_F(AssetServerTest, HtmlPagesCarryThePolicyWithTheScriptHashes) {
     const std::string& body;
   } pages[] = {
       {"/", kIndex},
-      {"/store", kIndex},  // the main page's fallback
+      {"/store", kIndex},        // the main page's fallback
       {"/checkout", kCheckout},  // through ".html"
       {"/checkout.html", kCheckout},
   };

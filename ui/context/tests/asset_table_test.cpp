@@ -19,7 +19,8 @@ std::string bytes_of(std::initializer_list<int> values) {
 
 std::uint64_t le64(const std::string& bytes, std::size_t at) {
   std::uint64_t word = 0;
-  for (std::size_t i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  for (std::size_t i = 0; i < 8; ++i)
+    word |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
   return word;
 }
 
@@ -28,15 +29,17 @@ std::uint64_t le64(const std::string& bytes, std::size_t at) {
 TEST(SipHash, MatchesTheReferenceVectors) {
   const std::uint64_t k0 = 0x0706050403020100ULL, k1 = 0x0f0e0d0c0b0a0908ULL;
   const auto empty = siphash128(k0, k1, "", 2, 4);
-  const std::string expected_empty =
-      bytes_of({0xa3, 0x81, 0x7f, 0x04, 0xba, 0x25, 0xa8, 0xe6, 0x6d, 0xf6, 0x72, 0x14, 0xc7, 0x55, 0x02, 0x93});
+  const std::string expected_empty = bytes_of(
+      {0xa3, 0x81, 0x7f, 0x04, 0xba, 0x25, 0xa8, 0xe6, 0x6d, 0xf6, 0x72, 0x14, 0xc7, 0x55, 0x02, 0x93});
   EXPECT_EQ(empty.h1, le64(expected_empty, 0));
   EXPECT_EQ(empty.h2, le64(expected_empty, 8));
 }
 
 TEST(PerfectHashMap, FindsEveryKeyAndNothingElse) {
   std::vector<test::File> files;
-  for (int i = 0; i < 68; ++i) files.push_back({"/assets/file-" + std::to_string(i) + ".js", "export const n = " + std::to_string(i) + ";"});
+  for (int i = 0; i < 68; ++i)
+    files.push_back(
+        {"/assets/file-" + std::to_string(i) + ".js", "export const n = " + std::to_string(i) + ";"});
   files.push_back({"/index.html", "<!doctype html><html></html>"});
   test::TableFixture fixture(files);
   const auto& table = fixture.table();

@@ -37,7 +37,8 @@ TEST(Capabilities, ManifestHoldsAnAllowAndADenyPermissionPerCommand) {
   EXPECT_EQ(application.size(), 140u);
   EXPECT_EQ(application.at("allow-desktop-catalog").allow, std::vector<std::string>{"desktop_catalog"});
   EXPECT_TRUE(application.at("allow-desktop-catalog").deny.empty());
-  EXPECT_EQ(application.at("deny-desktop-web-game-window").deny, std::vector<std::string>{"desktop_web_game_window"});
+  EXPECT_EQ(application.at("deny-desktop-web-game-window").deny,
+            std::vector<std::string>{"desktop_web_game_window"});
   EXPECT_EQ(application.at("allow-desktop-analytics-preference").allow,
             std::vector<std::string>{"desktop_analytics_preference"});
   // The framework manifests model the commands our framework offers pages: 12, two permissions each.
@@ -132,7 +133,8 @@ TEST(Authority, AdmitsEveryApplicationCommandFromTheMainPageButTheTwoOthers) {
 
 TEST(Authority, ThePaymentViewIsRefusedEveryCommand) {
   for (const auto& [command, entries] : authority().allowed()) {
-    EXPECT_FALSE(authority().allows(caller("sparks-checkout", "https://pay.example/checkout"), command)) << command;
+    EXPECT_FALSE(authority().allows(caller("sparks-checkout", "https://pay.example/checkout"), command))
+        << command;
     EXPECT_FALSE(authority().allows(caller("sparks-checkout", kMain), command)) << command;
   }
 }
@@ -160,13 +162,16 @@ TEST(Authority, RefusesToResolveUnknownOrMalformedPermissions) {
       {"", "empty"},
   };
   for (const auto& c : cases) {
-    Capability capability{.identifier = "x", .webviews = {"main"}, .local = true, .permissions = {c.permission}};
-    EXPECT_FALSE(Authority::resolve(std::vector{capability}, manifests()).has_value()) << c.permission << ": " << c.why;
+    Capability capability{
+        .identifier = "x", .webviews = {"main"}, .local = true, .permissions = {c.permission}};
+    EXPECT_FALSE(Authority::resolve(std::vector{capability}, manifests()).has_value())
+        << c.permission << ": " << c.why;
   }
 }
 
 TEST(Authority, ThatDoesNotResolveEndsStartUpWithItsMessage) {
-  const Capability capability{.identifier = "x", .webviews = {"main"}, .local = true, .permissions = {"allow-desktop-nothing"}};
+  const Capability capability{
+      .identifier = "x", .webviews = {"main"}, .local = true, .permissions = {"allow-desktop-nothing"}};
   EXPECT_EXIT((void)authority_or_exit(Authority::resolve(std::vector{capability}, manifests())),
               ::testing::ExitedWithCode(kContextFailureStatus),
               "the generated context failed during creation: .*allow-desktop-nothing");

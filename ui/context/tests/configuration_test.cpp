@@ -68,11 +68,12 @@ TEST(SemanticVersions, ParseOnlyWellFormedVersions) {
 
 TEST(ContentSecurityPolicy, IsElevenDirectivesInOrder) {
   const std::string policy = content_security_policy();
-  EXPECT_EQ(policy,
-            "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
-            "media-src blob: https://media.orlume.games https://media-staging.orlume.games; font-src 'self' data:; "
-            "connect-src ipc: http://ipc.localhost; object-src 'none'; base-uri 'none'; form-action 'none'; "
-            "frame-src 'none'");
+  EXPECT_EQ(
+      policy,
+      "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
+      "media-src blob: https://media.orlume.games https://media-staging.orlume.games; font-src 'self' data:; "
+      "connect-src ipc: http://ipc.localhost; object-src 'none'; base-uri 'none'; form-action 'none'; "
+      "frame-src 'none'");
   EXPECT_EQ(parse_policy(policy).size(), 11u);
   EXPECT_EQ(write_policy(parse_policy(policy)), policy);
 }

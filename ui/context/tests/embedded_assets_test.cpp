@@ -59,8 +59,8 @@ TEST(EmbeddedAssets, HoldEveryBuiltFileUnderItsExactPath) {
 
 std::string sha256(std::string_view bytes) {
   std::string digest(crypto_hash_sha256_BYTES, '\0');
-  crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                     bytes.size());
+  crypto_hash_sha256(reinterpret_cast<unsigned char*>(digest.data()),
+                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   return digest;
 }
 
@@ -72,8 +72,8 @@ std::optional<std::string> digest_named_by(std::string_view source) {
   std::string digest(crypto_hash_sha256_BYTES, '\0');
   std::size_t size = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(digest.data()), digest.size(), base64.c_str(), base64.size(),
-                        nullptr, &size, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(digest.data()), digest.size(), base64.c_str(),
+                        base64.size(), nullptr, &size, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != base64.c_str() + base64.size() || size != digest.size())
     return std::nullopt;
   return digest;
@@ -87,7 +87,8 @@ TEST(EmbeddedAssets, ScriptHashesAreTheDigestsOfTheServedScripts) {
   }
   ASSERT_EQ(table.global_hashes.size(), scripts.size());
   for (std::size_t i = 0; i < scripts.size(); ++i)
-    EXPECT_EQ(digest_named_by(table.global_hashes[i].text), sha256(scripts[i])) << table.global_hashes[i].text;
+    EXPECT_EQ(digest_named_by(table.global_hashes[i].text), sha256(scripts[i]))
+        << table.global_hashes[i].text;
   EXPECT_EQ(table.page_hashes.entries.size(), 2u);
   ASSERT_NE(table.page_hashes.find("/index.html"), nullptr);
   EXPECT_TRUE(table.page_hashes.find("/index.html")->empty());

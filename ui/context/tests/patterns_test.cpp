@@ -15,8 +15,8 @@ TEST(LabelPatterns, StarMatchesAnyRunAndEveryOtherCharacterItself) {
     bool matches;
   } cases[] = {
       {"main", "main", true},
-      {"main", "main2", false},        // no implicit star
-      {"main", "Main", false},         // case-sensitive
+      {"main", "main2", false},           // no implicit star
+      {"main", "Main", false},            // case-sensitive
       {"purchase-*", "purchase-", true},  // the star matches nothing
       {"purchase-*", "purchase-17", true},
       {"purchase-*", "purchase", false},
@@ -69,12 +69,9 @@ TEST(UrlPatterns, AnExplicitPortIsTheOnlyPortMatched) {
     const char* url;
     bool matches;
   } cases[] = {
-      {"https://localhost:47443/g/game-1/", true},
-      {"https://localhost/g/game-1/", false},
-      {"https://localhost.:47443/g/game-1/", true},
-      {"https://localhost:47444/g/game-1/", false},
-      {"https://a.localhost:47443/g/game-1/", false},
-      {"https://localhost:47443/auth/", false},
+      {"https://localhost:47443/g/game-1/", true},    {"https://localhost/g/game-1/", false},
+      {"https://localhost.:47443/g/game-1/", true},   {"https://localhost:47444/g/game-1/", false},
+      {"https://a.localhost:47443/g/game-1/", false}, {"https://localhost:47443/auth/", false},
   };
   for (const auto& c : cases) {
     auto page = url::Url::parse(c.url);

@@ -14,14 +14,16 @@ TableFixture::TableFixture(std::vector<File> files) {
     keys.push_back(f.path);
     if (f.path.ends_with(".html")) pages.push_back(f.path);
     if (f.path.ends_with(".js")) {
-      global_hashes_.push_back({ScriptHash::Kind::script, texts_.emplace_back(generator::sha256_source(f.bytes))});
+      global_hashes_.push_back(
+          {ScriptHash::Kind::script, texts_.emplace_back(generator::sha256_source(f.bytes))});
     }
   }
   const auto layout = generator::build_perfect_hash(keys);
   file_displacements_ = layout.displacements;
   for (std::size_t slot : layout.slots) {
     const std::string_view key = texts_.emplace_back(files[slot].path);
-    const std::string_view stream = texts_.emplace_back(generator::brotli_encode(files[slot].bytes).value_or(""));
+    const std::string_view stream =
+        texts_.emplace_back(generator::brotli_encode(files[slot].bytes).value_or(""));
     files_.push_back({key, stream});
   }
   const auto page_layout = generator::build_perfect_hash(pages);

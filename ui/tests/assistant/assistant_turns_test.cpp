@@ -43,7 +43,8 @@ ApplicationState with_limits(assistant::TurnLimits limits) {
 // The application on a private control directory, and turns started on it as a page starts them.
 class TurnsOnTheWiring : public ::testing::Test {
  protected:
-  explicit TurnsOnTheWiring(assistant::TurnLimits limits) : app_{&HeadlessApplication::wired, with_limits(limits)} {
+  explicit TurnsOnTheWiring(assistant::TurnLimits limits)
+      : app_{&HeadlessApplication::wired, with_limits(limits)} {
     fs::create_directories(control_);
     fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
     fs::permissions(control_, fs::perms::owner_all);
@@ -53,10 +54,10 @@ class TurnsOnTheWiring : public ::testing::Test {
   std::uint64_t start(const std::string& message, const std::string& key) {
     const std::uint64_t channel = app_.backend->new_channel_id();
     channels_.push_back(channel);
-    return app_.backend->invoke(
-        "main", "desktop_assistant_turn",
-        R"({"playerId":"player-demo","turn":{"message":")" + message + R"(","consentVersion":"2026-01","key":")" + key +
-            R"("},"onEvent":")" + std::string(platform::kChannelPrefix) + std::to_string(channel) + "\"}");
+    return app_.backend->invoke("main", "desktop_assistant_turn",
+                                R"({"playerId":"player-demo","turn":{"message":")" + message +
+                                    R"(","consentVersion":"2026-01","key":")" + key + R"("},"onEvent":")" +
+                                    std::string(platform::kChannelPrefix) + std::to_string(channel) + "\"}");
   }
 
   Answer answer_of(std::uint64_t call) {
@@ -113,7 +114,8 @@ class AssistantTurnOpen : public TurnsOnTheWiring {
   AssistantTurnOpen() : TurnsOnTheWiring({.whole = std::chrono::minutes(10), .open = 300ms}) {}
 };
 
-const std::vector<std::string> kWholeAnswer = {"tool", "text", "text", "text", "text", "tool", "blocks", "action", "done"};
+const std::vector<std::string> kWholeAnswer = {"tool", "text",   "text",   "text", "text",
+                                               "tool", "blocks", "action", "done"};
 
 TEST_F(AssistantTurns, EveryEventArrivesInOrderAndTheRelayEndsAfterTheFinalOne) {
   const auto answer = answer_of(start("a cosy puzzle", "k-1"));
@@ -128,8 +130,9 @@ TEST_F(AssistantTurns, AQuestionAboutTheAccountChecksItInsteadOfSearching) {
   EXPECT_EQ(answer_of(start("my sparks balance", "k-1")).json, "null");
   const auto messages = app_.journal->all<Channel>();
   ASSERT_GE(messages.size(), 2u);
-  EXPECT_EQ(messages[1].json,
-            R"({"type":"tool","id":"tool-1","name":"get_my_account","status":"running","label":"Checking your account"})");
+  EXPECT_EQ(
+      messages[1].json,
+      R"({"type":"tool","id":"tool-1","name":"get_my_account","status":"running","label":"Checking your account"})");
 }
 
 TEST_F(AssistantTurns, AnErrorEventEndsTheTurnAndTheCallStillSucceeds) {
@@ -187,9 +190,13 @@ TEST_F(AssistantTurns, ARetryWithTheSameKeyCanBeStopped) {
 }
 
 TEST_F(AssistantTurns, TheOtherRequestsAnswerTheDaemonsReply) {
-  EXPECT_EQ(app_.call("desktop_assistant", R"({"playerId":"player-demo","action":{"kind":"status","threadId":"x"}})").json,
-            R"({"kind":"status","playerId":"player-demo","available":true,"unavailableReason":null,"consentVersion":"2026-01","consented":true})");
-  const auto refused = app_.call("desktop_assistant", R"({"playerId":"player-demo","action":{"kind":"thread"}})");
+  EXPECT_EQ(
+      app_.call("desktop_assistant",
+                R"({"playerId":"player-demo","action":{"kind":"status","threadId":"x"}})")
+          .json,
+      R"({"kind":"status","playerId":"player-demo","available":true,"unavailableReason":null,"consentVersion":"2026-01","consented":true})");
+  const auto refused =
+      app_.call("desktop_assistant", R"({"playerId":"player-demo","action":{"kind":"thread"}})");
   EXPECT_FALSE(refused.ok);
   EXPECT_NE(refused.json.find("missing field `threadId`"), std::string::npos) << refused.json;
   EXPECT_EQ(app_.call("desktop_assistant", R"({"playerId":"someone-else","action":{"kind":"status"}})").json,

@@ -37,7 +37,8 @@ void play(const std::vector<Case>& cases) {
 
 const std::string DEMO_PREFERENCES =
     R"({"kind":"preferences","playerId":"player-demo","language":"","contentRegion":"","version":1})";
-const std::string PASSPORT_ITEM_HEAD = R"({"ownedItemId":"owned-founder","definitionId":"stamp-founder","name":"Founder")";
+const std::string PASSPORT_ITEM_HEAD =
+    R"({"ownedItemId":"owned-founder","definitionId":"stamp-founder","name":"Founder")";
 
 TEST(SettingsCommand, DropsTheMembersOfReadingKindsAndRefusesThemOnChangingKinds) {
   play({
@@ -52,65 +53,81 @@ TEST(SettingsCommand, DropsTheMembersOfReadingKindsAndRefusesThemOnChangingKinds
       {"a switch with a member it does not have never reaches the daemon",
        {"desktop_settings",
         R"({"playerId":"player-demo","action":{"kind":"set_idea_email","enabled":true,"key":"k","extra":1}})"},
-       "err \"invalid args `action` for command `desktop_settings`: unknown field `extra`, expected `enabled` or "
+       "err \"invalid args `action` for command `desktop_settings`: unknown field `extra`, expected "
+       "`enabled` or "
        "`key`\"\n",
        ""},
       {"a save without its version never reaches the daemon",
        {"desktop_settings",
         R"({"playerId":"player-demo","action":{"kind":"save_preferences","language":"en","contentRegion":"europe"}})"},
-       "err \"invalid args `action` for command `desktop_settings`: missing field `expectedVersion`\"\n", ""},
+       "err \"invalid args `action` for command `desktop_settings`: missing field `expectedVersion`\"\n",
+       ""},
       {"a save over an older version gives the daemon's code",
        {"desktop_settings",
         R"({"playerId":"player-demo","action":{"kind":"save_preferences","language":"","contentRegion":"","expectedVersion":18446744073709551615}})"},
        "err \"version_conflict\"\n",
-       request_line(R"({"settings":{"player_id":"player-demo","action":{"kind":"save_preferences","language":"",)"
-                    R"("contentRegion":"","expectedVersion":18446744073709551615}}})")},
+       request_line(
+           R"({"settings":{"player_id":"player-demo","action":{"kind":"save_preferences","language":"",)"
+           R"("contentRegion":"","expectedVersion":18446744073709551615}}})")},
       {"a key that makes the request too large is never sent",
-       {"desktop_settings", R"({"playerId":"player-demo","action":{"kind":"set_idea_email","enabled":true,"key":")" +
-                                std::string(4'096, 'k') + R"("}})"},
-       "err \"unavailable\"\n", ""},
+       {"desktop_settings",
+        R"({"playerId":"player-demo","action":{"kind":"set_idea_email","enabled":true,"key":")" +
+            std::string(4'096, 'k') + R"("}})"},
+       "err \"unavailable\"\n",
+       ""},
   });
 }
 
 TEST(SettingsCommand, ASavedChoiceMovesTheVersionOnAndIsReadBack) {
   AccountWorld world;
   const auto save = [&](int version) {
-    return world.probe({"invoke", "desktop_settings",
-                        R"({"playerId":"player-demo","action":{"kind":"save_preferences","language":"da","contentRegion":"asia","expectedVersion":)" +
-                            std::to_string(version) + "}}"});
+    return world.probe(
+        {"invoke", "desktop_settings",
+         R"({"playerId":"player-demo","action":{"kind":"save_preferences","language":"da","contentRegion":"asia","expectedVersion":)" +
+             std::to_string(version) + "}}"});
   };
   const std::string saved =
       R"(ok {"kind":"preferences","playerId":"player-demo","language":"da","contentRegion":"asia","version":2})"
       "\n";
   EXPECT_EQ(save(1), saved);
   EXPECT_EQ(save(1), "err \"version_conflict\"\n");
-  EXPECT_EQ(world.probe({"invoke", "desktop_settings", R"({"playerId":"player-demo","action":{"kind":"preferences"}})"}),
+  EXPECT_EQ(world.probe({"invoke", "desktop_settings",
+                         R"({"playerId":"player-demo","action":{"kind":"preferences"}})"}),
             saved);
 }
 
 TEST(PassportCommands, AskForAPageAndPassTheDaemonsAnswerOn) {
   play({
       {"without a cursor the first page is asked for, and another player's is refused by the daemon",
-       {"desktop_passport", R"({"playerId":"p"})"}, "err \"sign_in_required\"\n",
+       {"desktop_passport", R"({"playerId":"p"})"},
+       "err \"sign_in_required\"\n",
        request_line(R"({"passport":{"player_id":"p","cursor":null}})")},
       {"a cursor the daemon never handed out",
-       {"desktop_passport", R"({"playerId":"player-demo","cursor":"elsewhere"})"}, "err \"invalid_request\"\n",
+       {"desktop_passport", R"({"playerId":"player-demo","cursor":"elsewhere"})"},
+       "err \"invalid_request\"\n",
        request_line(R"({"passport":{"player_id":"player-demo","cursor":"elsewhere"}})")},
       {"an artwork reference the daemon never handed out",
-       {"desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-x"})"},
+       {"desktop_passport_artwork",
+        R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-x"})"},
        "err \"Artwork unavailable\"\n",
        request_line(
            R"({"passport_artwork":{"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-x"}})")},
   });
   AccountWorld world;
-  const std::string first = world.probe({"invoke", "desktop_passport", R"({"playerId":"player-demo","cursor":null})"});
+  const std::string first =
+      world.probe({"invoke", "desktop_passport", R"({"playerId":"player-demo","cursor":null})"});
   EXPECT_TRUE(first.starts_with(R"(ok {"playerId":"player-demo","items":[)" + PASSPORT_ITEM_HEAD)) << first;
-  EXPECT_TRUE(first.ends_with(R"(],"nextCursor":"passport-page-3"})" "\n")) << first;
+  EXPECT_TRUE(first.ends_with(R"(],"nextCursor":"passport-page-3"})"
+                              "\n"))
+      << first;
   const std::string second =
       world.probe({"invoke", "desktop_passport", R"({"playerId":"player-demo","cursor":"passport-page-3"})"});
-  EXPECT_TRUE(second.ends_with(R"("removed":true}],"nextCursor":null})" "\n")) << second;
-  const std::string art = world.probe(
-      {"invoke", "desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})"});
+  EXPECT_TRUE(second.ends_with(R"("removed":true}],"nextCursor":null})"
+                               "\n"))
+      << second;
+  const std::string art =
+      world.probe({"invoke", "desktop_passport_artwork",
+                   R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})"});
   EXPECT_TRUE(art.starts_with(R"(ok "data:image/svg+xml,)")) << art;
 }
 
@@ -124,7 +141,8 @@ TEST(PassportCommands, WithoutADataFolderNothingIsSent) {
   EXPECT_EQ(ask("desktop_passport", R"({"playerId":"player-demo"})"), "err \"unavailable\"\n");
   EXPECT_EQ(ask("desktop_passport_artwork", R"({"url":"u","digest":"d"})"),
             "err \"Application directory unavailable\"\n");
-  EXPECT_EQ(ask("desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"read"}})"), "err \"unavailable\"\n");
+  EXPECT_EQ(ask("desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"read"}})"),
+            "err \"unavailable\"\n");
   EXPECT_EQ(ask("desktop_settings", R"({"playerId":"player-demo","action":{"kind":"preferences"}})"),
             "err \"unavailable\"\n");
   EXPECT_EQ(world.requests(), "");
@@ -142,21 +160,27 @@ TEST(ReferralsCommand, ReadsAndInvitesWithinTodaysAllowance) {
            "\n",
        request_line(R"({"referrals":{"player_id":"player-demo","action":{"kind":"read"}}})")},
       {"an invitation counts down the allowance",
-       {"desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"invite","email":"ada@example.com"}})"},
+       {"desktop_referrals",
+        R"({"playerId":"player-demo","action":{"kind":"invite","email":"ada@example.com"}})"},
        "ok " + REFERRALS_HEAD +
            R"("invitationsRemainingToday":2,"referrerHandle":"orlume","stamp":{"state":"locked","itemId":"stamp-referral"},"invitation":{"email":"ada@example.com","alreadyInvited":false}})"
            "\n",
-       request_line(R"({"referrals":{"player_id":"player-demo","action":{"kind":"invite","email":"ada@example.com"}}})")},
+       request_line(
+           R"({"referrals":{"player_id":"player-demo","action":{"kind":"invite","email":"ada@example.com"}}})")},
       {"an empty address goes to the daemon, which refuses it",
        {"desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"invite","email":""}})"},
        "err \"invalid_email\"\n",
        request_line(R"({"referrals":{"player_id":"player-demo","action":{"kind":"invite","email":""}}})")},
       {"an invitation with another member is refused before it is sent",
-       {"desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"invite","email":"a@b.c","name":"A"}})"},
-       "err \"invalid args `action` for command `desktop_referrals`: unknown field `name`, expected `email`\"\n", ""},
+       {"desktop_referrals",
+        R"({"playerId":"player-demo","action":{"kind":"invite","email":"a@b.c","name":"A"}})"},
+       "err \"invalid args `action` for command `desktop_referrals`: unknown field `name`, expected "
+       "`email`\"\n",
+       ""},
       {"a kind with a capital letter is refused before it is sent",
        {"desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"Read"}})"},
-       "err \"invalid args `action` for command `desktop_referrals`: unknown variant `Read`, expected `read` or "
+       "err \"invalid args `action` for command `desktop_referrals`: unknown variant `Read`, expected `read` "
+       "or "
        "`invite`\"\n",
        ""},
   });
@@ -170,8 +194,9 @@ TEST(ReferralsCommand, TheAllowanceRunsOutAndTheLimitIsTheDaemonsCode) {
   };
   for (const char* email : {"a@example.com", "b@example.com", "c@example.com"})
     EXPECT_TRUE(invite(email).starts_with("ok ")) << email;
-  EXPECT_TRUE(invite("a@example.com").find(R"("invitation":{"email":"a@example.com","alreadyInvited":true})") !=
-              std::string::npos);
+  EXPECT_TRUE(
+      invite("a@example.com").find(R"("invitation":{"email":"a@example.com","alreadyInvited":true})") !=
+      std::string::npos);
   EXPECT_EQ(invite("d@example.com"), "err \"invitation_limit\"\n");
   EXPECT_EQ(invite("problem+social_age_restricted@example.com"), "err \"social_age_restricted\"\n");
 }
@@ -186,7 +211,8 @@ TEST(ReferralsCommand, TheLastFriendsToJoinUnlockTheStampAndPutItInThePassport) 
   }
   // The friends join and the stamp arrives a moment later, each in the daemon's own time.
   const auto read = [&] {
-    return world.probe({"invoke", "desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"read"}})"});
+    return world.probe(
+        {"invoke", "desktop_referrals", R"({"playerId":"player-demo","action":{"kind":"read"}})"});
   };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   std::string state = read();
@@ -195,7 +221,8 @@ TEST(ReferralsCommand, TheLastFriendsToJoinUnlockTheStampAndPutItInThePassport) 
     state = read();
   }
   EXPECT_NE(state.find(R"("referredCount":10,)"), std::string::npos) << state;
-  EXPECT_NE(state.find(R"("stamp":{"state":"earned","itemId":"stamp-referral"})"), std::string::npos) << state;
+  EXPECT_NE(state.find(R"("stamp":{"state":"earned","itemId":"stamp-referral"})"), std::string::npos)
+      << state;
   const std::string passport = world.probe({"invoke", "desktop_passport", R"({"playerId":"player-demo"})"});
   EXPECT_TRUE(passport.starts_with(
       R"(ok {"playerId":"player-demo","items":[{"ownedItemId":"owned-referral-player-demo","definitionId":"stamp-referral","name":"Referral stamp")"))

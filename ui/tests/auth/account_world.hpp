@@ -29,7 +29,8 @@ class AccountWorld {
     using namespace std::chrono_literals;
     if (!daemon.running) return;
     std::filesystem::create_directories(control_directory().parent_path());
-    std::vector<std::string> args{"--data-dir", control_directory().string(), "--request-log", log_path().string()};
+    std::vector<std::string> args{"--data-dir", control_directory().string(), "--request-log",
+                                  log_path().string()};
     if (daemon.scenario) args.insert(args.end(), {"--scenario", *daemon.scenario});
     daemon_.emplace(stand_in_daemon(args));
     EXPECT_TRUE(daemon_listens_within(control_directory(), 10s));
@@ -59,7 +60,9 @@ class AccountWorld {
 
  private:
   [[nodiscard]] const std::filesystem::path& root() const { return temp_.path(); }
-  [[nodiscard]] std::filesystem::path control_directory() const { return root() / "data" / "Orlume" / "desktop"; }
+  [[nodiscard]] std::filesystem::path control_directory() const {
+    return root() / "data" / "Orlume" / "desktop";
+  }
   [[nodiscard]] std::filesystem::path log_path() const { return root() / "requests.log"; }
 
   TempDir temp_;

@@ -16,7 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view kAccountChangeFailed = "err \"The account change could not finish. Please try again.\"\n";
+constexpr std::string_view kAccountChangeFailed =
+    "err \"The account change could not finish. Please try again.\"\n";
 
 std::string authorization_origin() {
   using orlume::environment::Environment;
@@ -42,18 +43,25 @@ TEST(AccountCommands, ForwardEachRequestToTheDaemonAndAnswerThePageOnce) {
       R"("needsProfileSetup":false},"ageBand":"adult"})";
   const Case cases[] = {
       {"signing out answers null once the daemon answers with the account",
-       {"desktop_sign_out"}, "ok null\n", request(R"("auth_logout")")},
-      {"signing out everywhere the same", {"desktop_sign_out_everywhere"}, "ok null\n",
+       {"desktop_sign_out"},
+       "ok null\n",
+       request(R"("auth_logout")")},
+      {"signing out everywhere the same",
+       {"desktop_sign_out_everywhere"},
+       "ok null\n",
        request(R"("auth_logout_everywhere")")},
       {"a cancel with nothing pending cancels a provider sign-in without an attempt",
-       {"desktop_cancel_sign_in"}, "ok null\n", request(R"({"auth_cancel":{"attempt":null}})")},
+       {"desktop_cancel_sign_in"},
+       "ok null\n",
+       request(R"({"auth_cancel":{"attempt":null}})")},
       {"a provider sign-in opens the daemon's authorization address in the browser",
        {"desktop_sign_in", R"({"provider":"google"})"},
        "opened " + authorization_origin() + "/auth/v1/authorize?provider=google&attempt=2\nok null\n",
        request(R"({"auth_begin":{"provider":"google"}})")},
       {"a provider the page may not name never reaches the daemon",
        {"desktop_sign_in", R"({"provider":"yahoo"})"},
-       "err \"invalid args `provider` for command `desktop_sign_in`: unknown variant `yahoo`, expected `apple` or "
+       "err \"invalid args `provider` for command `desktop_sign_in`: unknown variant `yahoo`, expected "
+       "`apple` or "
        "`google`\"\n",
        ""},
       {"onboarding answers the player's snapshot; a read forwards its kind alone",
@@ -92,10 +100,14 @@ TEST(AccountCommands, AnswerTheirFixedMessagesWithoutADaemon) {
       {"sign-out", {"desktop_sign_out"}, std::string(kAccountChangeFailed), ""},
       {"sign-out everywhere", {"desktop_sign_out_everywhere"}, std::string(kAccountChangeFailed), ""},
       {"cancel", {"desktop_cancel_sign_in"}, std::string(kAccountChangeFailed), ""},
-      {"sign-in", {"desktop_sign_in", R"({"provider":"apple"})"},
-       "err \"Could not start sign-in. Please try again.\"\n", ""},
-      {"onboarding", {"desktop_onboarding", R"({"playerId":"p","action":{"kind":"read"}})"},
-       "err \"unavailable\"\n", ""},
+      {"sign-in",
+       {"desktop_sign_in", R"({"provider":"apple"})"},
+       "err \"Could not start sign-in. Please try again.\"\n",
+       ""},
+      {"onboarding",
+       {"desktop_onboarding", R"({"playerId":"p","action":{"kind":"read"}})"},
+       "err \"unavailable\"\n",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -123,7 +135,8 @@ TEST(AccountCommands, AProviderSignInCanBeCancelledAndStartedAgain) {
   EXPECT_EQ(world.probe({"invoke", "desktop_cancel_sign_in"}), "ok null\n");
   const std::string again = world.probe({"invoke", "desktop_sign_in", R"({"provider":"google"})"});
   EXPECT_TRUE(again.ends_with("ok null\n")) << again;
-  EXPECT_EQ(world.requests(), request(R"("auth_logout")") + request(R"({"auth_begin":{"provider":"apple"}})") +
+  EXPECT_EQ(world.requests(), request(R"("auth_logout")") +
+                                  request(R"({"auth_begin":{"provider":"apple"}})") +
                                   request(R"({"auth_cancel":{"attempt":null}})") +
                                   request(R"({"auth_begin":{"provider":"google"}})"));
 }

@@ -41,7 +41,8 @@ TEST(ChallengeRules, AllowOnlyTheStartPageCaptchaFramesAndBlankFrames) {
       {"about:blank#x", false},
       {"not a url", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(challenge::allowed_navigation(kSite, kStart, c.target), c.allowed) << c.target;
+  for (const auto& c : cases)
+    EXPECT_EQ(challenge::allowed_navigation(kSite, kStart, c.target), c.allowed) << c.target;
 }
 
 TEST(ChallengeRules, ACompletionIsTheExactPathOnTheStartOriginWithoutAQuery) {
@@ -73,10 +74,19 @@ TEST(ChallengeRules, TheFragmentGivesATokenAProblemOrNothing) {
   const Case cases[] = {
       {"a token", "nonce=" + nonce + "&token=abc", "abc", {}},
       {"members in any order, escapes decoded", "token=a%21c&nonce=" + nonce, "a!c", {}},
-      {"a plus is a space, which no token holds", "nonce=" + nonce + "&token=a+b", {}, Problem::captcha_failed},
+      {"a plus is a space, which no token holds",
+       "nonce=" + nonce + "&token=a+b",
+       {},
+       Problem::captcha_failed},
       {"an empty token", "nonce=" + nonce + "&token=", {}, Problem::captcha_failed},
-      {"a token of 2,049 bytes", "nonce=" + nonce + "&token=" + std::string(2'049, 'x'), {}, Problem::captcha_failed},
-      {"a token of 2,048 bytes", "nonce=" + nonce + "&token=" + std::string(2'048, 'x'), std::string(2'048, 'x'), {}},
+      {"a token of 2,049 bytes",
+       "nonce=" + nonce + "&token=" + std::string(2'049, 'x'),
+       {},
+       Problem::captcha_failed},
+      {"a token of 2,048 bytes",
+       "nonce=" + nonce + "&token=" + std::string(2'048, 'x'),
+       std::string(2'048, 'x'),
+       {}},
       {"error cancelled", "nonce=" + nonce + "&error=cancelled", {}, Problem::cancelled},
       {"error unavailable", "nonce=" + nonce + "&error=unavailable", {}, Problem::captcha_failed},
       {"another error", "nonce=" + nonce + "&error=other", {}, {}},
@@ -105,7 +115,8 @@ TEST(ChallengeRules, TheFragmentGivesATokenAProblemOrNothing) {
 // At the bound the fragment is read (its token is then too long for one); past it, it is not.
 TEST(ChallengeRules, AFragmentIsReadUpTo8192Bytes) {
   const std::string head = "nonce=" + std::string(kNonce) + "&token=";
-  auto at_bound = challenge::completion(kNonce, kComplete + "#" + head + std::string(8'192 - head.size(), 'x'));
+  auto at_bound =
+      challenge::completion(kNonce, kComplete + "#" + head + std::string(8'192 - head.size(), 'x'));
   ASSERT_TRUE(at_bound.has_value());
   EXPECT_EQ(at_bound->error(), Problem::captcha_failed);
   EXPECT_FALSE(challenge::completion(kNonce, kComplete + "#" + head + std::string(8'193 - head.size(), 'x')));
@@ -186,7 +197,8 @@ struct ChallengeWindow : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(application.app->window("main")) << "the wiring opens the main window";
     ASSERT_EQ(check.requests().start(nonce, receiver.sender()), challenge::Start::started);
-    ASSERT_TRUE(check.requests().reserve(nonce, *PasswordAttemptId::parse("00000000-0000-4000-8000-000000000003")));
+    ASSERT_TRUE(
+        check.requests().reserve(nonce, *PasswordAttemptId::parse("00000000-0000-4000-8000-000000000003")));
   }
 };
 

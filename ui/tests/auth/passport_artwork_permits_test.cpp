@@ -25,9 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-
 std::string catalogue_art(int game) {
-  return R"({"version":16,"command":{"artwork":{"path":"art/game-00)" + std::to_string(game) + R"(/key-art"}}})";
+  return R"({"version":16,"command":{"artwork":{"path":"art/game-00)" + std::to_string(game) +
+         R"(/key-art"}}})";
 }
 std::string stamp_art(const std::string& stamp) {
   return R"({"version":16,"command":{"passport_artwork":{"url":"https://cdn.orlume.games/passport/)" + stamp +
@@ -51,24 +51,33 @@ TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsIn
     calls.push_back(application.backend->invoke("main", command, args));
     // Each call takes its place in the permits' queue before the next is made.
     ASSERT_TRUE(application.backend->run_until(
-        [&] { return 4 - desktop->artwork_permits.available() + desktop->artwork_permits.waiting() == calls.size(); },
+        [&] {
+          return 4 - desktop->artwork_permits.available() + desktop->artwork_permits.waiting() ==
+                 calls.size();
+        },
         10s));
   };
-  for (int game = 1; game <= 3; ++game) call("desktop_artwork", R"({"path":"art/game-00)" + std::to_string(game) + R"(/key-art"})");
-  call("desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})");
-  call("desktop_passport_artwork", R"({"url":"https://cdn.orlume.games/passport/explorer/icon","digest":"sha256-explorer"})");
+  for (int game = 1; game <= 3; ++game)
+    call("desktop_artwork", R"({"path":"art/game-00)" + std::to_string(game) + R"(/key-art"})");
+  call("desktop_passport_artwork",
+       R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})");
+  call("desktop_passport_artwork",
+       R"({"url":"https://cdn.orlume.games/passport/explorer/icon","digest":"sha256-explorer"})");
 
   // The fifth waits on the semaphore, so while it waits no fifth request can have been sent.
-  ASSERT_TRUE(application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 4; }, 10s));
+  ASSERT_TRUE(
+      application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 4; }, 10s));
   EXPECT_EQ(desktop->artwork_permits.waiting(), 1U);
   std::vector<std::string> first_four = orlume::testing::read_lines(log);
   std::ranges::sort(first_four);
-  std::vector<std::string> expected{catalogue_art(1), catalogue_art(2), catalogue_art(3), stamp_art("founder")};
+  std::vector<std::string> expected{catalogue_art(1), catalogue_art(2), catalogue_art(3),
+                                    stamp_art("founder")};
   std::ranges::sort(expected);
   EXPECT_EQ(first_four, expected);
 
   daemon.send("1");
-  ASSERT_TRUE(application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 5; }, 10s));
+  ASSERT_TRUE(
+      application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 5; }, 10s));
   EXPECT_EQ(orlume::testing::read_lines(log).back(), stamp_art("explorer"));
   daemon.send("2345");
   std::vector<orlume::testing::Answer> answers;

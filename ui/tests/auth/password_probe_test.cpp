@@ -24,7 +24,8 @@ constexpr std::string_view kFirstAttempt = "5eed0000-0000-4000-8000-000000000001
 const std::string kDemo = R"({"email":"demo@orlume.test","password":"orlume-demo"})";
 
 const std::string kBegin = request_line(R"("auth_password_begin")");
-const std::string kCancel = request_line(R"({"auth_password_cancel":{"attempt":")" + std::string(kFirstAttempt) + "\"}}");
+const std::string kCancel =
+    request_line(R"({"auth_password_cancel":{"attempt":")" + std::string(kFirstAttempt) + "\"}}");
 
 std::string operation(std::string_view kind, std::string_view members) {
   return request_line("{\"" + std::string(kind) + "\":{" + std::string(members) + R"(,"attempt":")" +
@@ -97,7 +98,10 @@ TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
       {.why = "a token completes the check and the daemon signs the demo player in",
        .steps = {"token:abc"},
        .answer = "ok null",
-       .requests = {kBegin, operation("auth_password", R"("email":"demo@orlume.test","password":"orlume-demo","captcha_token":"abc")")},
+       .requests = {kBegin,
+                    operation(
+                        "auth_password",
+                        R"("email":"demo@orlume.test","password":"orlume-demo","captcha_token":"abc")")},
        .refused = {kCompletion + "#nonce=N&token=abc"}},
       {.why = "a plus sign in the token reads as a space: captcha_failed, one cancel and no operation",
        .steps = {"token:a+b"},
@@ -142,9 +146,9 @@ TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
        .refused = {kCompletion + "#nonce=N&error=nope", kCompletion + "#nonce=N&nonce=N&token=abc",
                    kCompletion + "#nonce=00000000-0000-4000-8000-000000000000&token=abc"}},
       {.why = "pages other than the check, the captcha frames and blank frames are refused",
-       .steps = {"address:{origin}/", "address:https://evil.example/", "address:https://challenges.cloudflare.com:444/",
-                 "address:about:blank#x", "address:about:blank", "address:{origin}/auth/native-challenge?nonce={nonce}",
-                 "close"},
+       .steps = {"address:{origin}/", "address:https://evil.example/",
+                 "address:https://challenges.cloudflare.com:444/", "address:about:blank#x",
+                 "address:about:blank", "address:{origin}/auth/native-challenge?nonce={nonce}", "close"},
        .answer = R"(err "cancelled")",
        .requests = {kBegin, kCancel, kCancel},
        .refused = {kOrigin + "/", "https://evil.example/", "https://challenges.cloudflare.com:444/",
@@ -154,21 +158,25 @@ TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
        .args = R"({"email":"demo@orlume.test","password":"wrong"})",
        .answer = R"(err "invalid_credentials")",
        .requests = {kBegin, kCancel,
-                    operation("auth_password", R"("email":"demo@orlume.test","password":"wrong","captcha_token":"abc")")},
+                    operation("auth_password",
+                              R"("email":"demo@orlume.test","password":"wrong","captcha_token":"abc")")},
        .refused = {kCompletion + "#nonce=N&token=abc"}},
       {.why = "a sign-up answers the daemon's outcome",
        .steps = {"token:abc"},
        .command = "desktop_sign_up",
        .args = R"({"email":"new@orlume.test","password":"long enough"})",
        .answer = R"(ok "confirm_email")",
-       .requests = {kBegin, operation("auth_sign_up", R"("email":"new@orlume.test","password":"long enough","captcha_token":"abc")")},
+       .requests = {kBegin,
+                    operation("auth_sign_up",
+                              R"("email":"new@orlume.test","password":"long enough","captcha_token":"abc")")},
        .refused = {kCompletion + "#nonce=N&token=abc"}},
       {.why = "a reset answers null once the mail is sent",
        .steps = {"token:abc"},
        .command = "desktop_reset_password",
        .args = R"({"email":"new@orlume.test"})",
        .answer = "ok null",
-       .requests = {kBegin, operation("auth_reset_password", R"("email":"new@orlume.test","captcha_token":"abc")")},
+       .requests = {kBegin,
+                    operation("auth_reset_password", R"("email":"new@orlume.test","captcha_token":"abc")")},
        .refused = {kCompletion + "#nonce=N&token=abc"}},
   };
   for (const Case& c : cases) {
@@ -177,7 +185,8 @@ TEST(PasswordCommands, PassTheSecurityCheckThenAskTheDaemon) {
     const Seen seen = call(world, c.steps, c.command, c.args);
     EXPECT_EQ(seen.answer, c.answer);
     EXPECT_EQ(seen.requests, sorted(c.requests));
-    std::vector<std::string> window{"window native-auth-challenge-N created", "window native-auth-challenge-N shown"};
+    std::vector<std::string> window{"window native-auth-challenge-N created",
+                                    "window native-auth-challenge-N shown"};
     for (const auto& url : c.refused) window.push_back("window native-auth-challenge-N refused " + url);
     window.push_back("window native-auth-challenge-N closed");
     EXPECT_EQ(seen.lines, window);
@@ -190,10 +199,10 @@ TEST(PasswordCommands, ASecondCheckWhileOneIsPendingIsBusyAndLeavesTheFirstAlone
                          "desktop_password_sign_in", kDemo);
   EXPECT_EQ(seen.answer, R"(err "cancelled")");
   EXPECT_EQ(seen.requests, sorted({kBegin, kCancel, kCancel}));
-  EXPECT_EQ(seen.lines, (std::vector<std::string>{"window native-auth-challenge-N created",
-                                                  "window native-auth-challenge-N shown",
-                                                  R"(answer desktop_sign_up err "busy")",
-                                                  "window native-auth-challenge-N closed"}));
+  EXPECT_EQ(seen.lines,
+            (std::vector<std::string>{
+                "window native-auth-challenge-N created", "window native-auth-challenge-N shown",
+                R"(answer desktop_sign_up err "busy")", "window native-auth-challenge-N closed"}));
 }
 
 // The daemon answers each connection's first reply late, so the cancel lands while the operation's
@@ -203,9 +212,11 @@ TEST(PasswordCommands, ACancelDuringTheOperationAnswersCancelledAndCancelsTheAtt
   const Seen seen = call(world, {"token:abc", "wait-closed", "invoke:desktop_cancel_sign_in"},
                          "desktop_password_sign_in", kDemo);
   EXPECT_EQ(seen.answer, R"(err "cancelled")");
-  EXPECT_EQ(seen.requests,
-            sorted({kBegin, kCancel, kCancel, kCancel,
-                    operation("auth_password", R"("email":"demo@orlume.test","password":"orlume-demo","captcha_token":"abc")")}));
+  EXPECT_EQ(
+      seen.requests,
+      sorted({kBegin, kCancel, kCancel, kCancel,
+              operation("auth_password",
+                        R"("email":"demo@orlume.test","password":"orlume-demo","captcha_token":"abc")")}));
   EXPECT_NE(std::ranges::find(seen.lines, "answer desktop_cancel_sign_in ok null"), seen.lines.end());
 }
 
@@ -234,18 +245,35 @@ TEST(PasswordCommands, WithoutADaemonAnswerUnavailableAndOpenNoWindow) {
 }
 
 TEST(PasswordCommands, EveryProblemCodeOfTheDaemonReachesThePage) {
-  const std::string_view codes[] = {
-      "unavailable",      "invalid_response",   "session_expired",     "secure_storage",
-      "keychain_locked",  "cancelled",          "timed_out",           "identity_changed",
-      "busy",             "remote_sign_out",    "remote_sign_out_everywhere", "account_closed",
-      "account_deleted",  "invalid_credentials", "email_not_confirmed", "weak_password",
-      "invalid_email",    "rate_limited",       "email_taken",         "captcha_failed",
-      "email_sign_up_unavailable", "service_error", "app_update_required"};
+  const std::string_view codes[] = {"unavailable",
+                                    "invalid_response",
+                                    "session_expired",
+                                    "secure_storage",
+                                    "keychain_locked",
+                                    "cancelled",
+                                    "timed_out",
+                                    "identity_changed",
+                                    "busy",
+                                    "remote_sign_out",
+                                    "remote_sign_out_everywhere",
+                                    "account_closed",
+                                    "account_deleted",
+                                    "invalid_credentials",
+                                    "email_not_confirmed",
+                                    "weak_password",
+                                    "invalid_email",
+                                    "rate_limited",
+                                    "email_taken",
+                                    "captcha_failed",
+                                    "email_sign_up_unavailable",
+                                    "service_error",
+                                    "app_update_required"};
   for (const std::string_view code : codes) {
     SCOPED_TRACE(code);
     AccountWorld world;
     const std::string args = R"({"email":"problem+)" + std::string(code) + R"(@orlume.test","password":"p"})";
-    EXPECT_EQ(call(world, {"token:abc"}, "desktop_password_sign_in", args).answer, "err \"" + std::string(code) + "\"");
+    EXPECT_EQ(call(world, {"token:abc"}, "desktop_password_sign_in", args).answer,
+              "err \"" + std::string(code) + "\"");
   }
 }
 

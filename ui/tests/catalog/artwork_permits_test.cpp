@@ -80,7 +80,8 @@ TEST_F(ArtworkPermits, FourAreWithTheDaemonAtOnceAndTheFifthGoesRightAfterTheFir
   // One reply let go: its permit passes to the fifth, whose request follows with the other three
   // still held.
   daemon_->send("1");
-  ASSERT_TRUE(application_.backend->run_until([&] { return lines_in(log_) == 5 && answers().size() == 1; }, 10s));
+  ASSERT_TRUE(
+      application_.backend->run_until([&] { return lines_in(log_) == 5 && answers().size() == 1; }, 10s));
   EXPECT_EQ(desktop_->artwork_permits.waiting(), 0U);
   EXPECT_TRUE(answers().front().ok);
   EXPECT_TRUE(answers().front().json.starts_with(R"("data:image/svg+xml,)")) << answers().front().json;

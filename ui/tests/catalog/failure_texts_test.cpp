@@ -31,7 +31,8 @@ constexpr Command kCommands[] = {
     {"desktop_catalog", "{}", R"("Could not load Orlume's games. Try again.")"},
     {"desktop_artwork", R"({"path":"art/game-001/icon"})", R"("Artwork unavailable")"},
     {"desktop_game_detail", R"({"game":"game-001"})", "\"This game\u2019s page couldn\u2019t load.\""},
-    {"desktop_game_comments", R"({"game":"game-001","query":{"sort":"new"}})", "\"Comments couldn\u2019t load.\""},
+    {"desktop_game_comments", R"({"game":"game-001","query":{"sort":"new"}})",
+     "\"Comments couldn\u2019t load.\""},
     {"desktop_game_updates", R"({"game":"game-001"})",
      "\"Updates couldn\u2019t load right now. Try again in a moment.\""},
     {"desktop_game_page", R"({"playerId":"player-demo","gameId":"game-001","action":{"kind":"read"}})",
@@ -54,7 +55,8 @@ class StoreFailureTexts : public ::testing::TestWithParam<const char*> {
 TEST_P(StoreFailureTexts, EveryCommandAnswersItsOwnFailureText) {
   const std::string scenario = GetParam();
   if (scenario != "no daemon") {
-    daemon_.emplace(orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--scenario", scenario}));
+    daemon_.emplace(
+        orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--scenario", scenario}));
     ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
   }
   test::HeadlessApplication application;

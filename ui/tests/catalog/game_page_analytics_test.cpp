@@ -47,12 +47,14 @@ std::string arguments(std::string_view player, std::string_view action) {
 TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAsked) {
   AnalyticsApplication application;
   // The shipped demo data with the catalogue replaced.
-  const fs::path demo = orlume::testing::demo_data_with(
-      application.control_directory().parent_path().parent_path() / "demo", {{"catalog.json", std::string(kCatalogue)}});
-  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string(),
-                                                  "--demo-data", demo.string()},
-                                                 {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
-  ASSERT_TRUE(orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  const fs::path demo =
+      orlume::testing::demo_data_with(application.control_directory().parent_path().parent_path() / "demo",
+                                      {{"catalog.json", std::string(kCatalogue)}});
+  auto daemon = orlume::testing::stand_in_daemon(
+      {"--data-dir", application.control_directory().string(), "--demo-data", demo.string()},
+      {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+  ASSERT_TRUE(
+      orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
   application.set_up();
   application.sign_in_adult();
 
@@ -60,11 +62,13 @@ TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAske
       {"a save", arguments("player-demo", R"({"kind":"save","saved":true})"), R"({"playerId":"player-demo")"},
       {"an unlike of a game never liked: the value asked, not the snapshot's",
        arguments("player-demo", R"({"kind":"like","liked":false})"), R"({"playerId":"player-demo")"},
-      {"a read counts nothing", arguments("player-demo", R"({"kind":"read"})"), R"({"playerId":"player-demo")"},
-      {"a comment counts nothing", arguments("player-demo", R"({"kind":"comment","body":"Lovely","key":"k1"})"),
+      {"a read counts nothing", arguments("player-demo", R"({"kind":"read"})"),
        R"({"playerId":"player-demo")"},
-      {"a save the daemon refused counts nothing", arguments("player-other", R"({"kind":"save","saved":true})"),
-       R"("sign_in_required")"},
+      {"a comment counts nothing",
+       arguments("player-demo", R"({"kind":"comment","body":"Lovely","key":"k1"})"),
+       R"({"playerId":"player-demo")"},
+      {"a save the daemon refused counts nothing",
+       arguments("player-other", R"({"kind":"save","saved":true})"), R"("sign_in_required")"},
       {"a like, the last of the table", arguments("player-demo", R"({"kind":"like","liked":true})"),
        R"({"playerId":"player-demo")"},
   };

@@ -90,9 +90,10 @@ TEST_F(PaymentSession, OnlyTheSessionNamedEnds) {
 
 TEST(PaymentSessionAccount, OnlyTheAccountTheSessionBeganWithKeepsIt) {
   const auto signed_in = [](std::uint64_t revision, const std::string& player) {
-    return orlume::auth::Account{.revision = revision,
-                                 .status = orlume::auth::Status::signed_in,
-                                 .player = orlume::auth::Player{.user_id = player, .name = "P", .handle = "p"}};
+    return orlume::auth::Account{
+        .revision = revision,
+        .status = orlume::auth::Status::signed_in,
+        .player = orlume::auth::Player{.user_id = player, .name = "P", .handle = "p"}};
   };
   struct Case {
     const char* why;
@@ -110,13 +111,14 @@ TEST(PaymentSessionAccount, OnlyTheAccountTheSessionBeganWithKeepsIt) {
     boost::asio::io_context io;
     orlume::native::test::HeadlessApplication application;
     checkout::Checkout& checkout = *application.state.checkout;
-    ASSERT_TRUE(orlume::testing::run(io, checkout.open(*application.app, PAGE, "p1", 4, checkout::SparksOrder{"o1"},
-                                                       checkout.generation())));
+    ASSERT_TRUE(orlume::testing::run(io, checkout.open(*application.app, PAGE, "p1", 4,
+                                                       checkout::SparksOrder{"o1"}, checkout.generation())));
     const std::uint64_t before = checkout.generation();
     orlume::testing::run(io, checkout.account_changed(*application.app, c.account));
     EXPECT_EQ(orlume::testing::run(io, checkout.view()).has_value(), c.kept) << c.why;
     EXPECT_GT(checkout.generation(), before) << c.why << ": a purchase in flight is settled anew";
-    EXPECT_EQ(application.journal->all<Event>().size(), c.kept ? 1u : 2u) << c.why << ": null announced on removal";
+    EXPECT_EQ(application.journal->all<Event>().size(), c.kept ? 1u : 2u)
+        << c.why << ": null announced on removal";
   }
 }
 

@@ -44,8 +44,8 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
   ASSERT_TRUE(world.ready());
   const std::string sparks_read =
       logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"read"}}})");
-  const std::string buy_handful =
-      logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-handful"}}})");
+  const std::string buy_handful = logged_request(
+      R"({"sparks":{"player_id":"player-demo","action":{"kind":"buy","packId":"pack-handful"}}})");
   const std::string start_balance = R"({"amount":250,"revision":1})";
   const std::string pack = "{" + HANDFUL + "}";
   const std::string credited =
@@ -118,7 +118,8 @@ TEST(MoneyCommands, ASparksPackIsBoughtPaidAndCreditedThroughTheRelay) {
 }
 
 TEST(MoneyCommands, AWalletThatNeverHeldSparksGetsItsBalanceFromTheFirstCredit) {
-  std::string wallet = t::read_file(std::filesystem::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data" / "commerce.json");
+  std::string wallet =
+      t::read_file(std::filesystem::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data" / "commerce.json");
   const std::string balance = R"("balance": {"amount": 250, "revision": 1},)";
   ASSERT_NE(wallet.find(balance), std::string::npos);
   wallet.erase(wallet.find(balance), balance.size());
@@ -141,7 +142,7 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
   ASSERT_TRUE(world.ready());
   const auto sent = [](const std::string& game, const std::string& kind) {
     return logged_request(R"({"game_purchase":{"player_id":"player-demo","game_id":")" + game +
-                   R"(","action":{"kind":")" + kind + R"("}}})");
+                          R"(","action":{"kind":")" + kind + R"("}}})");
   };
   const std::string purchase =
       R"({"purchaseId":"gpu_1","gameId":"game-002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
@@ -198,8 +199,9 @@ TEST(MoneyCommands, APaidGameInstallsOnceBought) {
   ASSERT_TRUE(world.ready());
   const std::string install = R"({"gameId":"game-003","title":"Copper Harbor"})";
   const auto purchase = [&](const std::string& kind) {
-    return world.invoke("desktop_game_purchase",
-                        R"({"playerId":"player-demo","gameId":"game-003","action":{"kind":")" + kind + R"("}})");
+    return world.invoke(
+        "desktop_game_purchase",
+        R"({"playerId":"player-demo","gameId":"game-003","action":{"kind":")" + kind + R"("}})");
   };
   EXPECT_EQ(world.invoke("desktop_install", install).out, "err \"not_owned\"\n");
   (void)purchase("buy");
@@ -218,7 +220,8 @@ TEST(MoneyCommands, TheHandOffChecksTheAccountThenTheAddressThenThePaymentRecord
   const std::string good = "\"" + PAGE + "7#x\"";
   const std::string elsewhere = R"("https://checkout.example.com/c/pay/cs_test_7")";
   const std::string open_order = "{" + HANDFUL + R"(,"orderId":"order-7","status":"open","expiresAt":"t"})";
-  const std::string resume = logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"resume"}}})");
+  const std::string resume =
+      logged_request(R"({"sparks":{"player_id":"player-demo","action":{"kind":"resume"}}})");
   struct Case {
     const char* why;
     std::string wallet;

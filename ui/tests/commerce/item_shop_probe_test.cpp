@@ -43,7 +43,8 @@ std::string quoted(const std::string& balance, const std::string& state, const s
   return R"(ok {"playerId":"player-demo","balance":)" + balance + R"(,"saved":)" + NIGHT_SHIFT_SAVED +
          R"(,"purchase":{"requestId":"item-request-1","gameId":"game-001","gameName":"Lantern Circuit","version":1,"state":")" +
          state + R"(","expiresAt":"2026-12-31T23:59:59Z","lines":)" + NIGHT_SHIFT_LINES +
-         R"(,"totalSparks":200)" + after + R"(},"bundle":)" + NIGHT_SHIFT_QUOTED + R"(,"problem":null})" + "\n";
+         R"(,"totalSparks":200)" + after + R"(},"bundle":)" + NIGHT_SHIFT_QUOTED + R"(,"problem":null})" +
+         "\n";
 }
 
 TEST(ItemShopCommands, ABundleBoughtWithSparksIsPaidOwnedAndPricedAgain) {
@@ -105,8 +106,9 @@ TEST(ItemShopCommands, ABundleBoughtWithSparksIsPaidOwnedAndPricedAgain) {
            "desktop_item_purchase",
            R"({"playerId":"player-demo","action":{"kind":"read","ignored":true}})",
            {item_purchase(R"({"kind":"read"})")},
-           quoted(paid, "purchased",
-                  R"(,"receipt":{"receiptId":"receipt-item-1","completedAt":"2026-12-16T12:00:00Z","totalSparks":200,"items":[{"offerId":"offer-lc-night-palette","ownedItemIds":["lc-night-palette","lc-hint-pack"]}]})")},
+           quoted(
+               paid, "purchased",
+               R"(,"receipt":{"receiptId":"receipt-item-1","completedAt":"2026-12-16T12:00:00Z","totalSparks":200,"items":[{"offerId":"offer-lc-night-palette","ownedItemIds":["lc-night-palette","lc-hint-pack"]}]})")},
           {"the bundle's items are owned",
            "desktop_owned_items",
            R"({"playerId":"player-demo","gameId":"game-001"})",
@@ -138,23 +140,29 @@ TEST(ItemShopCommands, TheStoreListingPagesByGameWithItsBundles) {
   ASSERT_TRUE(world.ready());
   const auto all = world.invoke("desktop_store_items", "{}");
   EXPECT_EQ(all.sent, std::vector<std::string>{logged_request(R"({"store_items":{"cursor":null}})")});
-  EXPECT_TRUE(all.out.starts_with(R"(ok {"items":[{"itemId":"lc-amber-lens","gameId":"game-001")")) << all.out;
-  EXPECT_TRUE(all.out.ends_with(R"(],"nextCursor":"shop/all/6","bundles":[]})" "\n")) << all.out;
+  EXPECT_TRUE(all.out.starts_with(R"(ok {"items":[{"itemId":"lc-amber-lens","gameId":"game-001")"))
+      << all.out;
+  EXPECT_TRUE(all.out.ends_with(R"(],"nextCursor":"shop/all/6","bundles":[]})"
+                                "\n"))
+      << all.out;
 
   const auto next = world.invoke("desktop_store_items", R"({"cursor":"shop/all/6"})");
-  EXPECT_EQ(next.sent, std::vector<std::string>{logged_request(R"({"store_items":{"cursor":"shop/all/6"}})")});
+  EXPECT_EQ(next.sent,
+            std::vector<std::string>{logged_request(R"({"store_items":{"cursor":"shop/all/6"}})")});
   EXPECT_TRUE(next.out.starts_with(R"(ok {"items":[{"itemId":"hm-lily-garden")")) << next.out;
 
   const auto game = world.invoke("desktop_store_items", R"({"game":"game-003","playerId":"player-demo"})");
-  EXPECT_EQ(game.sent, std::vector<std::string>{logged_request(
-                           R"({"store_items":{"cursor":null,"game":"game-003","player_id":"player-demo"}})")});
-  EXPECT_EQ(game.out,
-            R"(ok {"items":[)"
-            R"({"itemId":"ch-tugboat","gameId":"game-003","gameTitle":"Copper Harbor","name":"Tugboat Livery","description":"Paint your tugboat in harbour red.","sparks":200,"image":"art/game-003/item/ch-tugboat","offerId":"offer-ch-tugboat","listSparks":null,"saleEndsAt":null},)"
-            R"({"itemId":"ch-lighthouse","gameId":"game-003","gameTitle":"Copper Harbor","name":"Lighthouse Keeper","description":"A new keeper with her own stories.","sparks":350,"image":"art/game-003/item/ch-lighthouse","offerId":"offer-ch-lighthouse","listSparks":null,"saleEndsAt":null},)"
-            R"({"itemId":"ch-foghorn","gameId":"game-003","gameTitle":"Copper Harbor","name":"Foghorn Sounds","description":"Twelve foghorn sounds for your fleet.","sparks":75,"image":"art/game-003/item/ch-foghorn","offerId":"offer-ch-foghorn","listSparks":null,"saleEndsAt":null})"
-            R"(],"nextCursor":null,"bundles":[]})"
-            "\n");
+  EXPECT_EQ(game.sent,
+            std::vector<std::string>{logged_request(
+                R"({"store_items":{"cursor":null,"game":"game-003","player_id":"player-demo"}})")});
+  EXPECT_EQ(
+      game.out,
+      R"(ok {"items":[)"
+      R"({"itemId":"ch-tugboat","gameId":"game-003","gameTitle":"Copper Harbor","name":"Tugboat Livery","description":"Paint your tugboat in harbour red.","sparks":200,"image":"art/game-003/item/ch-tugboat","offerId":"offer-ch-tugboat","listSparks":null,"saleEndsAt":null},)"
+      R"({"itemId":"ch-lighthouse","gameId":"game-003","gameTitle":"Copper Harbor","name":"Lighthouse Keeper","description":"A new keeper with her own stories.","sparks":350,"image":"art/game-003/item/ch-lighthouse","offerId":"offer-ch-lighthouse","listSparks":null,"saleEndsAt":null},)"
+      R"({"itemId":"ch-foghorn","gameId":"game-003","gameTitle":"Copper Harbor","name":"Foghorn Sounds","description":"Twelve foghorn sounds for your fleet.","sparks":75,"image":"art/game-003/item/ch-foghorn","offerId":"offer-ch-foghorn","listSparks":null,"saleEndsAt":null})"
+      R"(],"nextCursor":null,"bundles":[]})"
+      "\n");
 
   const auto lantern = world.invoke("desktop_store_items", R"({"game":"game-001"})");
   EXPECT_NE(lantern.out.find(R"("bundles":[{"key":"lc-keeper-kit","version":"3")"), std::string::npos);
@@ -171,56 +179,59 @@ TEST(ItemShopCommands, ThePurchaseHistoryPagesAndRefundsMoveOn) {
   ASSERT_TRUE(world.ready());
   const std::string refund = R"({"kind":"refund","commandId":"command-09f8e7d6"})";
   const std::string refunded = [](const char* status) {
-    return std::string(R"(ok {"kind":"refund","playerId":"player-demo","commandId":"command-09f8e7d6","refunds":[{"kind":"refund","status":")") +
+    return std::string(
+               R"(ok {"kind":"refund","playerId":"player-demo","commandId":"command-09f8e7d6","refunds":[{"kind":"refund","status":")") +
            status + R"(","createdAt":"2026-12-10T11:00:00Z"}]})" + "\n";
   }("processing");
-  play(world,
-       {
-           {"the second page of receipts, newest first",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":{"kind":"page","cursor":"ledger/4"}})",
-            {purchases(R"({"kind":"page","cursor":"ledger/4"})")},
-            R"(ok {"kind":"page","playerId":"player-demo","receipts":[{"receiptId":"receipt-09f8e7d6","commandId":"command-09f8e7d6","operation":"CATALOG_PURCHASE","status":"completed","createdAt":"2026-10-14T19:30:00Z","purchase":{"gameName":"Hollow Meadow","totalSparks":80,"items":[{"name":"Starter Seeds","quantity":2,"sparks":80}]}}],"nextCursor":null})"
-            "\n"},
-           {"a refund under way",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":)" + refund + "}",
-            {purchases(refund)},
-            refunded},
-           {"asked again, it has moved on",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":)" + refund + "}",
-            {purchases(refund)},
-            refunded.substr(0, refunded.find("processing")) + "confirmed" +
-                refunded.substr(refunded.find("processing") + 10)},
-           {"a purchase without refunds",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"command-2b7e55d1"}})",
-            {purchases(R"({"kind":"refund","commandId":"command-2b7e55d1"})")},
-            R"(ok {"kind":"refund","playerId":"player-demo","commandId":"command-2b7e55d1","refunds":[]})"
-            "\n"},
-           {"a purchase the ledger does not hold",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"nope"}})",
-            {purchases(R"({"kind":"refund","commandId":"nope"})")},
-            "err \"not_found\"\n"},
-           {"another player's history is refused",
-            "desktop_purchases",
-            R"({"playerId":"p9","action":{"kind":"page"}})",
-            {logged_request(R"({"purchases":{"player_id":"p9","action":{"kind":"page","cursor":null}}})")},
-            "err \"sign_in_required\"\n"},
-           {"a cursor making the body over 4,096 bytes is never sent",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":{"kind":"page","cursor":")" + std::string(4'100, 'c') + R"("}})",
-            {},
-            "err \"unavailable\"\n"},
-           {"a refund with a member of the page kind never reaches the daemon",
-            "desktop_purchases",
-            R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"x","cursor":null}})",
-            {},
-            "err \"invalid args `action` for command `desktop_purchases`: unknown field `cursor`, expected "
-            "`commandId`\"\n"},
-       });
+  play(
+      world,
+      {
+          {"the second page of receipts, newest first",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":{"kind":"page","cursor":"ledger/4"}})",
+           {purchases(R"({"kind":"page","cursor":"ledger/4"})")},
+           R"(ok {"kind":"page","playerId":"player-demo","receipts":[{"receiptId":"receipt-09f8e7d6","commandId":"command-09f8e7d6","operation":"CATALOG_PURCHASE","status":"completed","createdAt":"2026-10-14T19:30:00Z","purchase":{"gameName":"Hollow Meadow","totalSparks":80,"items":[{"name":"Starter Seeds","quantity":2,"sparks":80}]}}],"nextCursor":null})"
+           "\n"},
+          {"a refund under way",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":)" + refund + "}",
+           {purchases(refund)},
+           refunded},
+          {"asked again, it has moved on",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":)" + refund + "}",
+           {purchases(refund)},
+           refunded.substr(0, refunded.find("processing")) + "confirmed" +
+               refunded.substr(refunded.find("processing") + 10)},
+          {"a purchase without refunds",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"command-2b7e55d1"}})",
+           {purchases(R"({"kind":"refund","commandId":"command-2b7e55d1"})")},
+           R"(ok {"kind":"refund","playerId":"player-demo","commandId":"command-2b7e55d1","refunds":[]})"
+           "\n"},
+          {"a purchase the ledger does not hold",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"nope"}})",
+           {purchases(R"({"kind":"refund","commandId":"nope"})")},
+           "err \"not_found\"\n"},
+          {"another player's history is refused",
+           "desktop_purchases",
+           R"({"playerId":"p9","action":{"kind":"page"}})",
+           {logged_request(R"({"purchases":{"player_id":"p9","action":{"kind":"page","cursor":null}}})")},
+           "err \"sign_in_required\"\n"},
+          {"a cursor making the body over 4,096 bytes is never sent",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":{"kind":"page","cursor":")" + std::string(4'100, 'c') +
+               R"("}})",
+           {},
+           "err \"unavailable\"\n"},
+          {"a refund with a member of the page kind never reaches the daemon",
+           "desktop_purchases",
+           R"({"playerId":"player-demo","action":{"kind":"refund","commandId":"x","cursor":null}})",
+           {},
+           "err \"invalid args `action` for command `desktop_purchases`: unknown field `cursor`, expected "
+           "`commandId`\"\n"},
+      });
 }
 
 }  // namespace

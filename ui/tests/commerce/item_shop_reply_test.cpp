@@ -54,8 +54,8 @@ TEST(ItemShopReplies, AStrictRecordWithAnUnknownMemberFailsTheWholeReply) {
   const std::vector<Case> cases{
       {"an unknown member of the state is dropped", R"({"playerId":"p-1","note":1})",
        R"(ok {"playerId":"p-1","balance":null,"saved":null,"purchase":null,"bundle":null,"problem":null})"},
-      {"an unknown member of the saved request", R"({"playerId":"p-1","saved":{"gameId":"g","requestId":"r","x":1}})",
-       "err unavailable"},
+      {"an unknown member of the saved request",
+       R"({"playerId":"p-1","saved":{"gameId":"g","requestId":"r","x":1}})", "err unavailable"},
       {"an unknown member of the saved bundle",
        R"({"playerId":"p-1","saved":{"gameId":"g","bundle":{"key":"k","version":"1","x":1},"requestId":"r"}})",
        "err unavailable"},
@@ -74,9 +74,10 @@ TEST(ItemShopReplies, ThePriceAndOwnedItemsShareTheItemShopsProblems) {
   const auto price = [] { return outcome(desktop_bundle_price("p-1", "g", "k")); };
   EXPECT_EQ(answered(R"({"state":"item_purchase_rejected","version":16,"problem":"price_changed"})", price),
             "err price_changed");
-  EXPECT_EQ(answered(R"({"state":"owned_items","version":16,"owned":{"playerId":"p-1","gameId":"g","itemIds":[]}})",
-                     price),
-            "err unavailable");
+  EXPECT_EQ(
+      answered(R"({"state":"owned_items","version":16,"owned":{"playerId":"p-1","gameId":"g","itemIds":[]}})",
+               price),
+      "err unavailable");
   EXPECT_EQ(answered(R"({"state":"purchases_rejected","version":16,"problem":"rate_limited"})",
                      [] { return outcome(desktop_purchases("p-1", orlume::auth::purchases::PageAsked{})); }),
             "err unavailable");

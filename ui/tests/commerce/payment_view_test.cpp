@@ -47,17 +47,30 @@ TEST(PaymentViewNavigation, EndsAtReturnAddressesAndLoadsOnlyPublicHttpsSites) {
     Decision decision;
   };
   const Case cases[] = {
-      {"the sparks success page ends the payment as completed", &sparks,
-       "https://api.orlume.games/store/sparks/success", {false, "completed"}},
-      {"the sparks cancel page ends it as cancelled", &sparks, "https://api.orlume.games/store/sparks/cancel",
+      {"the sparks success page ends the payment as completed",
+       &sparks,
+       "https://api.orlume.games/store/sparks/success",
+       {false, "completed"}},
+      {"the sparks cancel page ends it as cancelled",
+       &sparks,
+       "https://api.orlume.games/store/sparks/cancel",
        {false, "cancelled"}},
-      {"the game page naming the purchase ends it as completed", &game,
-       "https://orlume.games/games/lantern?purchase=gpu_1", {false, "completed"}},
-      {"the game page without a query ends it as cancelled", &game, "https://orlume.games/games/lantern",
+      {"the game page naming the purchase ends it as completed",
+       &game,
+       "https://orlume.games/games/lantern?purchase=gpu_1",
+       {false, "completed"}},
+      {"the game page without a query ends it as cancelled",
+       &game,
+       "https://orlume.games/games/lantern",
        {false, "cancelled"}},
-      {"the game page naming another purchase is an ordinary page", &game,
-       "https://orlume.games/games/lantern?purchase=gpu_2", {true}},
-      {"a sparks return is no return for a game", &game, "https://api.orlume.games/store/sparks/success", {true}},
+      {"the game page naming another purchase is an ordinary page",
+       &game,
+       "https://orlume.games/games/lantern?purchase=gpu_2",
+       {true}},
+      {"a sparks return is no return for a game",
+       &game,
+       "https://api.orlume.games/store/sparks/success",
+       {true}},
       {"the checkout page itself", &sparks, PAGE, {true}},
       {"the blank page", &sparks, "about:blank", {true}},
       {"plain http", &sparks, "http://checkout.stripe.com/c/pay/cs_test_a1", {false}},
@@ -138,7 +151,8 @@ TEST_F(PaymentView, MountsOnceAtTheFrameAndFollowsResizesAndScale) {
                                                       "placed 341,88 718x379"}));
   const auto record = app_.backend->webview_record(VIEW);
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->spec.isolation, platform::Isolation::per_view) << "its website data lives and dies with it";
+  EXPECT_EQ(record->spec.isolation, platform::Isolation::per_view)
+      << "its website data lives and dies with it";
   EXPECT_EQ(record->spec.url, PAGE);
   EXPECT_EQ(record->spec.window_label, "main");
 }
@@ -170,9 +184,9 @@ TEST_F(PaymentView, AReturnAddressEndsTheSessionWithoutLoadingIt) {
   navigate("https://api.orlume.games/store/sparks/success");
   ASSERT_TRUE(announced_last("main null"));
   EXPECT_FALSE(view_exists());
-  EXPECT_EQ(view_changes(), (std::vector<std::string>{"placed 241,88 718x679", "refused http://example.com/3ds",
-                                                      "refused https://api.orlume.games/store/sparks/success",
-                                                      "closed"}));
+  EXPECT_EQ(view_changes(),
+            (std::vector<std::string>{"placed 241,88 718x679", "refused http://example.com/3ds",
+                                      "refused https://api.orlume.games/store/sparks/success", "closed"}));
   EXPECT_EQ(app_.call("desktop_checkout_state").json, "null");
 }
 
@@ -199,9 +213,9 @@ TEST_F(PaymentView, ANewWindowHidesTheViewAndAsksForTheBrowser) {
       R"(main {"id":1,"playerId":"p1","accountRevision":4,"orderId":"spo_1","browserRequired":true})";
   ASSERT_TRUE(announced_last(required));
   EXPECT_EQ(command("desktop_checkout_mount", 1).json, "null") << "the hidden view stays hidden";
-  EXPECT_EQ(view_changes(), (std::vector<std::string>{"placed 241,88 718x679", "refused new window",
-                                                      "refused download https://example.com/receipt.pdf",
-                                                      "hidden"}));
+  EXPECT_EQ(view_changes(),
+            (std::vector<std::string>{"placed 241,88 718x679", "refused new window",
+                                      "refused download https://example.com/receipt.pdf", "hidden"}));
   EXPECT_EQ(app().window_labels(), std::vector<std::string>{"main"}) << "no window opened";
 }
 

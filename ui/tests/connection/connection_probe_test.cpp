@@ -73,9 +73,14 @@ class Sandbox {
     fs::permissions(probe_program(), fs::perms::owner_all);
     write_file(root_ / "bin" / "orlume-desktop-daemon",
                "#!/bin/sh\n"
-               "echo $$ > '" + (root_ / "daemon.pid").string() + "'\n"
-               "printf '%s\\n' \"$@\" > '" + (root_ / "daemon.args").string() + "'\n"
-               "exec '" + orlume::testing::built_program("orlume-desktop-daemon").string() + "' \"$@\"" +
+               "echo $$ > '" +
+                   (root_ / "daemon.pid").string() +
+                   "'\n"
+                   "printf '%s\\n' \"$@\" > '" +
+                   (root_ / "daemon.args").string() +
+                   "'\n"
+                   "exec '" +
+                   orlume::testing::built_program("orlume-desktop-daemon").string() + "' \"$@\"" +
                    (scenario.empty() ? "" : " --scenario " + scenario) + "\n");
     fs::permissions(root_ / "bin" / "orlume-desktop-daemon", fs::perms::owner_all);
     fs::create_directories(root_ / "data");
@@ -135,11 +140,10 @@ TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
   ASSERT_TRUE(orlume::testing::daemon_listens_within(sandbox.control_directory(), 10s));
 
   const std::string out = sandbox.probe({"invoke", "desktop_connect", kConnect});
-  EXPECT_EQ(out,
-            kNoGames +
-            "channel onStatus {\"state\":\"connecting\"}\n"
-            "channel onStatus {\"state\":\"disconnected\"}\n"
-            "err \"Orlume could not connect. Try again.\"\n");
+  EXPECT_EQ(out, kNoGames +
+                     "channel onStatus {\"state\":\"connecting\"}\n"
+                     "channel onStatus {\"state\":\"disconnected\"}\n"
+                     "err \"Orlume could not connect. Try again.\"\n");
   EXPECT_FALSE(sandbox.daemon_started());
   foreign.close_input();
   foreign.wait();
@@ -148,11 +152,10 @@ TEST(DesktopConnect, RefusesADaemonThatThisApplicationDidNotStart) {
 TEST(DesktopConnect, GivesUpOnADaemonThatNeverListensAndClosesItsInput) {
   Sandbox sandbox("never-bind");
   const std::string out = sandbox.probe({"invoke", "desktop_connect", kConnect});
-  EXPECT_EQ(out,
-            kNoGames +
-            "channel onStatus {\"state\":\"connecting\"}\n"
-            "channel onStatus {\"state\":\"disconnected\"}\n"
-            "err \"Orlume could not connect. Try again.\"\n");
+  EXPECT_EQ(out, kNoGames +
+                     "channel onStatus {\"state\":\"connecting\"}\n"
+                     "channel onStatus {\"state\":\"disconnected\"}\n"
+                     "err \"Orlume could not connect. Try again.\"\n");
   ASSERT_TRUE(sandbox.daemon_started());
   EXPECT_TRUE(gone_within(sandbox.daemon_pid(), 10s));
   EXPECT_NE(sandbox.helper_log().find("helper_stopping reason=stdin_closed"), std::string::npos);

@@ -8,7 +8,9 @@
 namespace orlume::native {
 namespace {
 
-auth::Account account(std::string_view text) { return json::read_text<auth::Account>(text).value_or(auth::Account{}); }
+auth::Account account(std::string_view text) {
+  return json::read_text<auth::Account>(text).value_or(auth::Account{});
+}
 orlume::library::Snapshot library(std::string_view text) {
   return json::read_text<orlume::library::Snapshot>(text).value_or(orlume::library::Snapshot{});
 }
@@ -27,7 +29,8 @@ constexpr std::string_view kWrittenLibrary =
     R"("checkingUpdates":false,"movingStorage":false,"managementProblem":null})";
 
 TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
-  const environment::PasswordReset reset{environment::PasswordReset::Website{"https://orlume.example/auth/forgot-password"}};
+  const environment::PasswordReset reset{
+      environment::PasswordReset::Website{"https://orlume.example/auth/forgot-password"}};
   struct Case {
     Connection status;
     std::string golden;
@@ -35,16 +38,20 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
       {connection::Connecting{}, R"({"state":"connecting"})"},
       // The account is written by its own writer: every member in its order, "deleteAfter" only when
       // present.
-      {connection::Connected{account(R"({"status":"signed_out","revision":3})"), library(kDaemonLibrary), reset},
+      {connection::Connected{account(R"({"status":"signed_out","revision":3})"), library(kDaemonLibrary),
+                             reset},
        R"({"state":"connected","account":{"revision":3,"status":"signed_out","player":null,"problem":null},)"
-       R"("library":)" + std::string(kWrittenLibrary) + ","
-       R"("password_reset":{"kind":"website","url":"https://orlume.example/auth/forgot-password"}})"},
+       R"("library":)" +
+           std::string(kWrittenLibrary) +
+           ","
+           R"("password_reset":{"kind":"website","url":"https://orlume.example/auth/forgot-password"}})"},
       {connection::Account{account(R"({"deleteAfter":"2027-01-01T00:00:00Z","status":"error","revision":9,)"
                                    R"("problem":"account_closed","email":"a@b.c"})")},
        R"({"state":"account","account":{"revision":9,"status":"error","player":null,"problem":"account_closed",)"
        R"("deleteAfter":"2027-01-01T00:00:00Z"}})"},
       // The library is written anew by its own writer, never passed on as the daemon's text.
-      {connection::Library{library(kDaemonLibrary)}, R"({"state":"library","library":)" + std::string(kWrittenLibrary) + "}"},
+      {connection::Library{library(kDaemonLibrary)},
+       R"({"state":"library","library":)" + std::string(kWrittenLibrary) + "}"},
       {connection::WebGames{{.player_id = std::nullopt, .account_revision = std::nullopt, .games = {}}},
        R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})"},
       {connection::WebGames{{.player_id = "p-1", .account_revision = 4, .games = {{"g-a", "web-game-2"}}}},
@@ -71,12 +78,14 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
 
 TEST(ConnectionStatus, ConnectedCarriesTheProductionPasswordResetPage) {
   const environment::Environment production(environment::Environment::Production);
-  auto written =
-      write_status(connection::Connected{auth::Account{}, library(kDaemonLibrary), production.password_reset()});
+  auto written = write_status(
+      connection::Connected{auth::Account{}, library(kDaemonLibrary), production.password_reset()});
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, R"({"state":"connected","account":{"revision":0,"status":"signed_out","player":null,)"
-                      R"("problem":null},"library":)" + std::string(kWrittenLibrary) + R"(,"password_reset":)"
-                      R"({"kind":"website","url":"https://account.orlume.games/auth/forgot-password"}})");
+                      R"("problem":null},"library":)" +
+                          std::string(kWrittenLibrary) +
+                          R"(,"password_reset":)"
+                          R"({"kind":"website","url":"https://account.orlume.games/auth/forgot-password"}})");
 }
 
 }  // namespace

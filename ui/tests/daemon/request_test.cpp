@@ -47,7 +47,8 @@ protocol::Command install() {
   return protocol::command::Install{.game_id = "g-1", .title = "Tiny Tower"};
 }
 protocol::Command game_checkout() {
-  return protocol::command::GameCheckout{.player_id = "p-1", .action = orlume::auth::game_checkout::Check{"gp-1"}};
+  return protocol::command::GameCheckout{.player_id = "p-1",
+                                         .action = orlume::auth::game_checkout::Check{"gp-1"}};
 }
 protocol::Command mod() {
   return protocol::command::Mod{.action = mods::action::Status{}};
@@ -115,8 +116,8 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
       {"a rejection whose problem is not text", [] { return outcome(INSTALL, install()); }, Daemon::scripted,
        replying(reply(R"({"state":"install_rejected","version":16,"problem":{"code":"disk_full"}})")),
        "err delivery_unavailable"},
-      {"a rejection whose problem is not one of the family's codes", [] { return outcome(INSTALL, install()); },
-       Daemon::scripted,
+      {"a rejection whose problem is not one of the family's codes",
+       [] { return outcome(INSTALL, install()); }, Daemon::scripted,
        replying(reply(R"({"state":"install_rejected","version":16,"problem":"Not_enough_space"})")),
        "err delivery_unavailable"},
       {"another family's reply kind", [] { return outcome(INSTALL, install()); }, Daemon::scripted,

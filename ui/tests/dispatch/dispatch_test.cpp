@@ -85,8 +85,9 @@ TEST(Dispatch, TheCommandAuthorityDecidesBeforeTheDispatcher) {
   EXPECT_EQ(fixture.call("desktop_purchase_message").json,
             R"("Command desktop_purchase_message not allowed by ACL")");
   // Granted: the dispatcher answers, here refusing the missing argument.
-  EXPECT_EQ(fixture.call("desktop_private_join").json,
-            R"("invalid args `requestId` for command `desktop_private_join`: command desktop_private_join missing required key requestId")");
+  EXPECT_EQ(
+      fixture.call("desktop_private_join").json,
+      R"("invalid args `requestId` for command `desktop_private_join`: command desktop_private_join missing required key requestId")");
 }
 
 // ---- rows run as tasks, on a table of the test's own ----

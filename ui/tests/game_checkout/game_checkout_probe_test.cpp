@@ -13,7 +13,10 @@ namespace {
 
 namespace t = orlume::testing;
 
-std::string prompt(std::uint64_t total, const std::string& tail = R"("state":"awaiting_approval","expiresAt":"t","lines":[{"name":"Lamp oil","quantity":1,"unitSparks":15,"lineSparks":15}],"totalSparks":)") {
+std::string prompt(
+    std::uint64_t total,
+    const std::string& tail =
+        R"("state":"awaiting_approval","expiresAt":"t","lines":[{"name":"Lamp oil","quantity":1,"unitSparks":15,"lineSparks":15}],"totalSparks":)") {
   return R"({"id":"prompt-1","playerId":"player-demo","gameId":"g-lantern","gameName":"Lantern Circuit","gamePid":4242,"requestId":"request-1","version":2,)" +
          tail + std::to_string(total);
 }
@@ -22,15 +25,17 @@ std::string prompt(std::uint64_t total, const std::string& tail = R"("state":"aw
 class PromptWorld : public t::ProbeWorld {
  public:
   explicit PromptWorld(std::uint64_t total)
-      : ProbeWorld("normal",
-                   {{"game_checkout.json",
-                     R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":)" +
-                         prompt(total) + R"(,"decided":false}}}]})"}}) {
+      : ProbeWorld(
+            "normal",
+            {{"game_checkout.json",
+              R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":{"revision":1,"prompt":)" +
+                  prompt(total) + R"(,"decided":false}}}]})"}}) {
     EXPECT_TRUE(ready());
   }
 
   std::string answer(const std::string& action) {
-    const auto outcome = invoke("desktop_game_checkout", R"({"playerId":"player-demo","action":)" + action + "}");
+    const auto outcome =
+        invoke("desktop_game_checkout", R"({"playerId":"player-demo","action":)" + action + "}");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     return outcome.out;
   }
@@ -47,12 +52,14 @@ TEST(GameCheckoutProbe, EachAnswerMovesThePromptAsTheDemoWorldDoes) {
   const std::vector<Case> cases{
       {"a confirm pays from the wallet", 15, R"({"kind":"confirm","promptId":"prompt-1","version":2})",
        R"("state":"purchased","expiresAt":"t")"},
-      {"the balance after paying", 15, R"({"kind":"confirm","promptId":"prompt-1","version":2})", R"("balance":235,)"},
-      {"a confirm beyond the wallet is rejected", 900, R"({"kind":"confirm","promptId":"prompt-1","version":2})",
-       R"("state":"rejected")"},
+      {"the balance after paying", 15, R"({"kind":"confirm","promptId":"prompt-1","version":2})",
+       R"("balance":235,)"},
+      {"a confirm beyond the wallet is rejected", 900,
+       R"({"kind":"confirm","promptId":"prompt-1","version":2})", R"("state":"rejected")"},
       {"for want of sparks", 900, R"({"kind":"confirm","promptId":"prompt-1","version":2})",
        R"("errorCode":"insufficient_funds","decided":true)"},
-      {"a confirm of older terms", 15, R"({"kind":"confirm","promptId":"prompt-1","version":1})", R"(err "changed")"},
+      {"a confirm of older terms", 15, R"({"kind":"confirm","promptId":"prompt-1","version":1})",
+       R"(err "changed")"},
       {"a cancel declines", 15, R"({"kind":"cancel","promptId":"prompt-1"})", R"("state":"declined")"},
       {"a check answers the state", 15, R"({"kind":"check","promptId":"prompt-1"})",
        R"(ok {"revision":1,"prompt":{"id":"prompt-1")"},
@@ -60,7 +67,8 @@ TEST(GameCheckoutProbe, EachAnswerMovesThePromptAsTheDemoWorldDoes) {
        R"(ok {"revision":2,"prompt":null})"},
       {"an answer to another prompt", 15, R"({"kind":"cancel","promptId":"prompt-0"})", R"(err "expired")"},
       {"a cancel with a version is refused before the daemon", 15,
-       R"({"kind":"cancel","promptId":"prompt-1","version":2})", "unknown field `version`, expected `promptId`"},
+       R"({"kind":"cancel","promptId":"prompt-1","version":2})",
+       "unknown field `version`, expected `promptId`"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -73,7 +73,8 @@ class StagedBundle {
     fs::create_directories(contents_ / "MacOS");
     const fs::path helper = contents_ / "Helpers/Orlume Checkout Presenter.app/Contents/MacOS";
     fs::create_directories(helper);
-    fs::copy_file(fs::path(ORLUME_BINARY_DIR) / "bin" / "orlume-fake-presenter", helper / "orlume-checkout-presenter");
+    fs::copy_file(fs::path(ORLUME_BINARY_DIR) / "bin" / "orlume-fake-presenter",
+                  helper / "orlume-checkout-presenter");
     fs::create_directories(pages());
   }
   void behave(const std::string& behaviour) { t::write_file(pages() / "behaviour", behaviour); }
@@ -155,7 +156,8 @@ TEST_F(Presenter, AReadyPresenterReceivesThePromptWithItsSpendingOnce) {
   ASSERT_EQ(received.size(), 1u);
   auto expected = orlume::json::write_sorted(prompt_state(1, "gp-1"));
   ASSERT_TRUE(expected.has_value());
-  EXPECT_EQ(received[0], R"({"checkout":)" + *expected + R"(,"epoch":2,"kind":"snapshot","spending":"allowed"})");
+  EXPECT_EQ(received[0],
+            R"({"checkout":)" + *expected + R"(,"epoch":2,"kind":"snapshot","spending":"allowed"})");
   EXPECT_TRUE(presenting(kFirst));
 }
 
@@ -194,7 +196,8 @@ TEST_F(Presenter, EveryPresenterThatFailsEndsItsPresentation) {
 
 TEST_F(Presenter, APromptWithoutAGameProcessIsNotPresented) {
   bundle_.behave("ready");
-  for (const std::optional<std::uint32_t> pid : {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{0}}) {
+  for (const std::optional<std::uint32_t> pid :
+       {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{0}}) {
     auto state = prompt_state(pid ? 2 : 1, pid ? "gp-zero" : "gp-none");
     state.prompt->game_pid = pid;
     const std::string id = state.prompt->id;
@@ -248,9 +251,10 @@ TEST_F(Presenter, ASecondAnswerWhileOneIsAtTheDaemonIsBusy) {
   ASSERT_TRUE(std::holds_alternative<purchase::DaemonRequest>(first));
   // The second comes from a purchase window of the same epoch.
   open_purchase_window(app(), kFirst);
-  const auto answer = app_.call("desktop_purchase_message",
-                                R"({"message":{"kind":"action","id":8,"epoch":2,"action":{"kind":"check","promptId":"gp-1"}}})",
-                                "purchase-2");
+  const auto answer = app_.call(
+      "desktop_purchase_message",
+      R"({"message":{"kind":"action","id":8,"epoch":2,"action":{"kind":"check","promptId":"gp-1"}}})",
+      "purchase-2");
   EXPECT_EQ(answer.json, "null");
   ASSERT_TRUE(until([&] { return bundle_.received().size() == 2; }));
   EXPECT_EQ(bundle_.received()[1], R"({"id":8,"kind":"reply","problem":"busy"})");
@@ -264,7 +268,8 @@ TEST_F(Presenter, ClosingAPurchaseWindowDismissesItsPromptAndKeepsTheWindow) {
   app_.backend->user_closes("purchase-2");
   // The dismiss went to the daemon with request id 0; its answer goes to the presenter.
   ASSERT_TRUE(until([&] { return bundle_.received().size() == 2; }));
-  EXPECT_NE(bundle_.received()[1].find(R"("id":0,"kind":"reply")"), std::string::npos) << bundle_.received()[1];
+  EXPECT_NE(bundle_.received()[1].find(R"("id":0,"kind":"reply")"), std::string::npos)
+      << bundle_.received()[1];
   EXPECT_NE(bundle_.received()[1].find(R"("prompt":null)"), std::string::npos) << bundle_.received()[1];
   EXPECT_TRUE(app().window("purchase-2").has_value());
 }
@@ -274,7 +279,8 @@ TEST_F(Presenter, AWishForSparksCancelsThePromptAndOpensTheSparksPage) {
   push(prompt_state(1, "gp-1"));
   ASSERT_TRUE(until([&] { return has_snapshot(); }));
   open_purchase_window(app(), kFirst);
-  const auto answer = app_.call("desktop_purchase_message", R"({"message":{"kind":"sparks","epoch":2}})", "purchase-2");
+  const auto answer =
+      app_.call("desktop_purchase_message", R"({"message":{"kind":"sparks","epoch":2}})", "purchase-2");
   EXPECT_EQ(answer.json, "null");
   const auto link_told = [&] {
     for (const auto& event : app_.journal->all<orlume::platform::headless::entry::Event>())
@@ -305,7 +311,8 @@ TEST_F(Presenter, MessagesForAnotherEpochOrPromptAreIgnoredAndANonCanonicalWindo
   window.label = "purchase-02";
   window.url = std::string(orlume::context::product::kMainPageUrl);
   ASSERT_TRUE(app().create_window(std::move(window)));
-  const auto refused = app_.call("desktop_purchase_message", R"({"message":{"kind":"ready"}})", "purchase-02");
+  const auto refused =
+      app_.call("desktop_purchase_message", R"({"message":{"kind":"ready"}})", "purchase-02");
   EXPECT_EQ(refused.json, R"("Not a purchase window")");
 }
 
@@ -357,11 +364,13 @@ TEST(PurchaseMessage, TheReaderTakesEachKindWithItsOwnMembersOnly) {
       {R"({"kind":"sparks","epoch":3,"x":1})", "unknown field `x`, expected `epoch`"},
       {R"({"kind":"sparks","epoch":-1})", "invalid value: integer `-1`, expected u64"},
       {R"({"kind":"sparks"})", "missing field `epoch`"},
-      {R"({"kind":"Ready"})", "unknown variant `Ready`, expected one of `ready`, `resize`, `action`, `sparks`"},
+      {R"({"kind":"Ready"})",
+       "unknown variant `Ready`, expected one of `ready`, `resize`, `action`, `sparks`"},
       {R"({"kind":"ready","kind":"ready"})", "duplicate field `kind`"},
       {R"({"kind":"action","id":1,"epoch":1,"action":{"kind":"cancel","promptId":"p","version":1}})",
        "unknown field `version`, expected `promptId`"},
-      {R"({"kind":"action","id":1,"epoch":1,"note":2})", "unknown field `note`, expected one of `id`, `epoch`, `action`"},
+      {R"({"kind":"action","id":1,"epoch":1,"note":2})",
+       "unknown field `note`, expected one of `id`, `epoch`, `action`"},
       {R"({"kind":"sparks","epoch":3} x)", "*"},
       {"", "*"},
   };

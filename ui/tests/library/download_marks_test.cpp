@@ -1,4 +1,5 @@
-// The analytics marks of desktop_download and desktop_install against the stand-in daemon: what is marked before the daemon is asked stays, a play the daemon refused is no play.
+// The analytics marks of desktop_download and desktop_install against the stand-in daemon: what is marked
+// before the daemon is asked stays, a play the daemon refused is no play.
 
 #include <gtest/gtest.h>
 
@@ -51,18 +52,21 @@ TEST_F(DownloadMarks, APlayTheDaemonRefusesRecordsNoPlayWhileACancelIsMarkedWhat
   EXPECT_FALSE(play.ok);
   EXPECT_EQ(play.json, R"("not_owned")");
 
-  auto cancel = application_.headless.call("desktop_download", R"({"gameId":"game_copper","action":"cancel"})");
+  auto cancel =
+      application_.headless.call("desktop_download", R"({"gameId":"game_copper","action":"cancel"})");
   EXPECT_EQ(cancel.json, R"("not_owned")");
   EXPECT_TRUE(look([](Analytics& state) { return state.cancelled_games.contains("game_copper"); }));
 
-  auto accepted = application_.headless.call("desktop_download", R"({"gameId":"game_lantern","action":"play"})");
+  auto accepted =
+      application_.headless.call("desktop_download", R"({"gameId":"game_lantern","action":"play"})");
   EXPECT_EQ(accepted.json, "null");
   // Only the accepted play counts: one, however far the sender has taken it. A batch on its way to
   // the endpoint is counted nowhere for a moment, so a count can read low but never high.
   EXPECT_TRUE(application_.eventually([&] { return plays() == 1; }));
   EXPECT_LE(plays(), 1u);
 
-  auto install = application_.headless.call("desktop_install", R"({"gameId":"game_copper","title":"Copper Harbor"})");
+  auto install =
+      application_.headless.call("desktop_install", R"({"gameId":"game_copper","title":"Copper Harbor"})");
   EXPECT_EQ(install.json, R"("release_unavailable")") << "the game is not in the catalogue";
   EXPECT_TRUE(look([](Analytics& state) { return state.requested_games.contains("game_copper"); }))
       << "an install is marked as the player's own before the daemon is asked";

@@ -22,7 +22,8 @@ orlume::library::Snapshot state(const std::vector<std::string>& items, std::stri
 }
 
 std::string item(std::string_view status, std::string_view title = "Lantern", std::string_view game = "g1") {
-  return library_item({.game_id = std::string(game), .status = std::string(status), .title = std::string(title)});
+  return library_item(
+      {.game_id = std::string(game), .status = std::string(status), .title = std::string(title)});
 }
 
 std::string private_item(std::string_view status) {
@@ -39,18 +40,24 @@ TEST(ReadyToPlay, OnlyADownloadThatCompletesForTheSamePlayerWithNotificationsOnA
   };
   const Case cases[] = {
       {"downloading to complete", state({item("downloading")}), state({item("complete")}), {"Lantern"}},
-      {"queued and verifying count too", state({item("queued"), item("verifying", "Orbit", "g2")}),
-       state({item("complete"), item("complete", "Orbit", "g2")}), {"Lantern", "Orbit"}},
+      {"queued and verifying count too",
+       state({item("queued"), item("verifying", "Orbit", "g2")}),
+       state({item("complete"), item("complete", "Orbit", "g2")}),
+       {"Lantern", "Orbit"}},
       {"notifications off", state({item("downloading")}), state({item("complete")}, "player-1", false), {}},
       {"paused before", state({item("paused")}), state({item("complete")}), {}},
       {"failed before", state({item("failed")}), state({item("complete")}), {}},
       {"already complete", state({item("complete")}), state({item("complete")}), {}},
       {"new to the library and complete", state({}), state({item("complete")}), {}},
       {"another player", state({item("downloading")}, "player-2"), state({item("complete")}), {}},
-      {"only the private version that changed", state({item("complete"), private_item("downloading")}),
-       state({item("complete"), private_item("complete")}), {"Lantern beta"}},
-      {"the public release is another item than the private one", state({private_item("downloading")}),
-       state({item("complete")}), {}},
+      {"only the private version that changed",
+       state({item("complete"), private_item("downloading")}),
+       state({item("complete"), private_item("complete")}),
+       {"Lantern beta"}},
+      {"the public release is another item than the private one",
+       state({private_item("downloading")}),
+       state({item("complete")}),
+       {}},
   };
   for (const Case& c : cases) EXPECT_EQ(integration::ready_to_play(c.last, c.now), c.titles) << c.why;
 }

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "orlume/client/request.hpp"
-#include "orlume/library/snapshot.hpp"
-#include "orlume/protocol/response.hpp"
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/deadline.hpp"
+#include "orlume/library/snapshot.hpp"
+#include "orlume/protocol/response.hpp"
 #include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/run.hpp"
@@ -110,7 +110,8 @@ TEST_F(LibraryFlow, AGameIsInstalledPlayedInItsOwnWindowClosedAndUninstalled) {
   EXPECT_EQ(invoke("desktop_download", R"({"gameId":"game-010","action":"play"})"), "ok null\n");
   ASSERT_TRUE(until([](const Item& item) { return item.launch == LaunchStatus::running; }));
   // The demo game's window, titled with the game's name.
-  const std::string window = output_of("xdotool search --sync --name '^" + std::string(kTitle) + "$' | head -n 1");
+  const std::string window =
+      output_of("xdotool search --sync --name '^" + std::string(kTitle) + "$' | head -n 1");
   ASSERT_FALSE(window.empty()) << "the game's window appears";
 
   EXPECT_EQ(std::system((close_request_program + " " + window).c_str()), 0);

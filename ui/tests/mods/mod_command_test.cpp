@@ -33,7 +33,8 @@ class ModCommand : public ::testing::Test {
   std::string invoke(const std::string& action) {
     orlume::testing::ProbeOptions options;
     options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run = orlume::testing::probe({"invoke", "desktop_mod", R"({"action":)" + action + "}"}, options);
+    const auto run =
+        orlume::testing::probe({"invoke", "desktop_mod", R"({"action":)" + action + "}"}, options);
     EXPECT_EQ(run.status, 0);
     std::string last;
     std::istringstream lines(run.out);
@@ -41,9 +42,7 @@ class ModCommand : public ::testing::Test {
     return last;
   }
 
-  std::vector<std::string> requests() const {
-    return orlume::testing::read_lines(log_);
-  }
+  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
 
   orlume::testing::TempDir root_;
   fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
@@ -60,8 +59,9 @@ TEST_F(ModCommand, AnActionThatDoesNotReadIsRefusedBeforeAnythingIsSent) {
       {R"({"kind":"status","game":"tf2"})", "unknown field `game`, there are no fields"},
       {R"({"kind":"install_prerequisite"})", "missing field `game`"},
       {R"({"kind":"install_prerequisite","game":"hl2"})", "unknown variant `hl2`"},
-      {R"({"kind":"Status"})", "unknown variant `Status`, expected one of `status`, `check`, `install`, `play`, "
-                               "`remove`, `install_prerequisite`"},
+      {R"({"kind":"Status"})",
+       "unknown variant `Status`, expected one of `status`, `check`, `install`, `play`, "
+       "`remove`, `install_prerequisite`"},
       {R"({})", "missing field `kind`"},
   };
   for (const Case& c : cases) {
@@ -74,15 +74,18 @@ TEST_F(ModCommand, AnActionThatDoesNotReadIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(ModCommand, TheInstallerAnswersWithItsSnapshotAndRefusesWithItsMessage) {
   start();
-  EXPECT_EQ(invoke(R"({"kind":"status"})"),
-            R"(ok {"phase":"needs_prerequisites","version":"2.4.1","folder":null,"message":"Install Team Fortress 2 )"
-            R"(and Source SDK Base 2013 Multiplayer from Steam first.","missing":["tf2","source_sdk"],"removable":false})");
+  EXPECT_EQ(
+      invoke(R"({"kind":"status"})"),
+      R"(ok {"phase":"needs_prerequisites","version":"2.4.1","folder":null,"message":"Install Team Fortress 2 )"
+      R"(and Source SDK Base 2013 Multiplayer from Steam first.","missing":["tf2","source_sdk"],"removable":false})");
   EXPECT_EQ(invoke(R"({"kind":"install"})"), R"(err "QuillMere is not ready to install.")");
   const std::string asked = invoke(R"({"kind":"install_prerequisite","game":"source_sdk"})");
   EXPECT_TRUE(asked.starts_with(R"(ok {"phase":"checking")")) << asked;
   const auto sent = requests();
   ASSERT_EQ(sent.size(), 3U);
-  EXPECT_EQ(sent[2], R"({"version":16,"command":{"mod":{"action":{"kind":"install_prerequisite","game":"source_sdk"}}}})");
+  EXPECT_EQ(
+      sent[2],
+      R"({"version":16,"command":{"mod":{"action":{"kind":"install_prerequisite","game":"source_sdk"}}}})");
 }
 
 TEST_F(ModCommand, EveryOtherFailureIsOneSentence) {

@@ -18,7 +18,8 @@ constexpr std::string_view kToken = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8
 records::Invitation invitation() {
   auto made = records::Invitation::from_token(kToken);
   EXPECT_TRUE(made.has_value());
-  return made ? std::move(*made) : *records::Invitation::from_token("-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_s");
+  return made ? std::move(*made)
+              : *records::Invitation::from_token("-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_v7-_s");
 }
 
 struct SlotOnFakeClock : ::testing::Test {

@@ -64,9 +64,7 @@ class PrivateVersionCommands : public ::testing::Test, protected FakeClockState 
     open_links(*application_.app, args);
   }
 
-  std::vector<std::string> requests() const {
-    return orlume::testing::read_lines(log_);
-  }
+  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
 
   orlume::testing::TempDir root_;
   orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
@@ -92,11 +90,13 @@ TEST_F(PrivateVersionCommands, AJoinProceedsUntilThirtyMinutesHavePassed) {
   launch_with(link_of(kBeta));
   *now += 1799s;
   const std::string joined = answer("desktop_private_join", ids(1));
-  EXPECT_TRUE(joined.starts_with(R"(ok {"playerId":"player-demo","version":{"environmentId":"env_production")"))
+  EXPECT_TRUE(
+      joined.starts_with(R"(ok {"playerId":"player-demo","version":{"environmentId":"env_production")"))
       << joined;
   ASSERT_EQ(requests().size(), 1U);
   EXPECT_EQ(requests()[0], R"({"version":16,"command":{"private_version_redeem":{"player_id":"player-demo",)"
-                           R"("invitation":")" + std::string(kBeta) + R"("}}})");
+                           R"("invitation":")" +
+                               std::string(kBeta) + R"("}}})");
   *now += 1s;
   EXPECT_EQ(answer("desktop_private_join", ids(1)), R"(err "invalid_request")");
   EXPECT_EQ(answer("desktop_private_install", ids(1)), R"(err "invalid_release")") << "the slot was emptied";
@@ -118,17 +118,21 @@ TEST_F(PrivateVersionCommands, AnInstallSendsTheRedeemedVersionWithItsMacosTarge
   // The version goes back as it came, "expiresAt" written exactly as the page received it.
   const std::size_t version_at = joined.find(R"("version":{)");
   std::string version = joined.substr(version_at + 10, joined.size() - version_at - 11);
-  const std::string both = R"([{"platform":"windows","version":"0.9.7-beta"},{"platform":"macos","version":"0.9.7-beta"}])";
+  const std::string both =
+      R"([{"platform":"windows","version":"0.9.7-beta"},{"platform":"macos","version":"0.9.7-beta"}])";
   version.replace(version.find(both), both.size(), R"([{"platform":"macos","version":"0.9.7-beta"}])");
-  EXPECT_EQ(sent[1], R"({"version":16,"command":{"private_install":{"player_id":"player-demo","version":)" + version +
-                         "}}}");
+  EXPECT_EQ(sent[1], R"({"version":16,"command":{"private_install":{"player_id":"player-demo","version":)" +
+                         version + "}}}");
   EXPECT_EQ(answer("desktop_private_install", ids(1)), R"(err "busy")") << "the slot keeps the version";
-  EXPECT_EQ(answer("desktop_private_download",
-                   R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"release-beta-7","action":"pause"})"),
-            "ok null");
-  EXPECT_EQ(answer("desktop_private_download",
-                   R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"other","action":"pause"})"),
-            R"(err "invalid_release")");
+  EXPECT_EQ(
+      answer(
+          "desktop_private_download",
+          R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"release-beta-7","action":"pause"})"),
+      "ok null");
+  EXPECT_EQ(
+      answer("desktop_private_download",
+             R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"other","action":"pause"})"),
+      R"(err "invalid_release")");
 }
 
 TEST_F(PrivateVersionCommands, AFailedJoinStoresNothing) {
@@ -147,7 +151,8 @@ TEST_F(PrivateVersionCommands, AFailedJoinStoresNothing) {
     launch_with(link_of(c.token));
     ++request_id;
     EXPECT_EQ(answer("desktop_private_join", ids(request_id, c.player)), c.answer) << c.why;
-    EXPECT_EQ(answer("desktop_private_install", ids(request_id, c.player)), R"(err "sign_in_required")") << c.why;
+    EXPECT_EQ(answer("desktop_private_install", ids(request_id, c.player)), R"(err "sign_in_required")")
+        << c.why;
   }
   EXPECT_EQ(answer("desktop_private_close", R"({"requestId":3})"), "ok null");
   EXPECT_EQ(answer("desktop_private_join", ids(3)), R"(err "invalid_request")") << "closed";

@@ -108,7 +108,8 @@ TEST(QuitAcknowledgement, TheNativeDialogAsksWithItsThreeButtons) {
   EXPECT_EQ(dialog.title, "Quit Orlume Games?");
   EXPECT_EQ(dialog.message, "Orlume Games is not responding. Quitting also stops any game that is running.");
   EXPECT_EQ(dialog.buttons, (std::vector<std::string>{"Quit", "Reload window", "Cancel"}));
-  fixture.backend->run_until([&] { return !fixture.state.desktop->native_dialog_shown; }, std::chrono::seconds(10));
+  fixture.backend->run_until([&] { return !fixture.state.desktop->native_dialog_shown; },
+                             std::chrono::seconds(10));
   EXPECT_FALSE(fixture.state.desktop->native_dialog_shown);
   EXPECT_FALSE(fixture.state.desktop->quitting);
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "analytics_application.hpp"
-#include "orlume/testing/library_states.hpp"
 #include "headless_application.hpp"
 #include "orlume/native/social/observe_social.hpp"
+#include "orlume/testing/library_states.hpp"
 
 namespace orlume::native::test {
 
@@ -80,7 +80,8 @@ class SocialApplication {
                {R"({"revision":1,"status":"signed_in","player":{"userId":")" + player +
                 R"(","name":"Demo","handle":"demo"},"problem":null})"},
                100);
-    write_feed(demo / "library.json", "library", "library", {orlume::testing::library_snapshot({}, 1, player)}, 100);
+    write_feed(demo / "library.json", "library", "library",
+               {orlume::testing::library_snapshot({}, 1, player)}, 100);
     write_feed(demo / "social.json", "social", "social", {social}, 100);
     write_feed(
         demo / "onboarding.json", "onboarding", "onboarding",
@@ -92,13 +93,15 @@ class SocialApplication {
     write_feed(demo / "settings.json", "settings", "reply",
                {R"({"kind":"idea_email","playerId":"p-demo","enabled":false})"}, 100);
     write_feed(demo / "passport.json", "passport", "passport", {R"({"playerId":"p-demo","items":[]})"}, 100);
-    write_feed(demo / "referrals.json", "referrals", "referrals",
-               {R"({"playerId":"p-demo","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
-               100);
+    write_feed(
+        demo / "referrals.json", "referrals", "referrals",
+        {R"({"playerId":"p-demo","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
+        100);
     write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"}, 100);
-    write_file(demo / "commerce.json",
-               R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":")" +
-                   player + R"("},"account_revision":0}]})");
+    write_file(
+        demo / "commerce.json",
+        R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":")" +
+            player + R"("},"account_revision":0}]})");
     daemon_ =
         orlume::testing::stand_in_daemon({"--data-dir", control_directory().string(), "--demo-data",
                                           demo.string(), "--request-log", log_.string()},
@@ -111,9 +114,7 @@ class SocialApplication {
   }
 
   // The requests the daemon received, one JSON line each.
-  std::vector<std::string> requests() const {
-    return orlume::testing::read_lines(log_);
-  }
+  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
 
   std::size_t requests_containing(std::string_view part) const {
     std::size_t count = 0;

@@ -40,9 +40,7 @@ class SocialCommand : public ::testing::Test {
     return {answer, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
   }
 
-  std::vector<std::string> requests() const {
-    return orlume::testing::read_lines(log_);
-  }
+  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
 
   std::string scenario_;
   orlume::testing::TempDir root_;
@@ -157,8 +155,8 @@ TEST_F(SocialCommand, ARequestOverItsSizeLimitIsNotSentAndOneAtTheLimitIs) {
 
 TEST_F(SocialCommand, AMessageIsMeasuredInCharactersAsThePageCountsThem) {
   const auto message = [](const std::string& text) {
-    return R"({"playerId":"player-demo","action":{"kind":"send_message","playerId":"player-mira","text":")" + text +
-           R"("}})";
+    return R"({"playerId":"player-demo","action":{"kind":"send_message","playerId":"player-mira","text":")" +
+           text + R"("}})";
   };
   std::string cyrillic;
   for (int i = 0; i < 2'500; ++i) cyrillic += "\u0436";  // 2,500 characters, 5,000 bytes
@@ -173,10 +171,11 @@ TEST_F(SocialCommand, AMessageIsMeasuredInCharactersAsThePageCountsThem) {
       {"1,000 characters of four bytes each", emoji + "a", R"(ok {"kind":"sent")"},
       {"exactly 4,000 characters", std::string(4'000, 'a'), R"(ok {"kind":"sent")"},
       {"4,001 characters", std::string(4'001, 'a'), R"(err "text_not_allowed")"},
-      {"2,001 two-byte characters past 4,000 with plain ones", cyrillic.substr(0, 2 * 2'001) + std::string(2'000, 'a'),
-       R"(err "text_not_allowed")"},
+      {"2,001 two-byte characters past 4,000 with plain ones",
+       cyrillic.substr(0, 2 * 2'001) + std::string(2'000, 'a'), R"(err "text_not_allowed")"},
   };
-  for (const auto& c : cases) EXPECT_EQ(invoke(message(c.text)).answer.substr(0, c.answer.size()), c.answer) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(invoke(message(c.text)).answer.substr(0, c.answer.size()), c.answer) << c.why;
 }
 
 TEST_F(SocialCommand, ACursorIsTakenOnlyForTheListThatHandedItOut) {
@@ -186,11 +185,14 @@ TEST_F(SocialCommand, ACursorIsTakenOnlyForTheListThatHandedItOut) {
   const auto cursor_of = [](const std::string& answer) {
     const std::string key = R"("cursor":")";
     const auto at = answer.find(key);
-    return at == std::string::npos ? std::string() : answer.substr(at + key.size(), answer.find('"', at + key.size()) - at - key.size());
+    return at == std::string::npos
+               ? std::string()
+               : answer.substr(at + key.size(), answer.find('"', at + key.size()) - at - key.size());
   };
   // Mira's thread grows past one page of 20, and each of her answers is a notice in the inbox.
   for (int i = 0; i < 21; ++i)
-    ASSERT_EQ(invoke(social(R"({"kind":"send_message","playerId":"player-mira","text":"ping"})")).answer.substr(0, 16),
+    ASSERT_EQ(invoke(social(R"({"kind":"send_message","playerId":"player-mira","text":"ping"})"))
+                  .answer.substr(0, 16),
               R"(ok {"kind":"sent)");
   const std::string thread_cursor =
       cursor_of(invoke(social(R"({"kind":"thread","playerId":"player-mira"})")).answer);
@@ -207,18 +209,22 @@ TEST_F(SocialCommand, ACursorIsTakenOnlyForTheListThatHandedItOut) {
     std::string action;
     std::string answer;
   } cases[] = {
-      {"Mira's cursor in her own thread", R"({"kind":"thread","playerId":"player-mira","cursor":")" + thread_cursor + "\"}",
+      {"Mira's cursor in her own thread",
+       R"({"kind":"thread","playerId":"player-mira","cursor":")" + thread_cursor + "\"}",
        R"(ok {"kind":"thread","messages":[{)"},
-      {"Mira's cursor in Sol's thread", R"({"kind":"thread","playerId":"player-sol","cursor":")" + thread_cursor + "\"}",
+      {"Mira's cursor in Sol's thread",
+       R"({"kind":"thread","playerId":"player-sol","cursor":")" + thread_cursor + "\"}",
        R"(err "invalid_request")"},
       {"a thread's cursor in the inbox", R"({"kind":"notifications","cursor":")" + thread_cursor + "\"}",
        R"(err "invalid_request")"},
-      {"the inbox's cursor in a thread", R"({"kind":"thread","playerId":"player-mira","cursor":")" + inbox_cursor + "\"}",
+      {"the inbox's cursor in a thread",
+       R"({"kind":"thread","playerId":"player-mira","cursor":")" + inbox_cursor + "\"}",
        R"(err "invalid_request")"},
       {"the inbox's cursor in the inbox", R"({"kind":"notifications","cursor":")" + inbox_cursor + "\"}",
        R"(ok {"kind":"notifications")"},
   };
-  for (const auto& c : cases) EXPECT_EQ(invoke(social(c.action)).answer.substr(0, c.answer.size()), c.answer) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(invoke(social(c.action)).answer.substr(0, c.answer.size()), c.answer) << c.why;
 }
 
 TEST_F(SocialCommandWithDoneReplies, AReplyThatDoesNotFitTheRequestReachesThePageUnchanged) {

@@ -31,10 +31,12 @@ bool channel_has(SocialApplication& social, std::string_view part) {
 
 TEST(SocialWorld, ANavigationPendingWhenTheConnectionOpensIsRememberedNotFollowed) {
   SocialApplication social;
-  ASSERT_TRUE(social.connect(social_state_with(
-                                 R"("consent":null)",
-                                 R"("consent":null,"navigation":{"requestId":"navigate-before","link":{"kind":"page","page":"friends"}})"))
-                  .ok);
+  ASSERT_TRUE(
+      social
+          .connect(social_state_with(
+              R"("consent":null)",
+              R"("consent":null,"navigation":{"requestId":"navigate-before","link":{"kind":"page","page":"friends"}})"))
+          .ok);
   ASSERT_TRUE(social.eventually([&] { return channel_has(social, "navigate-before"); }))
       << "the page received the state that holds it";
   for (const auto& event : social.headless.journal->all<entry::Event>())
@@ -44,15 +46,18 @@ TEST(SocialWorld, ANavigationPendingWhenTheConnectionOpensIsRememberedNotFollowe
 
 TEST(SocialWorld, ARefusalThatChangedTheWorldIsPushed) {
   SocialApplication social;
-  ASSERT_TRUE(social.connect(social_state_with(
-                                 R"("outbox":[])",
-                                 R"("outbox":[{"id":"outgoing-tom-1","peerId":"p-tom","text":"Rematch?","createdAt":"2026-12-15T21:00:00Z","failure":"retryable"}])"))
-                  .ok);
+  ASSERT_TRUE(
+      social
+          .connect(social_state_with(
+              R"("outbox":[])",
+              R"("outbox":[{"id":"outgoing-tom-1","peerId":"p-tom","text":"Rematch?","createdAt":"2026-12-15T21:00:00Z","failure":"retryable"}])"))
+          .ok);
   ASSERT_TRUE(social.eventually([&] { return channel_has(social, "outgoing-tom-1"); }));
-  const auto removed =
-      social.headless.call("desktop_social", R"({"playerId":"p-demo","action":{"kind":"remove_friend","playerId":"p-tom"}})");
+  const auto removed = social.headless.call(
+      "desktop_social", R"({"playerId":"p-demo","action":{"kind":"remove_friend","playerId":"p-tom"}})");
   ASSERT_TRUE(removed.ok) << removed.json;
-  const auto retried = social.headless.call("desktop_social", R"({"playerId":"p-demo","action":{"kind":"retry_message","id":"outgoing-tom-1"}})");
+  const auto retried = social.headless.call(
+      "desktop_social", R"({"playerId":"p-demo","action":{"kind":"retry_message","id":"outgoing-tom-1"}})");
   EXPECT_FALSE(retried.ok);
   EXPECT_EQ(retried.json, R"("not_found")");
   EXPECT_TRUE(social.eventually([&] { return channel_has(social, R"("failure":"recipient_unavailable")"); }))

@@ -112,21 +112,27 @@ class AnalyticsApplication {
     write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
     write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
     write_feed(demo / "social.json", "social", "social", {feeds.social}, feeds.interval_ms);
-    write_feed(demo / "onboarding.json", "onboarding", "onboarding",
-               {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
-               feeds.interval_ms);
+    write_feed(
+        demo / "onboarding.json", "onboarding", "onboarding",
+        {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
+        feeds.interval_ms);
     write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
                feeds.interval_ms);
-    write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, feeds.interval_ms);
+    write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"},
+               feeds.interval_ms);
     write_feed(demo / "settings.json", "settings", "reply",
                {R"({"kind":"idea_email","playerId":"user_1","enabled":false})"}, feeds.interval_ms);
-    write_feed(demo / "passport.json", "passport", "passport", {R"({"playerId":"user_1","items":[]})"}, feeds.interval_ms);
-    write_feed(demo / "referrals.json", "referrals", "referrals",
-               {R"({"playerId":"user_1","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
+    write_feed(demo / "passport.json", "passport", "passport", {R"({"playerId":"user_1","items":[]})"},
                feeds.interval_ms);
-    write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"}, feeds.interval_ms);
-    write_file(demo / "commerce.json",
-               R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})");
+    write_feed(
+        demo / "referrals.json", "referrals", "referrals",
+        {R"({"playerId":"user_1","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
+        feeds.interval_ms);
+    write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"},
+               feeds.interval_ms);
+    write_file(
+        demo / "commerce.json",
+        R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})");
     daemon_ = orlume::testing::stand_in_daemon(
         {"--data-dir", control_directory().string(), "--demo-data", demo.string()},
         {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});

@@ -28,7 +28,8 @@ struct HeadlessApplication {
   // network on its own.
   static platform::Builder wired(const ApplicationState& state) { return application(state, Launch{}); }
 
-  explicit HeadlessApplication(Wiring wiring = &wired, ApplicationState initial = {}) : state(std::move(initial)) {
+  explicit HeadlessApplication(Wiring wiring = &wired, ApplicationState initial = {})
+      : state(std::move(initial)) {
     state.runtime->start();
     platform::Builder builder = wiring(state);
     auto owned = std::make_unique<platform::headless::Backend>();
@@ -48,9 +49,11 @@ struct HeadlessApplication {
   }
 
   // The answer, or an empty error when none came within `limit`.
-  platform::headless::entry::Answer call(std::string command, std::string args = "{}", std::string webview = "main",
+  platform::headless::entry::Answer call(std::string command, std::string args = "{}",
+                                         std::string webview = "main",
                                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    auto answer = testing::call_and_wait(*backend, std::move(webview), std::move(command), std::move(args), limit);
+    auto answer =
+        testing::call_and_wait(*backend, std::move(webview), std::move(command), std::move(args), limit);
     EXPECT_TRUE(answer.has_value()) << "no answer";
     return answer.value_or(platform::headless::entry::Answer{});
   }

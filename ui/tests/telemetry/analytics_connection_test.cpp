@@ -17,10 +17,11 @@ std::string account(std::string_view status, std::string_view user = "") {
 }
 
 std::string library(std::string_view status, bool installed) {
-  return orlume::testing::library_snapshot(
-      {orlume::testing::library_item(
-          {.game_id = "game_lantern", .status = std::string(status), .installed = installed, .title = "Lantern"})},
-      1, "user_1");
+  return orlume::testing::library_snapshot({orlume::testing::library_item({.game_id = "game_lantern",
+                                                                           .status = std::string(status),
+                                                                           .installed = installed,
+                                                                           .title = "Lantern"})},
+                                           1, "user_1");
 }
 
 const std::vector<std::string> kInstall{library("not_installed", false), library("queued", false),

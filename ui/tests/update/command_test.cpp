@@ -45,7 +45,8 @@ std::string manifest(std::string_view version, std::string_view url, std::string
 std::string library_feed(const std::vector<std::string>& launches) {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < launches.size(); ++i)
-    items.push_back(orlume::testing::library_item({.game_id = "game-" + std::to_string(i), .launch = launches[i]}));
+    items.push_back(
+        orlume::testing::library_item({.game_id = "game-" + std::to_string(i), .launch = launches[i]}));
   return R"({"push_interval_ms":60000,"states":[{"state":"library","version":16,"library":)" +
          orlume::testing::library_snapshot(items) + "}]}";
 }
@@ -54,9 +55,9 @@ std::string library_feed(const std::vector<std::string>& launches) {
 // once it listens.
 orlume::testing::Process start_daemon(const fs::path& directory, const fs::path& demo_data,
                                       const fs::path& request_log, const std::string& scenario) {
-  auto daemon = orlume::testing::stand_in_daemon({"--data-dir", directory.string(), "--demo-data",
-                                                  demo_data.string(), "--request-log", request_log.string(),
-                                                  "--scenario", scenario});
+  auto daemon =
+      orlume::testing::stand_in_daemon({"--data-dir", directory.string(), "--demo-data", demo_data.string(),
+                                        "--request-log", request_log.string(), "--scenario", scenario});
   EXPECT_TRUE(orlume::testing::daemon_listens_within(directory, 5s));
   return daemon;
 }
@@ -90,7 +91,9 @@ class UpdateCommand : public ::testing::Test {
     ASSERT_TRUE(app_->app.has_value());
   }
 
-  headless::entry::Answer call(const std::string& args) { return app_->call("desktop_update", args, "main", 60s); }
+  headless::entry::Answer call(const std::string& args) {
+    return app_->call("desktop_update", args, "main", 60s);
+  }
   std::string reply(const std::string& args) {
     auto answer = call(args);
     return (answer.ok ? "ok " : "err ") + answer.json;
@@ -223,8 +226,8 @@ TEST_F(UpdateCommand, RestartWhileTheLibraryReportsALaunchedGameAnswersGameRunni
     SCOPED_TRACE(launch);
     fs::remove_all(root_.path() / "data");
     fs::remove(root_.path() / "requests.log");
-    auto daemon = start_daemon(control_directory(), demo_data({"idle", launch}), root_.path() / "requests.log",
-                               "normal");
+    auto daemon = start_daemon(control_directory(), demo_data({"idle", launch}),
+                               root_.path() / "requests.log", "normal");
     ASSERT_GT(daemon.pid(), 0);
     runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
 
@@ -253,7 +256,8 @@ TEST_F(UpdateCommand, RestartTreatsADaemonThatCannotTellAsAGameRunning) {
   const auto ready = ready_offer();
   for (const auto& c : cases) {
     fs::remove_all(root_.path() / "data");
-    auto daemon = start_daemon(control_directory(), demo_data({"idle"}), root_.path() / "requests.log", c.scenario);
+    auto daemon =
+        start_daemon(control_directory(), demo_data({"idle"}), root_.path() / "requests.log", c.scenario);
     ASSERT_GT(daemon.pid(), 0) << c.why;
     EXPECT_EQ(reply(kRestart), R"(err "game_running")") << c.why;
     EXPECT_EQ(reply(kStatus), ready) << c.why;
@@ -262,8 +266,8 @@ TEST_F(UpdateCommand, RestartTreatsADaemonThatCannotTellAsAGameRunning) {
 
 TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingAndKeepsTheOffer) {
   fs::remove_all(root_.path() / "data");
-  auto daemon = start_daemon(control_directory(), demo_data({"idle", "idle"}), root_.path() / "requests.log",
-                             "normal");
+  auto daemon =
+      start_daemon(control_directory(), demo_data({"idle", "idle"}), root_.path() / "requests.log", "normal");
   ASSERT_GT(daemon.pid(), 0);
   start();
   const auto ready = ready_offer();
@@ -277,7 +281,8 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   EXPECT_FALSE(marker_exists());
   EXPECT_FALSE(desktop().quitting.load());
   EXPECT_EQ(reply(kStatus), ready);
-  EXPECT_FALSE(runtime().block_on(native::test::holds_helper(desktop()))) << "the daemon was stopped for the install";
+  EXPECT_FALSE(runtime().block_on(native::test::holds_helper(desktop())))
+      << "the daemon was stopped for the install";
   EXPECT_FALSE(daemon.running());
 
   // With quitting cleared, an exit request is turned into a quit request again.

@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
   auto app = std::move(builder).build(std::move(owned));
   if (!app) return 2;
 
-  const auto retry =
-      testing::call_and_wait(*backend, "main", "desktop_update", R"({"action":"retry"})", std::chrono::seconds(60));
+  const auto retry = testing::call_and_wait(*backend, "main", "desktop_update", R"({"action":"retry"})",
+                                            std::chrono::seconds(60));
   if (retry) print("retry", *retry);
   const auto restart = backend->invoke("main", "desktop_update", R"({"action":"restart"})");
   app->run();

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "headless_application.hpp"
@@ -54,10 +54,10 @@ class WebGameCommands : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s)); }
 
   void sign_in(std::uint64_t revision, std::string player = "player-demo") {
-    orlume::auth::Account account{.revision = revision,
-                                  .status = orlume::auth::Status::signed_in,
-                                  .player = orlume::auth::Player{.user_id = std::move(player), .name = "Demo",
-                                                                 .handle = "demo"}};
+    orlume::auth::Account account{
+        .revision = revision,
+        .status = orlume::auth::Status::signed_in,
+        .player = orlume::auth::Player{.user_id = std::move(player), .name = "Demo", .handle = "demo"}};
     application_.state.games->account(*application_.app, account);
   }
 
@@ -69,9 +69,8 @@ class WebGameCommands : public ::testing::Test {
   std::size_t requests() const { return orlume::testing::read_lines(log_).size(); }
 
   std::string registry() {
-    return application_.state.games->with_owner([](Owner& owner) {
-      return json::write(owner.windows.snapshot()).value_or("unwritable");
-    });
+    return application_.state.games->with_owner(
+        [](Owner& owner) { return json::write(owner.windows.snapshot()).value_or("unwritable"); });
   }
 
   bool window_exists(const std::string& label) {
@@ -108,8 +107,9 @@ TEST_F(WebGameCommands, APlayOpensOneFullScreenWindowKeptOnTheGame) {
   EXPECT_TRUE(record->spec.navigation_allowed(kLaunch + "level-2?x#y"));
   EXPECT_FALSE(record->spec.navigation_allowed(kGames + "game-004/"));
   EXPECT_FALSE(record->spec.navigation_allowed("https://elsewhere.example/g/game-003/"));
-  EXPECT_EQ(registry(),
-            R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game-003","windowId":"web-game-1"}]})");
+  EXPECT_EQ(
+      registry(),
+      R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game-003","windowId":"web-game-1"}]})");
 
   // A second play shows the window it has and asks nothing.
   EXPECT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
@@ -143,7 +143,8 @@ TEST_F(WebGameCommands, TheGameWindowsKeysChangeOnlyARegisteredWindow) {
 
   EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"toggle_fullscreen"})", "web-game-1"), "ok null");
   EXPECT_FALSE(fullscreen());
-  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":{"toggle_fullscreen":null}})", "web-game-1"), "ok null");
+  EXPECT_EQ(answer("desktop_web_game_window", R"({"action":{"toggle_fullscreen":null}})", "web-game-1"),
+            "ok null");
   EXPECT_TRUE(fullscreen());
   EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"exit_fullscreen"})", "web-game-1"), "ok null");
   EXPECT_FALSE(fullscreen());
@@ -161,12 +162,12 @@ TEST_F(WebGameCommands, TheGameWindowsKeysChangeOnlyARegisteredWindow) {
 TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
   sign_in(1);
   ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
-  const std::string stop_other =
-      R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-9"})";
+  const std::string stop_other = R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-9"})";
   EXPECT_EQ(answer("desktop_stop_web_game", stop_other), "ok null");
   EXPECT_TRUE(window_exists("web-game-1")) << "a window id the registry does not have stops nothing";
 
-  EXPECT_EQ(answer("desktop_stop_web_game", R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-1"})"),
+  EXPECT_EQ(answer("desktop_stop_web_game",
+                   R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-1"})"),
             "ok null");
   EXPECT_FALSE(window_exists("web-game-1"));
   EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":1,"games":[]})");
@@ -188,8 +189,8 @@ TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
 TEST_F(WebGameCommands, AnAccountChangeWhileTheWindowWaitsForTheMainThreadOpensNothing) {
   sign_in(1);
   // The play runs on a worker; its window creation waits in the main thread's queue, unrun.
-  const std::uint64_t call = application_.backend->invoke("main", "desktop_play_web_game",
-                                                           play_args("player-demo", kWebGame));
+  const std::uint64_t call =
+      application_.backend->invoke("main", "desktop_play_web_game", play_args("player-demo", kWebGame));
   ASSERT_TRUE(application_.backend->run_next()) << "the page's call reaches the dispatcher";
   ASSERT_TRUE(within(10s, [&] { return requests() == 1 && application_.backend->queued() > 0; }))
       << requests() << " requests, " << application_.backend->queued() << " queued, window "
@@ -205,7 +206,8 @@ TEST_F(WebGameCommands, AnAccountChangeWhileTheWindowWaitsForTheMainThreadOpensN
 
 TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
   // desktop_connect talks only to a daemon the application holds as its own.
-  application_.state.runtime->block_on(test::hold_helper(*application_.state.desktop, test::helper_of(daemon_)));
+  application_.state.runtime->block_on(
+      test::hold_helper(*application_.state.desktop, test::helper_of(daemon_)));
   const std::uint64_t channel = application_.backend->new_channel_id();
   (void)application_.backend->invoke("main", "desktop_connect",
                                      R"({"onStatus":"__CHANNEL__:)" + std::to_string(channel) + R"("})");
@@ -225,10 +227,12 @@ TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
   }();
   ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
   ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game-001")), R"(err "not_found")");
-  const std::string player = R"({"state":"web_games","web_games":{"playerId":"player-demo","accountRevision":)";
+  const std::string player =
+      R"({"state":"web_games","web_games":{"playerId":"player-demo","accountRevision":)";
   const std::vector<std::string> sent = web_games();
   ASSERT_EQ(sent.size(), 5U);
-  EXPECT_EQ(sent[0], R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})")
+  EXPECT_EQ(sent[0],
+            R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})")
       << "a new channel gets the state at once";
   EXPECT_TRUE(sent[1].starts_with(player)) << sent[1];
   EXPECT_TRUE(sent[1].ends_with(R"(,"games":[]}})")) << sent[1];
@@ -243,7 +247,8 @@ TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
   daemon_.kill();
   (void)daemon_.wait();
   ASSERT_TRUE(application_.backend->run_until([&] { return web_games().size() == 6; }, 10s));
-  EXPECT_EQ(web_games().back(), R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})");
+  EXPECT_EQ(web_games().back(),
+            R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})");
   EXPECT_TRUE(application_.backend->run_until([&] { return !application_.app->window("web-game-1"); }, 10s));
 }
 

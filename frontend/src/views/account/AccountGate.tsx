@@ -99,7 +99,8 @@ export function AccountGateNotices() {
   const gate = useStore(surface.gate);
   const state = useGateState(gate);
   const error = useStore(surface.errorNotice);
-  const checkFailed = gateView({ checking, snapshot: state.snapshot, readFailed: state.readFailed }) === "pages_with_check_notice";
+  const checkFailed =
+    gateView({ checking, snapshot: state.snapshot, readFailed: state.readFailed }) === "pages_with_check_notice";
   return (
     <>
       {error ? (

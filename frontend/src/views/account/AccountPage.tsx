@@ -18,7 +18,12 @@ const LINKS: ReadonlyArray<{ title: string; text: string; page: PageName; params
   { title: "Library", text: "Games you’ve saved and opened recently.", page: "library" },
   { title: "Passport", text: "Stamps you’ve earned on Orlume.", page: "passport" },
   { title: "Purchases", text: "Sparks packs and items you’ve bought.", page: "purchases" },
-  { title: "Your ideas", text: "Ideas you’re making, with time left on each claim, and ideas you liked.", page: "ideas", params: { filter: "yours" } },
+  {
+    title: "Your ideas",
+    text: "Ideas you’re making, with time left on each claim, and ideas you liked.",
+    page: "ideas",
+    params: { filter: "yours" },
+  },
   { title: "Settings", text: "Appearance, downloads and storage.", page: "settings" },
 ];
 
@@ -27,7 +32,8 @@ function statusNote(connected: boolean, status: string, signedIn: boolean): stri
   if (status === "restoring") return "Restoring your sign-in…";
   if (status === "signing_out") return "Signing out…";
   if (status === "rate_limited") return RATE_LIMIT_TEXTS.text;
-  if (status === "sign_out_failed") return "Sign-out is not complete. Retry to remove your saved sign-in from this computer.";
+  if (status === "sign_out_failed")
+    return "Sign-out is not complete. Retry to remove your saved sign-in from this computer.";
   return signedIn ? "You’re signed in on this computer." : null;
 }
 
@@ -103,7 +109,10 @@ export function AccountPage() {
             player.name.slice(0, 1).toUpperCase()
           ) : (
             <svg viewBox="0 0 24 24" width="28" height="28">
-              <path fill="currentColor" d="M12 12a5 5 0 1 0 0-10 5 5 0 0 0 0 10zm0 2c-5 0-9 2.5-9 6v2h18v-2c0-3.5-4-6-9-6z" />
+              <path
+                fill="currentColor"
+                d="M12 12a5 5 0 1 0 0-10 5 5 0 0 0 0 10zm0 2c-5 0-9 2.5-9 6v2h18v-2c0-3.5-4-6-9-6z"
+              />
             </svg>
           )}
         </span>
@@ -130,7 +139,9 @@ export function AccountPage() {
               <div class="settings-row-text">
                 <span class="settings-row-title">Delete your account</span>
                 <span class="settings-row-detail">
-                  Close your Orlume account and delete its data, as described in the Data Retention and Deletion Policy. Unspent Sparks lapse when an account is closed, except where the Refund and Billing Policy allows a refund.
+                  Close your Orlume account and delete its data, as described in the Data Retention and Deletion Policy.
+                  Unspent Sparks lapse when an account is closed, except where the Refund and Billing Policy allows a
+                  refund.
                 </span>
               </div>
               <WebsiteButton destination="account_deletion" label="Delete account" />

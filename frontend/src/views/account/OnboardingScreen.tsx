@@ -24,14 +24,26 @@ export function OnboardingScreen({ gate, state, chrome }: Props) {
   const { snapshot } = state;
   const step = snapshot ? onboardingStep(snapshot) : null;
   const title =
-    step === "birthday" ? ONBOARDING_TEXTS.birthdayTitle : step === "profile" ? ONBOARDING_TEXTS.profileTitle : ONBOARDING_TEXTS.waitingTitle;
+    step === "birthday"
+      ? ONBOARDING_TEXTS.birthdayTitle
+      : step === "profile"
+        ? ONBOARDING_TEXTS.profileTitle
+        : ONBOARDING_TEXTS.waitingTitle;
 
   const buttons = [
     { label: ONBOARDING_TEXTS.refresh, Icon: RotateCw, press: () => gate?.read() },
     { label: ONBOARDING_TEXTS.signOut, Icon: LogOut, press: () => gate?.signOut() },
   ];
   const actions = buttons.map(({ label, Icon, press }) => (
-    <button type="button" key={label} class="icon-button" aria-label={label} title={label} disabled={running} onClick={press}>
+    <button
+      type="button"
+      key={label}
+      class="icon-button"
+      aria-label={label}
+      title={label}
+      disabled={running}
+      onClick={press}
+    >
       <Icon size={17} aria-hidden="true" />
     </button>
   ));

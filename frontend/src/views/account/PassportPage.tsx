@@ -87,7 +87,9 @@ function PlayerPassport({ player }: { player: string }) {
             <li class="passport-card" key={item.ownedItemId}>
               <StampArt name={item.name} artwork={item.removed ? null : item.artwork} />
               <span class="passport-name">{item.name}</span>
-              {obtainedDate(item.obtainedAt) !== null ? <span class="passport-date">Obtained {obtainedDate(item.obtainedAt)}</span> : null}
+              {obtainedDate(item.obtainedAt) !== null ? (
+                <span class="passport-date">Obtained {obtainedDate(item.obtainedAt)}</span>
+              ) : null}
             </li>
           ))}
         </ul>

@@ -75,7 +75,11 @@ export function ProfileEditor({ player }: { player: string }) {
     setBusy(true);
     setStatus(null);
     try {
-      const snapshot = await client.onboarding(player, { kind: "update_profile", displayName: trimmed, expectedVersion: profile.version });
+      const snapshot = await client.onboarding(player, {
+        kind: "update_profile",
+        displayName: trimmed,
+        expectedVersion: profile.version,
+      });
       if (!live.current) return;
       setProfile(snapshot.profile);
       setName(null);
@@ -94,14 +98,25 @@ export function ProfileEditor({ player }: { player: string }) {
       <form onSubmit={save}>
         <label class="account-field">
           <span>Display name</span>
-          <input type="text" required maxLength={64} autocomplete="nickname" value={typed} onInput={(event) => setName(event.currentTarget.value)} />
+          <input
+            type="text"
+            required
+            maxLength={64}
+            autocomplete="nickname"
+            value={typed}
+            onInput={(event) => setName(event.currentTarget.value)}
+          />
         </label>
         {profile.handle ? (
           <p class="profile-handle">
             <span>Handle</span> <span>{handleLine(profile.handle)}</span> <small>Handles are permanent.</small>
           </p>
         ) : null}
-        <button type="submit" class="button button-primary" disabled={busy || trimmed === "" || trimmed === profile.displayName}>
+        <button
+          type="submit"
+          class="button button-primary"
+          disabled={busy || trimmed === "" || trimmed === profile.displayName}
+        >
           {busy ? "Saving…" : "Save display name"}
         </button>
         {status !== null ? <p role={status.alert ? "alert" : "status"}>{status.text}</p> : null}

@@ -64,7 +64,11 @@ export function ProfileForm({ profile, busy, onSave }: Props) {
           {ONBOARDING_TEXTS.handleHelp}
         </small>
       </label>
-      <button type="submit" class="button button-primary account-submit" disabled={!canContinue({ busy, displayName, handle })}>
+      <button
+        type="submit"
+        class="button button-primary account-submit"
+        disabled={!canContinue({ busy, displayName, handle })}
+      >
         {busy ? ONBOARDING_TEXTS.saving : ONBOARDING_TEXTS.continue}
       </button>
     </form>

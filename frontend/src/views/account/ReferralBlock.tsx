@@ -12,7 +12,8 @@ import { allowanceText, invitedText, inviteFailureText, progressText, referralPr
 import { StampArt } from "./StampArt";
 
 const STAMP_STATE_ICONS = {
-  locked: "M7 10V7a5 5 0 0 1 10 0v3h1a1 1 0 0 1 1 1v9a1 1 0 0 1-1 1H6a1 1 0 0 1-1-1v-9a1 1 0 0 1 1-1zm2 0h6V7a3 3 0 0 0-6 0z",
+  locked:
+    "M7 10V7a5 5 0 0 1 10 0v3h1a1 1 0 0 1 1 1v9a1 1 0 0 1-1 1H6a1 1 0 0 1-1-1v-9a1 1 0 0 1 1-1zm2 0h6V7a3 3 0 0 0-6 0z",
   pending: "M6 2h12v5l-4 5 4 5v5H6v-5l4-5-4-5zm2 2v2.3l4 5 4-5V4zm4 9.7-4 5V20h8v-1.3z",
   earned: "m12 2 3 6.5 7 .8-5.2 4.8 1.4 7L12 17.5 5.8 21l1.4-7L2 9.3l7-.8z",
 } as const;
@@ -138,7 +139,12 @@ function ProfileNeeded() {
   return (
     <div class="referral-profile">
       <p>Finish setting up your profile to get your referral link.</p>
-      <button type="button" class="button" disabled={busyId !== null} onClick={() => void runAction("website-account", () => client.openWebsite("account"))}>
+      <button
+        type="button"
+        class="button"
+        disabled={busyId !== null}
+        onClick={() => void runAction("website-account", () => client.openWebsite("account"))}
+      >
         Set up your profile <span aria-label="(opens outside Orlume Games)">↗</span>
       </button>
     </div>
@@ -152,10 +158,24 @@ function ReferralProgress({ state, player }: { state: ReferralSnapshot; player: 
   const missing = state.goal - Math.min(state.referredCount, state.goal);
   return (
     <div class="referral-progress">
-      <svg class={`referral-icon referral-icon-${state.stamp.state}`} viewBox="0 0 24 24" width="20" height="20" aria-hidden="true">
+      <svg
+        class={`referral-icon referral-icon-${state.stamp.state}`}
+        viewBox="0 0 24 24"
+        width="20"
+        height="20"
+        aria-hidden="true"
+      >
         <path fill="currentColor" d={STAMP_STATE_ICONS[state.stamp.state]} />
       </svg>
-      <div role="progressbar" aria-label="Friends who joined" aria-valuemin={0} aria-valuemax={state.goal} aria-valuenow={joined} aria-valuetext={text} class="referral-bar">
+      <div
+        role="progressbar"
+        aria-label="Friends who joined"
+        aria-valuemin={0}
+        aria-valuemax={state.goal}
+        aria-valuenow={joined}
+        aria-valuetext={text}
+        class="referral-bar"
+      >
         {Array.from({ length: segments }, (_, index) => (
           <span key={index} class={index < filled ? "referral-segment filled" : "referral-segment"} />
         ))}
@@ -165,7 +185,9 @@ function ReferralProgress({ state, player }: { state: ReferralSnapshot; player: 
         <p>{`${missing.toLocaleString()} ${missing === 1 ? "more friend" : "more friends"} to earn the Referral stamp.`}</p>
       ) : null}
       {state.stamp.state === "pending" ? <p>Your stamp is on its way.</p> : null}
-      {state.stamp.state === "earned" ? <EarnedStamp itemId={state.stamp.itemId} player={player} onView={() => navigate("passport")} /> : null}
+      {state.stamp.state === "earned" ? (
+        <EarnedStamp itemId={state.stamp.itemId} player={player} onView={() => navigate("passport")} />
+      ) : null}
     </div>
   );
 }

@@ -160,11 +160,21 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
       ) : (
         <>
           <div class="provider-buttons">
-            <button type="button" class="button provider-button" disabled={locked} onClick={() => chooseProvider("apple")}>
+            <button
+              type="button"
+              class="button provider-button"
+              disabled={locked}
+              onClick={() => chooseProvider("apple")}
+            >
               <AppleMark />
               {DIALOG_TEXTS.apple}
             </button>
-            <button type="button" class="button provider-button" disabled={locked} onClick={() => chooseProvider("google")}>
+            <button
+              type="button"
+              class="button provider-button"
+              disabled={locked}
+              onClick={() => chooseProvider("google")}
+            >
               <GoogleMark />
               {DIALOG_TEXTS.google}
             </button>

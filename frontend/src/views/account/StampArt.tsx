@@ -7,7 +7,15 @@ import { useShell } from "../../shell/services";
 
 export function StampIcon({ label }: { label?: string }) {
   return (
-    <svg class="stamp-icon" viewBox="0 0 24 24" width="40" height="40" role={label ? "img" : undefined} aria-label={label} aria-hidden={label ? undefined : "true"}>
+    <svg
+      class="stamp-icon"
+      viewBox="0 0 24 24"
+      width="40"
+      height="40"
+      role={label ? "img" : undefined}
+      aria-label={label}
+      aria-hidden={label ? undefined : "true"}
+    >
       <path
         fill="currentColor"
         d="M4 3h16v3a2 2 0 0 0 0 4v4a2 2 0 0 0 0 4v3H4v-3a2 2 0 0 0 0-4v-4a2 2 0 0 0 0-4zm4 5v8h8V8z"

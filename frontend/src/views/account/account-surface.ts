@@ -6,7 +6,12 @@ import type { DesktopClient } from "../../client/desktop-client";
 import { writeStored } from "../../shell/storage";
 import { createStore, type Store } from "../../state/store";
 import { recordEvent } from "../../telemetry/record";
-import { createNotificationOffer, NOTIFICATIONS_ASKED_KEY, storedAskedFlag, type NotificationOffer } from "./notification-offer";
+import {
+  createNotificationOffer,
+  NOTIFICATIONS_ASKED_KEY,
+  storedAskedFlag,
+  type NotificationOffer,
+} from "./notification-offer";
 import { createOnboardingGate, type OnboardingGate } from "./onboarding-gate";
 
 export type GateClient = Pick<DesktopClient, "onboarding" | "signOut" | "desktopPreferences">;

@@ -10,7 +10,12 @@ export type DialogMode = "sign_in" | "create" | "reset";
 /** The mail the last action sent, shown instead of the form: the trimmed address it went to. */
 export type SentMail = { readonly kind: "confirm" | "reset"; readonly email: string } | null;
 
-const LOCKING_STATUSES: ReadonlySet<AccountStatus> = new Set(["signing_in", "rate_limited", "restoring", "signing_out"]);
+const LOCKING_STATUSES: ReadonlySet<AccountStatus> = new Set([
+  "signing_in",
+  "rate_limited",
+  "restoring",
+  "signing_out",
+]);
 
 export interface LockInputs {
   readonly connected: boolean;

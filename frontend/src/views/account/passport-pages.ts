@@ -7,7 +7,11 @@ export interface PassportReader {
 }
 
 /** Looks through at most five pages of the player's passport for an item of this definition. */
-export async function findPassportItem(client: PassportReader, player: string, definitionId: string): Promise<PassportItem | null> {
+export async function findPassportItem(
+  client: PassportReader,
+  player: string,
+  definitionId: string,
+): Promise<PassportItem | null> {
   let cursor: string | null = null;
   for (let page = 0; page < 5; page += 1) {
     const read = await client.passport(player, cursor);

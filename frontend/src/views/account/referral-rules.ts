@@ -17,7 +17,11 @@ export function referralProgress(state: Pick<ReferralSnapshot, "referredCount" |
   const joined = Math.min(state.referredCount, state.goal);
   const segments = Math.max(1, Math.min(state.goal, 20));
   const filled =
-    state.stamp.state !== "locked" ? segments : state.goal === 0 ? segments : Math.floor((joined / state.goal) * segments);
+    state.stamp.state !== "locked"
+      ? segments
+      : state.goal === 0
+        ? segments
+        : Math.floor((joined / state.goal) * segments);
   return { joined, segments, filled };
 }
 

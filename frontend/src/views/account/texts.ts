@@ -7,8 +7,7 @@ export const SIGN_IN_PROBLEM_TEXTS: Readonly<Record<SignInProblem, string>> = {
   unavailable: "We couldn’t reach Orlume. Check your connection and try again.",
   invalid_response: "We couldn’t verify your sign-in. Please try again.",
   session_expired: "Your session has ended. Sign in again to continue.",
-  secure_storage:
-    "Orlume couldn’t update your saved sign-in. Unlock your computer’s credential store, then try again.",
+  secure_storage: "Orlume couldn’t update your saved sign-in. Unlock your computer’s credential store, then try again.",
   keychain_locked: "Your keychain is locked. Unlock it to stay signed in.",
   cancelled: "Sign-in was cancelled.",
   timed_out: "Sign-in timed out. Please try again.",
@@ -116,7 +115,9 @@ export const ONBOARDING_PROBLEM_TEXTS: Readonly<Record<string, string>> = {
 export const ONBOARDING_FALLBACK = "We couldn’t save or check your account. Check your connection and try again.";
 
 export function onboardingProblemText(code: string): string {
-  return Object.hasOwn(ONBOARDING_PROBLEM_TEXTS, code) ? (ONBOARDING_PROBLEM_TEXTS[code] as string) : ONBOARDING_FALLBACK;
+  return Object.hasOwn(ONBOARDING_PROBLEM_TEXTS, code)
+    ? (ONBOARDING_PROBLEM_TEXTS[code] as string)
+    : ONBOARDING_FALLBACK;
 }
 
 export const ONBOARDING_TEXTS = {

@@ -35,7 +35,8 @@ export function AccountCard({ player }: { player: string }) {
   useSparksActive();
   const sparks = useSparks();
   const counts = useGameCounts(player);
-  const balance = sparks.error !== null ? "Unavailable" : sparks.state?.balance ? balanceText(sparks.state.balance.amount) : "…";
+  const balance =
+    sparks.error !== null ? "Unavailable" : sparks.state?.balance ? balanceText(sparks.state.balance.amount) : "…";
   const count = (pick: (read: { library: number; saved: number }) => number) =>
     counts.state === "read" ? gamesText(pick(counts)) : counts.state === "failed" ? "Unavailable" : "…";
   const row = (label: string, value: string) => (
@@ -48,8 +49,14 @@ export function AccountCard({ player }: { player: string }) {
     <section class="assistant-account" aria-label="Your account">
       <p class="assistant-quick-label">Sparks balance</p>
       <p class="assistant-account-balance tabular">{balance}</p>
-      {row("Library", count((read) => read.library))}
-      {row("Saved", count((read) => read.saved))}
+      {row(
+        "Library",
+        count((read) => read.library),
+      )}
+      {row(
+        "Saved",
+        count((read) => read.saved),
+      )}
       <p class="assistant-chips">
         <button type="button" class="chip" onClick={() => navigate("sparks")}>
           Get Sparks

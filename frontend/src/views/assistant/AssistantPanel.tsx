@@ -25,7 +25,11 @@ function useAssistantStore(services: ShellServices): AssistantStore {
         assistant: (player, action) => client.assistant(player, action as never),
         assistantTurn: (player, turn, onEvent) => client.assistantTurn(player, turn as never, onEvent as never),
         stopAssistant: (key) => client.stopAssistant(key),
-        corpus: () => (corpus ??= client.catalog(null, null).then((page) => page.items).catch(() => ((corpus = null), []))),
+        corpus: () =>
+          (corpus ??= client
+            .catalog(null, null)
+            .then((page) => page.items)
+            .catch(() => ((corpus = null), []))),
       },
       { perform: (action) => performAction(latest.current, action), context: () => turnContext(latest.current.route) },
     );

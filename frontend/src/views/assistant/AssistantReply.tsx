@@ -41,13 +41,19 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
   const streaming = message.state === "streaming" || message.state === "pending";
   const hasPicks = message.blocks.some((b) => b.kind !== "create");
   const chips = message.actions.filter((a): a is Action => a !== null && a.type !== "open_post_idea" && hasEffect(a));
-  const ideas = message.actions.filter((a): a is Extract<Action, { type: "open_post_idea" }> => a?.type === "open_post_idea");
+  const ideas = message.actions.filter(
+    (a): a is Extract<Action, { type: "open_post_idea" }> => a?.type === "open_post_idea",
+  );
   const create = message.blocks.find((b) => b.kind === "create");
   const questionIdea = message.state === "answered" && !hasPicks && create && !ideas.length;
   const thinking = usePendingLong(message.state === "pending") && !message.tools.length;
   const checkedAccount = message.tools.some((tool) => tool.name === "get_my_account" && tool.status === "done");
   const postQuestion = () =>
-    perform({ type: "open_post_idea", label: "Post", draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] } });
+    perform({
+      type: "open_post_idea",
+      label: "Post",
+      draft: { title: ideaTitle(message.query), pitch: message.query, tags: [] },
+    });
   return (
     <li class="assistant-message assistant-reply" data-state={message.state}>
       {message.tools.length ? (
@@ -65,7 +71,9 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
       {message.text ? <p class="assistant-text">{message.text}</p> : null}
       {thinking ? <p class="assistant-note">Ask Orlume is thinking</p> : null}
       {checkedAccount && player ? <AccountCard player={player} /> : null}
-      {questionIdea ? <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} /> : null}
+      {questionIdea ? (
+        <IdeaCard draft={{ title: ideaTitle(message.query), pitch: message.query }} post={postQuestion} />
+      ) : null}
       <Blocks message={message} perform={perform} />
       {ideas.map((idea, i) => (
         <IdeaCard key={`idea-${i}`} draft={idea.draft} post={() => store.replay(idea)} />
@@ -97,7 +105,18 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
       {message.state === "fallback" && message.fallback ? (
         <p class="assistant-note">
           {FALLBACK_TEXTS[message.fallback]}{" "}
-          <button type="button" class="button button-quiet" onClick={() => perform({ type: "navigate", label: "See all results", route: "search", params: { q: message.query.slice(0, 120) } })}>
+          <button
+            type="button"
+            class="button button-quiet"
+            onClick={() =>
+              perform({
+                type: "navigate",
+                label: "See all results",
+                route: "search",
+                params: { q: message.query.slice(0, 120) },
+              })
+            }
+          >
             See all results
           </button>
         </p>
@@ -120,7 +139,9 @@ export function AssistantReply({ message, store, player, report }: ReplyProps) {
         <button
           type="button"
           class="button button-quiet assistant-report"
-          onClick={() => report({ kind: "assistant_turn", id: message.turnId!, label: "this reply", excerpt: message.text })}
+          onClick={() =>
+            report({ kind: "assistant_turn", id: message.turnId!, label: "this reply", excerpt: message.text })
+          }
         >
           Report this reply
         </button>

@@ -6,10 +6,18 @@ export function CreateLinks({ prompt }: { prompt: string }) {
   const { client } = useShell();
   return (
     <p class="assistant-create">
-      <button type="button" class="button button-quiet" onClick={() => void client.openWebsite({ engineCreate: { prompt } }).catch(() => {})}>
+      <button
+        type="button"
+        class="button button-quiet"
+        onClick={() => void client.openWebsite({ engineCreate: { prompt } }).catch(() => {})}
+      >
         Create it in Orlume Engine
       </button>{" "}
-      <button type="button" class="button button-quiet" onClick={() => void client.openWebsite("build").catch(() => {})}>
+      <button
+        type="button"
+        class="button button-quiet"
+        onClick={() => void client.openWebsite("build").catch(() => {})}
+      >
         How building works
       </button>
     </p>

@@ -33,7 +33,8 @@ function useFollowedLog(messages: readonly Message[]) {
   useEffect(() => {
     const element = log.current;
     if (!element) return;
-    const follow = () => (following.current = element.scrollHeight - element.scrollTop - element.clientHeight <= FOLLOW_MARGIN_PX);
+    const follow = () =>
+      (following.current = element.scrollHeight - element.scrollTop - element.clientHeight <= FOLLOW_MARGIN_PX);
     element.addEventListener("scroll", follow, { passive: true });
     return () => element.removeEventListener("scroll", follow);
   }, []);
@@ -79,7 +80,11 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
         {signedIn ? null : (
           <li class="assistant-signed-out">
             Ask Orlume needs a Orlume account. Search still works without one.{" "}
-            <button type="button" class="button button-quiet" onClick={() => services.requestSignIn({ title: "Sign in to chat" })}>
+            <button
+              type="button"
+              class="button button-quiet"
+              onClick={() => services.requestSignIn({ title: "Sign in to chat" })}
+            >
               Sign in to chat
             </button>
           </li>
@@ -130,7 +135,11 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
           </button>
         )}
       </form>
-      <button type="button" class="button button-quiet assistant-notice" onClick={() => void services.client.openWebsite("ai_notice").catch(() => {})}>
+      <button
+        type="button"
+        class="button button-quiet assistant-notice"
+        onClick={() => void services.client.openWebsite("ai_notice").catch(() => {})}
+      >
         AI notice
       </button>
     </section>

@@ -16,7 +16,11 @@ export function Blocks({ message, perform }: { message: AssistantMessage; perfor
           <ul class="assistant-picks" aria-label="Games for you" key="games">
             {block.items.map(({ game, why }) => (
               <li key={game.id}>
-                <GameCard game={game} wide onOpen={() => perform({ type: "open_game", label: game.title, gameId: game.id })} />
+                <GameCard
+                  game={game}
+                  wide
+                  onOpen={() => perform({ type: "open_game", label: game.title, gameId: game.id })}
+                />
                 <p class="assistant-pick-why">{why}</p>
               </li>
             ))}
@@ -30,7 +34,9 @@ export function Blocks({ message, perform }: { message: AssistantMessage; perfor
                   owned={false}
                   now={now}
                   buyable={false}
-                  onOpen={() => perform({ type: "open_item", label: item.name, gameId: item.gameId, itemId: item.itemId })}
+                  onOpen={() =>
+                    perform({ type: "open_item", label: item.name, gameId: item.gameId, itemId: item.itemId })
+                  }
                   onBuy={() => {}}
                 />
                 <p class="assistant-pick-why">{why}</p>

@@ -29,7 +29,8 @@ const TOOL_LABELS: Record<string, string> = {
 };
 
 type Record_ = Record<string, unknown>;
-const isObject = (value: unknown): value is Record_ => typeof value === "object" && value !== null && !Array.isArray(value);
+const isObject = (value: unknown): value is Record_ =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
 const isString = (value: unknown): value is string => typeof value === "string";
 
 export const isThreadId = (value: unknown): value is string => isString(value) && THREAD_ID.test(value);
@@ -45,30 +46,39 @@ export interface ItemPick {
   item: { itemId: string; gameId: string; name: string; sparks: number } & Record_;
   why: string;
 }
-export type Block = { kind: "games"; items: GamePick[] } | { kind: "items"; items: ItemPick[] } | { kind: "create"; prompt: string };
+export type Block =
+  { kind: "games"; items: GamePick[] } | { kind: "items"; items: ItemPick[] } | { kind: "create"; prompt: string };
 
 function gamePick(value: unknown): GamePick | null {
   if (!isObject(value) || !isObject(value.game)) return null;
   const game = value.game;
-  if (!isString(game.id) || !isString(game.title) || !Array.isArray(game.tags) || !Array.isArray(game.platforms)) return null;
+  if (!isString(game.id) || !isString(game.title) || !Array.isArray(game.tags) || !Array.isArray(game.platforms))
+    return null;
   return { game: game as unknown as Game, why: clean(isString(value.why) ? value.why : "", 120) };
 }
 
 function itemPick(value: unknown): ItemPick | null {
   if (!isObject(value) || !isObject(value.item)) return null;
   const item = value.item;
-  if (!isString(item.itemId) || !isString(item.gameId) || !isString(item.name) || !Number.isInteger(item.sparks)) return null;
+  if (!isString(item.itemId) || !isString(item.gameId) || !isString(item.name) || !Number.isInteger(item.sparks))
+    return null;
   return { item: item as ItemPick["item"], why: clean(isString(value.why) ? value.why : "", 120) };
 }
 
 function block(value: unknown): Block | null {
   if (!isObject(value)) return null;
   if (value.kind === "games" && Array.isArray(value.items)) {
-    const items = value.items.map(gamePick).filter((pick): pick is GamePick => pick !== null).slice(0, 6);
+    const items = value.items
+      .map(gamePick)
+      .filter((pick): pick is GamePick => pick !== null)
+      .slice(0, 6);
     return items.length ? { kind: "games", items } : null;
   }
   if (value.kind === "items" && Array.isArray(value.items)) {
-    const items = value.items.map(itemPick).filter((pick): pick is ItemPick => pick !== null).slice(0, 6);
+    const items = value.items
+      .map(itemPick)
+      .filter((pick): pick is ItemPick => pick !== null)
+      .slice(0, 6);
     return items.length ? { kind: "items", items } : null;
   }
   if (value.kind === "create" && isString(value.prompt)) {
@@ -96,10 +106,31 @@ export type Action =
   | { type: "open_game"; label: string; gameId: string }
   | { type: "open_item"; label: string; gameId: string; itemId: string }
   | { type: "open_post_idea"; label: string; draft: { title: string; pitch: string; tags: string[] } }
-  | { type: "open_invite"; label: string; gameId: string | null; friends: { playerId: string; displayName: string; handle: string | null }[] }
+  | {
+      type: "open_invite";
+      label: string;
+      gameId: string | null;
+      friends: { playerId: string; displayName: string; handle: string | null }[];
+    }
   | { type: "set_experience"; label: string; setting: "theme" | "sounds"; value: string };
 
-const ROUTES = ["home", "store", "games", "search", "library", "account", "purchases", "inventory", "settings", "friends", "party", "sparks", "build", "ideas", "idea"];
+const ROUTES = [
+  "home",
+  "store",
+  "games",
+  "search",
+  "library",
+  "account",
+  "purchases",
+  "inventory",
+  "settings",
+  "friends",
+  "party",
+  "sparks",
+  "build",
+  "ideas",
+  "idea",
+];
 const OWN_MEMBERS: Record<Action["type"], string[]> = {
   navigate: ["route", "params"],
   open_game: ["gameId"],
@@ -111,12 +142,18 @@ const OWN_MEMBERS: Record<Action["type"], string[]> = {
 
 function navigateParams(route: string, params: unknown): Record<string, string> | null {
   const given = isObject(params) ? params : {};
-  if (route === "games") return given.tag === undefined ? {} : isString(given.tag) && given.tag.length <= 40 && TAG.test(given.tag) ? { tag: given.tag } : null;
+  if (route === "games")
+    return given.tag === undefined
+      ? {}
+      : isString(given.tag) && given.tag.length <= 40 && TAG.test(given.tag)
+        ? { tag: given.tag }
+        : null;
   if (route === "search") {
     const q = isString(given.q) ? clean(given.q, 120) : "";
     return q ? { q } : null;
   }
-  if (route === "idea") return isString(given.ideaId) && PLAYER_OR_IDEA_ID.test(given.ideaId) ? { ideaId: given.ideaId } : null;
+  if (route === "idea")
+    return isString(given.ideaId) && PLAYER_OR_IDEA_ID.test(given.ideaId) ? { ideaId: given.ideaId } : null;
   return {};
 }
 
@@ -124,7 +161,9 @@ function draftOf(value: unknown): { title: string; pitch: string; tags: string[]
   if (!isObject(value) || !isString(value.title) || !Array.isArray(value.tags)) return null;
   const title = clean(value.title, 100);
   if ([...title].length < 4) return null;
-  const tags = [...new Set(value.tags.filter((tag): tag is string => isString(tag) && tag.length <= 32 && TAG.test(tag)))].slice(0, 5);
+  const tags = [
+    ...new Set(value.tags.filter((tag): tag is string => isString(tag) && tag.length <= 32 && TAG.test(tag))),
+  ].slice(0, 5);
   return { title, pitch: isString(value.pitch) ? clean(value.pitch, 600, true) : "", tags };
 }
 
@@ -132,11 +171,21 @@ function friendsOf(value: unknown): { playerId: string; displayName: string; han
   if (!Array.isArray(value) || value.length < 1 || value.length > 4) return null;
   const friends: { playerId: string; displayName: string; handle: string | null }[] = [];
   for (const friend of value) {
-    if (!isObject(friend) || !isString(friend.playerId) || !PLAYER_OR_IDEA_ID.test(friend.playerId) || !isString(friend.displayName)) return null;
+    if (
+      !isObject(friend) ||
+      !isString(friend.playerId) ||
+      !PLAYER_OR_IDEA_ID.test(friend.playerId) ||
+      !isString(friend.displayName)
+    )
+      return null;
     const displayName = clean(friend.displayName, 64);
     if (!displayName) return null;
     if (friends.some((other) => other.playerId === friend.playerId)) continue;
-    friends.push({ playerId: friend.playerId, displayName, handle: isString(friend.handle) && HANDLE.test(friend.handle) ? friend.handle : null });
+    friends.push({
+      playerId: friend.playerId,
+      displayName,
+      handle: isString(friend.handle) && HANDLE.test(friend.handle) ? friend.handle : null,
+    });
   }
   return friends;
 }
@@ -157,9 +206,14 @@ export function action(value: unknown): Action | null {
       return params ? { type, label, route: value.route, params } : null;
     }
     case "open_game":
-      return isString(value.gameId) && GAME_OR_ITEM_ID.test(value.gameId) ? { type, label, gameId: value.gameId } : null;
+      return isString(value.gameId) && GAME_OR_ITEM_ID.test(value.gameId)
+        ? { type, label, gameId: value.gameId }
+        : null;
     case "open_item":
-      return isString(value.gameId) && GAME_OR_ITEM_ID.test(value.gameId) && isString(value.itemId) && GAME_OR_ITEM_ID.test(value.itemId)
+      return isString(value.gameId) &&
+        GAME_OR_ITEM_ID.test(value.gameId) &&
+        isString(value.itemId) &&
+        GAME_OR_ITEM_ID.test(value.itemId)
         ? { type, label, gameId: value.gameId, itemId: value.itemId }
         : null;
     case "open_post_idea": {
@@ -167,19 +221,27 @@ export function action(value: unknown): Action | null {
       return draft ? { type, label, draft } : null;
     }
     case "open_invite": {
-      const gameId = value.gameId === null || value.gameId === undefined ? null : isString(value.gameId) && GAME_OR_ITEM_ID.test(value.gameId) ? value.gameId : undefined;
+      const gameId =
+        value.gameId === null || value.gameId === undefined
+          ? null
+          : isString(value.gameId) && GAME_OR_ITEM_ID.test(value.gameId)
+            ? value.gameId
+            : undefined;
       const friends = friendsOf(value.friends);
       return gameId !== undefined && friends ? { type, label, gameId, friends } : null;
     }
     case "set_experience": {
-      const fits = (value.setting === "theme" && ["light", "dark", "system"].includes(value.value as string)) || (value.setting === "sounds" && ["on", "off"].includes(value.value as string));
+      const fits =
+        (value.setting === "theme" && ["light", "dark", "system"].includes(value.value as string)) ||
+        (value.setting === "sounds" && ["on", "off"].includes(value.value as string));
       return fits ? { type, label, setting: value.setting as "theme" | "sounds", value: value.value as string } : null;
     }
   }
 }
 
 /** Actions that move to another page; only the first of them runs by itself. */
-export const navigates = (candidate: Action) => candidate.type === "navigate" || candidate.type === "open_game" || candidate.type === "open_item";
+export const navigates = (candidate: Action) =>
+  candidate.type === "navigate" || candidate.type === "open_game" || candidate.type === "open_item";
 
 /** Routes that are pages of the website: opened in the browser only when the player asks. */
 export const WEBSITE_ROUTES: Readonly<Record<string, string>> = { inventory: "inventory", build: "build" };
@@ -187,7 +249,8 @@ export const WEBSITE_ROUTES: Readonly<Record<string, string>> = { inventory: "in
 export const opensWebsite = (candidate: Action) => candidate.type === "navigate" && candidate.route in WEBSITE_ROUTES;
 
 /** The sounds setting is offered by the daemon but changes nothing here, so it is neither shown nor run. */
-export const hasEffect = (candidate: Action) => !(candidate.type === "set_experience" && candidate.setting === "sounds");
+export const hasEffect = (candidate: Action) =>
+  !(candidate.type === "set_experience" && candidate.setting === "sounds");
 
 /** Whether performing the action takes the player away from the palette: a page, a draft or an invitation. */
 export const leavesPalette = (candidate: Action) => candidate.type !== "set_experience" && !opensWebsite(candidate);
@@ -228,7 +291,10 @@ export function turn(value: unknown, threadId?: string): Turn | null {
 
 export function thread(value: unknown): { threadId: string; turns: Turn[] } | null {
   if (!isObject(value) || !isThreadId(value.threadId) || !Array.isArray(value.turns)) return null;
-  const turns = value.turns.slice(0, 200).map((candidate) => turn(candidate, value.threadId as string)).filter((t): t is Turn => t !== null);
+  const turns = value.turns
+    .slice(0, 200)
+    .map((candidate) => turn(candidate, value.threadId as string))
+    .filter((t): t is Turn => t !== null);
   return { threadId: value.threadId, turns };
 }
 
@@ -257,15 +323,33 @@ export function event(value: unknown): Event | null {
     case "text":
       return isString(value.text) ? { type: "text", text: streamedText(value.text) } : null;
     case "tool": {
-      if (!isString(value.id) || !isString(value.name) || !["running", "done", "error"].includes(value.status as string)) return null;
+      if (
+        !isString(value.id) ||
+        !isString(value.name) ||
+        !["running", "done", "error"].includes(value.status as string)
+      )
+        return null;
       const label = isString(value.label) ? clean(value.label, 60) : "";
-      return { type: "tool", tool: { id: value.id, name: value.name, status: value.status as Tool["status"], label: label || (TOOL_LABELS[value.name] ?? "Working") } };
+      return {
+        type: "tool",
+        tool: {
+          id: value.id,
+          name: value.name,
+          status: value.status as Tool["status"],
+          label: label || (TOOL_LABELS[value.name] ?? "Working"),
+        },
+      };
     }
     case "blocks":
       return Array.isArray(value.blocks) ? { type: "blocks", blocks: blocks(value.blocks) } : null;
     case "action": {
       const known = action(value.action);
-      return known && Number.isInteger(value.index) && (value.index as number) >= 0 && (value.index as number) < ACTION_SLOTS ? { type: "action", index: value.index as number, action: known } : null;
+      return known &&
+        Number.isInteger(value.index) &&
+        (value.index as number) >= 0 &&
+        (value.index as number) < ACTION_SLOTS
+        ? { type: "action", index: value.index as number, action: known }
+        : null;
     }
     case "done":
       return { type: "done", turn: turn(value.turn) };

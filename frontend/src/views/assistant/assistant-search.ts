@@ -4,7 +4,25 @@
 import type { Game } from "../../native/store-records";
 import { matchText } from "../palette/palette-match";
 
-const QUICK_STOP_WORDS = new Set(["the", "and", "for", "with", "game", "games", "about", "want", "play", "like", "some", "any", "that", "this", "find", "show", "me"]);
+const QUICK_STOP_WORDS = new Set([
+  "the",
+  "and",
+  "for",
+  "with",
+  "game",
+  "games",
+  "about",
+  "want",
+  "play",
+  "like",
+  "some",
+  "any",
+  "that",
+  "this",
+  "find",
+  "show",
+  "me",
+]);
 
 export function quickWords(text: string): string[] {
   return text

@@ -38,8 +38,19 @@ export const assistantHandOffs: {
 } = {};
 
 const PAGE_ROUTES: Record<string, string> = {
-  home: "home", store: "shop", games: "discover", search: "discover", library: "library", account: "account",
-  purchases: "purchases", settings: "settings", friends: "friends", party: "party", sparks: "sparks", ideas: "ideas", idea: "ideas",
+  home: "home",
+  store: "shop",
+  games: "discover",
+  search: "discover",
+  library: "library",
+  account: "account",
+  purchases: "purchases",
+  settings: "settings",
+  friends: "friends",
+  party: "party",
+  sparks: "sparks",
+  ideas: "ideas",
+  idea: "ideas",
 };
 
 export function performAction(services: ShellServices, action: Action): void {
@@ -48,7 +59,14 @@ export function performAction(services: ShellServices, action: Action): void {
       const website = WEBSITE_ROUTES[action.route];
       if (website) return void services.client.openWebsite(website).catch(() => {});
       const page = PAGE_ROUTES[action.route] as Parameters<ShellServices["navigate"]>[0];
-      const params = action.route === "games" ? { tag: action.params.tag ?? "" } : action.route === "search" ? { query: action.params.q } : action.route === "idea" ? { game: action.params.ideaId } : {};
+      const params =
+        action.route === "games"
+          ? { tag: action.params.tag ?? "" }
+          : action.route === "search"
+            ? { query: action.params.q }
+            : action.route === "idea"
+              ? { game: action.params.ideaId }
+              : {};
       return services.navigate(page, params);
     }
     case "open_game": {
@@ -65,15 +83,31 @@ export function performAction(services: ShellServices, action: Action): void {
       if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);
       return services.navigate("party");
     case "set_experience":
-      if (action.setting === "theme") services.setPresentation({ ...services.presentation, theme: action.value as ThemePreference });
+      if (action.setting === "theme")
+        services.setPresentation({ ...services.presentation, theme: action.value as ThemePreference });
       return;
   }
 }
 
 const PATHS: Record<string, string> = {
-  home: "/", discover: "/games", library: "/library", shop: "/store", ideas: "/ideas", mods: "/mods", upcoming: "/upcoming",
-  sparks: "/sparks", settings: "/settings", account: "/you", purchases: "/you/purchases", passport: "/you", friends: "/friends",
-  party: "/party", messages: "/messages", inbox: "/inbox", queue: "/discover", roadmap: "/roadmap",
+  home: "/",
+  discover: "/games",
+  library: "/library",
+  shop: "/store",
+  ideas: "/ideas",
+  mods: "/mods",
+  upcoming: "/upcoming",
+  sparks: "/sparks",
+  settings: "/settings",
+  account: "/you",
+  purchases: "/you/purchases",
+  passport: "/you",
+  friends: "/friends",
+  party: "/party",
+  messages: "/messages",
+  inbox: "/inbox",
+  queue: "/discover",
+  roadmap: "/roadmap",
 };
 const PAGE_ID = /^[A-Za-z0-9_.:~-]{1,120}$/;
 

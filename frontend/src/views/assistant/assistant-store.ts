@@ -5,8 +5,30 @@
 import { createStore, type Store } from "../../state/store";
 import type { Game } from "../../native/store-records";
 import { CLOSED_KEY, recall, remember, threadKey } from "./assistant-memory";
-import { type AssistantError, type Fallback, fallbackOf, isTransient, mapProblem, retryableFallback } from "./assistant-problems";
-import { type Action, type Block, type Event, hasEffect, isThreadId, leavesPalette, MESSAGE_LIMIT, navigates, opensWebsite, STREAM_LIMIT, type Tool, type Turn, thread as validThread, TOOL_LIMIT } from "./assistant-reader";
+import {
+  type AssistantError,
+  type Fallback,
+  fallbackOf,
+  isTransient,
+  mapProblem,
+  retryableFallback,
+} from "./assistant-problems";
+import {
+  type Action,
+  type Block,
+  type Event,
+  hasEffect,
+  isThreadId,
+  leavesPalette,
+  MESSAGE_LIMIT,
+  navigates,
+  opensWebsite,
+  STREAM_LIMIT,
+  type Tool,
+  type Turn,
+  thread as validThread,
+  TOOL_LIMIT,
+} from "./assistant-reader";
 import { quickMatches } from "./assistant-search";
 import { readTurn, StreamEnded } from "./assistant-stream";
 
@@ -107,7 +129,9 @@ export class AssistantStore {
     this.state.set({ ...this.s, ...change });
   }
   private patchMessage(id: string, change: Partial<AssistantMessage>) {
-    this.patch({ messages: this.s.messages.map((m) => (m.id === id && m.role === "assistant" ? { ...m, ...change } : m)) });
+    this.patch({
+      messages: this.s.messages.map((m) => (m.id === id && m.role === "assistant" ? { ...m, ...change } : m)),
+    });
   }
   private messageOf(id: string): AssistantMessage | null {
     const found = this.s.messages.find((m) => m.id === id);
@@ -126,7 +150,10 @@ export class AssistantStore {
     const stored = recall(threadKey(player));
     if (isThreadId(stored)) {
       try {
-        const reply = (await this.client.assistant(player, { kind: "thread", threadId: stored })) as Record<string, unknown>;
+        const reply = (await this.client.assistant(player, { kind: "thread", threadId: stored })) as Record<
+          string,
+          unknown
+        >;
         if (generation !== this.generation) return;
         const read = reply?.kind === "thread" && reply.playerId === player ? validThread(reply.thread) : null;
         if (!read) throw new Error("unavailable");
@@ -154,13 +181,21 @@ export class AssistantStore {
       try {
         const reply = (await this.client.assistant(player, { kind: "status" })) as Record<string, unknown>;
         if (generation !== this.generation) return;
-        if (reply?.kind !== "status" || reply.playerId !== player) throw mapProblem(reply?.playerId !== player ? "sign_in_required" : "unavailable");
-        this.patch({ status: reply.available === true ? "ready" : "unavailable", consentVersion: typeof reply.consentVersion === "string" ? reply.consentVersion : null });
+        if (reply?.kind !== "status" || reply.playerId !== player)
+          throw mapProblem(reply?.playerId !== player ? "sign_in_required" : "unavailable");
+        this.patch({
+          status: reply.available === true ? "ready" : "unavailable",
+          consentVersion: typeof reply.consentVersion === "string" ? reply.consentVersion : null,
+        });
       } catch (failure) {
         if (generation !== this.generation) return;
         const error = mapProblem(failure);
         if (error.code === "age_restricted" || error.code === "social_restricted")
-          this.patch({ status: "ready", restricted: error.code === "age_restricted" ? "age" : "social", visible: false });
+          this.patch({
+            status: "ready",
+            restricted: error.code === "age_restricted" ? "age" : "social",
+            visible: false,
+          });
         else this.patch({ status: "unavailable" });
       } finally {
         this.statusLoad = null;
@@ -211,10 +246,27 @@ export class AssistantStore {
     if (this.s.restricted) return;
     const id = this.nextId();
     const message: AssistantMessage = {
-      id, role: "assistant", query: text, key: newKey(), turnId: null, state: "pending", text: "", blocks: [], tools: [],
-      actions: [], ran: [], live: true, quick: null, fallback: "", retryable: false,
+      id,
+      role: "assistant",
+      query: text,
+      key: newKey(),
+      turnId: null,
+      state: "pending",
+      text: "",
+      blocks: [],
+      tools: [],
+      actions: [],
+      ran: [],
+      live: true,
+      quick: null,
+      fallback: "",
+      retryable: false,
     };
-    this.patch({ messages: [...this.s.messages, { id: this.nextId(), role: "user", text }, message], draft: "", message: "" });
+    this.patch({
+      messages: [...this.s.messages, { id: this.nextId(), role: "user", text }, message],
+      draft: "",
+      message: "",
+    });
     const quick = this.quickSearch(id, text);
     if (!this.s.playerId) return this.fallBack(id, quick, "signed_out", false);
     if (this.s.status !== "ready" || !this.s.consentVersion) return this.fallBack(id, quick, "resting", false);
@@ -246,14 +298,32 @@ export class AssistantStore {
     const running = { abort, key: message.key };
     this.running = running;
     this.patch({ sending: true });
-    this.patchMessage(id, { state: "pending", text: "", blocks: [], tools: [], fallback: "", retryable: false, live: true });
+    this.patchMessage(id, {
+      state: "pending",
+      text: "",
+      blocks: [],
+      tools: [],
+      fallback: "",
+      retryable: false,
+      live: true,
+    });
     const current = () => generation === this.generation && this.running === running && !abort.signal.aborted;
-    const turnRequest = { message: message.query, consentVersion, context: this.hooks.context(), ...(this.s.threadId ? { threadId: this.s.threadId } : {}), key: message.key };
+    const turnRequest = {
+      message: message.query,
+      consentVersion,
+      context: this.hooks.context(),
+      ...(this.s.threadId ? { threadId: this.s.threadId } : {}),
+      key: message.key,
+    };
     try {
-      for await (const next of readTurn((onEvent) => this.client.assistantTurn(player, turnRequest, onEvent), abort.signal)) {
+      for await (const next of readTurn(
+        (onEvent) => this.client.assistantTurn(player, turnRequest, onEvent),
+        abort.signal,
+      )) {
         if (!current()) throw new StreamEnded();
         if (next.type === "done") return this.finish(id, next.turn!, player);
-        if (next.type === "error") throw { code: next.code, reason: next.reason, assistant: true } satisfies AssistantError;
+        if (next.type === "error")
+          throw { code: next.code, reason: next.reason, assistant: true } satisfies AssistantError;
         this.apply(id, next);
       }
     } catch (thrown) {
@@ -271,9 +341,12 @@ export class AssistantStore {
     const message = this.messageOf(id);
     if (!message) return;
     if (event.type === "start") this.patchMessage(id, { turnId: event.turnId });
-    else if (event.type === "text") this.patchMessage(id, { text: (message.text + event.text).slice(0, STREAM_LIMIT), state: "streaming" });
+    else if (event.type === "text")
+      this.patchMessage(id, { text: (message.text + event.text).slice(0, STREAM_LIMIT), state: "streaming" });
     else if (event.type === "tool") {
-      const tools = message.tools.some((t) => t.id === event.tool.id) ? message.tools.map((t) => (t.id === event.tool.id ? event.tool : t)) : [...message.tools, event.tool];
+      const tools = message.tools.some((t) => t.id === event.tool.id)
+        ? message.tools.map((t) => (t.id === event.tool.id ? event.tool : t))
+        : [...message.tools, event.tool];
       this.patchMessage(id, { tools: tools.slice(-TOOL_LIMIT), state: "streaming" });
     } else if (event.type === "blocks") {
       const picks = event.blocks.some((b) => b.kind !== "create");
@@ -295,15 +368,30 @@ export class AssistantStore {
     if (!message || !corpus.length) return;
     const byId = new Map(corpus.map((game) => [game.id, game]));
     const blocks = message.blocks.map((block) =>
-      block.kind === "games" ? { ...block, items: block.items.map((pick) => ({ ...pick, game: byId.get(pick.game.id) ?? pick.game })) } : block,
+      block.kind === "games"
+        ? { ...block, items: block.items.map((pick) => ({ ...pick, game: byId.get(pick.game.id) ?? pick.game })) }
+        : block,
     );
     this.patchMessage(id, { blocks });
   }
 
   private answered(turn: Turn, query: string, key: string): AssistantMessage {
     return {
-      id: this.nextId(), role: "assistant", query, key, turnId: turn.turnId, state: "answered", text: turn.reply.text,
-      blocks: turn.reply.blocks, tools: [], actions: turn.reply.actions, ran: [], live: true, quick: null, fallback: "", retryable: false,
+      id: this.nextId(),
+      role: "assistant",
+      query,
+      key,
+      turnId: turn.turnId,
+      state: "answered",
+      text: turn.reply.text,
+      blocks: turn.reply.blocks,
+      tools: [],
+      actions: turn.reply.actions,
+      ran: [],
+      live: true,
+      quick: null,
+      fallback: "",
+      retryable: false,
     };
   }
 
@@ -313,9 +401,15 @@ export class AssistantStore {
     const actions = turn.reply.actions.map((a, i) => a ?? message.actions[i] ?? null);
     const picks = turn.reply.blocks.some((b) => b.kind !== "create");
     this.patchMessage(id, {
-      state: "answered", turnId: turn.turnId, text: turn.reply.text, blocks: turn.reply.blocks, actions,
+      state: "answered",
+      turnId: turn.turnId,
+      text: turn.reply.text,
+      blocks: turn.reply.blocks,
+      actions,
       tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)),
-      fallback: "", retryable: false, ...(picks ? { quick: [] } : {}),
+      fallback: "",
+      retryable: false,
+      ...(picks ? { quick: [] } : {}),
     });
     remember(threadKey(player), turn.threadId);
     this.patch({ threadId: turn.threadId });
@@ -338,7 +432,10 @@ export class AssistantStore {
   private autoRun(id: string) {
     const message = this.messageOf(id);
     if (!message || !message.live || !this.s.visible) return;
-    const ranNavigation = message.ran.some((i) => { const a = message.actions[i]; return a ? navigates(a) : false; });
+    const ranNavigation = message.ran.some((i) => {
+      const a = message.actions[i];
+      return a ? navigates(a) : false;
+    });
     const chosen: number[] = [];
     let navigation = ranNavigation;
     message.actions.forEach((a, i) => {
@@ -375,11 +472,17 @@ export class AssistantStore {
   stop() {
     const running = this.running;
     if (!running) return;
-    const id = this.s.messages.find((m) => m.role === "assistant" && m.key === running.key && (m.state === "pending" || m.state === "streaming"))?.id;
+    const id = this.s.messages.find(
+      (m) => m.role === "assistant" && m.key === running.key && (m.state === "pending" || m.state === "streaming"),
+    )?.id;
     this.abortRunning();
     if (id) {
       const message = this.messageOf(id)!;
-      this.patchMessage(id, { state: "stopped", retryable: true, tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)) });
+      this.patchMessage(id, {
+        state: "stopped",
+        retryable: true,
+        tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)),
+      });
     }
     this.patch({ sending: false });
   }
@@ -397,7 +500,10 @@ export class AssistantStore {
     if (!player) return;
     const generation = this.generation;
     try {
-      const reply = (await this.client.assistant(player, { kind: "clear_history", key: newKey() })) as Record<string, unknown>;
+      const reply = (await this.client.assistant(player, { kind: "clear_history", key: newKey() })) as Record<
+        string,
+        unknown
+      >;
       if (generation !== this.generation) return;
       if (reply?.kind !== "cleared") throw new Error("unavailable");
       remember(threadKey(player), null);

@@ -40,7 +40,12 @@ export async function* readTurn(call: TurnCall, abort: AbortSignal): AsyncGenera
   };
   const done = () => finished || ended;
   call(push).then(
-    () => endLater(done, () => (ended = true), () => wake()),
+    () =>
+      endLater(
+        done,
+        () => (ended = true),
+        () => wake(),
+      ),
     (code) => {
       if (done()) return;
       if (received === 0) {
@@ -48,7 +53,11 @@ export async function* readTurn(call: TurnCall, abort: AbortSignal): AsyncGenera
         ended = true;
         return wake();
       }
-      endLater(done, () => ((failure = mapProblem("unavailable")), (ended = true)), () => wake());
+      endLater(
+        done,
+        () => ((failure = mapProblem("unavailable")), (ended = true)),
+        () => wake(),
+      );
     },
   );
   for (;;) {

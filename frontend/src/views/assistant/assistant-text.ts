@@ -3,13 +3,18 @@
 
 /** Control characters dropped (line breaks kept when asked, else spaces), trimmed, cut to `limit` code points. */
 export function clean(text: string, limit: number, keepLines = false): string {
-  const withoutControls = text.replace(/[\u0000-\u001f\u007f]/g, (c) => (keepLines && (c === "\n" || c === "\r") ? c : keepLines ? "" : " "));
+  const withoutControls = text.replace(/[\u0000-\u001f\u007f]/g, (c) =>
+    keepLines && (c === "\n" || c === "\r") ? c : keepLines ? "" : " ",
+  );
   return [...withoutControls.trim()].slice(0, limit).join("").trim();
 }
 
 export function cleanReply(text: string): string {
   const noLinks = text.replace(/(https?:\/\/|www\.)\S*/g, "");
-  return clean(noLinks, 1200, true).replace(/[ \t]{2,}/g, " ").replace(/(\r?\n){3,}/g, "\n\n").trim();
+  return clean(noLinks, 1200, true)
+    .replace(/[ \t]{2,}/g, " ")
+    .replace(/(\r?\n){3,}/g, "\n\n")
+    .trim();
 }
 
 export function streamedText(text: string): string {

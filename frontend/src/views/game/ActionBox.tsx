@@ -8,7 +8,15 @@ import { GamePriceBlock } from "../sparks/GamePriceBlock";
 import { gamePriceText } from "../sparks/texts";
 import type { StoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
-import { actionBox, isNative, isPaid, isWeb, showsPriceLine, type ActionBox as Box, type ActionInputs } from "./action-box";
+import {
+  actionBox,
+  isNative,
+  isPaid,
+  isWeb,
+  showsPriceLine,
+  type ActionBox as Box,
+  type ActionInputs,
+} from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
 import { GAME_PAGE_SLOTS } from "./slots";
 import type { GameMarksState } from "./use-game-marks";
@@ -19,7 +27,10 @@ export const START_FAILED_TEXT = "Could not start the game. Try again.";
 /** The box's actions, each run under its own key on the page's action runner. */
 type BoxAction = "play" | "download" | "choose-program" | "stop";
 const STARTS: readonly BoxAction[] = ["play", "download", "choose-program"];
-const FAILURE_TEXTS: Partial<Record<BoxAction, string>> = { download: DOWNLOAD_FAILED_TEXT, "choose-program": START_FAILED_TEXT };
+const FAILURE_TEXTS: Partial<Record<BoxAction, string>> = {
+  download: DOWNLOAD_FAILED_TEXT,
+  "choose-program": START_FAILED_TEXT,
+};
 
 interface Props {
   game: Game;
@@ -28,7 +39,13 @@ interface Props {
   marks: GameMarksState;
 }
 
-function useActionInputs(game: Game, webPlayable: boolean, services: StoreServices, busy: boolean, stopping: boolean): ActionInputs {
+function useActionInputs(
+  game: Game,
+  webPlayable: boolean,
+  services: StoreServices,
+  busy: boolean,
+  stopping: boolean,
+): ActionInputs {
   const { snapshot, client, device, player } = services;
   const owns = GAME_PAGE_SLOTS.useOwns?.(game.id) ?? false;
   return {
@@ -41,7 +58,8 @@ function useActionInputs(game: Game, webPlayable: boolean, services: StoreServic
     online: snapshot.connection === "connected" && client.bridge.host.isOnline(),
     entry: snapshot.games.find((entry) => entry.id === game.id) ?? null,
     webWindow: snapshot.webGames.find((window) => window.gameId === game.id) ?? null,
-    download: snapshot.downloads.find((download) => download.gameId === game.id && download.state !== "complete") ?? null,
+    download:
+      snapshot.downloads.find((download) => download.gameId === game.id && download.state !== "complete") ?? null,
     owned: player !== null && owns,
     busy,
     stopping,
@@ -50,7 +68,9 @@ function useActionInputs(game: Game, webPlayable: boolean, services: StoreServic
 
 export function ActionBox({ game, webPlayable, services, marks }: Props) {
   const { client, shell, player } = services;
-  const runner = useLocalRunner({ failureText: (error, key) => FAILURE_TEXTS[key as BoxAction] ?? displayMessage(error) });
+  const runner = useLocalRunner({
+    failureText: (error, key) => FAILURE_TEXTS[key as BoxAction] ?? displayMessage(error),
+  });
   const busy = STARTS.some(runner.isPending);
   const stopping = runner.isPending("stop");
   const inputs = useActionInputs(game, webPlayable, services, busy, stopping);
@@ -69,7 +89,11 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
 
   function stop(): void {
     const window = inputs.webWindow;
-    void runner.run("stop", () => (window && player !== null ? client.stopWebGame(player, game.id, window.windowId) : client.gameAction(game.id, "stop")));
+    void runner.run("stop", () =>
+      window && player !== null
+        ? client.stopWebGame(player, game.id, window.windowId)
+        : client.gameAction(game.id, "stop"),
+    );
   }
 
   function signIn(title: string): void {
@@ -79,7 +103,8 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
         if (snapshot.player === null || box.kind !== "signed_out" || game.accessModel === "paid") return;
         // The signed-in library, not the one from before the sign-in, decides between play and install.
         const entry = snapshot.games.find((candidate) => candidate.id === game.id) ?? null;
-        if (isWeb(inputs) || client.capabilities.play || !entry?.installed) run("play", () => playOrInstall(snapshot.player, entry));
+        if (isWeb(inputs) || client.capabilities.play || !entry?.installed)
+          run("play", () => playOrInstall(snapshot.player, entry));
       },
     });
   }
@@ -87,7 +112,13 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
   return (
     <div class="action-box" data-state={box.kind}>
       {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceLine game={game} /> : null}
-      <ActionBody box={box} game={game} services={services} marks={marks} busy={busy} native={isNative(inputs)}
+      <ActionBody
+        box={box}
+        game={game}
+        services={services}
+        marks={marks}
+        busy={busy}
+        native={isNative(inputs)}
         onPlay={() => run("play", () => playOrInstall(player))}
         onStop={stop}
         onSignIn={signIn}
@@ -129,7 +160,18 @@ function PriceLine({ game }: { game: Game }) {
 
 const InLibrary = () => <p class="action-status">In your library</p>;
 
-function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn, onDownload, onChooseProgram }: BodyProps) {
+function ActionBody({
+  box,
+  game,
+  services,
+  marks,
+  busy,
+  onPlay,
+  onStop,
+  onSignIn,
+  onDownload,
+  onChooseProgram,
+}: BodyProps) {
   const online = services.connected && services.client.bridge.host.isOnline();
   switch (box.kind) {
     case "price_only":
@@ -137,7 +179,13 @@ function ActionBody({ box, game, services, marks, busy, onPlay, onStop, onSignIn
         <>
           <p class="action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
           {box.free ? (
-            <button type="button" class="button" aria-pressed={marks.marks?.saved === true} disabled={marks.busy} onClick={() => marks.press("save", "buy")}>
+            <button
+              type="button"
+              class="button"
+              aria-pressed={marks.marks?.saved === true}
+              disabled={marks.busy}
+              onClick={() => marks.press("save", "buy")}
+            >
               {marks.marks?.saved ? "Saved to Library" : "Save"}
             </button>
           ) : null}

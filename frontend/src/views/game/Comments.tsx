@@ -49,13 +49,17 @@ export function Comments({ game, first, services, report }: Props) {
   return (
     <section class="game-section comments" aria-label="Comments">
       <div class="section-heading">
-        <h2>
-          Comments{state.total > 0 ? ` · ${groupedCount(state.total)}` : ""}
-        </h2>
+        <h2>Comments{state.total > 0 ? ` · ${groupedCount(state.total)}` : ""}</h2>
         {state.total > 1 ? (
           <div class="comment-sort" role="group" aria-label="Sort comments">
             {(["new", "top"] as const).map((sort) => (
-              <button type="button" key={sort} class="button" aria-pressed={state.sort === sort} onClick={() => state.sort !== sort && comments.sortBy(sort)}>
+              <button
+                type="button"
+                key={sort}
+                class="button"
+                aria-pressed={state.sort === sort}
+                onClick={() => state.sort !== sort && comments.sortBy(sort)}
+              >
                 {sort === "new" ? "Newest" : "Top"}
               </button>
             ))}
@@ -74,7 +78,11 @@ export function Comments({ game, first, services, report }: Props) {
         ) : null
       ) : (
         <>
-          {state.items.length === 0 ? <p class="comments-empty">No comments yet.</p> : <CommentList game={game} items={state.items} depth={1} services={services} report={report} />}
+          {state.items.length === 0 ? (
+            <p class="comments-empty">No comments yet.</p>
+          ) : (
+            <CommentList game={game} items={state.items} depth={1} services={services} report={report} />
+          )}
           {state.failed ? <p role="alert">More comments couldn’t load.</p> : null}
           {state.cursor !== null ? (
             <button type="button" class="button" disabled={state.loading} onClick={comments.more}>
@@ -99,7 +107,11 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
     return (
       <div class="comment-composer">
         <p>Join the conversation. Sign in with your Orlume account to comment.</p>
-        <button type="button" class="button" onClick={() => shell.requestSignIn({ title: "Sign in to join the conversation" })}>
+        <button
+          type="button"
+          class="button"
+          onClick={() => shell.requestSignIn({ title: "Sign in to join the conversation" })}
+        >
           Sign in
         </button>
       </div>
@@ -180,7 +192,13 @@ interface Replies {
 }
 
 function CommentItem({ comment, game, depth, services, report }: Omit<ListProps, "items"> & { comment: GameComment }) {
-  const [replies, setReplies] = useState<Replies>({ items: [], cursor: null, shown: false, loading: false, failed: false });
+  const [replies, setReplies] = useState<Replies>({
+    items: [],
+    cursor: null,
+    shown: false,
+    loading: false,
+    failed: false,
+  });
   const author = comment.author ?? "Player";
 
   function load(cursor: string | null): void {
@@ -188,13 +206,23 @@ function CommentItem({ comment, game, depth, services, report }: Omit<ListProps,
     gameReads(services.client)
       .comments(game.id, { sort: "new", parent: comment.id, cursor }, services.player)
       .then(
-        (page) => setReplies((old) => ({ items: appendNew(cursor === null ? [] : old.items, page.items), cursor: page.nextCursor, shown: true, loading: false, failed: false })),
+        (page) =>
+          setReplies((old) => ({
+            items: appendNew(cursor === null ? [] : old.items, page.items),
+            cursor: page.nextCursor,
+            shown: true,
+            loading: false,
+            failed: false,
+          })),
         () => setReplies((old) => ({ ...old, loading: false, failed: true })),
       );
   }
 
   const reportComment = () =>
-    report({ kind: "comment", id: comment.id, label: "comment", excerpt: commentExcerpt(author, comment.body ?? "") }, "Sign in to report this comment");
+    report(
+      { kind: "comment", id: comment.id, label: "comment", excerpt: commentExcerpt(author, comment.body ?? "") },
+      "Sign in to report this comment",
+    );
 
   return (
     <li class="comment" data-depth={depth}>

@@ -40,7 +40,8 @@ interface Props {
   onTag(tag: string): void;
 }
 
-const matches = (reference: string) => (game: Game) => game.id === reference || (!!game.slug && game.slug === reference);
+const matches = (reference: string) => (game: Game) =>
+  game.id === reference || (!!game.slug && game.slug === reference);
 
 export function GamePage({ route, catalogue, onClose, onTag }: Props) {
   const services = useStoreServices();
@@ -51,9 +52,10 @@ export function GamePage({ route, catalogue, onClose, onTag }: Props) {
 
   if (!game) {
     if (!catalogue.loading && (catalogue.failed || !services.connected || failed)) {
-      const body = failed && !catalogue.failed && services.connected
-        ? "Nothing is ready to show yet. This game isn’t published here."
-        : "This game isn’t available right now. You can still browse other games and return here later.";
+      const body =
+        failed && !catalogue.failed && services.connected
+          ? "Nothing is ready to show yet. This game isn’t published here."
+          : "This game isn’t available right now. You can still browse other games and return here later.";
       return (
         <StoreState title="Game" body={body}>
           <button type="button" class="button" onClick={onClose}>
@@ -64,7 +66,19 @@ export function GamePage({ route, catalogue, onClose, onTag }: Props) {
     }
     return <GamesSkeleton count={4} />;
   }
-  return <ShownGame key={game.id} game={game} detail={detail} route={route} services={services} catalogue={catalogue} onClose={onClose} onTag={onTag} onReload={reload} />;
+  return (
+    <ShownGame
+      key={game.id}
+      game={game}
+      detail={detail}
+      route={route}
+      services={services}
+      catalogue={catalogue}
+      onClose={onClose}
+      onTag={onTag}
+      onReload={reload}
+    />
+  );
 }
 
 interface ShownProps {
@@ -91,13 +105,22 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
 
   // A related game stays on the same list entry's view, so closing it still finds that list.
   const openGame = (other: Game) =>
-    shell.navigate(route.page, { tag: route.tag, query: route.query, platform: route.platform, filter: route.filter, game: other.id });
+    shell.navigate(route.page, {
+      tag: route.tag,
+      query: route.query,
+      platform: route.platform,
+      filter: route.filter,
+      game: other.id,
+    });
   const askReport = (subject: ReportSubject, signInTitle: string) => {
     if (player === null) shell.requestSignIn({ title: signInTitle, then: () => setReport(subject) });
     else setReport(subject);
   };
   const reportGame = () =>
-    askReport({ kind: "game", id: game.id, label: "game", excerpt: `Tell us what’s wrong with ${game.title}.` }, "Sign in to report this game");
+    askReport(
+      { kind: "game", id: game.id, label: "game", excerpt: `Tell us what’s wrong with ${game.title}.` },
+      "Sign in to report this game",
+    );
   const stage = stageText(game);
   const firstTag = game.tags[0];
   const { ReportDialog, ItemShopTeaser, RemixBlock } = slotComponents();
@@ -121,7 +144,13 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
           <p class="game-subtitle">{game.subtitle}</p>
           {stage ? <span class="chip chip-stage">{stage}</span> : null}
         </div>
-        <TitleActions game={game} services={services} marks={marks} publicLikes={detail?.likes ?? null} onReport={reportGame} />
+        <TitleActions
+          game={game}
+          services={services}
+          marks={marks}
+          publicLikes={detail?.likes ?? null}
+          onReport={reportGame}
+        />
       </header>
       <div class="game-columns">
         <div class="game-main">
@@ -129,7 +158,10 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
           <section class="buy-box" aria-label={isPaid(game) ? `Buy ${game.title}` : `Play ${game.title}`}>
             <h2>{isPaid(game) ? `Buy ${game.title}` : `Play ${game.title}`}</h2>
             {game.inDevelopment ? (
-              <p class="buy-note">In development. This game is an early version and may change a lot. Play it and tell the creator what you think.</p>
+              <p class="buy-note">
+                In development. This game is an early version and may change a lot. Play it and tell the creator what
+                you think.
+              </p>
             ) : null}
             <AvailabilityNote game={game} detail={detail} services={services} />
             <ActionBox game={game} webPlayable={detail?.webPlayable ?? false} services={services} marks={marks} />
@@ -165,7 +197,15 @@ function slotComponents() {
   };
 }
 
-function AvailabilityNote({ game, detail, services }: { game: Game; detail: GameDetail | null; services: StoreServices }) {
+function AvailabilityNote({
+  game,
+  detail,
+  services,
+}: {
+  game: Game;
+  detail: GameDetail | null;
+  services: StoreServices;
+}) {
   const note = availabilityText(game, services.device, detail?.webPlayable ?? false);
   return note ? <p class="notice">{note}</p> : null;
 }

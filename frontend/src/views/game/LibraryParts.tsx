@@ -26,7 +26,8 @@ function stateText(download: DownloadEntry): string {
 type DownloadCommand = "pause" | "resume" | "retry" | "cancel" | "prioritize";
 
 function toggleOf(download: DownloadEntry): { action: DownloadCommand; label: string } | null {
-  if (download.state === "downloading" || download.state === "verifying" || download.state === "queued") return { action: "pause", label: "Pause" };
+  if (download.state === "downloading" || download.state === "verifying" || download.state === "queued")
+    return { action: "pause", label: "Pause" };
   if (download.state === "failed") return { action: "retry", label: "Retry" };
   return download.state === "paused" ? { action: "resume", label: "Resume" } : null;
 }
@@ -51,21 +52,43 @@ export function DownloadRow({ download, online, busy, act }: RowProps) {
       </div>
       <progress max={100} value={percent} aria-label={`${title} download progress`} />
       <p class="game-download-amount">
-        {total > 0 ? `${bytesText(received)} of ${bytesText(total)} · ${percent}%` : download.state === "failed" ? "" : "Checking the download"}
+        {total > 0
+          ? `${bytesText(received)} of ${bytesText(total)} · ${percent}%`
+          : download.state === "failed"
+            ? ""
+            : "Checking the download"}
       </p>
       {download.error ? <p role="alert">{download.error}</p> : null}
       <div class="game-download-actions">
         {download.state === "queued" ? (
-          <button type="button" class="button" aria-label={`Download ${title} next`} disabled={disabled} onClick={() => act("prioritize")}>
+          <button
+            type="button"
+            class="button"
+            aria-label={`Download ${title} next`}
+            disabled={disabled}
+            onClick={() => act("prioritize")}
+          >
             Next
           </button>
         ) : null}
         {toggle ? (
-          <button type="button" class="button" aria-label={`${toggle.label} ${title}`} disabled={disabled} onClick={() => act(toggle.action)}>
+          <button
+            type="button"
+            class="button"
+            aria-label={`${toggle.label} ${title}`}
+            disabled={disabled}
+            onClick={() => act(toggle.action)}
+          >
             {toggle.label}
           </button>
         ) : null}
-        <button type="button" class="button" aria-label={`Cancel ${title}`} disabled={disabled} onClick={() => act("cancel")}>
+        <button
+          type="button"
+          class="button"
+          aria-label={`Cancel ${title}`}
+          disabled={disabled}
+          onClick={() => act("cancel")}
+        >
           Cancel
         </button>
       </div>

@@ -13,7 +13,14 @@ export function PlayerScore({ rating }: { rating: Rating | null }) {
       <p class="score-line">
         <span class="score-average">{average.toFixed(1)}</span> / 10
       </p>
-      <div class="score-meter" role="meter" aria-valuemin={0} aria-valuemax={10} aria-valuenow={average} aria-label="Player score">
+      <div
+        class="score-meter"
+        role="meter"
+        aria-valuemin={0}
+        aria-valuemax={10}
+        aria-valuenow={average}
+        aria-label="Player score"
+      >
         <span style={{ width: `${Math.min(100, average * 10)}%` }} />
       </div>
       <p class="score-votes">

@@ -64,12 +64,18 @@ export function Rail({ game, detail, onTag, onReport }: Props) {
       <section class="rail-group" aria-label="Details">
         <h3>Details</h3>
         <dl>
-          {game.tags.length > 0 ? <Fact name="Genre"><span class="chips">{tagButtons(game.tags.slice(0, 2))}</span></Fact> : null}
+          {game.tags.length > 0 ? (
+            <Fact name="Genre">
+              <span class="chips">{tagButtons(game.tags.slice(0, 2))}</span>
+            </Fact>
+          ) : null}
           {credits?.developer ? <Fact name="Developer">{credits.developer}</Fact> : null}
           {credits?.publisher ? <Fact name="Publisher">{credits.publisher}</Fact> : null}
           {credits?.franchise ? <Fact name="Franchise">{credits.franchise}</Fact> : null}
           <Fact name="Price">{priceText(game)}</Fact>
-          {game.minimumAge !== undefined ? <Fact name="Age">{game.minimumAge === null ? "All ages" : `${game.minimumAge}+`}</Fact> : null}
+          {game.minimumAge !== undefined ? (
+            <Fact name="Age">{game.minimumAge === null ? "All ages" : `${game.minimumAge}+`}</Fact>
+          ) : null}
           {plays && plays.total > 0 ? (
             <Fact name="Plays" hint={plays.since ? `Counted since ${releaseDateText(plays.since)}` : undefined}>
               {compactCount(plays.total)}

@@ -32,7 +32,13 @@ export function TitleActions({ game, services, marks, publicLikes, onReport }: P
   return (
     <div class="title-actions">
       <div class="title-action-row">
-        <button type="button" class="button" aria-pressed={signedIn ? saved : undefined} disabled={marks.busy} onClick={() => marks.press("save")}>
+        <button
+          type="button"
+          class="button"
+          aria-pressed={signedIn ? saved : undefined}
+          disabled={marks.busy}
+          onClick={() => marks.press("save")}
+        >
           {saved ? <BookmarkCheck size={16} aria-hidden="true" /> : <Bookmark size={16} aria-hidden="true" />}
           {saved ? "Saved to Library" : "Save"}
         </button>
@@ -68,7 +74,10 @@ function ShareButton({ game, services }: { game: Game; services: StoreServices }
   useEffect(() => {
     setLink(null);
     let live = true;
-    client.gameLink(reference).then((value) => live && setLink(value), () => undefined);
+    client.gameLink(reference).then(
+      (value) => live && setLink(value),
+      () => undefined,
+    );
     return () => {
       live = false;
     };
@@ -108,7 +117,15 @@ function MoreOptions({ onReport }: { onReport(): void }) {
   const menu = useMenu();
   return (
     <div class="more-options" ref={menu.anchor}>
-      <button type="button" class="button icon-button" aria-label="More options" aria-haspopup="menu" aria-expanded={menu.open} ref={menu.button} onClick={menu.toggle}>
+      <button
+        type="button"
+        class="button icon-button"
+        aria-label="More options"
+        aria-haspopup="menu"
+        aria-expanded={menu.open}
+        ref={menu.button}
+        onClick={menu.toggle}
+      >
         <MoreHorizontal size={16} aria-hidden="true" />
       </button>
       {menu.open ? (

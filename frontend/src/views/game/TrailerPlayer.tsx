@@ -37,9 +37,22 @@ export function TrailerPlayer({ trailer, services, onExpired }: Props) {
   return (
     <div class="trailer-player">
       {poster.source ? <img class="trailer-poster" src={poster.source} alt="" /> : null}
-      <video ref={video} src={trailer.url} muted={muted} loop={!reducedMotion()} autoPlay={started} playsInline onError={onError} />
+      <video
+        ref={video}
+        src={trailer.url}
+        muted={muted}
+        loop={!reducedMotion()}
+        autoPlay={started}
+        playsInline
+        onError={onError}
+      />
       {started ? (
-        <button type="button" class="button icon-button trailer-sound" aria-label={muted ? "Turn sound on" : "Turn sound off"} onClick={() => setMuted(!muted)}>
+        <button
+          type="button"
+          class="button icon-button trailer-sound"
+          aria-label={muted ? "Turn sound on" : "Turn sound off"}
+          onClick={() => setMuted(!muted)}
+        >
           {muted ? <VolumeX size={16} aria-hidden="true" /> : <Volume2 size={16} aria-hidden="true" />}
         </button>
       ) : (

@@ -21,7 +21,15 @@ interface History {
 
 const NO_HISTORY: History = { items: [], cursor: null, loaded: false };
 
-export function Updates({ game, updates, services }: { game: Game; updates: readonly GameUpdate[]; services: StoreServices }) {
+export function Updates({
+  game,
+  updates,
+  services,
+}: {
+  game: Game;
+  updates: readonly GameUpdate[];
+  services: StoreServices;
+}) {
   const [open, setOpen] = useState<string | null>(null);
   const [history, setHistory] = useState<History>(NO_HISTORY);
   // The loaded history belongs to the newest update it was read after.
@@ -45,7 +53,15 @@ export function Updates({ game, updates, services }: { game: Game; updates: read
         See all updates
       </button>
       {open !== null ? (
-        <UpdatesDialog game={game} updates={updates} services={services} focus={open} history={history} setHistory={setHistory} onClose={() => setOpen(null)} />
+        <UpdatesDialog
+          game={game}
+          updates={updates}
+          services={services}
+          focus={open}
+          history={history}
+          setHistory={setHistory}
+          onClose={() => setOpen(null)}
+        />
       ) : null}
     </section>
   );
@@ -76,7 +92,11 @@ function UpdatesDialog({ game, updates, services, focus, history, setHistory, on
         (page) =>
           setHistory((old) => {
             const known = new Set(old.items.map((item) => item.id));
-            return { items: [...old.items, ...page.items.filter((item) => !known.has(item.id))], cursor: page.nextCursor, loaded: true };
+            return {
+              items: [...old.items, ...page.items.filter((item) => !known.has(item.id))],
+              cursor: page.nextCursor,
+              loaded: true,
+            };
           }),
         () => setFailed(true),
       )
@@ -87,36 +107,39 @@ function UpdatesDialog({ game, updates, services, focus, history, setHistory, on
     if (!history.loaded) load(null);
   }, []);
   const shown = history.items.length > 0 ? history.items : updates;
-  useEffect(() => list.current?.querySelector(`[data-update="${CSS.escape(focus)}"]`)?.scrollIntoView({ block: "start" }), [focus, shown.length > 0]);
+  useEffect(
+    () => list.current?.querySelector(`[data-update="${CSS.escape(focus)}"]`)?.scrollIntoView({ block: "start" }),
+    [focus, shown.length > 0],
+  );
 
   return (
     <dialog class="dialog updates-dialog" aria-labelledby="updates-title" {...modal}>
-        <div class="dialog-head">
-          <div>
-            <h2 id="updates-title">{game.title} updates</h2>
-            <p>Every released version of {game.title}, newest first.</p>
-          </div>
-          <button type="button" class="button icon-button" aria-label="Close" onClick={onClose}>
-            <X size={16} aria-hidden="true" />
-          </button>
+      <div class="dialog-head">
+        <div>
+          <h2 id="updates-title">{game.title} updates</h2>
+          <p>Every released version of {game.title}, newest first.</p>
         </div>
-        <ol class="update-list" ref={list}>
-          {shown.map((update) => (
-            <li key={update.id} data-update={update.id}>
-              <p class="update-meta">
-                {updateKindLabel(update.reason)} · {releaseDateText(update.activatedAt)}
-              </p>
-              <h3>{update.title || "New version"}</h3>
-              <p class="update-notes">{update.markdown || "This version shipped without release notes."}</p>
-            </li>
-          ))}
-        </ol>
-        {failed ? <p role="alert">{UPDATES_FAILED_TEXT}</p> : null}
-        {history.cursor !== null ? (
-          <button type="button" class="button" disabled={loading} onClick={() => load(history.cursor)}>
-            {loading ? "Loading…" : "Older updates"}
-          </button>
-        ) : null}
+        <button type="button" class="button icon-button" aria-label="Close" onClick={onClose}>
+          <X size={16} aria-hidden="true" />
+        </button>
+      </div>
+      <ol class="update-list" ref={list}>
+        {shown.map((update) => (
+          <li key={update.id} data-update={update.id}>
+            <p class="update-meta">
+              {updateKindLabel(update.reason)} · {releaseDateText(update.activatedAt)}
+            </p>
+            <h3>{update.title || "New version"}</h3>
+            <p class="update-notes">{update.markdown || "This version shipped without release notes."}</p>
+          </li>
+        ))}
+      </ol>
+      {failed ? <p role="alert">{UPDATES_FAILED_TEXT}</p> : null}
+      {history.cursor !== null ? (
+        <button type="button" class="button" disabled={loading} onClick={() => load(history.cursor)}>
+          {loading ? "Loading…" : "Older updates"}
+        </button>
+      ) : null}
     </dialog>
   );
 }

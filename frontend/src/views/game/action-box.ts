@@ -32,7 +32,14 @@ export type ActionBox =
   | { kind: "signed_out"; label: string; signInTitle: string }
   | { kind: "running"; inLibrary: boolean; label: string; disabled: boolean }
   | { kind: "download"; download: DownloadEntry }
-  | { kind: "installed"; entry: GameEntry; label: string; action: PrimaryAction; disabled: boolean; problem: string | null }
+  | {
+      kind: "installed";
+      entry: GameEntry;
+      label: string;
+      action: PrimaryAction;
+      disabled: boolean;
+      problem: string | null;
+    }
   | { kind: "get"; inLibrary: boolean; label: string; action: PrimaryAction; disabled: boolean }
   | { kind: "purchase" };
 
@@ -74,7 +81,8 @@ export function actionBox(inputs: ActionInputs): ActionBox {
   const running = isRunning(inputs);
   if (!isNative(inputs) && !web && !running) return { kind: "price_only", free: isFree(game) };
   if (!inputs.signedIn) {
-    if (isPaid(game)) return { kind: "signed_out", label: `Buy ${gamePriceText(game)}`, signInTitle: "Sign in to buy this" };
+    if (isPaid(game))
+      return { kind: "signed_out", label: `Buy ${gamePriceText(game)}`, signInTitle: "Sign in to buy this" };
     return { kind: "signed_out", label: web ? "Play" : "Install game", signInTitle: "Sign in to play" };
   }
   if (running) {
@@ -89,7 +97,13 @@ export function actionBox(inputs: ActionInputs): ActionBox {
   if (entry?.installed) return installedBox(inputs, entry);
   if (!isPaid(game) || inputs.owned) {
     const label = web ? (inputs.busy ? "Opening game…" : "Play") : inputs.busy ? "Starting download…" : "Install game";
-    return { kind: "get", inLibrary: inputs.owned, label, action: web ? "play_web" : "install", disabled: inputs.busy || !inputs.online };
+    return {
+      kind: "get",
+      inLibrary: inputs.owned,
+      label,
+      action: web ? "play_web" : "install",
+      disabled: inputs.busy || !inputs.online,
+    };
   }
   return { kind: "purchase" };
 }

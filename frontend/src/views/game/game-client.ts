@@ -5,7 +5,8 @@ import type { CommentsPage, CommentsQuery, GameDetail, UpdateHistory } from "./g
 
 export function gameReads(client: CachedClient) {
   return {
-    detail: (game: string, player: string | null) => client.gameDetail(game, player) as Promise<unknown> as Promise<GameDetail>,
+    detail: (game: string, player: string | null) =>
+      client.gameDetail(game, player) as Promise<unknown> as Promise<GameDetail>,
     comments: (game: string, query: CommentsQuery, player: string | null) =>
       client.gameComments(game, { ...query }, player) as Promise<unknown> as Promise<CommentsPage>,
     updates: (game: string, cursor: string | null, player: string | null) =>

@@ -18,7 +18,9 @@ export interface LikeThis {
 export function moreLikeThis(catalogue: readonly Game[], shown: Game, makerIds: readonly string[]): LikeThis {
   const tags = new Set(shown.tags.slice(0, 3).map(tagSlug));
   const platforms = new Set(shown.platforms);
-  const candidates = catalogue.filter((game) => game.id !== shown.id && !isModCard(game) && !makerIds.includes(game.id));
+  const candidates = catalogue.filter(
+    (game) => game.id !== shown.id && !isModCard(game) && !makerIds.includes(game.id),
+  );
   const scored = candidates
     .map((game, order) => ({
       game,

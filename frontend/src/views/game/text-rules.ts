@@ -57,7 +57,10 @@ export function commentExcerpt(author: string, body: string): string {
   return `Comment by ${author}: “${cut}”`;
 }
 
-const LANGUAGE_NAMES = typeof Intl.DisplayNames === "function" ? new Intl.DisplayNames(["en"], { type: "language", fallback: "none" }) : null;
+const LANGUAGE_NAMES =
+  typeof Intl.DisplayNames === "function"
+    ? new Intl.DisplayNames(["en"], { type: "language", fallback: "none" })
+    : null;
 
 /** The English name of a language code, or the code itself when it has none. */
 export function languageName(code: string): string {

@@ -12,7 +12,11 @@ export type NotePlace = "title" | "buy";
 
 const TEXTS = {
   save: { unavailable: SAVE_UNAVAILABLE_TEXT, failed: SAVE_FAILED_TEXT, signIn: SIGN_IN_TO_SAVE },
-  like: { unavailable: "Likes aren’t available right now.", failed: "Your like didn’t save. Try again.", signIn: "Sign in to like games" },
+  like: {
+    unavailable: "Likes aren’t available right now.",
+    failed: "Your like didn’t save. Try again.",
+    signIn: "Sign in to like games",
+  },
 } as const;
 
 function problemText(kind: MarkKind, error: unknown): string {
@@ -77,7 +81,9 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
   // A press made signed out runs after sign-in, once, and only when the account lacks the mark.
   async function afterSignIn(kind: MarkKind, signedIn: string): Promise<void> {
     const read = await client.gamePage(signedIn, gameId, { kind: "read" });
-    const reply = isMarked(read, kind) ? read : await client.gamePage(signedIn, gameId, actionFor(pressed(read, kind), kind));
+    const reply = isMarked(read, kind)
+      ? read
+      : await client.gamePage(signedIn, gameId, actionFor(pressed(read, kind), kind));
     request.current += 1;
     setMarks(reply);
   }
@@ -87,7 +93,11 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
     if (player === null) {
       shell.requestSignIn({
         title: TEXTS[kind].signIn,
-        then: (snapshot) => snapshot.player !== null && afterSignIn(kind, snapshot.player).catch((error: unknown) => setNote({ text: problemText(kind, error), place })),
+        then: (snapshot) =>
+          snapshot.player !== null &&
+          afterSignIn(kind, snapshot.player).catch((error: unknown) =>
+            setNote({ text: problemText(kind, error), place }),
+          ),
       });
       return;
     }

@@ -12,8 +12,20 @@ const EVERYONE = "Be the first. Describe a game you wish existed, and creators c
 export const BOARD_TABS = [
   { id: "", label: "Top", sort: "top", status: null, empty: ["No ideas yet", EVERYONE] },
   { id: "new", label: "New", sort: "new", status: null, empty: ["No ideas yet", EVERYONE] },
-  { id: "being_made", label: "Being made", sort: "top", status: "being_made", empty: ["Nothing is being made right now", "When a creator claims an idea, it shows here with a 7-day countdown."] },
-  { id: "made", label: "Made", sort: "new", status: "made", empty: ["No ideas have shipped yet", "Games made from player ideas will show here with a link to play them."] },
+  {
+    id: "being_made",
+    label: "Being made",
+    sort: "top",
+    status: "being_made",
+    empty: ["Nothing is being made right now", "When a creator claims an idea, it shows here with a 7-day countdown."],
+  },
+  {
+    id: "made",
+    label: "Made",
+    sort: "new",
+    status: "made",
+    empty: ["No ideas have shipped yet", "Games made from player ideas will show here with a link to play them."],
+  },
 ] as const;
 
 interface Props {
@@ -76,7 +88,9 @@ export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
       <header class="ideas-head">
         <div>
           <h1>Idea Board</h1>
-          <p class="ideas-lead">Game ideas from players. Like the ones you want to play; creators claim an idea and have 7 days to make it.</p>
+          <p class="ideas-lead">
+            Game ideas from players. Like the ones you want to play; creators claim an idea and have 7 days to make it.
+          </p>
         </div>
         <button type="button" class="button button-primary" onClick={onPost}>
           Post an idea
@@ -84,7 +98,14 @@ export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
       </header>
       <div role="tablist" aria-label="Idea lists" class="ideas-tabs">
         {BOARD_TABS.map((candidate) => (
-          <button key={candidate.id} type="button" role="tab" aria-selected={candidate.id === tab.id} class="chip" onClick={() => onTab(candidate.id)}>
+          <button
+            key={candidate.id}
+            type="button"
+            role="tab"
+            aria-selected={candidate.id === tab.id}
+            class="chip"
+            onClick={() => onTab(candidate.id)}
+          >
             {candidate.label}
           </button>
         ))}

@@ -41,7 +41,10 @@ interface Props {
 export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: Props) {
   const { shell } = useStoreServices();
   const now = useNow();
-  const runner = useLocalRunner({ failureText: (error, key) => problemText(error, FAILURES[key as ClaimAction]) }, { oneAtATime: true });
+  const runner = useLocalRunner(
+    { failureText: (error, key) => problemText(error, FAILURES[key as ClaimAction]) },
+    { oneAtATime: true },
+  );
   const busy = runner.busyId !== null;
   const [picker, setPicker] = useState<"link" | "claim" | null>(null);
   const running = claims.filter((claim) => isRunning(claim, now));
@@ -58,11 +61,18 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
   }
 
   const signedIn = (title: string, then: () => void) => (player === null ? shell.requestSignIn({ title }) : then());
-  const heading = running.length > 1 ? `Being made by ${running.length} creators` : running.length === 1 ? "Being made" : "Make this idea";
+  const heading =
+    running.length > 1
+      ? `Being made by ${running.length} creators`
+      : running.length === 1
+        ? "Being made"
+        : "Make this idea";
   return (
     <aside class="claims-rail" aria-label="Claims">
       <h2>{heading}</h2>
-      {claims.length === 0 ? <p>Nobody is making this yet. Claim it and it’s yours to build for {CLAIM_DAYS} days.</p> : null}
+      {claims.length === 0 ? (
+        <p>Nobody is making this yet. Claim it and it’s yours to build for {CLAIM_DAYS} days.</p>
+      ) : null}
       <ul class="claim-rows">
         {[...running, ...past].map((claim) => (
           <ClaimRow key={claim.id} claim={claim} now={now} own={claim === own} />
@@ -74,7 +84,12 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           <button type="button" class="button button-primary" disabled={busy} onClick={() => setPicker("link")}>
             Link my game
           </button>
-          <button type="button" class="button" disabled={busy} onClick={() => void run("release", { kind: "release", claimId: own.id })}>
+          <button
+            type="button"
+            class="button"
+            disabled={busy}
+            onClick={() => void run("release", { kind: "release", claimId: own.id })}
+          >
             {runner.isPending("release") ? "Releasing…" : "Release my claim"}
           </button>
         </div>
@@ -84,14 +99,23 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
             type="button"
             class="button button-primary"
             disabled={busy || (player !== null && viewer !== null && !viewer.canClaim)}
-            onClick={() => signedIn("Sign in to make this idea", () => void run("claim", { kind: "claim", gameId: null }))}
+            onClick={() =>
+              signedIn("Sign in to make this idea", () => void run("claim", { kind: "claim", gameId: null }))
+            }
           >
             {runner.isPending("claim") ? "Claiming…" : "I’d love to make this"}
           </button>
           {player !== null && viewer !== null && !viewer.canClaim ? (
-            <p class="claim-note">You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each idea twice.</p>
+            <p class="claim-note">
+              You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each
+              idea twice.
+            </p>
           ) : null}
-          <button type="button" class="text-link" onClick={() => signedIn("Sign in to make this idea", () => setPicker("claim"))}>
+          <button
+            type="button"
+            class="text-link"
+            onClick={() => signedIn("Sign in to make this idea", () => setPicker("claim"))}
+          >
             Made it since this was posted? Link your game
           </button>
         </div>
@@ -110,7 +134,10 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           linking={runner.isPending("link")}
           onCancel={() => setPicker(null)}
           onLink={(gameId) =>
-            void run("link", picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId })
+            void run(
+              "link",
+              picker === "link" && own ? { kind: "link", claimId: own.id, gameId } : { kind: "claim", gameId },
+            )
           }
         />
       ) : null}
@@ -179,14 +206,19 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
     };
   }, [client, player, ideaId]);
   return (
-    <div class="game-picker" role="dialog" aria-label={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}>
+    <div
+      class="game-picker"
+      role="dialog"
+      aria-label={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}
+    >
       <h3>{mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}</h3>
       {failed ? <p role="alert">Your games couldn’t load. Try again.</p> : null}
       {games === null ? (
         <p>Loading your games…</p>
       ) : games.length === 0 ? (
         <p>
-          None of your games qualify yet. A game counts when it’s yours, playable, and published or updated after {mode === "link" ? "you claimed this idea" : "this idea was posted"}.
+          None of your games qualify yet. A game counts when it’s yours, playable, and published or updated after{" "}
+          {mode === "link" ? "you claimed this idea" : "this idea was posted"}.
         </p>
       ) : (
         <div role="radiogroup" aria-label="Your games">
@@ -201,7 +233,12 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
       <button type="button" class="button" onClick={onCancel}>
         Cancel
       </button>
-      <button type="button" class="button button-primary" disabled={chosen === null || busy} onClick={() => chosen && onLink(chosen)}>
+      <button
+        type="button"
+        class="button button-primary"
+        disabled={chosen === null || busy}
+        onClick={() => chosen && onLink(chosen)}
+      >
         {linking ? "Linking…" : "Link game"}
       </button>
     </div>

@@ -5,7 +5,16 @@ import { useMemo, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import type { ReportSubject } from "../game/slots";
 import { useStoreServices } from "../../kit/store-services";
-import { COMMENT_LIMIT, BODY_LIMIT, characters, dateText, keyKeeper, problemText, type Idea, type IdeaComment } from "./idea-rules";
+import {
+  COMMENT_LIMIT,
+  BODY_LIMIT,
+  characters,
+  dateText,
+  keyKeeper,
+  problemText,
+  type Idea,
+  type IdeaComment,
+} from "./idea-rules";
 
 const EXCERPT = 120;
 
@@ -39,7 +48,11 @@ export function Comments({ idea, comments, player, act, onChanged, onReport }: P
       {name === null ? (
         <div class="comment-sign-in">
           <p>Join the conversation. Sign in with your Orlume account to comment.</p>
-          <button type="button" class="button" onClick={() => shell.requestSignIn({ title: "Sign in to join the conversation" })}>
+          <button
+            type="button"
+            class="button"
+            onClick={() => shell.requestSignIn({ title: "Sign in to join the conversation" })}
+          >
             Sign in
           </button>
         </div>
@@ -62,7 +75,12 @@ export function Comments({ idea, comments, player, act, onChanged, onReport }: P
                 {comment.body}
               </p>
               {mine ? (
-                <button type="button" class="text-link" disabled={deleting === comment.id} onClick={() => remove(comment)}>
+                <button
+                  type="button"
+                  class="text-link"
+                  disabled={deleting === comment.id}
+                  onClick={() => remove(comment)}
+                >
                   {deleting === comment.id ? "Deleting…" : "Delete"}
                 </button>
               ) : (
@@ -70,7 +88,12 @@ export function Comments({ idea, comments, player, act, onChanged, onReport }: P
                   type="button"
                   class="text-link"
                   aria-label={`Report comment by ${author}`}
-                  onClick={() => onReport({ kind: "idea_comment", id: comment.id, label: "comment", excerpt }, "Sign in to report this comment")}
+                  onClick={() =>
+                    onReport(
+                      { kind: "idea_comment", id: comment.id, label: "comment", excerpt },
+                      "Sign in to report this comment",
+                    )
+                  }
                 >
                   Report
                 </button>
@@ -83,7 +106,17 @@ export function Comments({ idea, comments, player, act, onChanged, onReport }: P
   );
 }
 
-function Composer({ name, player, act, onPosted }: { name: string; player: string | null; act(action: Json): Promise<unknown>; onPosted(): void }) {
+function Composer({
+  name,
+  player,
+  act,
+  onPosted,
+}: {
+  name: string;
+  player: string | null;
+  act(action: Json): Promise<unknown>;
+  onPosted(): void;
+}) {
   const [text, setText] = useState("");
   const [posting, setPosting] = useState(false);
   const [note, setNote] = useState<string | null>(null);

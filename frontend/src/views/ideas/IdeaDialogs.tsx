@@ -4,9 +4,30 @@
 import { useMemo, useState } from "preact/hooks";
 import type { Json } from "../../native/records";
 import { useModal } from "../../kit/use-modal";
-import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits, type Idea } from "./idea-rules";
+import {
+  BODY_LIMIT,
+  TITLE_LIMIT,
+  characters,
+  keyKeeper,
+  newKey,
+  problemText,
+  titleFits,
+  type Idea,
+} from "./idea-rules";
 
-export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Idea; revision: number; act(action: Json): Promise<unknown>; onClose(): void; onSaved(): void }) {
+export function EditDialog({
+  idea,
+  revision,
+  act,
+  onClose,
+  onSaved,
+}: {
+  idea: Idea;
+  revision: number;
+  act(action: Json): Promise<unknown>;
+  onClose(): void;
+  onSaved(): void;
+}) {
   const [title, setTitle] = useState(idea.title);
   const [body, setBody] = useState(idea.body);
   const [saving, setSaving] = useState(false);
@@ -33,56 +54,71 @@ export function EditDialog({ idea, revision, act, onClose, onSaved }: { idea: Id
 
   return (
     <dialog {...modal} class="dialog idea-dialog" aria-label="Edit your idea">
-        <h2>Edit your idea</h2>
-        <label>
-          Title
-          <input value={title} maxLength={TITLE_LIMIT} onInput={(event) => setTitle(event.currentTarget.value)} />
-          <span class="counter">
-            {characters(title)}/{TITLE_LIMIT}
-          </span>
-        </label>
-        <label>
-          Describe the game you wish existed
-          <textarea rows={8} value={body} maxLength={BODY_LIMIT} onInput={(event) => setBody(event.currentTarget.value)} />
-          <span class="counter">
-            {characters(body)}/{BODY_LIMIT}
-          </span>
-        </label>
-        <p>You can edit until someone claims the idea.</p>
-        {note ? <p role="alert">{note}</p> : null}
-        <button type="button" class="button" onClick={onClose}>
-          Cancel
-        </button>
-        <button type="button" class="button button-primary" disabled={saving || !titleFits(title)} onClick={save}>
-          {saving ? "Saving…" : "Save changes"}
-        </button>
+      <h2>Edit your idea</h2>
+      <label>
+        Title
+        <input value={title} maxLength={TITLE_LIMIT} onInput={(event) => setTitle(event.currentTarget.value)} />
+        <span class="counter">
+          {characters(title)}/{TITLE_LIMIT}
+        </span>
+      </label>
+      <label>
+        Describe the game you wish existed
+        <textarea
+          rows={8}
+          value={body}
+          maxLength={BODY_LIMIT}
+          onInput={(event) => setBody(event.currentTarget.value)}
+        />
+        <span class="counter">
+          {characters(body)}/{BODY_LIMIT}
+        </span>
+      </label>
+      <p>You can edit until someone claims the idea.</p>
+      {note ? <p role="alert">{note}</p> : null}
+      <button type="button" class="button" onClick={onClose}>
+        Cancel
+      </button>
+      <button type="button" class="button button-primary" disabled={saving || !titleFits(title)} onClick={save}>
+        {saving ? "Saving…" : "Save changes"}
+      </button>
     </dialog>
   );
 }
 
-export function DeleteDialog({ act, onClose, onDeleted, onFailed }: { act(action: Json): Promise<unknown>; onClose(): void; onDeleted(): void; onFailed(error: unknown): void }) {
+export function DeleteDialog({
+  act,
+  onClose,
+  onDeleted,
+  onFailed,
+}: {
+  act(action: Json): Promise<unknown>;
+  onClose(): void;
+  onDeleted(): void;
+  onFailed(error: unknown): void;
+}) {
   const [deleting, setDeleting] = useState(false);
   const modal = useModal(() => {
     if (!deleting) onClose();
   });
   return (
     <dialog {...modal} class="dialog idea-dialog" role="alertdialog" aria-label="Delete this idea?">
-        <h2>Delete this idea?</h2>
-        <p>It disappears from the Idea Board. This can’t be undone.</p>
-        <button type="button" class="button" disabled={deleting} onClick={onClose}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          class="button button-danger"
-          disabled={deleting}
-          onClick={() => {
-            setDeleting(true);
-            act({ kind: "delete", key: newKey() }).then(onDeleted, (error) => (setDeleting(false), onFailed(error)));
-          }}
-        >
-          Delete idea
-        </button>
+      <h2>Delete this idea?</h2>
+      <p>It disappears from the Idea Board. This can’t be undone.</p>
+      <button type="button" class="button" disabled={deleting} onClick={onClose}>
+        Cancel
+      </button>
+      <button
+        type="button"
+        class="button button-danger"
+        disabled={deleting}
+        onClick={() => {
+          setDeleting(true);
+          act({ kind: "delete", key: newKey() }).then(onDeleted, (error) => (setDeleting(false), onFailed(error)));
+        }}
+      >
+        Delete idea
+      </button>
     </dialog>
   );
 }

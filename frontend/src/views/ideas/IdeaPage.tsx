@@ -53,7 +53,10 @@ export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
   if (shown === null) {
     if (failed)
       return (
-        <StoreState title="This idea couldn’t load." body="It may have been removed, or the board is resting. Other ideas are still here.">
+        <StoreState
+          title="This idea couldn’t load."
+          body="It may have been removed, or the board is resting. Other ideas are still here."
+        >
           <button type="button" class="button" onClick={onBoard}>
             Idea Board
           </button>
@@ -61,7 +64,16 @@ export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
       );
     return <GamesSkeleton count={1} />;
   }
-  return <ShownIdea key={ideaId} reply={shown} player={player} onBoard={onBoard} onGame={onGame} onChanged={() => setReloads((n) => n + 1)} />;
+  return (
+    <ShownIdea
+      key={ideaId}
+      reply={shown}
+      player={player}
+      onBoard={onBoard}
+      onGame={onGame}
+      onChanged={() => setReloads((n) => n + 1)}
+    />
+  );
 }
 
 /** The player's view of the idea: only the reply to the latest read or like is taken. */
@@ -79,7 +91,10 @@ function usePlayerView(ideaId: string, player: string | null) {
     const number = ++latest.current;
     ideaClient(client)
       .act(player, ideaId, { kind: "read" })
-      .then((next) => take(number, next), () => undefined);
+      .then(
+        (next) => take(number, next),
+        () => undefined,
+      );
   }, [client, ideaId, player]);
   return { view, setView, latest, take };
 }
@@ -108,8 +123,18 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
   function like(): void {
     if (player === null) return shell.requestSignIn({ title: "Sign in to like this idea" });
     const choice = !liked;
-    const before: IdeaView = view ?? { playerId: player, ideaId: idea.id, liked: !choice, likes: idea.likeCount, viewer: null };
-    const optimistic = { ...before, liked: choice, likes: Math.max(0, before.likes + (before.liked === choice ? 0 : choice ? 1 : -1)) };
+    const before: IdeaView = view ?? {
+      playerId: player,
+      ideaId: idea.id,
+      liked: !choice,
+      likes: idea.likeCount,
+      viewer: null,
+    };
+    const optimistic = {
+      ...before,
+      liked: choice,
+      likes: Math.max(0, before.likes + (before.liked === choice ? 0 : choice ? 1 : -1)),
+    };
     setView(optimistic);
     setNote(null);
     setLiking(true);
@@ -175,7 +200,13 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
             >
               {liked ? "Liked" : "Like"} {likes.toLocaleString("en-US")}
             </button>
-            <button type="button" class="chip" onClick={() => report({ kind: "idea", id: idea.id, label: "idea", excerpt: idea.title }, "Sign in to report this idea")}>
+            <button
+              type="button"
+              class="chip"
+              onClick={() =>
+                report({ kind: "idea", id: idea.id, label: "idea", excerpt: idea.title }, "Sign in to report this idea")
+              }
+            >
               Report
             </button>
             {player !== null && viewer?.canEdit && viewer.revision > 0 ? (
@@ -212,24 +243,45 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
               </div>
             </section>
           ) : null}
-          <Comments idea={idea} comments={reply.comments} player={player} act={act} onChanged={onChanged} onReport={report} />
+          <Comments
+            idea={idea}
+            comments={reply.comments}
+            player={player}
+            act={act}
+            onChanged={onChanged}
+            onReport={report}
+          />
         </div>
-        <ClaimsRail ideaId={idea.id} claims={reply.claims} viewer={viewer} player={player} act={act} onChanged={onChanged} />
+        <ClaimsRail
+          ideaId={idea.id}
+          claims={reply.claims}
+          viewer={viewer}
+          player={player}
+          act={act}
+          onChanged={onChanged}
+        />
       </div>
       {dialog === "edit" && viewer ? (
-        <EditDialog idea={idea} revision={viewer.revision} act={act} onClose={() => setDialog(null)} onSaved={() => (setDialog(null), onChanged())} />
+        <EditDialog
+          idea={idea}
+          revision={viewer.revision}
+          act={act}
+          onClose={() => setDialog(null)}
+          onSaved={() => (setDialog(null), onChanged())}
+        />
       ) : null}
       {dialog === "delete" ? (
         <DeleteDialog
           act={act}
           onClose={() => setDialog(null)}
           onDeleted={onBoard}
-          onFailed={(error) => (setDialog(null), setNote(problemText(error, "The idea couldn’t be deleted. Try again.")))}
+          onFailed={(error) => (
+            setDialog(null),
+            setNote(problemText(error, "The idea couldn’t be deleted. Try again."))
+          )}
         />
       ) : null}
       {reportSubject && Report ? <Report subject={reportSubject} onClose={() => setReportSubject(null)} /> : null}
     </article>
   );
 }
-
-

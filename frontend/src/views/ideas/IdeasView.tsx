@@ -16,7 +16,8 @@ export function IdeasView({ route }: ViewProps) {
   const board = (filter = "") => navigate("ideas", { filter });
   const idea = (id: string) => navigate("ideas", { game: id });
   const handOver = useStore(draftHandOvers);
-  if (route.game) return <IdeaPage ideaId={route.game} onBoard={() => board()} onGame={(id) => navigate("discover", { game: id })} />;
+  if (route.game)
+    return <IdeaPage ideaId={route.game} onBoard={() => board()} onGame={(id) => navigate("discover", { game: id })} />;
   if (route.filter === "post") return <PostPage key={handOver} onBoard={() => board()} onPosted={idea} />;
   if (route.filter === "yours") return <YourIdeas onBoard={() => board()} onIdea={idea} />;
   return <BoardView filter={route.filter} onTab={board} onIdea={idea} onPost={() => board("post")} />;

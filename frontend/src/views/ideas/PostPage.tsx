@@ -50,8 +50,15 @@ export function PostPage({ onBoard, onPosted }: { onBoard(): void; onPosted(id: 
       <div class="idea-post">
         {breadcrumb}
         <h1>Post an idea</h1>
-        <StoreState title="Sign in to post an idea" body="Ideas are posted from your Orlume account. You can read and browse the board without one.">
-          <button type="button" class="button button-primary" onClick={() => shell.requestSignIn({ title: SIGN_IN_TITLE })}>
+        <StoreState
+          title="Sign in to post an idea"
+          body="Ideas are posted from your Orlume account. You can read and browse the board without one."
+        >
+          <button
+            type="button"
+            class="button button-primary"
+            onClick={() => shell.requestSignIn({ title: SIGN_IN_TITLE })}
+          >
             Sign in
           </button>
           <button type="button" class="button" onClick={onBoard}>
@@ -64,7 +71,9 @@ export function PostPage({ onBoard, onPosted }: { onBoard(): void; onPosted(id: 
     <div class="idea-post">
       {breadcrumb}
       <h1>Post an idea</h1>
-      <p class="ideas-lead">Describe a game you wish existed. Players like the ideas they want most, and creators can claim one and make it.</p>
+      <p class="ideas-lead">
+        Describe a game you wish existed. Players like the ideas they want most, and creators can claim one and make it.
+      </p>
       <PostForm player={player} onBoard={onBoard} onPosted={onPosted} />
     </div>
   );
@@ -98,7 +107,8 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
       const id = crypto.randomUUID();
       setThumbnails((all) => [...all, { id, source: url, state: "uploading", imageId: null }]);
       ideas.board(player, { kind: "image", contentType: file.type, data: url.slice(url.indexOf(",") + 1) }).then(
-        (reply) => setThumbnail(id, reply?.kind === "image" ? { state: "ready", imageId: reply.imageId } : { state: "failed" }),
+        (reply) =>
+          setThumbnail(id, reply?.kind === "image" ? { state: "ready", imageId: reply.imageId } : { state: "failed" }),
         (error) => {
           if (problemCode(error) !== "images_unavailable") return setThumbnail(id, { state: "failed" });
           setImagesOff(true);
@@ -112,7 +122,9 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
 
   function choose(files: readonly File[]): void {
     setNote(null);
-    const acceptable = files.filter((file) => (IMAGE_TYPES as readonly string[]).includes(file.type) && file.size <= IMAGE_BYTES);
+    const acceptable = files.filter(
+      (file) => (IMAGE_TYPES as readonly string[]).includes(file.type) && file.size <= IMAGE_BYTES,
+    );
     const kept = acceptable.slice(0, Math.max(0, IMAGE_LIMIT - thumbnails.length));
     if (kept.length < files.length) setNote(IMAGE_LIMIT_NOTE);
     kept.forEach(upload);
@@ -131,7 +143,9 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
       title: draft.title.trim(),
       body: draft.body.trim(),
       tags: [...draft.tags],
-      imageIds: thumbnails.flatMap((thumbnail) => (thumbnail.state === "ready" && thumbnail.imageId ? [thumbnail.imageId] : [])),
+      imageIds: thumbnails.flatMap((thumbnail) =>
+        thumbnail.state === "ready" && thumbnail.imageId ? [thumbnail.imageId] : [],
+      ),
       key: postKey.current,
     };
     ideas
@@ -160,7 +174,12 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
     >
       <label>
         Title
-        <input placeholder="A cozy co-op lighthouse game" maxLength={TITLE_LIMIT} value={draft.title} onInput={(event) => change({ title: event.currentTarget.value })} />
+        <input
+          placeholder="A cozy co-op lighthouse game"
+          maxLength={TITLE_LIMIT}
+          value={draft.title}
+          onInput={(event) => change({ title: event.currentTarget.value })}
+        />
         <span class="counter">
           {characters(draft.title)}/{TITLE_LIMIT}
         </span>
@@ -187,7 +206,11 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
             {thumbnails.map((thumbnail) => (
               <li key={thumbnail.id} data-state={thumbnail.state}>
                 <img src={thumbnail.source} alt="" />
-                <button type="button" aria-label="Remove image" onClick={() => setThumbnails((all) => all.filter((other) => other.id !== thumbnail.id))}>
+                <button
+                  type="button"
+                  aria-label="Remove image"
+                  onClick={() => setThumbnails((all) => all.filter((other) => other.id !== thumbnail.id))}
+                >
                   ×
                 </button>
               </li>
@@ -225,7 +248,9 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
               class="chip"
               aria-pressed={chosen}
               disabled={!chosen && draft.tags.length >= TAG_LIMIT}
-              onClick={() => change({ tags: chosen ? draft.tags.filter((tag) => tag !== category) : [...draft.tags, category] })}
+              onClick={() =>
+                change({ tags: chosen ? draft.tags.filter((tag) => tag !== category) : [...draft.tags, category] })
+              }
             >
               {category}
             </button>

@@ -10,7 +10,12 @@ import { IdeaGrid } from "./IdeaTile";
 const TABS = [
   { id: "making", label: "Making", list: "claims", empty: "Ideas you claim show here with their countdowns." },
   { id: "past", label: "Past", list: "claims", empty: "Claims you released, finished or let run out show here." },
-  { id: "likes", label: "Liked", list: "likes", empty: "Ideas you like show here. You’ll hear when someone starts making one." },
+  {
+    id: "likes",
+    label: "Liked",
+    list: "likes",
+    empty: "Ideas you like show here. You’ll hear when someone starts making one.",
+  },
 ] as const;
 type Tab = (typeof TABS)[number];
 
@@ -60,7 +65,8 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
     if (player === null) return;
     load(null, []).then(
       (next) => current.current === next.key && setListing(next),
-      (error) => current.current === key && setFailed(problemText(error, "Your ideas couldn’t load. Try again in a moment.")),
+      (error) =>
+        current.current === key && setFailed(problemText(error, "Your ideas couldn’t load. Try again in a moment.")),
     );
   }, [client, key]);
 
@@ -84,7 +90,9 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
         </button>
       </nav>
       <h1>Your ideas</h1>
-      <p class="ideas-lead">Ideas you’re making, with the time left on each claim, the ones you made or let go, and ideas you liked.</p>
+      <p class="ideas-lead">
+        Ideas you’re making, with the time left on each claim, the ones you made or let go, and ideas you liked.
+      </p>
     </>
   );
   if (player === null)
@@ -92,7 +100,11 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
       <div class="your-ideas">
         {head}
         <StoreState title="Your ideas" body="Sign in to see the ideas you’re making and the ones you liked.">
-          <button type="button" class="button button-primary" onClick={() => shell.requestSignIn({ title: "Sign in to see your ideas" })}>
+          <button
+            type="button"
+            class="button button-primary"
+            onClick={() => shell.requestSignIn({ title: "Sign in to see your ideas" })}
+          >
             Sign in
           </button>
         </StoreState>
@@ -104,7 +116,14 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
       {head}
       <div role="tablist" aria-label="Your idea lists" class="ideas-tabs">
         {TABS.map((candidate) => (
-          <button key={candidate.id} type="button" role="tab" class="chip" aria-selected={candidate.id === tab.id} onClick={() => setTab(candidate)}>
+          <button
+            key={candidate.id}
+            type="button"
+            role="tab"
+            class="chip"
+            aria-selected={candidate.id === tab.id}
+            onClick={() => setTab(candidate)}
+          >
             {candidate.label}
           </button>
         ))}

@@ -9,8 +9,10 @@ export function ideaClient(client: CachedClient) {
     list: (sort: "top" | "new", status: string | null, cursor: string | null) =>
       client.ideas({ kind: "list", sort, status, cursor }) as Promise<unknown> as Promise<IdeasReply>,
     one: (id: string) => client.ideas({ kind: "one", id }) as Promise<unknown> as Promise<IdeasReply>,
-    act: (player: string, ideaId: string, action: Json) => client.idea(player, ideaId, action) as Promise<unknown> as Promise<IdeaView>,
-    board: (player: string, action: Json) => client.ideaBoard(player, action) as Promise<unknown> as Promise<BoardReply>,
+    act: (player: string, ideaId: string, action: Json) =>
+      client.idea(player, ideaId, action) as Promise<unknown> as Promise<IdeaView>,
+    board: (player: string, action: Json) =>
+      client.ideaBoard(player, action) as Promise<unknown> as Promise<BoardReply>,
   };
 }
 

@@ -40,7 +40,13 @@ export interface IdeaComment {
 
 export type IdeasReply =
   | { readonly kind: "page"; readonly items: readonly Idea[]; readonly nextCursor: string | null }
-  | { readonly kind: "one"; readonly idea: Idea; readonly comments: readonly IdeaComment[]; readonly made: readonly Game[]; readonly claims: readonly IdeaClaim[] };
+  | {
+      readonly kind: "one";
+      readonly idea: Idea;
+      readonly comments: readonly IdeaComment[];
+      readonly made: readonly Game[];
+      readonly claims: readonly IdeaClaim[];
+    };
 
 export interface Viewer {
   readonly ownClaimId: string | null;
@@ -66,7 +72,12 @@ export interface MineItem {
 export type BoardReply =
   | { readonly kind: "posted"; readonly playerId: string; readonly ideaId: string }
   | { readonly kind: "image"; readonly playerId: string; readonly imageId: string }
-  | { readonly kind: "mine"; readonly playerId: string; readonly items: readonly MineItem[]; readonly nextCursor: string | null }
+  | {
+      readonly kind: "mine";
+      readonly playerId: string;
+      readonly items: readonly MineItem[];
+      readonly nextCursor: string | null;
+    }
   | { readonly kind: "candidates"; readonly playerId: string; readonly games: readonly Game[] };
 
 export const CLAIM_DAYS = 7;
@@ -79,7 +90,18 @@ export const IMAGE_BYTES = 5_242_880;
 export const IMAGE_TYPES = ["image/png", "image/jpeg", "image/webp"] as const;
 export const TAG_LIMIT = 5;
 export const HOME_ROW_SIZE = 8;
-export const CATEGORIES = ["Action", "Adventure", "Co-op", "Cozy", "Puzzle", "Racing", "Strategy", "Horror", "Rhythm", "Simulation"] as const;
+export const CATEGORIES = [
+  "Action",
+  "Adventure",
+  "Co-op",
+  "Cozy",
+  "Puzzle",
+  "Racing",
+  "Strategy",
+  "Horror",
+  "Rhythm",
+  "Simulation",
+] as const;
 
 export const IMAGE_LIMIT_NOTE = `Up to ${IMAGE_LIMIT} images: PNG, JPEG or WebP, 5 MB each.`;
 export const IMAGES_UNAVAILABLE = "Images can’t be added right now. You can post without them.";
@@ -127,15 +149,19 @@ export const problemText = (error: unknown, fallback: string): string => PROBLEM
 
 export function statusLabel(idea: Pick<Idea, "status" | "madeCount" | "activeClaimCount">): string {
   if (idea.status === "made") return idea.madeCount > 1 ? `Made ${idea.madeCount} times` : "Made";
-  if (idea.status === "being_made") return idea.activeClaimCount > 1 ? `Being made by ${idea.activeClaimCount} creators` : "Being made";
+  if (idea.status === "being_made")
+    return idea.activeClaimCount > 1 ? `Being made by ${idea.activeClaimCount} creators` : "Being made";
   return "Open";
 }
 
-export const likesText = (count: number): string => `${count.toLocaleString("en-US")} ${count === 1 ? "like" : "likes"}`;
+export const likesText = (count: number): string =>
+  `${count.toLocaleString("en-US")} ${count === 1 ? "like" : "likes"}`;
 
 export function dateText(iso: string): string {
   const date = new Date(iso);
-  return Number.isNaN(date.getTime()) ? "" : date.toLocaleDateString("en-US", { month: "short", day: "numeric", year: "numeric", timeZone: "UTC" });
+  return Number.isNaN(date.getTime())
+    ? ""
+    : date.toLocaleDateString("en-US", { month: "short", day: "numeric", year: "numeric", timeZone: "UTC" });
 }
 
 const unit = (count: number, name: string) => `${count} ${name}${count === 1 ? "" : "s"}`;
@@ -184,7 +210,9 @@ export function readDraft(storage: Storage | null = sessionStorageOrNull()): Dra
     if (typeof parsed !== "object" || parsed === null) return EMPTY_DRAFT;
     const { title, body, tags } = parsed as Record<string, unknown>;
     if (typeof title !== "string" || typeof body !== "string") return EMPTY_DRAFT;
-    const kept = Array.isArray(tags) ? tags.filter((tag): tag is string => typeof tag === "string").slice(0, TAG_LIMIT) : [];
+    const kept = Array.isArray(tags)
+      ? tags.filter((tag): tag is string => typeof tag === "string").slice(0, TAG_LIMIT)
+      : [];
     return { title: title.slice(0, TITLE_LIMIT), body: body.slice(0, BODY_LIMIT), tags: kept };
   } catch {
     return EMPTY_DRAFT;
@@ -205,7 +233,11 @@ export const draftHandOvers = createStore(0);
 
 /** The draft writer of other views (the assistant's "post as idea"): stores it, then the post page opens. */
 export function writeDraft(from: { title: string; pitch: string; tags: readonly string[] }): void {
-  storeDraft({ title: from.title.slice(0, TITLE_LIMIT), body: from.pitch.slice(0, BODY_LIMIT), tags: from.tags.slice(0, TAG_LIMIT) });
+  storeDraft({
+    title: from.title.slice(0, TITLE_LIMIT),
+    body: from.pitch.slice(0, BODY_LIMIT),
+    tags: from.tags.slice(0, TAG_LIMIT),
+  });
   draftHandOvers.set(draftHandOvers.get() + 1);
 }
 

@@ -79,7 +79,11 @@ export function BrandPage({ route }: ViewProps) {
           <span class="info-note">{`ZIP, ${KIT_SIZE}`}</span>
         </div>
       </header>
-      <InfoSection id="brand-logo" title="Logo." text="The sun and the Orlume Games wordmark. Use the white wordmark on dark backgrounds and the black one on light.">
+      <InfoSection
+        id="brand-logo"
+        title="Logo."
+        text="The sun and the Orlume Games wordmark. Use the white wordmark on dark backgrounds and the black one on light."
+      >
         <ul class="info-grid">
           {LOGO_CARDS.map((card) => (
             <li key={card.title} class="info-card">
@@ -99,14 +103,22 @@ export function BrandPage({ route }: ViewProps) {
           ))}
         </ul>
       </InfoSection>
-      <InfoSection id="brand-colors" title="Colors." text="Black and white first. Color comes from the games. Click a color to copy it.">
+      <InfoSection
+        id="brand-colors"
+        title="Colors."
+        text="Black and white first. Color comes from the games. Click a color to copy it."
+      >
         <ul class="info-grid">
           {COLORS.map((color) => (
             <ColorCard key={color.hex} {...color} />
           ))}
         </ul>
       </InfoSection>
-      <InfoSection id="brand-type" title="Typography." text="One family: Geist. Big, bold and tight for headlines; regular for reading.">
+      <InfoSection
+        id="brand-type"
+        title="Typography."
+        text="One family: Geist. Big, bold and tight for headlines; regular for reading."
+      >
         <ul class="info-grid info-grid-two">
           {TYPE_FAMILIES.map(({ family, text, mono }) => (
             <li key={family} class="info-card">
@@ -120,11 +132,22 @@ export function BrandPage({ route }: ViewProps) {
           ))}
         </ul>
       </InfoSection>
-      <InfoSection id={IMAGES_SECTION} title="Banners and share images." text="Sized for each profile and for link previews.">
+      <InfoSection
+        id={IMAGES_SECTION}
+        title="Banners and share images."
+        text="Sized for each profile and for link previews."
+      >
         <ul class="info-grid">
           {BRAND_IMAGES.map((image) => (
             <li key={image.file} class="info-card">
-              <img class="info-picture" src={previewOf(image)} width={image.width} height={image.height} loading="lazy" alt="" />
+              <img
+                class="info-picture"
+                src={previewOf(image)}
+                width={image.width}
+                height={image.height}
+                loading="lazy"
+                alt=""
+              />
               <h3>{image.title}</h3>
               <p class="info-note">{sizeText(image)}</p>
               <Outbound destination={brandFile(`${image.folder}/${image.file}`)}>Download</Outbound>

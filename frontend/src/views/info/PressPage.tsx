@@ -48,7 +48,11 @@ export function PressPage({ route }: ViewProps) {
           </dl>
         </div>
       </InfoSection>
-      <InfoSection id="press-assets" title="Logos and images." text="The logo, colors, banners and share images, ready to use.">
+      <InfoSection
+        id="press-assets"
+        title="Logos and images."
+        text="The logo, colors, banners and share images, ready to use."
+      >
         <div class="info-grid info-grid-two">
           <div class="info-card">
             <div class="info-tile is-dark">

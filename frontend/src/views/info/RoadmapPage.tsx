@@ -5,7 +5,16 @@ import { ILLUSTRATIONS } from "../../design/illustrations";
 import type { ViewProps } from "../../kit/view-types";
 import { ENGINE_ADDRESS } from "./brand-content";
 import { Outbound, useOpeningPlace } from "./info-parts";
-import { isLive, itemNumber, ROADMAP, ROADMAP_FOOTNOTE, ROADMAP_LEAD, ROADMAP_TITLE, type RoadmapSection, type RoadmapStatus } from "./roadmap-content";
+import {
+  isLive,
+  itemNumber,
+  ROADMAP,
+  ROADMAP_FOOTNOTE,
+  ROADMAP_LEAD,
+  ROADMAP_TITLE,
+  type RoadmapSection,
+  type RoadmapStatus,
+} from "./roadmap-content";
 
 const sectionId = (section: RoadmapSection) => `roadmap-${section.id}`;
 const liveClass = (status: RoadmapStatus) => (isLive(status) ? "is-live" : "is-planned");
@@ -16,7 +25,11 @@ function jumpTo(section: RoadmapSection) {
 
 function Section({ section, index }: { section: RoadmapSection; index: number }) {
   return (
-    <section class="info-section roadmap-section" id={sectionId(section)} aria-labelledby={`${sectionId(section)}-heading`}>
+    <section
+      class="info-section roadmap-section"
+      id={sectionId(section)}
+      aria-labelledby={`${sectionId(section)}-heading`}
+    >
       <span class={`info-pill ${liveClass(section.status)}`}>{section.label}</span>
       <h2 id={`${sectionId(section)}-heading`}>{section.title}</h2>
       <p class="info-section-text">{section.description}</p>

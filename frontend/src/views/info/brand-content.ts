@@ -7,7 +7,8 @@ export const STORE_ADDRESS = "orlume.games/games";
 export const ENGINE_ADDRESS = "engine.orlume.games";
 export const PRESS_ADDRESS = "press@orlume.games";
 
-export const BOILERPLATE = "Orlume Games is the store for games made with Orlume Engine, the AI game engine for people and agents.";
+export const BOILERPLATE =
+  "Orlume Games is the store for games made with Orlume Engine, the AI game engine for people and agents.";
 export const KIT_SIZE = "2.7 MB";
 
 /** The destinations a press fact may link to; any other fact shows its value as plain text. */
@@ -93,11 +94,35 @@ export interface BrandImage {
 
 export const BRAND_IMAGES: readonly BrandImage[] = [
   { title: "X header", file: "orlume-games-x-header.jpg", folder: "banners", width: 1500, height: 500 },
-  { title: "YouTube channel banner", file: "orlume-games-youtube-banner.jpg", folder: "banners", width: 2560, height: 1440 },
-  { title: "LinkedIn profile background", file: "orlume-games-linkedin-profile.jpg", folder: "banners", width: 1584, height: 396 },
+  {
+    title: "YouTube channel banner",
+    file: "orlume-games-youtube-banner.jpg",
+    folder: "banners",
+    width: 2560,
+    height: 1440,
+  },
+  {
+    title: "LinkedIn profile background",
+    file: "orlume-games-linkedin-profile.jpg",
+    folder: "banners",
+    width: 1584,
+    height: 396,
+  },
   { title: "LinkedIn page cover", file: "orlume-games-linkedin-page.jpg", folder: "banners", width: 1128, height: 191 },
-  { title: "GitHub social preview", file: "orlume-games-github-preview.jpg", folder: "banners", width: 1280, height: 640 },
-  { title: "Discord server banner", file: "orlume-games-discord-banner.jpg", folder: "banners", width: 960, height: 540 },
+  {
+    title: "GitHub social preview",
+    file: "orlume-games-github-preview.jpg",
+    folder: "banners",
+    width: 1280,
+    height: 640,
+  },
+  {
+    title: "Discord server banner",
+    file: "orlume-games-discord-banner.jpg",
+    folder: "banners",
+    width: 960,
+    height: 540,
+  },
   { title: "Share image", file: "orlume-games-og.jpg", folder: "share-images", width: 1200, height: 630 },
   { title: "Share image, live", file: "orlume-games-og-live.jpg", folder: "share-images", width: 1200, height: 630 },
 ];
@@ -110,7 +135,10 @@ export function brandFile(path: string): Json {
 }
 
 export const LOGO_RULES: readonly { readonly title: string; readonly text: string }[] = [
-  { title: "Keep the sun as it is.", text: "Use the sun and the wordmark exactly as drawn. Don’t redraw, rotate or add effects." },
+  {
+    title: "Keep the sun as it is.",
+    text: "Use the sun and the wordmark exactly as drawn. Don’t redraw, rotate or add effects.",
+  },
   { title: "Don’t recolor or stretch.", text: "Use the black or the white wordmark, and scale it evenly." },
   { title: "Leave clear space.", text: "Keep empty space around the logo, at least as wide as the sun." },
 ];

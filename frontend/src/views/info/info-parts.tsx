@@ -11,14 +11,27 @@ import { useShell } from "../../shell/services";
 /** Opens a named website destination; a refusal shows as the page's error. */
 export function useWebsite(): (destination: Json) => void {
   const { client, showError } = useShell();
-  return (destination) => void client.openWebsite(destination).catch((error: unknown) => showError(displayMessage(error)));
+  return (destination) =>
+    void client.openWebsite(destination).catch((error: unknown) => showError(displayMessage(error)));
 }
 
 type Look = "link" | "button" | "primary";
-const LOOKS: Record<Look, string> = { link: "text-link info-outbound", button: "button", primary: "button button-primary" };
+const LOOKS: Record<Look, string> = {
+  link: "text-link info-outbound",
+  button: "button",
+  primary: "button button-primary",
+};
 
 /** A control that leaves the application for `destination`, marked with the outbound icon. */
-export function Outbound({ destination, look = "link", children }: { destination: Json; look?: Look; children: ComponentChildren }) {
+export function Outbound({
+  destination,
+  look = "link",
+  children,
+}: {
+  destination: Json;
+  look?: Look;
+  children: ComponentChildren;
+}) {
   const open = useWebsite();
   return (
     <button type="button" class={LOOKS[look]} onClick={() => open(destination)}>
@@ -43,7 +56,17 @@ export function useOpeningPlace(route: unknown, id: string | null) {
   }, [route, id]);
 }
 
-export function InfoSection({ id, title, text, children }: { id: string; title: string; text?: string; children: ComponentChildren }) {
+export function InfoSection({
+  id,
+  title,
+  text,
+  children,
+}: {
+  id: string;
+  title: string;
+  text?: string;
+  children: ComponentChildren;
+}) {
   const heading = `${id}-heading`;
   return (
     <section class="info-section" id={id} aria-labelledby={heading}>

@@ -35,7 +35,8 @@ export const ROADMAP: readonly RoadmapSection[] = [
     status: "Now",
     label: "Current focus",
     title: "Playing and publishing",
-    description: "One place to find, buy and play games made with Orlume Engine, and to put your own in front of players.",
+    description:
+      "One place to find, buy and play games made with Orlume Engine, and to put your own in front of players.",
     items: [
       {
         title: "iOS, Android, Mac, and Windows",

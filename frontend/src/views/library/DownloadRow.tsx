@@ -31,7 +31,11 @@ export function downloadStateText(entry: DownloadEntry): string {
 /** The figures under the bar: received of total with speed and percent, or the checking text. */
 export function downloadFigures(entry: DownloadEntry, speed: string | null): string | null {
   if (entry.total > 0) {
-    const parts = [`${bytesText(entry.received)} of ${bytesText(entry.total)}`, speed, `${percentOf(entry.received, entry.total)}%`];
+    const parts = [
+      `${bytesText(entry.received)} of ${bytesText(entry.total)}`,
+      speed,
+      `${percentOf(entry.received, entry.total)}%`,
+    ];
     return parts.filter((part) => part !== null).join(" · ");
   }
   return entry.state === "failed" ? null : "Checking the download";
@@ -63,13 +67,19 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
   const speed = downloading ? speedLine(entry, stalled) : null;
   const figures = downloadFigures(entry, speed);
   const disabled = !available || busy;
-  const act = (action: DownloadAction) => () => void shell.runAction(entry.id, () => client.downloadAction(entry.gameId, action));
+  const act = (action: DownloadAction) => () =>
+    void shell.runAction(entry.id, () => client.downloadAction(entry.gameId, action));
   const toggle = TOGGLES[entry.state];
   const art = <PathImage path={entry.artwork} class="download-art" />;
   return (
     <li class="download-row">
       {onOpen ? (
-        <button type="button" class="plain-button download-art-button" aria-label={`View ${entry.title}`} onClick={onOpen}>
+        <button
+          type="button"
+          class="plain-button download-art-button"
+          aria-label={`View ${entry.title}`}
+          onClick={onOpen}
+        >
           {art}
         </button>
       ) : (
@@ -87,7 +97,12 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
           {recentlyUpdated(entry.state, entry.updatedAt, now) ? <span class="library-chip-static">Updated</span> : null}
           {online ? <span class="download-state">{downloadStateText(entry)}</span> : null}
         </div>
-        <progress class="download-bar" aria-label={`${entry.title} download progress`} max={100} value={percentOf(entry.received, entry.total)} />
+        <progress
+          class="download-bar"
+          aria-label={`${entry.title} download progress`}
+          max={100}
+          value={percentOf(entry.received, entry.total)}
+        />
         {figures ? <p class="download-figures">{figures}</p> : null}
         {entry.error ? (
           <p class="download-error" role="alert">
@@ -97,7 +112,13 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
       </div>
       <div class="download-actions">
         {entry.state === "queued" ? (
-          <button type="button" class="button" aria-label={`Download ${entry.title} next`} disabled={disabled} onClick={act("prioritize")}>
+          <button
+            type="button"
+            class="button"
+            aria-label={`Download ${entry.title} next`}
+            disabled={disabled}
+            onClick={act("prioritize")}
+          >
             Next
           </button>
         ) : null}
@@ -106,11 +127,23 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
         ) : (
           <>
             {toggle ? (
-              <button type="button" class="button" aria-label={`${toggle[1]} ${entry.title}`} disabled={disabled} onClick={act(toggle[0])}>
+              <button
+                type="button"
+                class="button"
+                aria-label={`${toggle[1]} ${entry.title}`}
+                disabled={disabled}
+                onClick={act(toggle[0])}
+              >
                 {toggle[1]}
               </button>
             ) : null}
-            <button type="button" class="button button-quiet" aria-label={`Cancel ${entry.title}`} disabled={disabled} onClick={act("cancel")}>
+            <button
+              type="button"
+              class="button button-quiet"
+              aria-label={`Cancel ${entry.title}`}
+              disabled={disabled}
+              onClick={act("cancel")}
+            >
               Cancel
             </button>
           </>

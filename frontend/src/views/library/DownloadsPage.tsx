@@ -23,9 +23,18 @@ function CompleteContent({ services, game }: { services: LibraryServices; game: 
   };
   return (
     <div class="download-complete">
-      <ProblemNotice game={game} disabled={!available || busy} onChoose={(program) => void services.chooseProgram(game, program)} />
+      <ProblemNotice
+        game={game}
+        disabled={!available || busy}
+        onChoose={(program) => void services.chooseProgram(game, program)}
+      />
       {client.capabilities.play ? (
-        <button type="button" class="button button-primary" disabled={!available || busy || game.state === "updating"} onClick={press}>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={!available || busy || game.state === "updating"}
+          onClick={press}
+        >
           {label}
         </button>
       ) : null}
@@ -51,10 +60,22 @@ export function DownloadsPage() {
     }
     if (player === null && !isConnecting(snapshot)) {
       return (
-        <LibraryState title="Sign in to see your downloads" body="Downloads on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
+        <LibraryState
+          title="Sign in to see your downloads"
+          body="Downloads on this computer show here when you sign in."
+          action="Sign in"
+          onAction={() => shell.requestSignIn()}
+        />
       );
     }
-    return <LibraryState title="Nothing downloading" body="Games you install download here." action="Browse games" onAction={() => shell.navigate("discover")} />;
+    return (
+      <LibraryState
+        title="Nothing downloading"
+        body="Games you install download here."
+        action="Browse games"
+        onAction={() => shell.navigate("discover")}
+      />
+    );
   }
 
   return (

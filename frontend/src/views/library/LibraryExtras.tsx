@@ -18,7 +18,10 @@ export function useResolvedGames(services: LibraryServices, ids: readonly string
   useEffect(() => {
     if (!connected || ids.length === 0) return;
     let live = true;
-    const sources = { catalog: (cursor: string | null) => client.catalog(cursor), gameDetail: (id: string, reader: string) => client.gameDetail(id, reader) };
+    const sources = {
+      catalog: (cursor: string | null) => client.catalog(cursor),
+      gameDetail: (id: string, reader: string) => client.gameDetail(id, reader),
+    };
     resolveGames(sources, ids, player).then(
       (games) => live && setResolved({ key, games }),
       () => undefined,
@@ -53,7 +56,15 @@ export function CatalogueCards({ services, games, list }: CardsProps) {
   );
 }
 
-export function AccountGames({ services, ids, search }: { services: LibraryServices; ids: readonly string[]; search: string }) {
+export function AccountGames({
+  services,
+  ids,
+  search,
+}: {
+  services: LibraryServices;
+  ids: readonly string[];
+  search: string;
+}) {
   const games = useResolvedGames(services, ids).filter((game) => matchesSearch(game.title, search));
   if (games.length === 0) return null;
   return (

@@ -47,7 +47,11 @@ export function LibraryGameItem({ services, saved, game, layout, list, position,
     </div>
   );
   const notice = (
-    <ProblemNotice game={game} disabled={!services.available || services.busy} onChoose={(program) => void services.chooseProgram(game, program)} />
+    <ProblemNotice
+      game={game}
+      disabled={!services.available || services.busy}
+      onChoose={(program) => void services.chooseProgram(game, program)}
+    />
   );
 
   if (layout === "list") {

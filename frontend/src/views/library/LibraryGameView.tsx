@@ -17,7 +17,8 @@ import { ProblemNotice } from "./ProblemNotice";
 import type { SavedGamesView } from "./use-saved-games";
 
 export const NOT_IN_BUILD_TEXT = "Game launch and installation are not available in this build yet.";
-const REPAIR_NOTE = "Check this game’s files and replace anything missing or damaged. Your saved progress stays untouched.";
+const REPAIR_NOTE =
+  "Check this game’s files and replace anything missing or damaged. Your saved progress stays untouched.";
 
 interface Props {
   services: LibraryServices;
@@ -33,9 +34,18 @@ function PlayBox({ services, game }: { services: LibraryServices; game: GameEntr
   };
   return (
     <section class="play-box" aria-label={`Play ${game.title}`}>
-      <ProblemNotice game={game} disabled={!services.available || services.busy} onChoose={(program) => void services.chooseProgram(game, program)} />
+      <ProblemNotice
+        game={game}
+        disabled={!services.available || services.busy}
+        onChoose={(program) => void services.chooseProgram(game, program)}
+      />
       <p class="library-note">{installNote(game, size)}</p>
-      <button type="button" class="button button-primary play-button" disabled={actionDisabled(game, services.context)} onClick={press}>
+      <button
+        type="button"
+        class="button button-primary play-button"
+        disabled={actionDisabled(game, services.context)}
+        onClick={press}
+      >
         {primaryLabel(game)}
       </button>
     </section>

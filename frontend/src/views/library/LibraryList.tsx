@@ -5,7 +5,13 @@ import { useState } from "preact/hooks";
 import { isConnecting } from "../../session/snapshot";
 import { AccountGames, CatalogueCards, RecentlyViewed, useResolvedGames } from "./LibraryExtras";
 import { LibraryGameItem } from "./LibraryGameItem";
-import { collectionNames, DEFAULT_VIEW_SETTINGS, matchesSearch, visibleGames, type ViewSettings } from "./library-rules";
+import {
+  collectionNames,
+  DEFAULT_VIEW_SETTINGS,
+  matchesSearch,
+  visibleGames,
+  type ViewSettings,
+} from "./library-rules";
 import type { LibraryServices } from "./library-services";
 import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { LibraryToolbar } from "./LibraryToolbar";
@@ -41,8 +47,11 @@ export function LibraryList({ services, saved }: Props) {
   const savedFilter = settings.filter === "favorites";
   const libraryIds = new Set(games.map((game) => game.id));
   const savedExtraIds = savedFilter ? [...savedIds].filter((id) => !libraryIds.has(id)) : [];
-  const savedExtras = useResolvedGames(services, savedExtraIds).filter((game) => matchesSearch(game.title, settings.search));
-  const accountIds = saved.loaded && settings.filter === "all" ? [...saved.loaded.account].filter((id) => !libraryIds.has(id)) : [];
+  const savedExtras = useResolvedGames(services, savedExtraIds).filter((game) =>
+    matchesSearch(game.title, settings.search),
+  );
+  const accountIds =
+    saved.loaded && settings.filter === "all" ? [...saved.loaded.account].filter((id) => !libraryIds.has(id)) : [];
   const shown = visibleGames(games, settings, savedIds);
   const now = Date.now();
   const list = savedFilter ? "saved" : settings.filter;
@@ -56,14 +65,33 @@ export function LibraryList({ services, saved }: Props) {
     }
     if (connected && player === null) {
       return (
-        <LibraryState title="Sign in to see your games" body="Your games on this computer show here when you sign in." action="Sign in" onAction={() => shell.requestSignIn()} />
+        <LibraryState
+          title="Sign in to see your games"
+          body="Your games on this computer show here when you sign in."
+          action="Sign in"
+          onAction={() => shell.requestSignIn()}
+        />
       );
     }
     if (savedFilter && shown.length === 0 && savedExtras.length === 0) {
-      return <LibraryState title="Nothing saved yet" body="Tap Save on any game page to keep it here." action="Browse games" onAction={browse} />;
+      return (
+        <LibraryState
+          title="Nothing saved yet"
+          body="Tap Save on any game page to keep it here."
+          action="Browse games"
+          onAction={browse}
+        />
+      );
     }
     if (games.length === 0 && !savedFilter) {
-      return <LibraryState title="No games yet" body="Games you install appear here." action="Browse games" onAction={browse} />;
+      return (
+        <LibraryState
+          title="No games yet"
+          body="Games you install appear here."
+          action="Browse games"
+          onAction={browse}
+        />
+      );
     }
     if (shown.length === 0 && savedExtras.length === 0) {
       return (
@@ -80,11 +108,22 @@ export function LibraryList({ services, saved }: Props) {
         {shown.length > 0 ? (
           <ul class={layout === "list" ? "library-list" : "library-grid"} aria-label="Your games">
             {shown.map((game, position) => (
-              <LibraryGameItem key={game.id} services={services} saved={saved} game={game} layout={layout} list={list} position={position} now={now} />
+              <LibraryGameItem
+                key={game.id}
+                services={services}
+                saved={saved}
+                game={game}
+                layout={layout}
+                list={list}
+                position={position}
+                now={now}
+              />
             ))}
           </ul>
         ) : null}
-        {savedFilter && savedExtras.length > 0 ? <CatalogueCards services={services} games={savedExtras} list="saved" /> : null}
+        {savedFilter && savedExtras.length > 0 ? (
+          <CatalogueCards services={services} games={savedExtras} list="saved" />
+        ) : null}
       </>
     );
   }
@@ -113,9 +152,10 @@ export function LibraryList({ services, saved }: Props) {
         </p>
       ) : null}
       {content()}
-      {player !== null && settings.filter === "all" && saved.loaded ? <AccountGames services={services} ids={accountIds} search={settings.search} /> : null}
+      {player !== null && settings.filter === "all" && saved.loaded ? (
+        <AccountGames services={services} ids={accountIds} search={settings.search} />
+      ) : null}
       <RecentlyViewed services={services} />
     </div>
   );
 }
-

@@ -31,7 +31,9 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
   const checking = snapshot.library?.checkingUpdates === true;
   const view = shell.presentation.view;
   const setView = (next: "grid" | "list") => shell.setPresentation({ ...shell.presentation, view: next });
-  const collection = settings.filter.startsWith(COLLECTION_PREFIX) ? settings.filter.slice(COLLECTION_PREFIX.length) : "";
+  const collection = settings.filter.startsWith(COLLECTION_PREFIX)
+    ? settings.filter.slice(COLLECTION_PREFIX.length)
+    : "";
   return (
     <div class="library-toolbar-block">
       <div class="library-toolbar">
@@ -49,7 +51,11 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
             </button>
           ) : null}
         </span>
-        <select aria-label="Sort games" value={settings.sort} onChange={(event) => onChange({ sort: event.currentTarget.value as LibrarySort })}>
+        <select
+          aria-label="Sort games"
+          value={settings.sort}
+          onChange={(event) => onChange({ sort: event.currentTarget.value as LibrarySort })}
+        >
           {SORTS.map(([value, label]) => (
             <option key={value} value={value}>
               {label}
@@ -74,10 +80,22 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
           </select>
         ) : null}
         <span class="segmented-switch" role="group" aria-label="Library view">
-          <button type="button" class="icon-button" aria-label="Grid view" aria-pressed={view === "grid"} onClick={() => setView("grid")}>
+          <button
+            type="button"
+            class="icon-button"
+            aria-label="Grid view"
+            aria-pressed={view === "grid"}
+            onClick={() => setView("grid")}
+          >
             <LayoutGrid size={16} aria-hidden="true" />
           </button>
-          <button type="button" class="icon-button" aria-label="List view" aria-pressed={view === "list"} onClick={() => setView("list")}>
+          <button
+            type="button"
+            class="icon-button"
+            aria-label="List view"
+            aria-pressed={view === "list"}
+            onClick={() => setView("list")}
+          >
             <List size={16} aria-hidden="true" />
           </button>
         </span>
@@ -92,7 +110,13 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
       </div>
       <div class="chip-row" role="group" aria-label="Library filter">
         {FILTERS.filter(([value]) => value !== "favorites" || showSaved).map(([value, label]) => (
-          <button key={value} type="button" class="filter-chip" aria-pressed={settings.filter === value} onClick={() => onChange({ filter: value })}>
+          <button
+            key={value}
+            type="button"
+            class="filter-chip"
+            aria-pressed={settings.filter === value}
+            onClick={() => onChange({ filter: value })}
+          >
             {label}
           </button>
         ))}

@@ -29,10 +29,12 @@ function CollectionsField({ services, saved, game }: Props) {
     if (sameList(collections, game.collections)) return;
     const favorite = saved.loaded ? saved.isSaved(game.id) : game.favorite;
     void services.shell.runAction(game.id, () =>
-      services.client.manageLibrary({ kind: "organize", game_id: game.id, favorite, collections }).catch((error: unknown) => {
-        setText(joined);
-        throw error;
-      }),
+      services.client
+        .manageLibrary({ kind: "organize", game_id: game.id, favorite, collections })
+        .catch((error: unknown) => {
+          setText(joined);
+          throw error;
+        }),
     );
   };
   return (
@@ -55,7 +57,10 @@ function CollectionsField({ services, saved, game }: Props) {
 }
 
 function UpdateModeField({ services, game }: Omit<Props, "saved">) {
-  const note = game.updateMode === "on_play" ? "New versions download when you press Play." : "New versions download in the background.";
+  const note =
+    game.updateMode === "on_play"
+      ? "New versions download when you press Play."
+      : "New versions download in the background.";
   return (
     <div class="manage-field">
       <label>
@@ -63,7 +68,13 @@ function UpdateModeField({ services, game }: Omit<Props, "saved">) {
         <select
           value={game.updateMode}
           disabled={!services.available || services.busy}
-          onChange={(event) => void services.manage(game.id, { kind: "set_update_mode", game_id: game.id, mode: event.currentTarget.value as UpdateMode })}
+          onChange={(event) =>
+            void services.manage(game.id, {
+              kind: "set_update_mode",
+              game_id: game.id,
+              mode: event.currentTarget.value as UpdateMode,
+            })
+          }
         >
           <option value="automatic">Automatic updates</option>
           <option value="on_play">Only when I play</option>
@@ -94,7 +105,12 @@ export function ManageSection({ services, saved, game }: Props) {
       <h2 id="manage-heading">Manage</h2>
       <div class="manage-actions">
         {game.updateAvailable ? (
-          <button type="button" class="button" disabled={busy || launchingOrUpdating} onClick={() => void services.gameAction(game, "update")}>
+          <button
+            type="button"
+            class="button"
+            disabled={busy || launchingOrUpdating}
+            onClick={() => void services.gameAction(game, "update")}
+          >
             Update game
           </button>
         ) : null}
@@ -118,7 +134,10 @@ export function ManageSection({ services, saved, game }: Props) {
           onCancel={() => setConfirming(false)}
           onConfirm={() => void uninstall()}
         >
-          <p>Your saved progress and place in your library will stay. It’s removed for everyone who uses Orlume on this computer.</p>
+          <p>
+            Your saved progress and place in your library will stay. It’s removed for everyone who uses Orlume on this
+            computer.
+          </p>
         </ConfirmDialog>
       ) : null}
     </section>

@@ -34,7 +34,15 @@ function messageOf(error: unknown, fallback: string): string {
   return error instanceof Error && error.message ? error.message : fallback;
 }
 
-function InvitationCard({ services, requestId, onClose }: { services: LibraryServices; requestId: number; onClose(): void }) {
+function InvitationCard({
+  services,
+  requestId,
+  onClose,
+}: {
+  services: LibraryServices;
+  requestId: number;
+  onClose(): void;
+}) {
   const { client, player, snapshot, shell } = services;
   const [joined, setJoined] = useState<JoinedVersion | null>(null);
   const [busy, setBusy] = useState(false);
@@ -49,7 +57,9 @@ function InvitationCard({ services, requestId, onClose }: { services: LibrarySer
   const platform = client.capabilities.platform;
   const target = joined?.version.targets.find((entry) => entry.platform === platform) ?? null;
   const row = joined
-    ? snapshot.privateVersions.find((entry) => entry.gameId === joined.version.gameId && entry.releaseId === joined.version.releaseId)
+    ? snapshot.privateVersions.find(
+        (entry) => entry.gameId === joined.version.gameId && entry.releaseId === joined.version.releaseId,
+      )
     : undefined;
 
   async function run(step: () => Promise<void>, texts: (error: unknown) => string) {
@@ -95,7 +105,8 @@ function InvitationCard({ services, requestId, onClose }: { services: LibrarySer
       );
     }
     if (!target) return <p class="private-test-note">This version is not available for this computer.</p>;
-    if (row) return <p class="private-test-note">{row.installed ? "Ready to play below." : "Download started below."}</p>;
+    if (row)
+      return <p class="private-test-note">{row.installed ? "Ready to play below." : "Download started below."}</p>;
     return (
       <button type="button" class="button button-primary" disabled={busy} onClick={() => install(player)}>
         {busy ? "Starting download…" : "Install private version"}
@@ -151,7 +162,12 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
     }
   }
   const button = (label: string, action: string, primary = false, disabled = busy) => (
-    <button type="button" class={primary ? "button button-primary" : "button"} disabled={disabled} onClick={() => act(action)}>
+    <button
+      type="button"
+      class={primary ? "button button-primary" : "button"}
+      disabled={disabled}
+      onClick={() => act(action)}
+    >
       {label}
     </button>
   );
@@ -169,7 +185,12 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
       ) : null}
       <div class="private-test-actions">
         {entry.installed
-          ? button(running ? "Stop" : starting ? "Starting…" : "Play private version", running ? "stop" : "play", true, playDisabled)
+          ? button(
+              running ? "Stop" : starting ? "Starting…" : "Play private version",
+              running ? "stop" : "play",
+              true,
+              playDisabled,
+            )
           : null}
         {entry.state === "paused" ? button("Resume download", "resume") : null}
         {entry.state === "failed" ? button("Retry download", "retry") : null}
@@ -195,7 +216,12 @@ export function PrivateTests({ services }: { services: LibraryServices }) {
     <section class="private-tests" aria-label="Private tests">
       <h2 class="section-title">Private tests</h2>
       {invitation !== null ? (
-        <InvitationCard key={cardKey} services={services} requestId={invitation} onClose={() => setClosed(invitation)} />
+        <InvitationCard
+          key={cardKey}
+          services={services}
+          requestId={invitation}
+          onClose={() => setClosed(invitation)}
+        />
       ) : null}
       {rows.map((entry) => (
         <VersionCard key={`${entry.gameId}:${entry.releaseId}`} services={services} entry={entry} />

@@ -17,7 +17,12 @@ export function UpdateActivity({ services }: { services: LibraryServices }) {
             type="button"
             class="button"
             disabled={disabled}
-            onClick={() => void services.manage("resume-updates", { kind: "preferences", preferences: { ...preferences, pauseUpdates: false } })}
+            onClick={() =>
+              void services.manage("resume-updates", {
+                kind: "preferences",
+                preferences: { ...preferences, pauseUpdates: false },
+              })
+            }
           >
             Resume
           </button>
@@ -30,8 +35,16 @@ export function UpdateActivity({ services }: { services: LibraryServices }) {
             {waiting.map((game) => (
               <li key={game.id}>
                 <span class="library-item-title">{game.title}</span>
-                <span class="library-note">{game.updateMode === "on_play" ? "Updates when you play" : "Automatic updates are paused"}</span>
-                <button type="button" class="button" aria-label={`Update ${game.title} now`} disabled={disabled} onClick={() => void services.gameAction(game, "update")}>
+                <span class="library-note">
+                  {game.updateMode === "on_play" ? "Updates when you play" : "Automatic updates are paused"}
+                </span>
+                <button
+                  type="button"
+                  class="button"
+                  aria-label={`Update ${game.title} now`}
+                  disabled={disabled}
+                  onClick={() => void services.gameAction(game, "update")}
+                >
                   Update now
                 </button>
               </li>

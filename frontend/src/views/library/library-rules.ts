@@ -37,7 +37,11 @@ const SORTS: Readonly<Record<LibrarySort, (a: GameEntry, b: GameEntry) => number
   recent: (a, b) => b.lastPlayed - a.lastPlayed || byTitle(a, b),
 };
 
-export function visibleGames(games: readonly GameEntry[], settings: ViewSettings, saved: ReadonlySet<string>): GameEntry[] {
+export function visibleGames(
+  games: readonly GameEntry[],
+  settings: ViewSettings,
+  saved: ReadonlySet<string>,
+): GameEntry[] {
   return games
     .filter((game) => matchesSearch(game.title, settings.search) && matchesFilter(game, settings.filter, saved))
     .sort(SORTS[settings.sort]);
@@ -77,7 +81,12 @@ interface ButtonWords {
 }
 
 const CARD_WORDS: ButtonWords = { installed: null, stop: "Stop", play: "Play", install: "Install" };
-const PRIMARY_WORDS: ButtonWords = { installed: "Installed", stop: "Stop game", play: "Play now", install: "Install game" };
+const PRIMARY_WORDS: ButtonWords = {
+  installed: "Installed",
+  stop: "Stop game",
+  play: "Play now",
+  install: "Install game",
+};
 
 function buttonLabel(game: GameEntry, words: ButtonWords): string {
   if (game.state === "installed" && words.installed !== null) return words.installed;

@@ -25,7 +25,9 @@ export function useLibraryServices() {
 
   /** Runs one game's action under the game's id; its failure shows in the page's error notice. */
   async function gameAction(game: Pick<GameEntry, "id" | "title" | "artwork">, action: GameAction): Promise<void> {
-    await shell.runAction(game.id, () => client.gameAction(game.id, action, { title: game.title, artwork: game.artwork }));
+    await shell.runAction(game.id, () =>
+      client.gameAction(game.id, action, { title: game.title, artwork: game.artwork }),
+    );
   }
   async function manage(key: string, action: Management): Promise<void> {
     await shell.runAction(key, () => client.manageLibrary(action));

@@ -13,7 +13,8 @@ export interface GameSources {
   gameDetail(gameId: string, player: string): Promise<Json>;
 }
 
-const isObject = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
+const isObject = (value: unknown): value is Record<string, unknown> =>
+  value !== null && typeof value === "object" && !Array.isArray(value);
 
 /** The game of a detail reply, when it is the one asked for. */
 function gameOfDetail(detail: Json, gameId: string): Game | null {
@@ -21,7 +22,11 @@ function gameOfDetail(detail: Json, gameId: string): Game | null {
   return isObject(game) && game.id === gameId && typeof game.title === "string" ? (game as unknown as Game) : null;
 }
 
-export async function resolveGames(sources: GameSources, ids: readonly string[], player: string | null): Promise<Game[]> {
+export async function resolveGames(
+  sources: GameSources,
+  ids: readonly string[],
+  player: string | null,
+): Promise<Game[]> {
   const wanted = new Set(ids);
   const found = new Map<string, Game>();
   const used = new Set<string>();
@@ -36,7 +41,14 @@ export async function resolveGames(sources: GameSources, ids: readonly string[],
   }
   if (player !== null) {
     const missing = [...wanted].filter((id) => !found.has(id));
-    const details = await Promise.all(missing.map((id) => sources.gameDetail(id, player).then((detail) => gameOfDetail(detail, id), () => null)));
+    const details = await Promise.all(
+      missing.map((id) =>
+        sources.gameDetail(id, player).then(
+          (detail) => gameOfDetail(detail, id),
+          () => null,
+        ),
+      ),
+    );
     for (const game of details) if (game) found.set(game.id, game);
   }
   return ids.map((id) => found.get(id)).filter((game): game is Game => game !== undefined);

@@ -35,7 +35,10 @@ export function InstallerDialog({ purpose, platform, modAction, onClose }: Props
   if (platform !== "windows") {
     return (
       <ModalDialog title={title} onClose={onClose} extraClass="mod-installer">
-        <p>QuillMere is available for Windows PCs. It needs Team Fortress 2, Source SDK Base 2013 Multiplayer and QuillMere itself.</p>
+        <p>
+          QuillMere is available for Windows PCs. It needs Team Fortress 2, Source SDK Base 2013 Multiplayer and
+          QuillMere itself.
+        </p>
         <div class="mod-dialog-actions">
           <button type="button" class="button" onClick={onClose}>
             Close
@@ -122,7 +125,8 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
     purpose === "uninstall" && state?.phase === "ready" && !state.removable
       ? "QuillMere is not installed by Orlume."
       : state?.message || CHECKING;
-  const showMissing = purpose === "play" && state !== null && !isBusy(state) && state.phase !== "installed" && state.missing.length > 0;
+  const showMissing =
+    purpose === "play" && state !== null && !isBusy(state) && state.phase !== "installed" && state.missing.length > 0;
 
   return (
     <ModalDialog title={title} onClose={onClose} extraClass="mod-installer">
@@ -144,14 +148,23 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
             {state.missing.map((game) => (
               <li key={game}>
                 <span>{STEAM_TITLES[game]}</span>
-                <button type="button" class="button" disabled={busy} aria-label={`Install ${STEAM_TITLES[game]}`} onClick={() => void send({ kind: "install_prerequisite", game })}>
+                <button
+                  type="button"
+                  class="button"
+                  disabled={busy}
+                  aria-label={`Install ${STEAM_TITLES[game]}`}
+                  onClick={() => void send({ kind: "install_prerequisite", game })}
+                >
                   Install
                 </button>
               </li>
             ))}
           </ul>
           <p>QuillMere needs Team Fortress 2 and Source SDK Base 2013 Multiplayer, both free on Steam.</p>
-          <p>Orlume sets up a separate Team Fortress 2 profile; sign in with your Steam account in its launcher the first time you play.</p>
+          <p>
+            Orlume sets up a separate Team Fortress 2 profile; sign in with your Steam account in its launcher the first
+            time you play.
+          </p>
         </section>
       ) : null}
       <div class="mod-dialog-actions">

@@ -17,12 +17,18 @@ const TRUST_POINTS: readonly [string, string][] = [
     "Creator sources included.",
     "Every listing links to its source. Orlume offers a curated QuillMere package with source and notices; other downloads come from their creators. No game files are included.",
   ],
-  ["A real release you can see.", "Each mod has a published download, public code or release notes, and screenshots or video from its creator."],
+  [
+    "A real release you can see.",
+    "Each mod has a published download, public code or release notes, and screenshots or video from its creator.",
+  ],
   [
     "Nothing hidden.",
     "We read each release before listing it. Its page tells you up front if it replaces game files or includes other projects, and we list nothing with an unresolved antivirus report.",
   ],
-  ["Clear about what it needs.", "The card lists the games you must own, and whether the mod has to run offline or with anti-cheat off."],
+  [
+    "Clear about what it needs.",
+    "The card lists the games you must own, and whether the mod has to run offline or with anti-cheat off.",
+  ],
 ];
 
 function useModServices() {
@@ -60,7 +66,12 @@ function ModsList({ services }: { services: ModServices }) {
     );
   }
   const show = (mod: Mod) => shell.navigate("mods", { game: mod.slug });
-  const steps = ["Pick a mod", "Press Play and copy the prompt", `Paste it into ${AGENT_NAMES.join(" or ")}`, "Your agent sets it up. Play."];
+  const steps = [
+    "Pick a mod",
+    "Press Play and copy the prompt",
+    `Paste it into ${AGENT_NAMES.join(" or ")}`,
+    "Your agent sets it up. Play.",
+  ];
   return (
     <div class="mods-page">
       <section class="mod-hero" aria-label="Featured mod">
@@ -112,7 +123,8 @@ function ModsList({ services }: { services: ModServices }) {
         </div>
       </section>
       <p class="mod-note">
-        Fan projects with creator sources and notices. Not affiliated with the games’ publishers. You need your own copy of every game.{" "}
+        Fan projects with creator sources and notices. Not affiliated with the games’ publishers. You need your own copy
+        of every game.{" "}
         <button type="button" class="text-link" onClick={() => openSite("mods_notice")}>
           Mods notice
         </button>
@@ -130,7 +142,14 @@ function ManageMenu({ onUninstall }: { onUninstall(): void }) {
   const menu = useMenu();
   return (
     <div class="mod-manage" ref={menu.anchor}>
-      <button type="button" class="button" ref={menu.button} aria-haspopup="menu" aria-expanded={menu.open} onClick={menu.toggle}>
+      <button
+        type="button"
+        class="button"
+        ref={menu.button}
+        aria-haspopup="menu"
+        aria-expanded={menu.open}
+        onClick={menu.toggle}
+      >
         Manage QuillMere
       </button>
       {menu.open ? (

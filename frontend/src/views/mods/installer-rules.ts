@@ -64,15 +64,24 @@ export function primaryButton(purpose: Purpose, state: InstallerState | null, er
   // A first read that failed leaves no state: playing still offers to try again.
   if (state === null) return purpose === "play" && error !== null ? CONTINUE : null;
   if (isBusy(state)) return null;
-  if (purpose === "uninstall") return state.removable ? { label: "Uninstall", action: { kind: "remove" }, restart: false } : null;
-  if (error === null && state.phase === "installed") return { label: "Play again", action: { kind: "check" }, restart: true };
-  if (error === null && state.phase === "ready") return { label: "Install and play", action: { kind: "install" }, restart: true };
+  if (purpose === "uninstall")
+    return state.removable ? { label: "Uninstall", action: { kind: "remove" }, restart: false } : null;
+  if (error === null && state.phase === "installed")
+    return { label: "Play again", action: { kind: "check" }, restart: true };
+  if (error === null && state.phase === "ready")
+    return { label: "Install and play", action: { kind: "install" }, restart: true };
   if (error !== null || state.phase === "failed" || state.phase === "needs_prerequisites") return CONTINUE;
   return null;
 }
 
 /** Whether the dialog should send "play" now. */
-export function shouldAutoPlay(purpose: Purpose, state: InstallerState | null, error: string | null, requesting: boolean, started: boolean) {
+export function shouldAutoPlay(
+  purpose: Purpose,
+  state: InstallerState | null,
+  error: string | null,
+  requesting: boolean,
+  started: boolean,
+) {
   return purpose === "play" && !requesting && error === null && !started && state?.phase === "installed";
 }
 

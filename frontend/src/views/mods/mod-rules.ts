@@ -22,7 +22,8 @@ export function modSlugOf(gameId: string): string | null {
 
 export function modCard(mod: Mod): ModCard {
   const details = MOD_DETAILS[mod.slug];
-  const tags = mod.multiplayer !== undefined && !mod.tags.includes("Multiplayer") ? [...mod.tags, "Multiplayer"] : [...mod.tags];
+  const tags =
+    mod.multiplayer !== undefined && !mod.tags.includes("Multiplayer") ? [...mod.tags, "Multiplayer"] : [...mod.tags];
   return {
     id: MOD_ID_PREFIX + mod.slug,
     slug: null,
@@ -60,7 +61,11 @@ export function requiresText(games: readonly string[]): string {
 
 export function fanProjectNote(mod: Mod): string {
   const details = MOD_DETAILS[mod.slug];
-  const release = details?.latestRelease ? ` (${details.latestRelease.tag}, ${details.license})` : details ? ` (${details.license})` : "";
+  const release = details?.latestRelease
+    ? ` (${details.latestRelease.tag}, ${details.license})`
+    : details
+      ? ` (${details.license})`
+      : "";
   return `A fan project by ${mod.creator.handle}, hosted on their page${release}. Not affiliated with the games’ publishers.`;
 }
 

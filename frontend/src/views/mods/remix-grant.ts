@@ -12,7 +12,8 @@ const REPOSITORY = /^[A-Za-z0-9_.-]{1,100}$/;
 const CODE_HOST = "github.com";
 
 type Record_ = Record<string, unknown>;
-const isObject = (value: unknown): value is Record_ => typeof value === "object" && value !== null && !Array.isArray(value);
+const isObject = (value: unknown): value is Record_ =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
 
 interface DownloadLink {
   url: URL;
@@ -30,13 +31,16 @@ function downloadLink(value: Record_): DownloadLink {
   } catch {
     throw new GrantError("Invalid store download");
   }
-  if (url.protocol !== "https:" || url.username !== "" || url.password !== "") throw new GrantError("Invalid store download");
-  const expires = typeof value.expiresAt === "string" && !Number.isNaN(Date.parse(value.expiresAt)) ? value.expiresAt : null;
+  if (url.protocol !== "https:" || url.username !== "" || url.password !== "")
+    throw new GrantError("Invalid store download");
+  const expires =
+    typeof value.expiresAt === "string" && !Number.isNaN(Date.parse(value.expiresAt)) ? value.expiresAt : null;
   return { url, text, expiresAt: expires };
 }
 
 const inFuture = (expiresAt: string | null, now: number) => expiresAt !== null && Date.parse(expiresAt) > now;
-const sizeWithin = (size: unknown, most: number): size is number => Number.isInteger(size) && (size as number) >= 1 && (size as number) <= most;
+const sizeWithin = (size: unknown, most: number): size is number =>
+  Number.isInteger(size) && (size as number) >= 1 && (size as number) <= most;
 
 function checkRepository(text: unknown): void {
   const fail = () => {
@@ -67,15 +71,18 @@ function checkArchive(archive: unknown, gameId: string, now: number): void {
     return fail();
   }
   const { uploadId, sha256, size } = archive;
-  if (typeof uploadId !== "string" || !UPLOAD_ID.test(uploadId) || typeof sha256 !== "string" || !SHA256.test(sha256)) return fail();
+  if (typeof uploadId !== "string" || !UPLOAD_ID.test(uploadId) || typeof sha256 !== "string" || !SHA256.test(sha256))
+    return fail();
   if (!sizeWithin(size, 268_435_456) || link.url.hash !== "" || !inFuture(link.expiresAt, now)) return fail();
   if (link.url.pathname !== `/v1/games/${gameId}/uploads/${uploadId}/${sha256}.bin`) fail();
 }
 
 function sourcePrompt(source: unknown, gameId: string, now: number): string {
-  if (!isObject(source) || source.gameId !== gameId || !GAME_ID.test(gameId)) throw new GrantError("Invalid Remix source");
+  if (!isObject(source) || source.gameId !== gameId || !GAME_ID.test(gameId))
+    throw new GrantError("Invalid Remix source");
   const prompt = source.prompt;
-  if (typeof prompt !== "string" || prompt.trim() === "" || prompt.length > 16_000) throw new GrantError("Invalid Remix source");
+  if (typeof prompt !== "string" || prompt.trim() === "" || prompt.length > 16_000)
+    throw new GrantError("Invalid Remix source");
   if (source.archive === undefined && source.repositoryUrl === undefined) throw new GrantError("Invalid Remix source");
   if (source.repositoryUrl !== undefined) checkRepository(source.repositoryUrl);
   if (source.archive !== undefined) checkArchive(source.archive, gameId, now);
@@ -99,7 +106,13 @@ function packDownload(grant: Record_, gameId: string, now: number): PackDownload
   if (!inFuture(link.expiresAt, now) || link.url.hash !== "") return fail();
   const segments = link.url.pathname.split("/").slice(1);
   const games = segments.lastIndexOf("games");
-  if (games < 1 || segments[games - 1] !== "v1" || segments[games + 1] !== gameId || segments.at(-1) !== `${sha256}.pck`) fail();
+  if (
+    games < 1 ||
+    segments[games - 1] !== "v1" ||
+    segments[games + 1] !== gameId ||
+    segments.at(-1) !== `${sha256}.pck`
+  )
+    fail();
   return { url: link.text, sha256: sha256 as string, size: size as number, expiresAt: link.expiresAt as string };
 }
 
@@ -127,7 +140,12 @@ export function packPrompt(title: string, gameId: string, gameOrigin: string, pa
 }
 
 /** The prompt of a grant for this game, or a GrantError. */
-export function remixPrompt(grant: unknown, game: { id: string; title: string }, gameLink: string, now = Date.now()): string {
+export function remixPrompt(
+  grant: unknown,
+  game: { id: string; title: string },
+  gameLink: string,
+  now = Date.now(),
+): string {
   if (!isObject(grant)) throw new GrantError("Invalid Remix download");
   if ("remixSource" in grant) return sourcePrompt(grant.remixSource, game.id, now);
   const origin = new URL(gameLink).origin;

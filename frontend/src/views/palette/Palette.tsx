@@ -163,7 +163,14 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
           />
           <kbd class="palette-esc">esc</kbd>
         </div>
-        <PaletteList results={results} query={query} current={current} select={setSelected} activate={activate} clearRecent={recent.clear} />
+        <PaletteList
+          results={results}
+          query={query}
+          current={current}
+          select={setSelected}
+          activate={activate}
+          clearRecent={recent.clear}
+        />
         <footer class="palette-footer">
           <span>
             <kbd>↑</kbd>

@@ -19,7 +19,12 @@ export function PaletteList({ results, query, current, select, activate, clearRe
   return (
     <div class="palette-results" id="palette-results" role="listbox" aria-label="Results">
       {results.groups.map((group, groupIndex) => (
-        <div class="palette-group" role="group" aria-label={group.title ?? undefined} key={group.title ?? `untitled-${groupIndex}`}>
+        <div
+          class="palette-group"
+          role="group"
+          aria-label={group.title ?? undefined}
+          key={group.title ?? `untitled-${groupIndex}`}
+        >
           {group.title ? (
             <div class="palette-group-head">
               <span class="palette-group-title">{group.title}</span>
@@ -32,7 +37,16 @@ export function PaletteList({ results, query, current, select, activate, clearRe
           ) : null}
           {group.items.map((item) => {
             const at = index++;
-            return <PaletteRow key={at} item={item} id={`palette-row-${at}`} selected={at === current} select={() => select(at)} activate={() => activate(item)} />;
+            return (
+              <PaletteRow
+                key={at}
+                item={item}
+                id={`palette-row-${at}`}
+                selected={at === current}
+                select={() => select(at)}
+                activate={() => activate(item)}
+              />
+            );
           })}
         </div>
       ))}

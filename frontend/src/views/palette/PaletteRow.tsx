@@ -27,7 +27,11 @@ function Art({ path, fallback }: { path: string | null; fallback?: "library" }) 
   const { source } = useArtwork(artwork, path);
   return (
     <span class="palette-art" aria-hidden="true">
-      {source ? <img src={source} alt="" draggable={false} /> : path === null && fallback ? <PaletteGlyph name={fallback} /> : null}
+      {source ? (
+        <img src={source} alt="" draggable={false} />
+      ) : path === null && fallback ? (
+        <PaletteGlyph name={fallback} />
+      ) : null}
     </span>
   );
 }
@@ -58,7 +62,9 @@ function RowContent({ item }: { item: PaletteItem }) {
     }
     case "page":
     case "action":
-      return <IconLine icon={item.entry.icon} label={item.entry.label} kind={item.kind === "page" ? "Page" : "Action"} />;
+      return (
+        <IconLine icon={item.entry.icon} label={item.entry.label} kind={item.kind === "page" ? "Page" : "Action"} />
+      );
     case "recent":
       return <IconLine icon="clock" label={item.query} />;
     case "ask":

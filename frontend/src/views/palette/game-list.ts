@@ -51,7 +51,13 @@ export function createGameList(read: CatalogRead, mods: () => readonly PaletteGa
       const mine = ++generation;
       state.set({ games: null, loading: true, failed: false });
       walkCatalog(read, null).then(
-        (games) => mine === generation && state.set({ games: [...games.filter((game) => game.inDevelopment !== true), ...mods()], loading: false, failed: false }),
+        (games) =>
+          mine === generation &&
+          state.set({
+            games: [...games.filter((game) => game.inDevelopment !== true), ...mods()],
+            loading: false,
+            failed: false,
+          }),
         () => mine === generation && state.set({ games: null, loading: false, failed: true }),
       );
     },

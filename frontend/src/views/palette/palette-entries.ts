@@ -5,8 +5,22 @@ import type { PageName } from "../../shell/route";
 import { AGENT_NAMES } from "../mods/prompts";
 
 export type PaletteIcon =
-  | "clock" | "map" | "shop" | "mod" | "idea" | "spark" | "library" | "engine"
-  | "settings" | "people" | "chat" | "bell" | "search" | "ask" | "theme" | "user";
+  | "clock"
+  | "map"
+  | "shop"
+  | "mod"
+  | "idea"
+  | "spark"
+  | "library"
+  | "engine"
+  | "settings"
+  | "people"
+  | "chat"
+  | "bell"
+  | "search"
+  | "ask"
+  | "theme"
+  | "user";
 
 export interface PageEntry {
   readonly page: PageName;
@@ -42,18 +56,43 @@ export interface Category {
 }
 
 const SOCIAL_PAGES: readonly PageEntry[] = [
-  { page: "friends", label: "Friends", keywords: "friend requests add friend code handle online playing", icon: "people" },
+  {
+    page: "friends",
+    label: "Friends",
+    keywords: "friend requests add friend code handle online playing",
+    icon: "people",
+  },
   { page: "party", label: "Party", keywords: "party invite play together group", icon: "people" },
   { page: "messages", label: "Messages", keywords: "chat dm direct message conversation", icon: "chat" },
   { page: "inbox", label: "Inbox", keywords: "notifications alerts activity", icon: "bell" },
 ];
 
 const PAGES: readonly PageEntry[] = [
-  { page: "upcoming", label: "Upcoming games and game jams", keywords: "upcoming coming soon in development jam jams game jam events", icon: "clock" },
-  { page: "queue", label: "Explore your discovery queue", keywords: "discover discovery queue explore recommended new next", icon: "map" },
+  {
+    page: "upcoming",
+    label: "Upcoming games and game jams",
+    keywords: "upcoming coming soon in development jam jams game jam events",
+    icon: "clock",
+  },
+  {
+    page: "queue",
+    label: "Explore your discovery queue",
+    keywords: "discover discovery queue explore recommended new next",
+    icon: "map",
+  },
   { page: "shop", label: "Shop", keywords: "store item shop items passes buy", icon: "shop" },
-  { page: "mods", label: "Mods", keywords: ["mods crossover two games install", ...AGENT_NAMES].join(" "), icon: "mod" },
-  { page: "ideas", label: "Idea Board", keywords: "ideas suggest request wish game make claim vote like", icon: "idea" },
+  {
+    page: "mods",
+    label: "Mods",
+    keywords: ["mods crossover two games install", ...AGENT_NAMES].join(" "),
+    icon: "mod",
+  },
+  {
+    page: "ideas",
+    label: "Idea Board",
+    keywords: "ideas suggest request wish game make claim vote like",
+    icon: "idea",
+  },
   { page: "sparks", label: "Sparks", keywords: "currency balance buy top up", icon: "spark" },
   { page: "library", label: "Library", keywords: "my games saved recent installed", icon: "library" },
   { page: "downloads", label: "Downloads", keywords: "install queue progress", icon: "engine" },
@@ -68,11 +107,23 @@ export function pageEntries(social: boolean, available: (page: PageName) => bool
 
 export function actionEntries(theme: "light" | "dark", signedIn: boolean): ActionEntry[] {
   return [
-    { id: "theme", verb: "Switch", keywords: "theme appearance dark light mode", label: theme === "dark" ? "Switch to light mode" : "Switch to dark mode", icon: "theme" },
+    {
+      id: "theme",
+      verb: "Switch",
+      keywords: "theme appearance dark light mode",
+      label: theme === "dark" ? "Switch to light mode" : "Switch to dark mode",
+      icon: "theme",
+    },
     signedIn
       ? { id: "sign-out", verb: "Sign out", keywords: "log out account", label: "Sign out", icon: "user" }
       : { id: "sign-in", verb: "Sign in", keywords: "log in account", label: "Sign in", icon: "user" },
-    { id: "post-idea", verb: "Open", keywords: "post idea suggest request wish game", label: "Post an idea", icon: "idea" },
+    {
+      id: "post-idea",
+      verb: "Open",
+      keywords: "post idea suggest request wish game",
+      label: "Post an idea",
+      icon: "idea",
+    },
   ];
 }
 

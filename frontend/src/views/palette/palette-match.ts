@@ -86,7 +86,12 @@ const SECONDARY_WEIGHT = 0.4;
  * The entries that match, best first (equal scores keep list order): by the primary text, else by
  * the secondary text when that match is strong, at a fraction of its score.
  */
-export function rank<T>(entries: readonly T[], query: string, primary: (entry: T) => string, secondary?: (entry: T) => string): Ranked<T>[] {
+export function rank<T>(
+  entries: readonly T[],
+  query: string,
+  primary: (entry: T) => string,
+  secondary?: (entry: T) => string,
+): Ranked<T>[] {
   const ranked: Ranked<T>[] = [];
   for (const entry of entries) {
     const first = matchText(primary(entry), query);
@@ -95,7 +100,8 @@ export function rank<T>(entries: readonly T[], query: string, primary: (entry: T
       continue;
     }
     const second = secondary ? matchText(secondary(entry), query) : null;
-    if (second && second.score >= SECONDARY_FLOOR) ranked.push({ entry, score: second.score * SECONDARY_WEIGHT, positions: [] });
+    if (second && second.score >= SECONDARY_FLOOR)
+      ranked.push({ entry, score: second.score * SECONDARY_WEIGHT, positions: [] });
   }
   // Array.prototype.sort is stable, so equal scores keep list order.
   return ranked.sort((a, b) => b.score - a.score);

@@ -56,9 +56,15 @@ function withItems(groups: readonly PaletteGroup[], loadingPopular = false): Pal
 }
 
 function emptyQueryResults(inputs: ResultInputs): PaletteResults {
-  const recent: PaletteGroup = { title: "Recent searches", items: inputs.recent.map((query) => ({ kind: "recent", query })) };
+  const recent: PaletteGroup = {
+    title: "Recent searches",
+    items: inputs.recent.map((query) => ({ kind: "recent", query })),
+  };
   const popularGames = (inputs.games ?? []).slice(0, LIMITS.popular);
-  const popular: PaletteGroup = { title: "Popular", items: popularGames.map((game) => ({ kind: "game", game, positions: [] })) };
+  const popular: PaletteGroup = {
+    title: "Popular",
+    items: popularGames.map((game) => ({ kind: "game", game, positions: [] })),
+  };
   return withItems([recent, popular], inputs.games === null && inputs.loading);
 }
 
@@ -66,10 +72,32 @@ export function paletteResults(inputs: ResultInputs): PaletteResults {
   const query = inputs.query.trim();
   if (query === "") return emptyQueryResults(inputs);
   const list = inputs.games ?? [];
-  const games = top(rank(list, query, (game) => game.title, gameText), LIMITS.games);
-  const tags = top(rank(categories(list), query, (category) => category.label), LIMITS.categories);
-  const pages = top(rank(inputs.pages, query, (entry) => entry.label, (entry) => entry.keywords), LIMITS.pages);
-  const actions = top(rank(inputs.actions, query, (entry) => entry.label, (entry) => entry.keywords), LIMITS.actions);
+  const games = top(
+    rank(list, query, (game) => game.title, gameText),
+    LIMITS.games,
+  );
+  const tags = top(
+    rank(categories(list), query, (category) => category.label),
+    LIMITS.categories,
+  );
+  const pages = top(
+    rank(
+      inputs.pages,
+      query,
+      (entry) => entry.label,
+      (entry) => entry.keywords,
+    ),
+    LIMITS.pages,
+  );
+  const actions = top(
+    rank(
+      inputs.actions,
+      query,
+      (entry) => entry.label,
+      (entry) => entry.keywords,
+    ),
+    LIMITS.actions,
+  );
 
   const ask: PaletteItem[] = inputs.askOffered ? [{ kind: "ask", query }] : [];
   const words = normaliseQuery(query).split(" ").length;

@@ -35,7 +35,11 @@ function openGame(gameId: string, position: number, { services }: PaletteCallbac
 }
 
 /** Runs a row other than a recent search; `position` is a game row's place among the game rows. */
-export function runItem(item: Exclude<PaletteItem, { kind: "recent" }>, position: number, callbacks: PaletteCallbacks): void {
+export function runItem(
+  item: Exclude<PaletteItem, { kind: "recent" }>,
+  position: number,
+  callbacks: PaletteCallbacks,
+): void {
   const { services } = callbacks;
   switch (item.kind) {
     case "ask":

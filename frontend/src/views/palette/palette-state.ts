@@ -17,7 +17,10 @@ export interface PaletteState {
 }
 
 export function createPaletteState(client: CachedClient): PaletteState {
-  return { open: createStore(false), games: createGameList((cursor, shelf) => client.catalog(cursor, shelf), modCards) };
+  return {
+    open: createStore(false),
+    games: createGameList((cursor, shelf) => client.catalog(cursor, shelf), modCards),
+  };
 }
 
 const PaletteStateContext = createContext<PaletteState | null>(null);

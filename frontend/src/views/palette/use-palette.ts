@@ -23,7 +23,10 @@ const NO_ASSISTANT = createStore<AssistantSnapshot | null>(null);
 export function useAssistant(): { askOffered: boolean; docked: boolean } {
   const store = useStore(assistantStoreSlot);
   const state = useStore<AssistantSnapshot | null>(store ? store.state : NO_ASSISTANT);
-  return { askOffered: store !== null && state?.restricted !== "age", docked: state !== null && state.visible && state.expanded && !state.restricted };
+  return {
+    askOffered: store !== null && state?.restricted !== "age",
+    docked: state !== null && state.visible && state.expanded && !state.restricted,
+  };
 }
 
 /** The player's recent searches as read at opening; a search or a clear is written at once. */
@@ -36,7 +39,11 @@ export function useRecentSearches(player: string | null) {
   return { list, remember: (query: string) => keep(withSearch(list, query)), clear: () => keep([]) };
 }
 
-export function usePaletteResults(query: string, recent: readonly string[], available: (page: PageName) => boolean): PaletteResults {
+export function usePaletteResults(
+  query: string,
+  recent: readonly string[],
+  available: (page: PageName) => boolean,
+): PaletteResults {
   const { client, snapshot, presentation } = useShell();
   const games = useStore(usePaletteState().games.state);
   const { askOffered } = useAssistant();

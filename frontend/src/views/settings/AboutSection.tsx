@@ -3,7 +3,13 @@
 
 import type { ComponentChildren } from "preact";
 import { useEffect, useState } from "preact/hooks";
-import { runUpdateCheck, type UpdateCheckState, updateCheckDisabled, updateCheckStatus, versionLine } from "../../overlays/update-check";
+import {
+  runUpdateCheck,
+  type UpdateCheckState,
+  updateCheckDisabled,
+  updateCheckStatus,
+  versionLine,
+} from "../../overlays/update-check";
 import { usePageStores } from "../../overlays/page-stores";
 import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
@@ -64,7 +70,12 @@ function VersionRow() {
         ) : null}
       </div>
       <div class="settings-row-control settings-buttons">
-        <button type="button" class="button" disabled={updateCheckDisabled(record, check)} onClick={() => void runUpdateCheck(client, updateOffer, setCheck)}>
+        <button
+          type="button"
+          class="button"
+          disabled={updateCheckDisabled(record, check)}
+          onClick={() => void runUpdateCheck(client, updateOffer, setCheck)}
+        >
           Check for updates
         </button>
         <WebsiteButton destination="support" label="Get help" />
@@ -94,11 +105,24 @@ export function AboutSection() {
           ))}
         </Row>
       ) : null}
-      <Row title="Diagnostics" text="Logs that help support fix problems. They never include passwords, messages or account details.">
-        <button type="button" class="button" disabled={busyId !== null} onClick={() => void runAction("open-diagnostics", () => client.openDiagnostics())}>
+      <Row
+        title="Diagnostics"
+        text="Logs that help support fix problems. They never include passwords, messages or account details."
+      >
+        <button
+          type="button"
+          class="button"
+          disabled={busyId !== null}
+          onClick={() => void runAction("open-diagnostics", () => client.openDiagnostics())}
+        >
           Open folder
         </button>
-        <button type="button" class="button" disabled={busyId !== null} onClick={() => void runAction("export-diagnostics", () => client.exportDiagnostics())}>
+        <button
+          type="button"
+          class="button"
+          disabled={busyId !== null}
+          onClick={() => void runAction("export-diagnostics", () => client.exportDiagnostics())}
+        >
           Export
         </button>
       </Row>

@@ -39,7 +39,9 @@ function AgeRow({ player }: { player: string }) {
       </div>
       <div class="settings-row-control">
         {age.state === "reading" ? <span>…</span> : null}
-        {age.state === "read" ? <span class="settings-value">{age.band !== null ? (AGE_LABELS[age.band] ?? age.band) : "Not added"}</span> : null}
+        {age.state === "read" ? (
+          <span class="settings-value">{age.band !== null ? (AGE_LABELS[age.band] ?? age.band) : "Not added"}</span>
+        ) : null}
         {age.state === "failed" ? (
           <button type="button" class="button" onClick={() => setReads((count) => count + 1)}>
             Try again
@@ -71,7 +73,12 @@ export function AccountSection({ player }: { player: string }) {
           <span class="settings-row-detail">Sign out of Orlume on every device, including this one.</span>
         </div>
         <div class="settings-row-control">
-          <button type="button" class="button" disabled={busyId !== null} onClick={() => confirmation.set("sign-out-everywhere")}>
+          <button
+            type="button"
+            class="button"
+            disabled={busyId !== null}
+            onClick={() => confirmation.set("sign-out-everywhere")}
+          >
             Sign out everywhere
           </button>
         </div>

@@ -39,7 +39,12 @@ export function AnalyticsRow({ services }: { services: LibraryServices }) {
     });
   return (
     <SettingsRow id="product-analytics" title="Share product analytics" text={analyticsText(preference.eligible)}>
-      <Switch id="product-analytics" checked={preference.eligible && preference.share} disabled={busy || !preference.eligible} onChange={toggle} />
+      <Switch
+        id="product-analytics"
+        checked={preference.eligible && preference.share}
+        disabled={busy || !preference.eligible}
+        onChange={toggle}
+      />
     </SettingsRow>
   );
 }

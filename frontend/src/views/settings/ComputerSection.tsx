@@ -51,11 +51,25 @@ export function ComputerSection({ services }: { services: LibraryServices }) {
           Retry desktop settings
         </button>
       ) : null}
-      <SettingsRow id="open-at-login" title="Open at login" text={`Start Orlume Games in the ${place} when you sign in.`}>
-        <Switch id="open-at-login" checked={preferences?.openAtLogin === true} disabled={disabled} onChange={(checked) => change({ openAtLogin: checked })} />
+      <SettingsRow
+        id="open-at-login"
+        title="Open at login"
+        text={`Start Orlume Games in the ${place} when you sign in.`}
+      >
+        <Switch
+          id="open-at-login"
+          checked={preferences?.openAtLogin === true}
+          disabled={disabled}
+          onChange={(checked) => change({ openAtLogin: checked })}
+        />
       </SettingsRow>
       <SettingsRow id="notifications" title="Notifications" text={NOTIFICATIONS_TEXT}>
-        <Switch id="notifications" checked={preferences?.notifications === true} disabled={disabled} onChange={(checked) => change({ notifications: checked })} />
+        <Switch
+          id="notifications"
+          checked={preferences?.notifications === true}
+          disabled={disabled}
+          onChange={(checked) => change({ notifications: checked })}
+        />
       </SettingsRow>
       <AnalyticsRow services={services} />
       <div class="settings-row">

@@ -24,9 +24,24 @@ export function hourChoices(current: number): number[] {
   return hours.includes(current) ? hours : [...hours, current].sort((a, b) => a - b);
 }
 
-function HourSelect({ label, value, disabled, onChange }: { label: string; value: number; disabled: boolean; onChange(value: number): void }) {
+function HourSelect({
+  label,
+  value,
+  disabled,
+  onChange,
+}: {
+  label: string;
+  value: number;
+  disabled: boolean;
+  onChange(value: number): void;
+}) {
   return (
-    <select aria-label={label} value={String(value)} disabled={disabled} onChange={(event) => onChange(Number(event.currentTarget.value))}>
+    <select
+      aria-label={label}
+      value={String(value)}
+      disabled={disabled}
+      onChange={(event) => onChange(Number(event.currentTarget.value))}
+    >
       {hourChoices(value).map((minutes) => (
         <option key={minutes} value={String(minutes)}>
           {timeOfDayText(minutes)}
@@ -71,15 +86,35 @@ export function DownloadsSection({ services }: { services: LibraryServices }) {
             </option>
           ))}
           {BANDWIDTH_CHOICES.some(([value]) => value === edited.bytesPerSecond) ? null : (
-            <option value={String(edited.bytesPerSecond)}>{`${Math.round((edited.bytesPerSecond / MB) * 10) / 10} MB/s`}</option>
+            <option
+              value={String(edited.bytesPerSecond)}
+            >{`${Math.round((edited.bytesPerSecond / MB) * 10) / 10} MB/s`}</option>
           )}
         </select>
       </SettingsRow>
-      <SettingsRow id="pause-playing" title="Pause downloads while playing" text="Downloads continue when you finish your game.">
-        <Switch id="pause-playing" checked={edited.pauseWhilePlaying} disabled={disabled} onChange={(checked) => change({ pauseWhilePlaying: checked })} />
+      <SettingsRow
+        id="pause-playing"
+        title="Pause downloads while playing"
+        text="Downloads continue when you finish your game."
+      >
+        <Switch
+          id="pause-playing"
+          checked={edited.pauseWhilePlaying}
+          disabled={disabled}
+          onChange={(checked) => change({ pauseWhilePlaying: checked })}
+        />
       </SettingsRow>
-      <SettingsRow id="pause-updates" title="Pause automatic updates" text="Games don’t update in the background. Pressing Play still updates a game first.">
-        <Switch id="pause-updates" checked={edited.pauseUpdates} disabled={disabled} onChange={(checked) => change({ pauseUpdates: checked })} />
+      <SettingsRow
+        id="pause-updates"
+        title="Pause automatic updates"
+        text="Games don’t update in the background. Pressing Play still updates a game first."
+      >
+        <Switch
+          id="pause-updates"
+          checked={edited.pauseUpdates}
+          disabled={disabled}
+          onChange={(checked) => change({ pauseUpdates: checked })}
+        />
       </SettingsRow>
       <SettingsRow
         id="download-hours"
@@ -88,9 +123,19 @@ export function DownloadsSection({ services }: { services: LibraryServices }) {
       >
         <span class="settings-hours">
           {edited.scheduleStart === edited.scheduleEnd ? <span class="settings-any-time">Any time</span> : null}
-          <HourSelect label="Download start time" value={edited.scheduleStart} disabled={disabled} onChange={(value) => change({ scheduleStart: value })} />
+          <HourSelect
+            label="Download start time"
+            value={edited.scheduleStart}
+            disabled={disabled}
+            onChange={(value) => change({ scheduleStart: value })}
+          />
           <span aria-hidden="true">–</span>
-          <HourSelect label="Download end time" value={edited.scheduleEnd} disabled={disabled} onChange={(value) => change({ scheduleEnd: value })} />
+          <HourSelect
+            label="Download end time"
+            value={edited.scheduleEnd}
+            disabled={disabled}
+            onChange={(value) => change({ scheduleEnd: value })}
+          />
         </span>
       </SettingsRow>
     </section>

@@ -69,8 +69,14 @@ function PreferencesForm({ player }: { player: string }) {
   };
   useEffect(() => void load(), []);
 
-  const chosen: Values | null = loaded && { language: edit.language ?? loaded.language, contentRegion: edit.contentRegion ?? loaded.contentRegion };
-  const changed = loaded !== null && chosen !== null && (chosen.language !== loaded.language || chosen.contentRegion !== loaded.contentRegion);
+  const chosen: Values | null = loaded && {
+    language: edit.language ?? loaded.language,
+    contentRegion: edit.contentRegion ?? loaded.contentRegion,
+  };
+  const changed =
+    loaded !== null &&
+    chosen !== null &&
+    (chosen.language !== loaded.language || chosen.contentRegion !== loaded.contentRegion);
 
   const save = async () => {
     if (loaded === null || chosen === null || !changed || saving) return;
@@ -95,7 +101,12 @@ function PreferencesForm({ player }: { player: string }) {
     }
   };
 
-  const statusLine = status !== null ? <p role="status" class="settings-status">{status}</p> : null;
+  const statusLine =
+    status !== null ? (
+      <p role="status" class="settings-status">
+        {status}
+      </p>
+    ) : null;
   if (loaded === null || chosen === null) {
     return (
       <div class="settings-row preferences-form">
@@ -123,7 +134,11 @@ function PreferencesForm({ player }: { player: string }) {
     >
       <label class="settings-field">
         <span>Language</span>
-        <select value={chosen.language} disabled={saving} onChange={(event) => setEdit({ ...edit, language: event.currentTarget.value })}>
+        <select
+          value={chosen.language}
+          disabled={saving}
+          onChange={(event) => setEdit({ ...edit, language: event.currentTarget.value })}
+        >
           {languageChoices(loaded.language).map(([value, label]) => (
             <option key={value} value={value}>
               {label}
@@ -145,7 +160,9 @@ function PreferencesForm({ player }: { player: string }) {
             </option>
           ))}
         </select>
-        <small id="content-region-text">Saved to your Orlume account for when regional content arrives. It never changes prices or age rules.</small>
+        <small id="content-region-text">
+          Saved to your Orlume account for when regional content arrives. It never changes prices or age rules.
+        </small>
       </label>
       <button type="submit" class="button button-primary" disabled={!changed || saving}>
         {saving ? "Saving…" : "Save preferences"}
@@ -220,7 +237,8 @@ export function PreferencesSection({ player }: { player: string }) {
   return (
     <SettingsSection id="preferences" title="Preferences">
       <p class="settings-lead">
-        Language and region are saved to your Orlume account. Orlume Games is in English today; your language choice is used as more languages arrive.
+        Language and region are saved to your Orlume account. Orlume Games is in English today; your language choice is
+        used as more languages arrive.
       </p>
       <PreferencesForm player={player} />
       <IdeaEmailRow player={player} />

@@ -6,7 +6,8 @@ export function PrivacySection() {
   return (
     <SettingsSection id="privacy" title="Privacy and data">
       <p class="settings-lead">
-        Self-serve data download is coming. Until then, Orlume Support handles download requests. Email from the address on your Orlume account so we can confirm it’s you.
+        Self-serve data download is coming. Until then, Orlume Support handles download requests. Email from the address
+        on your Orlume account so we can confirm it’s you.
       </p>
       <div class="settings-row">
         <div class="settings-row-text">

@@ -30,7 +30,11 @@ export function SettingsPage() {
   const services = useLibraryServices();
   const { snapshot, navigate } = useShell();
   const player = snapshot.player;
-  const sections = [...COMPUTER_SECTIONS, ...(player !== null ? ACCOUNT_SECTIONS : []), ["about", "About Orlume Games"] as const];
+  const sections = [
+    ...COMPUTER_SECTIONS,
+    ...(player !== null ? ACCOUNT_SECTIONS : []),
+    ["about", "About Orlume Games"] as const,
+  ];
   return (
     <div class="library-page settings-page">
       <header class="library-header">

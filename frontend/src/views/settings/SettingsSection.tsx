@@ -13,7 +13,15 @@ export function SettingsSection({ id, title, children }: { id: string; title: st
   );
 }
 
-export function WebsiteButton({ destination, label, primary = false }: { destination: string; label: string; primary?: boolean }) {
+export function WebsiteButton({
+  destination,
+  label,
+  primary = false,
+}: {
+  destination: string;
+  label: string;
+  primary?: boolean;
+}) {
   const { client, runAction, busyId } = useShell();
   return (
     <button

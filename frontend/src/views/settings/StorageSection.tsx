@@ -71,7 +71,12 @@ export function StorageSection({ services }: { services: LibraryServices }) {
         >
           Clear unused downloads
         </button>
-        <button type="button" class="button button-quiet" disabled={disabled} onClick={() => void services.manage("refresh-storage", { kind: "refresh_storage" })}>
+        <button
+          type="button"
+          class="button button-quiet"
+          disabled={disabled}
+          onClick={() => void services.manage("refresh-storage", { kind: "refresh_storage" })}
+        >
           Refresh
         </button>
       </div>
@@ -85,7 +90,10 @@ export function StorageSection({ services }: { services: LibraryServices }) {
           onCancel={() => setConfirming(false)}
           onConfirm={() => void move()}
         >
-          <p>Stop games and pause downloads first. Orlume will verify the copies before switching locations. Your saves stay where they are.</p>
+          <p>
+            Stop games and pause downloads first. Orlume will verify the copies before switching locations. Your saves
+            stay where they are.
+          </p>
         </ConfirmDialog>
       ) : null}
     </section>

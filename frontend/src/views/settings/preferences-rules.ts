@@ -36,7 +36,11 @@ export function preferencesProblemText(code: string): string {
 }
 
 /** What the form says once a failed save has been followed by a successful reload. */
-export function afterReload(code: string, chosen: { language: string; contentRegion: string }, reloaded: { language: string; contentRegion: string }): string {
+export function afterReload(
+  code: string,
+  chosen: { language: string; contentRegion: string },
+  reloaded: { language: string; contentRegion: string },
+): string {
   const stored = reloaded.language === chosen.language && reloaded.contentRegion === chosen.contentRegion;
   return stored && code !== "version_conflict" ? SAVED : preferencesProblemText(code);
 }

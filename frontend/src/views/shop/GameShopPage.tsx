@@ -123,7 +123,10 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
         </p>
       ) : null}
       {!list.loaded && list.failed ? (
-        <StoreState title="Game Shop" body="The Store isn’t available right now. You can still explore games and return here later.">
+        <StoreState
+          title="Game Shop"
+          body="The Store isn’t available right now. You can still explore games and return here later."
+        >
           <button type="button" class="button" onClick={list.retry}>
             Try again
           </button>
@@ -161,7 +164,9 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
           {products !== "bundles" ? (
             <section class="shop-group" aria-label="Items">
               <ItemGrid items={items} owned={owned} now={now} />
-              {items.length === 0 && !list.loading && (known || ownership === "all") ? <p>No items match these filters.</p> : null}
+              {items.length === 0 && !list.loading && (known || ownership === "all") ? (
+                <p>No items match these filters.</p>
+              ) : null}
             </section>
           ) : null}
           <MoreRow list={list} />

@@ -64,7 +64,12 @@ export function ItemCard({ item, owned, now, buyable, onOpen, onBuy }: ItemCardP
 }
 
 /** A grid of item cards that open their item, or buy it at once. */
-export function ItemGrid(props: { items: readonly StoreItem[]; owned: ReadonlySet<string> | null; now: number; openGame?: boolean }) {
+export function ItemGrid(props: {
+  items: readonly StoreItem[];
+  owned: ReadonlySet<string> | null;
+  now: number;
+  openGame?: boolean;
+}) {
   const { items, owned, now, openGame = false } = props;
   const { openProduct } = useShopState();
   return (
@@ -72,7 +77,17 @@ export function ItemGrid(props: { items: readonly StoreItem[]; owned: ReadonlySe
       {items.map((item) => {
         const mine = owned?.has(item.itemId) ?? false;
         const open = (buyAtOnce: boolean) => openProduct({ kind: "item", item, owned: mine }, { openGame, buyAtOnce });
-        return <ItemCard key={item.itemId} item={item} owned={mine} now={now} buyable onOpen={() => open(false)} onBuy={() => open(true)} />;
+        return (
+          <ItemCard
+            key={item.itemId}
+            item={item}
+            owned={mine}
+            now={now}
+            buyable
+            onOpen={() => open(false)}
+            onBuy={() => open(true)}
+          />
+        );
       })}
     </div>
   );
@@ -93,9 +108,11 @@ export function BundleCard({ bundle, personal, now, onOpen, onBuy }: BundleCardP
   return (
     <article class="shop-card bundle-card" data-bundle={bundle.key} onClick={opener(onOpen)}>
       <div class="bundle-art">
-        {bundle.contents.slice(0, 4).map((line) =>
-          line.image ? <PathImage key={line.itemId} path={line.image} /> : <ArtPlaceholder key={line.itemId} />,
-        )}
+        {bundle.contents
+          .slice(0, 4)
+          .map((line) =>
+            line.image ? <PathImage key={line.itemId} path={line.image} /> : <ArtPlaceholder key={line.itemId} />,
+          )}
       </div>
       <button type="button" class="shop-card-name" onClick={onOpen}>
         {bundle.name}

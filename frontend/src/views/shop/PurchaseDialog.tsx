@@ -13,7 +13,14 @@ import { ProductScreen } from "./purchase/ProductScreen";
 import { PurchasedScreen } from "./purchase/PurchasedScreen";
 import { WaitingScreen } from "./purchase/WaitingScreen";
 import { currentQuote, productFacts, reviewAction, screenOf, settled } from "./purchase-flow";
-import { ALLOWED, productMark, useShopState, useSpendingEligibility, type OpenDialog, type Product } from "./shop-context";
+import {
+  ALLOWED,
+  productMark,
+  useShopState,
+  useSpendingEligibility,
+  type OpenDialog,
+  type Product,
+} from "./shop-context";
 import { useNow } from "./SparksPrice";
 import { usePurchase } from "./use-purchase";
 

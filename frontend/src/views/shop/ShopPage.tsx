@@ -19,7 +19,11 @@ export function ShopPage({ route }: ViewProps) {
   const dialog = useOpenDialog();
   return (
     <>
-      {route.game ? <GameShopPage key={route.game} game={route.game} mark={route.filter} /> : <WholeShop mark={route.filter} />}
+      {route.game ? (
+        <GameShopPage key={route.game} game={route.game} mark={route.filter} />
+      ) : (
+        <WholeShop mark={route.filter} />
+      )}
       <ShopDialogHost dialog={dialog} />
     </>
   );
@@ -48,7 +52,10 @@ function WholeShop({ mark }: { mark: string }) {
     <section class="shop-page" aria-labelledby="shop-heading">
       <header class="shop-header">
         <h1 id="shop-heading">Shop</h1>
-        <p>Sparks, plus passes, items and upgrades from games on Orlume. Every item shows its game and its price in Sparks.</p>
+        <p>
+          Sparks, plus passes, items and upgrades from games on Orlume. Every item shows its game and its price in
+          Sparks.
+        </p>
       </header>
       <div class="shop-sparks">
         <h2>Sparks</h2>
@@ -73,7 +80,11 @@ function WholeShop({ mark }: { mark: string }) {
             <section class="shop-group" key={gameId} aria-label={items[0]?.gameTitle ?? "Items"}>
               <div class="shop-group-head">
                 <h2>{items[0]?.gameTitle ?? "Items"}</h2>
-                <button type="button" class="button button-quiet" onClick={() => shell.navigate("discover", { game: gameId })}>
+                <button
+                  type="button"
+                  class="button button-quiet"
+                  onClick={() => shell.navigate("discover", { game: gameId })}
+                >
                   Open game
                 </button>
               </div>

@@ -26,9 +26,12 @@ export function MoreRow({ list }: { list: ItemList }) {
   useEffect(() => {
     const element = row.current;
     if (!element || !idle) return;
-    const watcher = new IntersectionObserver((entries) => entries.some((entry) => entry.isIntersecting) && list.loadMore(), {
-      rootMargin: "300px",
-    });
+    const watcher = new IntersectionObserver(
+      (entries) => entries.some((entry) => entry.isIntersecting) && list.loadMore(),
+      {
+        rootMargin: "300px",
+      },
+    );
     watcher.observe(element);
     return () => watcher.disconnect();
   }, [idle, list.loadMore]);

@@ -85,8 +85,13 @@ export function screenOf(state: ItemShopState | null, product: Product, facts: F
   const quote = currentQuote(state, product);
   const waiting = quote?.state === "awaiting_approval" ? quote : null;
   const changed =
-    problem === "item_changed" || problem === "price_changed" || (waiting !== null && waiting.totalSparks !== facts.price);
-  const message = problemMessage(problem, product) ?? { title: "The price changed", text: "Check the new price before buying." };
+    problem === "item_changed" ||
+    problem === "price_changed" ||
+    (waiting !== null && waiting.totalSparks !== facts.price);
+  const message = problemMessage(problem, product) ?? {
+    title: "The price changed",
+    text: "Check the new price before buying.",
+  };
   if (changed) return { kind: "changed", message };
   if (waiting) {
     const balance = state?.balance?.amount;

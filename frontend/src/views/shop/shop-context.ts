@@ -54,7 +54,12 @@ export function createShopState(): ShopState {
     advanceOwned: () => revisions.set({ ...revisions.get(), owned: revisions.get().owned + 1 }),
     openProduct(product, options = {}) {
       openings += 1;
-      dialog.set({ product, buyAtOnce: options.buyAtOnce === true, openGame: options.openGame === true, key: openings });
+      dialog.set({
+        product,
+        buyAtOnce: options.buyAtOnce === true,
+        openGame: options.openGame === true,
+        key: openings,
+      });
     },
     closeProduct: () => dialog.set(null),
     firstCompletion(requestId) {

@@ -28,7 +28,15 @@ interface Held {
   failed: boolean;
 }
 
-const EMPTY: Held = { items: [], bundles: [], loaded: false, cursor: null, used: new Set(), loading: false, failed: false };
+const EMPTY: Held = {
+  items: [],
+  bundles: [],
+  loaded: false,
+  cursor: null,
+  used: new Set(),
+  loading: false,
+  failed: false,
+};
 
 function mergeBy<T>(held: readonly T[], more: readonly T[], key: (value: T) => string): T[] {
   const seen = new Set(held.map(key));

@@ -13,7 +13,6 @@ import { useShopState, type Product } from "./shop-context";
 export const CHECK_EVERY_MS = 2_000;
 export const CHECKS = 12;
 
-
 export interface Purchase {
   readonly state: ItemShopState | null;
   readonly busy: boolean;
@@ -52,7 +51,11 @@ export function usePurchase(product: Product): Purchase {
       setState(reply);
       const problem = reply.problem ?? null;
       if (problem === "sign_in_required") shell.requestSignIn(SIGN_IN);
-      runner.setError(problem && !OWN_MESSAGE.has(problem) && problem !== "sign_in_required" ? (problemText(problem) ?? displayMessage(problem)) : null);
+      runner.setError(
+        problem && !OWN_MESSAGE.has(problem) && problem !== "sign_in_required"
+          ? (problemText(problem) ?? displayMessage(problem))
+          : null,
+      );
       if (problem === "price_changed" || problem === "already_owned") advanceStore();
       const quote = reply.purchase;
       // Each purchase completes the owned items once, whichever dialog saw it.

@@ -28,7 +28,9 @@ type Sheet = "profile" | "chat";
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 function asPresentation(value: unknown): PartyPresentation | null {
-  return value !== null && typeof value === "object" && typeof (value as PartyPresentation).requestId === "string" ? (value as PartyPresentation) : null;
+  return value !== null && typeof value === "object" && typeof (value as PartyPresentation).requestId === "string"
+    ? (value as PartyPresentation)
+    : null;
 }
 
 export function SocialPages({ route }: ViewProps) {
@@ -133,14 +135,16 @@ export function SocialPages({ route }: ViewProps) {
       case "invite": {
         const result = await attemptSocial(send, { kind: "party_invitation", invitationId: text(target.invitationId) });
         if (!result.ok) return setInvitation("unavailable");
-        if (result.reply.kind === "invitation" && result.reply.invitation.direction === "incoming") setInvitation(result.reply.invitation);
+        if (result.reply.kind === "invitation" && result.reply.invitation.direction === "incoming")
+          setInvitation(result.reply.invitation);
         return;
       }
       case "party": {
         const partyId = text(target.partyId);
         const result = await attemptSocial(send, { kind: "party", partyId });
         if (result.ok) return;
-        if (!["not_found", "forbidden", "gone"].includes(result.problem)) return setNotice(socialProblemText(result.problem));
+        if (!["not_found", "forbidden", "gone"].includes(result.problem))
+          return setNotice(socialProblemText(result.problem));
         const waiting = social?.incomingInvitations.find((entry) => entry.partyId === partyId);
         if (waiting) {
           setNotice("You’re not in this party yet, but you have an invite to join it.");
@@ -153,7 +157,12 @@ export function SocialPages({ route }: ViewProps) {
         const result = await attemptSocial(send, { kind: "lookup_handle", handle });
         if (result.ok) {
           if (result.reply.kind === "player") setPanel(result.reply.player);
-        } else setNotice(result.problem === "not_found" ? `No player found with the username @${handle}.` : socialProblemText(result.problem));
+        } else
+          setNotice(
+            result.problem === "not_found"
+              ? `No player found with the username @${handle}.`
+              : socialProblemText(result.problem),
+          );
         return;
       }
     }
@@ -176,7 +185,12 @@ export function SocialPages({ route }: ViewProps) {
         return <InboxPage />;
       default:
         return comparing ? (
-          <ComparisonPage key={comparing.id} player={comparing} inboxRevision={social.inboxRevision} onBack={() => setComparing(null)} />
+          <ComparisonPage
+            key={comparing.id}
+            player={comparing}
+            inboxRevision={social.inboxRevision}
+            onBack={() => setComparing(null)}
+          />
         ) : (
           <FriendsPage />
         );
@@ -195,10 +209,20 @@ export function SocialPages({ route }: ViewProps) {
       ) : null}
       {page()}
       {panel ? <PlayerPanel key={panel.id} player={panel} onClose={() => setPanel(null)} /> : null}
-      {invitation ? <PartyInviteDialog invitation={invitation} party={social.party} onClose={() => setInvitation(null)} /> : null}
+      {invitation ? (
+        <PartyInviteDialog invitation={invitation} party={social.party} onClose={() => setInvitation(null)} />
+      ) : null}
       {unavailable ? (
-        <ModalDialog title={unavailable === "profile" ? "Player unavailable" : "Conversation unavailable"} onClose={() => setUnavailable(null)} extraClass="dialog-confirm">
-          <p>{unavailable === "profile" ? "This player profile is private or unavailable." : "You can message your friends. This conversation isn’t available."}</p>
+        <ModalDialog
+          title={unavailable === "profile" ? "Player unavailable" : "Conversation unavailable"}
+          onClose={() => setUnavailable(null)}
+          extraClass="dialog-confirm"
+        >
+          <p>
+            {unavailable === "profile"
+              ? "This player profile is private or unavailable."
+              : "You can message your friends. This conversation isn’t available."}
+          </p>
           <div class="dialog-actions">
             <button type="button" class="button button-primary" onClick={() => setUnavailable(null)}>
               OK

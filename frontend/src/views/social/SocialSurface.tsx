@@ -36,7 +36,12 @@ export function SocialSurface() {
     <>
       {available ? <InvitationToast social={available} /> : null}
       {available && request && snapshot.player ? (
-        <InviteDialog social={available} me={snapshot.player} request={request} onClose={() => inviteRequest.set(null)} />
+        <InviteDialog
+          social={available}
+          me={snapshot.player}
+          request={request}
+          onClose={() => inviteRequest.set(null)}
+        />
       ) : null}
       {social?.consent ? <ConsentPrompt key={social.consent.requestId} consent={social.consent} /> : null}
     </>

@@ -8,9 +8,13 @@ import { socialProblemText } from "./kit/texts";
 
 function copy(social: SocialSnapshot | null): { title: string; text: string } | null {
   if (!social || !social.playerId || social.availability === "signed_out") {
-    return { title: "Play with friends", text: "Sign in to add friends and see who’s online and what they’re playing." };
+    return {
+      title: "Play with friends",
+      text: "Sign in to add friends and see who’s online and what they’re playing.",
+    };
   }
-  if (social.availability === "loading") return { title: "Getting your friends", text: "One moment while Orlume loads your friends." };
+  if (social.availability === "loading")
+    return { title: "Getting your friends", text: "One moment while Orlume loads your friends." };
   return null;
 }
 
@@ -25,7 +29,11 @@ export function SocialUnavailable({ social }: { social: SocialSnapshot | null })
         <p>{simple.text}</p>
         {snapshot.player === null && simple.title === "Play with friends" ? (
           <div class="actions">
-            <button type="button" class="button button-primary" onClick={() => requestSignIn({ title: "Sign in to play with friends" })}>
+            <button
+              type="button"
+              class="button button-primary"
+              onClick={() => requestSignIn({ title: "Sign in to play with friends" })}
+            >
               Sign in
             </button>
           </div>
@@ -51,7 +59,12 @@ export function SocialUnavailable({ social }: { social: SocialSnapshot | null })
       <h1>{title}</h1>
       <p>{text}</p>
       <div class="actions">
-        <button type="button" class="button" disabled={runner.pending !== null} onClick={() => void runner.attempt("refresh", { kind: "refresh" })}>
+        <button
+          type="button"
+          class="button"
+          disabled={runner.pending !== null}
+          onClick={() => void runner.attempt("refresh", { kind: "refresh" })}
+        >
           Try again
         </button>
       </div>

@@ -40,7 +40,13 @@ export function useSocialPage(): SocialPageServices {
 
 /** The player record for an id, from what the state knows of them. */
 export function knownPlayer(social: SocialSnapshot, id: string): SocialPlayer | null {
-  const lists = [social.conversations, social.friends, social.blocked, social.incomingRequests, social.outgoingRequests];
+  const lists = [
+    social.conversations,
+    social.friends,
+    social.blocked,
+    social.incomingRequests,
+    social.outgoingRequests,
+  ];
   for (const list of lists) {
     const found = (list as ReadonlyArray<{ player: SocialPlayer }>).find((entry) => entry.player.id === id);
     if (found) return found.player;

@@ -9,7 +9,11 @@ export function SparksBalanceBlock() {
   const sparks = useSparks();
   const balance = sparks.state?.balance;
   const text =
-    sparks.error !== null || snapshot.connection !== "connected" ? "Unavailable" : balance ? balanceText(balance.amount) : "…";
+    sparks.error !== null || snapshot.connection !== "connected"
+      ? "Unavailable"
+      : balance
+        ? balanceText(balance.amount)
+        : "…";
   return (
     <section class="sparks-balance-block" aria-labelledby="sparks-balance-title">
       <h2 id="sparks-balance-title">Sparks balance</h2>

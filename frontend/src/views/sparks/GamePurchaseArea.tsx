@@ -136,7 +136,12 @@ export function GamePurchaseArea({ game }: { game: Game }) {
       <div class="purchase-area">
         <p>Your purchase is saved. We’ll confirm here when your game is ready.</p>
         {purchase ? <p class="purchase-money">{moneyText(purchase.amountMinor, purchase.currency)}</p> : null}
-        <button type="button" class="button button-primary action-primary" disabled={disabled} onClick={() => perform({ kind: "resume" })}>
+        <button
+          type="button"
+          class="button button-primary action-primary"
+          disabled={disabled}
+          onClick={() => perform({ kind: "resume" })}
+        >
           Continue payment
         </button>
         <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>

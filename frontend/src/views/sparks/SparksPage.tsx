@@ -3,14 +3,7 @@
 import { useShell } from "../../shell/services";
 import { settled, type SparksCheckout, type SparksPack, type SparksState } from "./records";
 import { useSparks, useSparksActive } from "./SparksProvider";
-import {
-  balanceText,
-  BLOCK_TEXTS,
-  BLOCKED_TEXT,
-  packMoneyText,
-  sparksErrorText,
-  sparksText,
-} from "./texts";
+import { balanceText, BLOCK_TEXTS, BLOCKED_TEXT, packMoneyText, sparksErrorText, sparksText } from "./texts";
 import "./sparks.css";
 
 type Sparks = ReturnType<typeof useSparks>;
@@ -36,7 +29,11 @@ function Balance({ sparks }: { sparks: Sparks }) {
         ) : (
           <>
             <p>Sign in to see your balance</p>
-            <button type="button" class="button button-primary" onClick={() => requestSignIn({ title: "Sign in to buy Sparks" })}>
+            <button
+              type="button"
+              class="button button-primary"
+              onClick={() => requestSignIn({ title: "Sign in to buy Sparks" })}
+            >
               Sign in
             </button>
           </>
@@ -104,21 +101,41 @@ function CurrentPurchase({ sparks, state }: { sparks: Sparks; state: SparksState
       {checkout ? <p class="sparks-order">Order {checkout.orderId}</p> : null}
       <div class="sparks-current-actions">
         {done ? (
-          <button type="button" class="button button-primary" disabled={sparks.busy} onClick={() => sparks.perform({ kind: "finish" })}>
+          <button
+            type="button"
+            class="button button-primary"
+            disabled={sparks.busy}
+            onClick={() => sparks.perform({ kind: "finish" })}
+          >
             Done
           </button>
         ) : (
           <>
             {checkout?.status === "open" && canBuy ? (
-              <button type="button" class="button button-primary" disabled={sparks.busy} onClick={() => sparks.perform({ kind: "resume" })}>
+              <button
+                type="button"
+                class="button button-primary"
+                disabled={sparks.busy}
+                onClick={() => sparks.perform({ kind: "resume" })}
+              >
                 Continue to payment
               </button>
             ) : null}
-            <button type="button" class="button" disabled={sparks.busy} onClick={() => sparks.perform({ kind: "read" })}>
+            <button
+              type="button"
+              class="button"
+              disabled={sparks.busy}
+              onClick={() => sparks.perform({ kind: "read" })}
+            >
               {sparks.busy ? "Checking…" : "Check payment"}
             </button>
             {checkout?.status !== "paid" ? (
-              <button type="button" class="button button-quiet" disabled={sparks.busy} onClick={() => sparks.perform({ kind: "cancel" })}>
+              <button
+                type="button"
+                class="button button-quiet"
+                disabled={sparks.busy}
+                onClick={() => sparks.perform({ kind: "cancel" })}
+              >
                 Cancel purchase
               </button>
             ) : null}
@@ -143,7 +160,9 @@ function Packs({ sparks }: { sparks: Sparks }) {
     <section class="sparks-packs" aria-labelledby="sparks-packs-title">
       <h2 id="sparks-packs-title">Choose a pack</h2>
       {catalog?.sandbox ? <p class="sparks-sandbox">Staging: test payments only</p> : null}
-      {catalog && !allowed ? <p class="sparks-blocked">{BLOCK_TEXTS[catalog.purchaseBlockReason ?? ""] ?? BLOCKED_TEXT}</p> : null}
+      {catalog && !allowed ? (
+        <p class="sparks-blocked">{BLOCK_TEXTS[catalog.purchaseBlockReason ?? ""] ?? BLOCKED_TEXT}</p>
+      ) : null}
       {packs.length === 0 ? (
         <p>{sparks.busy ? "Loading Sparks…" : "Sparks packs aren’t available right now."}</p>
       ) : (
@@ -183,7 +202,10 @@ function Questions() {
     client.openWebsite(destination).catch(() => undefined);
   };
   const questions: ReadonlyArray<readonly [string, preact.ComponentChildren]> = [
-    ["What are Sparks?", "Sparks are the virtual currency of Orlume Games. Spend them on eligible digital items in games that support Sparks."],
+    [
+      "What are Sparks?",
+      "Sparks are the virtual currency of Orlume Games. Spend them on eligible digital items in games that support Sparks.",
+    ],
     [
       "Where are my Sparks?",
       "Sparks are stored with the Orlume account you used to buy them. Your balance shows on this page and in the Orlume Games app, and it updates after delivery.",
@@ -202,7 +224,10 @@ function Questions() {
       "Who can buy Sparks?",
       "Buying Sparks is available to adults aged 18 or older. You’ll be asked for your birthday before your first purchase.",
     ],
-    ["Are Sparks crypto?", "No. Sparks are a virtual currency for use on Orlume. They aren’t a cryptocurrency or a token."],
+    [
+      "Are Sparks crypto?",
+      "No. Sparks are a virtual currency for use on Orlume. They aren’t a cryptocurrency or a token.",
+    ],
     [
       "Can I get a refund?",
       <>
@@ -237,7 +262,10 @@ export function SparksPage() {
       <header class="sparks-hero">
         <p class="sparks-kicker">Orlume’s virtual currency</p>
         <h1>Sparks</h1>
-        <p>Buy Sparks once and spend them on items in games across Orlume. Your balance follows your account on every device.</p>
+        <p>
+          Buy Sparks once and spend them on items in games across Orlume. Your balance follows your account on every
+          device.
+        </p>
       </header>
       <Balance sparks={sparks} />
       {sparks.owner && sparks.state ? <CurrentPurchase sparks={sparks} state={sparks.state} /> : null}

@@ -47,11 +47,7 @@ export interface SparksState {
 }
 
 export type SparksAction =
-  | { kind: "read" }
-  | { kind: "buy"; packId: string }
-  | { kind: "resume" }
-  | { kind: "cancel" }
-  | { kind: "finish" };
+  { kind: "read" } | { kind: "buy"; packId: string } | { kind: "resume" } | { kind: "cancel" } | { kind: "finish" };
 
 export interface GamePurchaseRecord {
   purchaseId: string;

@@ -14,7 +14,12 @@ import { HomeView } from "./home/HomeView";
 import { useStoreState, type StoreViewName } from "./use-store-state";
 
 /** The list entry this view shows for `route`: the same page and filters, without a game. */
-const listEntry = (route: Route): RouteParams => ({ tag: route.tag, query: route.query, platform: route.platform, filter: route.filter });
+const listEntry = (route: Route): RouteParams => ({
+  tag: route.tag,
+  query: route.query,
+  platform: route.platform,
+  filter: route.filter,
+});
 
 function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
   const store = useStoreState(view);
@@ -30,7 +35,11 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
     ];
     // Closing returns to the list entry the game was opened from, else opens that list anew.
     const previous = shell.previousRoute;
-    const fromList = previous !== null && previous.page === route.page && previous.game === null && storeKey(previous) === storeKey(route);
+    const fromList =
+      previous !== null &&
+      previous.page === route.page &&
+      previous.game === null &&
+      storeKey(previous) === storeKey(route);
     const close = () => (fromList ? shell.back() : shell.navigate(route.page, listEntry(route)));
     // A tag on a game opened from the index filters that index; from home it opens the index.
     const chooseTag = (tag: string) => {
@@ -38,10 +47,18 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
       setFilters((now) => ({ ...now, tag }));
       close();
     };
-    const catalogue = { items: uniqueById(known, (game) => game.id), loading: store.catalogue.loading, failed: store.catalogue.error !== null };
+    const catalogue = {
+      items: uniqueById(known, (game) => game.id),
+      loading: store.catalogue.loading,
+      failed: store.catalogue.error !== null,
+    };
     return <GamePage route={route} catalogue={catalogue} onClose={close} onTag={chooseTag} />;
   }
-  return view === "home" ? <HomeView store={store} /> : <GamesIndex store={store} route={route} filters={filters} setFilters={setFilters} />;
+  return view === "home" ? (
+    <HomeView store={store} />
+  ) : (
+    <GamesIndex store={store} route={route} filters={filters} setFilters={setFilters} />
+  );
 }
 
 const storeKey = (route: Route) => [route.page, route.tag, route.query, route.platform, route.filter].join("\0");

@@ -61,11 +61,20 @@ export function useStoreState(view: StoreViewName) {
   return { services, list, catalogue, frontPage, shelves, player };
 }
 
-function useFrontPage(services: StoreServices, active: boolean, reloads: number, prefetch: (games: readonly Game[]) => void) {
+function useFrontPage(
+  services: StoreServices,
+  active: boolean,
+  reloads: number,
+  prefetch: (games: readonly Game[]) => void,
+) {
   const { client, connected, player, snapshot } = services;
   const key = `${snapshot.connection}:${player ?? ""}:${active ? "home" : "games"}`;
   const cachedFor = () => (connected ? client.cache.peek<FrontPage>(cacheKeys.frontPage(player)) : undefined);
-  const [state, setState] = useState<FrontPageState>(() => ({ key, page: active ? (cachedFor() ?? null) : null, failed: false }));
+  const [state, setState] = useState<FrontPageState>(() => ({
+    key,
+    page: active ? (cachedFor() ?? null) : null,
+    failed: false,
+  }));
   // A new key starts from the page cached for it, if any, until its own load answers.
   const current = state.key === key ? state : { key, page: active ? (cachedFor() ?? null) : null, failed: false };
 
@@ -90,10 +99,17 @@ function useFrontPage(services: StoreServices, active: boolean, reloads: number,
   return current;
 }
 
-function useDealShelves(services: StoreServices, active: boolean, prefetch: (games: readonly Game[]) => void): DealShelves {
+function useDealShelves(
+  services: StoreServices,
+  active: boolean,
+  prefetch: (games: readonly Game[]) => void,
+): DealShelves {
   const { client, connected } = services;
   const peek = (shelf: Shelf) => released(client.cache.peek<CatalogPage>(cacheKeys.catalog(null, shelf)));
-  const [shelves, setShelves] = useState<DealShelves>(() => ({ deals: peek("discounted"), underTen: peek("under_ten") }));
+  const [shelves, setShelves] = useState<DealShelves>(() => ({
+    deals: peek("discounted"),
+    underTen: peek("under_ten"),
+  }));
   useEffect(() => {
     if (!active || !connected) return;
     let live = true;

@@ -5,7 +5,9 @@
 namespace orlume::json::detail {
 namespace {
 
-void* field_of(void* record, const MemberRow& row) { return static_cast<char*>(record) + row.offset; }
+void* field_of(void* record, const MemberRow& row) {
+  return static_cast<char*>(record) + row.offset;
+}
 const void* field_of(const void* record, const MemberRow& row) {
   return static_cast<const char*>(record) + row.offset;
 }
@@ -46,8 +48,8 @@ Result<void, ReadError> fill_missing(const MemberRow& row, void* out) {
 
 }  // namespace
 
-Result<void, ReadError> read_members_into(const RecordRows& record, void* out, std::span<const Member> members,
-                                          std::string_view skip) {
+Result<void, ReadError> read_members_into(const RecordRows& record, void* out,
+                                          std::span<const Member> members, std::string_view skip) {
   SeenMembers seen;
   std::size_t expected = 0;
   for (const Member& member : members) {
@@ -81,7 +83,8 @@ Result<void, ReadError> read_sequence_into(const RecordRows& record, void* out, 
       return fail(error::invalid_length(index, error::with_elements(label.text(), size)));
     }
   }
-  if (values.size() > size) return fail(error::invalid_length(values.size(), error::elements_in_sequence(size)));
+  if (values.size() > size)
+    return fail(error::invalid_length(values.size(), error::elements_in_sequence(size)));
   return {};
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
-
 void append_escape(std::string& out, unsigned char c) {
   switch (c) {
     case '"':

@@ -92,7 +92,6 @@ TEST(Runtime, StopsAndJoinsWithoutRunningTasksLeft) {
   EXPECT_TRUE(runtime.context().stopped());
 }
 
-
 // An owner that holds its runtime, as the application does, and a task pending in that runtime
 // that holds the owner: joining must destroy the task, or neither is ever freed.
 struct Owner {

@@ -7,10 +7,10 @@
 #include <boost/asio/cancellation_signal.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <chrono>
 #include <vector>
 
 #include "orlume/core/async/deadline.hpp"

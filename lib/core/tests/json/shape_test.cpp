@@ -28,19 +28,20 @@ TEST(JsonShapes, NameLeavesListsAndNullablesInline) {
 TEST(JsonShapes, DefineARecordWithEveryPresenceAndTheTypesItReaches) {
   Shapes shapes;
   EXPECT_EQ(text(shapes.of<std::vector<Item>>()), R"({"list":{"ref":"json::testing::Item"}})");
-  EXPECT_EQ(text(shapes.definitions()),
-            R"({"json::testing::Item":{"record":"Item","strict":false,"members":[)"
-            R"({"key":"id","type":"string","presence":"required"},)"
-            R"({"key":"artwork","type":{"nullable":"string"},"presence":"null_when_absent"},)"
-            R"({"key":"cursor","type":{"nullable":"string"},"presence":"left_out_when_absent"},)"
-            R"({"key":"homeEligible","type":"boolean","presence":"defaulted","default":true},)"
-            R"({"key":"launch","type":{"ref":"json::testing::LaunchState"},"presence":"defaulted"},)"
-            R"({"key":"spaces","type":{"list":{"ref":"json::testing::Space"}},"presence":"defaulted"}]},)"
-            R"("json::testing::LaunchState":{"enum":"LaunchState","names":["idle","updating","starting","running","stopping_now"]},)"
-            R"("json::testing::Space":{"record":"Space","strict":true,"members":[)"
-            R"({"key":"id","type":"string","presence":"required"},)"
-            R"({"key":"bytes","type":"integer","presence":"required"},)"
-            R"({"key":"removable","type":"boolean","presence":"defaulted","default":false}]}})");
+  EXPECT_EQ(
+      text(shapes.definitions()),
+      R"({"json::testing::Item":{"record":"Item","strict":false,"members":[)"
+      R"({"key":"id","type":"string","presence":"required"},)"
+      R"({"key":"artwork","type":{"nullable":"string"},"presence":"null_when_absent"},)"
+      R"({"key":"cursor","type":{"nullable":"string"},"presence":"left_out_when_absent"},)"
+      R"({"key":"homeEligible","type":"boolean","presence":"defaulted","default":true},)"
+      R"({"key":"launch","type":{"ref":"json::testing::LaunchState"},"presence":"defaulted"},)"
+      R"({"key":"spaces","type":{"list":{"ref":"json::testing::Space"}},"presence":"defaulted"}]},)"
+      R"("json::testing::LaunchState":{"enum":"LaunchState","names":["idle","updating","starting","running","stopping_now"]},)"
+      R"("json::testing::Space":{"record":"Space","strict":true,"members":[)"
+      R"({"key":"id","type":"string","presence":"required"},)"
+      R"({"key":"bytes","type":"integer","presence":"required"},)"
+      R"({"key":"removable","type":"boolean","presence":"defaulted","default":false}]}})");
 }
 
 TEST(JsonShapes, DefineUnionsWithTheirTagAndKindsOnce) {

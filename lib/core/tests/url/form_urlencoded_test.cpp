@@ -38,15 +38,9 @@ TEST(FormUrlencoded, WritesSpacesAsPlusKeepsLettersDigitsAndStarDashDotUnderscor
     std::string text;
     std::string encoded;
   } cases[] = {
-      {"", ""},
-      {"azAZ09*-._", "azAZ09*-._"},
-      {"a b", "a+b"},
-      {"+", "%2B"},
-      {"a%20b", "a%2520b"},
-      {"&=?#/%~!'()", "%26%3D%3F%23%2F%25%7E%21%27%28%29"},
-      {"\n\t", "%0A%09"},
-      {"\xC2\xA0", "%C2%A0"},
-      {"\xF0\x9F\x8E\xAE", "%F0%9F%8E%AE"},
+      {"", ""},           {"azAZ09*-._", "azAZ09*-._"}, {"a b", "a+b"},
+      {"+", "%2B"},       {"a%20b", "a%2520b"},         {"&=?#/%~!'()", "%26%3D%3F%23%2F%25%7E%21%27%28%29"},
+      {"\n\t", "%0A%09"}, {"\xC2\xA0", "%C2%A0"},       {"\xF0\x9F\x8E\xAE", "%F0%9F%8E%AE"},
   };
   for (const auto& c : cases) EXPECT_EQ(form_urlencode(c.text), c.encoded) << c.text;
 }

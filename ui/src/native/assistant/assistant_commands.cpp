@@ -31,7 +31,8 @@ async::awaitable<Result<void, Problem>> run_turn(std::shared_ptr<TurnAbort> abor
 
 }  // namespace
 
-async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::string player_id, records::Action action) {
+async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::string player_id,
+                                                                      records::Action action) {
   auto asking = daemon::request(
       ASSISTANT, kinds::command::Assistant{.player_id = std::move(player_id), .action = std::move(action)});
   auto reply = co_await std::move(asking);
@@ -40,14 +41,17 @@ async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::strin
 }
 
 async::awaitable<Result<void, Problem>> desktop_assistant_turn(platform::App app, std::string player_id,
-                                                               records::TurnRequest turn, platform::Channel on_event,
+                                                               records::TurnRequest turn,
+                                                               platform::Channel on_event,
                                                                std::reference_wrapper<Turns> turns) {
   auto* runtime = app.state<async::Runtime>();
   if (runtime == nullptr) co_return fail(Problem::unavailable);
-  auto abort = std::make_shared<TurnAbort>(async::asio::make_strand(async::asio::any_io_executor(runtime->executor())));
+  auto abort = std::make_shared<TurnAbort>(
+      async::asio::make_strand(async::asio::any_io_executor(runtime->executor())));
   const std::optional<std::uint64_t> registration = turns.get().start(turn.key, abort);
   if (!registration) co_return fail(Problem::unavailable);
-  auto task = run_turn(abort, turns.get().limits(), std::move(player_id), std::move(turn), std::move(on_event));
+  auto task =
+      run_turn(abort, turns.get().limits(), std::move(player_id), std::move(turn), std::move(on_event));
   auto running = async::asio::co_spawn(abort->strand(), std::move(task), async::asio::use_awaitable);
   Result<void, Problem> result = fail(Problem::unavailable);
   try {

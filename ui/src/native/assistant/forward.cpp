@@ -37,8 +37,9 @@ async::awaitable<Result<void, Problem>> forward(std::string player_id, records::
                                                 std::chrono::steady_clock::duration open_limit) {
   auto directory = endpoint::default_directory();
   if (!directory) co_return fail(Problem::unavailable);
-  auto opening = client::open(std::move(*directory),
-                              kinds::command::AssistantTurn{.player_id = std::move(player_id), .turn = std::move(turn)});
+  auto opening =
+      client::open(std::move(*directory),
+                   kinds::command::AssistantTurn{.player_id = std::move(player_id), .turn = std::move(turn)});
   auto limited = async::with_deadline(std::move(opening), open_limit);
   auto stream = co_await std::move(limited);
   if (!stream) co_return fail(Problem::unavailable);

@@ -15,11 +15,13 @@ constexpr daemon::Family<protocol::response::Onboarding, protocol::response::Onb
 async::awaitable<Result<orlume::auth::onboarding::Snapshot, PageError>> desktop_onboarding(
     platform::App app, std::string player_id, orlume::auth::onboarding::Action action) {
   auto asking = daemon::request(ONBOARDING, protocol::command::Onboarding{.player_id = std::move(player_id),
-                                                                           .action = std::move(action)});
+                                                                          .action = std::move(action)});
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
   const auto& snapshot = reply->onboarding;
-  analytics::with(app, [&](orlume::analytics::Analytics& state) { state.onboarding(snapshot.user_id, snapshot.age_band); });
+  analytics::with(app, [&](orlume::analytics::Analytics& state) {
+    state.onboarding(snapshot.user_id, snapshot.age_band);
+  });
   co_return std::move(reply->onboarding);
 }
 

@@ -22,8 +22,8 @@ async::awaitable<Result<orlume::auth::passport::Page, PageError>> desktop_passpo
       &protocol::response::Passport::passport);
 }
 
-async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(std::reference_wrapper<Desktop> desktop,
-                                                                          std::string url, std::string digest) {
+async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(
+    std::reference_wrapper<Desktop> desktop, std::string url, std::string digest) {
   // Held until the request has ended, never across the answer to the page.
   auto permit = co_await desktop.get().artwork_permits.acquire();
   auto asking = daemon::request(PASSPORT_ARTWORK, protocol::command::PassportArtwork{

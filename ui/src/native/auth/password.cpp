@@ -29,14 +29,16 @@ Result<Accepted, PageError> accepted(Result<protocol::Response, Problem> reply) 
 }  // namespace
 
 async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App app, std::string email,
-                                                                  orlume::auth::Password password) {
+                                                                   orlume::auth::Password password) {
   // Remembered only once the check is this call's: a call refused as busy must not make a provider
   // sign-in that completes meanwhile count as a password one.
   auto remember = [app] {
-    analytics::with(app, [](orlume::analytics::Analytics& state) { state.remember_sign_in("password", false); });
+    analytics::with(app,
+                    [](orlume::analytics::Analytics& state) { state.remember_sign_in("password", false); });
   };
   // Each awaited task is made first: GCC 12 destroys temporaries of a co_await expression twice.
-  Operation operation{.kind = Operation::Kind::sign_in, .email = std::move(email), .password = std::move(password)};
+  Operation operation{
+      .kind = Operation::Kind::sign_in, .email = std::move(email), .password = std::move(password)};
   auto flowing = challenge::password_flow(app, std::move(operation), remember);
   auto reply = co_await std::move(flowing);
   auto account = accepted<response::Account>(std::move(reply));
@@ -44,9 +46,11 @@ async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App
   co_return Result<void, PageError>{};
 }
 
-async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app, std::string email,
-                                                                         orlume::auth::Password password) {
-  Operation operation{.kind = Operation::Kind::sign_up, .email = std::move(email), .password = std::move(password)};
+async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app,
+                                                                          std::string email,
+                                                                          orlume::auth::Password password) {
+  Operation operation{
+      .kind = Operation::Kind::sign_up, .email = std::move(email), .password = std::move(password)};
   auto flowing = challenge::password_flow(app, std::move(operation), nullptr);
   auto reply = co_await std::move(flowing);
   auto signed_up = accepted<response::AuthSignUp>(std::move(reply));

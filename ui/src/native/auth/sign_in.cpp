@@ -68,9 +68,9 @@ async::awaitable<Result<void, PageError>> desktop_cancel_sign_in(platform::App a
   // The daemon has not named the password attempt yet: the waiting command has been answered.
   if (ended.password && !ended.attempt) co_return Result<void, PageError>{};
   // A provider sign-in is known to the daemon without its attempt number.
-  protocol::Command cancel = ended.password
-                                 ? protocol::Command(protocol::command::AuthPasswordCancel{.attempt = *ended.attempt})
-                                 : protocol::Command(protocol::command::AuthCancel{.attempt = std::nullopt});
+  protocol::Command cancel =
+      ended.password ? protocol::Command(protocol::command::AuthPasswordCancel{.attempt = *ended.attempt})
+                     : protocol::Command(protocol::command::AuthCancel{.attempt = std::nullopt});
   auto asking = account_command(std::move(cancel));
   co_return co_await std::move(asking);
 }

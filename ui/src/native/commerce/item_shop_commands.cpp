@@ -13,7 +13,8 @@ namespace items = orlume::auth::items;
 
 constexpr daemon::Family<kinds::response::StoreItems> STORE_ITEMS{
     .otherwise = "The shop can’t load right now.", .without_directory = "Application directory unavailable"};
-constexpr daemon::Family<kinds::response::ItemPurchase, kinds::response::ItemPurchaseRejected> ITEM_PURCHASE{};
+constexpr daemon::Family<kinds::response::ItemPurchase, kinds::response::ItemPurchaseRejected>
+    ITEM_PURCHASE{};
 // A bundle's price and the owned items share the item shop's problems.
 constexpr daemon::Family<kinds::response::BundlePrice, kinds::response::ItemPurchaseRejected> BUNDLE_PRICE{};
 constexpr daemon::Family<kinds::response::OwnedItems, kinds::response::ItemPurchaseRejected> OWNED_ITEMS{};
@@ -21,7 +22,8 @@ constexpr daemon::Family<kinds::response::OwnedItems, kinds::response::ItemPurch
 }  // namespace
 
 async::awaitable<Result<orlume::catalog::ItemPage, PageError>> desktop_store_items(
-    std::optional<std::string> cursor, std::optional<std::string> game, std::optional<std::string> player_id) {
+    std::optional<std::string> cursor, std::optional<std::string> game,
+    std::optional<std::string> player_id) {
   return daemon::request_member(
       STORE_ITEMS,
       kinds::command::StoreItems{
@@ -38,7 +40,8 @@ async::awaitable<Result<items::Snapshot, PageError>> desktop_item_purchase(std::
 }
 
 async::awaitable<Result<items::BundlePrice, PageError>> desktop_bundle_price(std::string player_id,
-                                                                             std::string game_id, std::string key) {
+                                                                             std::string game_id,
+                                                                             std::string key) {
   return daemon::request_member(
       BUNDLE_PRICE,
       kinds::command::BundlePrice{

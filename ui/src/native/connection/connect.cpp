@@ -17,7 +17,9 @@ namespace {
 using protocol::Response;
 using Failure = Result<void, std::string>;
 
-Failure failure(std::string_view text) { return fail(std::string(text)); }
+Failure failure(std::string_view text) {
+  return fail(std::string(text));
+}
 
 // A watch whose first reply is of the expected kind, or none.
 template <typename Kind>
@@ -89,7 +91,8 @@ Remembered observe_first(const platform::App& app, const FirstStates& first) {
 
 bool send_first(const platform::Channel& channel, const FirstStates& first) {
   const environment::Environment production(environment::Environment::Production);
-  return send_status(channel, connection::Connected{first.account, first.library, production.password_reset()}) &&
+  return send_status(channel,
+                     connection::Connected{first.account, first.library, production.password_reset()}) &&
          send_status(channel, connection::Social{first.social}) &&
          send_status(channel, connection::GameCheckout{first.checkout});
 }

@@ -58,15 +58,16 @@ void watch_exit(pid_t pid, ExitFlag::Sender exited) {
 
 IoResult<Helper> start_daemon(const std::filesystem::path& directory) {
   const auto executable = ORLUME_TRY(running_executable());
-  const auto program =
-      app_bundle::helper_executable(executable, environment::Environment(environment::Environment::Production));
+  const auto program = app_bundle::helper_executable(
+      executable, environment::Environment(environment::Environment::Production));
   int ends[2];
   // Close-on-exec: no other child may hold the write end, or the daemon never sees its input end.
   if (::pipe2(ends, O_CLOEXEC) != 0) return fail(IoError::from_errno(errno));
   OwnedFd read_end(ends[0]);
   OwnedFd write_end(ends[1]);
   const pid_t pid = ORLUME_TRY(spawn(program, directory, read_end.get()));
-  Helper helper{.stdin_pipe = std::move(write_end), .exited = ExitFlag(), .pid = static_cast<std::uint32_t>(pid)};
+  Helper helper{
+      .stdin_pipe = std::move(write_end), .exited = ExitFlag(), .pid = static_cast<std::uint32_t>(pid)};
   watch_exit(pid, helper.exited.sender());
   return helper;
 }

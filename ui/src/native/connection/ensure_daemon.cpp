@@ -23,7 +23,9 @@ bool nobody_listens(const IoError& error) {
   return error.kind == IoErrorKind::NotFound || error.kind == IoErrorKind::ConnectionRefused;
 }
 
-IoError owned_elsewhere() { return io_error(IoErrorKind::AlreadyExists, std::string(kHelperOwnedElsewhere)); }
+IoError owned_elsewhere() {
+  return io_error(IoErrorKind::AlreadyExists, std::string(kHelperOwnedElsewhere));
+}
 
 // The daemon at the other end is the process we started: its "ready" names that pid, and so does
 // the kernel's record of the connected peer.

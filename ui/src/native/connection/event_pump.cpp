@@ -58,10 +58,13 @@ class Forwarder {
 
   // Whether the link goes on after this pushed reply.
   bool forward(const Response& reply) {
-    if (const auto* library = std::get_if<Response::Library>(&reply)) return forward_library(library->library);
-    if (const auto* account = std::get_if<Response::Account>(&reply)) return forward_account(account->account);
+    if (const auto* library = std::get_if<Response::Library>(&reply))
+      return forward_library(library->library);
+    if (const auto* account = std::get_if<Response::Account>(&reply))
+      return forward_account(account->account);
     if (const auto* social = std::get_if<Response::Social>(&reply)) return forward_social(social->social);
-    if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply)) return send(GameCheckout{checkout->checkout});
+    if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply))
+      return send(GameCheckout{checkout->checkout});
     return false;
   }
 
@@ -93,7 +96,8 @@ class Forwarder {
   bool forward_account(const orlume::auth::Account& account) {
     around_.web_games_account(start_.app, account);
     const orlume::auth::Status status = account.status;
-    const bool signed_in_now = start_.last_account_status == orlume::auth::Status::signing_in && status == orlume::auth::Status::signed_in;
+    const bool signed_in_now = start_.last_account_status == orlume::auth::Status::signing_in &&
+                               status == orlume::auth::Status::signed_in;
     around_.purchases_account(start_.app, account);
     around_.checkout_account(start_.app, account);
     around_.analytics_account(start_.app, account);
@@ -120,12 +124,16 @@ async::awaitable<void> run_event_pump(PumpStart start) {
   auto queue = std::make_shared<Queue>(kQueueCapacity);
   auto control = start.control;
   auto senders = std::make_shared<Senders>(5);
-  async::spawn(executor, read_stream(std::move(start.account), false, queue, control, senders), "read_watch_stream");
-  async::spawn(executor, read_stream(std::move(start.library), false, queue, control, senders), "read_watch_stream");
-  async::spawn(executor, read_stream(std::move(start.social), false, queue, control, senders), "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.account), false, queue, control, senders),
+               "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.library), false, queue, control, senders),
+               "read_watch_stream");
+  async::spawn(executor, read_stream(std::move(start.social), false, queue, control, senders),
+               "read_watch_stream");
   async::spawn(executor, read_stream(std::move(start.game_checkout), false, queue, control, senders),
                "read_watch_stream");
-  async::spawn(executor, read_stream(std::move(start.main), true, queue, control, senders), "read_main_stream");
+  async::spawn(executor, read_stream(std::move(start.main), true, queue, control, senders),
+               "read_main_stream");
 
   Forwarder forwarder(start);
   for (;;) {

@@ -58,7 +58,8 @@ void Neighbours::purchases_account(const platform::App& app, const orlume::auth:
   if (auto* purchases = app.state<purchase::Purchases>()) purchases->account(account);
 }
 
-async::awaitable<void> Neighbours::purchases_update(platform::App app, orlume::auth::game_checkout::Snapshot checkout) {
+async::awaitable<void> Neighbours::purchases_update(platform::App app,
+                                                    orlume::auth::game_checkout::Snapshot checkout) {
   auto* purchases = app.state<purchase::Purchases>();
   if (purchases == nullptr) co_return;
   auto updating = purchases->update(std::move(app), std::move(checkout));

@@ -55,21 +55,21 @@ constexpr Command kCommands[] = {
     task_command<&auth::desktop_cancel_sign_in, AppHandle>("desktop_cancel_sign_in"),
     task_command<&auth::desktop_password_sign_in, AppHandle, Page<"email", string>,
                  Page<"password", orlume::auth::Password>>("desktop_password_sign_in"),
-    task_command<&auth::desktop_sign_up, AppHandle, Page<"email", string>, Page<"password", orlume::auth::Password>>(
-        "desktop_sign_up"),
+    task_command<&auth::desktop_sign_up, AppHandle, Page<"email", string>,
+                 Page<"password", orlume::auth::Password>>("desktop_sign_up"),
     task_command<&auth::desktop_reset_password, AppHandle, Page<"email", string>>("desktop_reset_password"),
     task_command<&auth::desktop_sign_out, AppHandle>("desktop_sign_out"),
     task_command<&auth::desktop_sign_out_everywhere, AppHandle>("desktop_sign_out_everywhere"),
     task_command<&auth::desktop_onboarding, AppHandle, Page<"playerId", string>,
                  Page<"action", orlume::auth::onboarding::Action>>("desktop_onboarding"),
-    task_command<&auth::desktop_settings, Page<"playerId", string>, Page<"action", orlume::auth::settings::Action>>(
-        "desktop_settings"),
+    task_command<&auth::desktop_settings, Page<"playerId", string>,
+                 Page<"action", orlume::auth::settings::Action>>("desktop_settings"),
     task_command<&auth::desktop_referrals, Page<"playerId", string>,
                  Page<"action", orlume::auth::referrals::Action>>("desktop_referrals"),
     task_command<&auth::desktop_passport, Page<"playerId", string>, Page<"cursor", optional<string>>>(
         "desktop_passport"),
-    task_command<&auth::desktop_passport_artwork, State<Desktop>, Page<"url", string>, Page<"digest", string>>(
-        "desktop_passport_artwork"),
+    task_command<&auth::desktop_passport_artwork, State<Desktop>, Page<"url", string>,
+                 Page<"digest", string>>("desktop_passport_artwork"),
     task_command<&catalog::desktop_catalog, Page<"cursor", optional<string>>,
                  Page<"shelf", optional<orlume::catalog::Shelf>>>("desktop_catalog"),
     task_command<&catalog::desktop_artwork, State<Desktop>, Page<"path", string>>("desktop_artwork"),
@@ -89,10 +89,10 @@ constexpr Command kCommands[] = {
     task_command<&catalog::desktop_store_events, Page<"playerId", optional<string>>,
                  Page<"events", std::vector<orlume::auth::store_events::Event>>>("desktop_store_events"),
     task_command<&catalog::desktop_remix, Page<"playerId", string>, Page<"gameId", string>>("desktop_remix"),
-    task_command<&web_game::desktop_play_web_game, AppHandle, Page<"playerId", string>, Page<"gameId", string>>(
-        "desktop_play_web_game"),
-    task_command<&web_game::desktop_stop_web_game, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
-                 Page<"windowId", string>>("desktop_stop_web_game"),
+    task_command<&web_game::desktop_play_web_game, AppHandle, Page<"playerId", string>,
+                 Page<"gameId", string>>("desktop_play_web_game"),
+    task_command<&web_game::desktop_stop_web_game, AppHandle, Page<"playerId", string>,
+                 Page<"gameId", string>, Page<"windowId", string>>("desktop_stop_web_game"),
     sync_command<&web_game::desktop_web_game_window, AppHandle, CallingWindow,
                  Page<"action", web_game::WindowAction>>("desktop_web_game_window"),
     task_command<&social::desktop_social, AppHandle, Page<"playerId", string>,
@@ -108,8 +108,9 @@ constexpr Command kCommands[] = {
         "desktop_preferences"),
     task_command<&commerce::desktop_sparks, AppHandle, Page<"playerId", string>,
                  Page<"action", orlume::auth::sparks::Action>>("desktop_sparks"),
-    task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>, Page<"gameId", string>,
-                 Page<"action", orlume::auth::game_sales::Action>>("desktop_game_purchase"),
+    task_command<&commerce::desktop_game_purchase, AppHandle, Page<"playerId", string>,
+                 Page<"gameId", string>, Page<"action", orlume::auth::game_sales::Action>>(
+        "desktop_game_purchase"),
     task_command<&ideas::desktop_ideas, Page<"query", orlume::catalog::IdeasQuery>, State<daemon::Deadlines>>(
         "desktop_ideas"),
     task_command<&ideas::desktop_idea, Page<"playerId", string>, Page<"ideaId", string>,
@@ -118,8 +119,10 @@ constexpr Command kCommands[] = {
                  Page<"action", orlume::auth::ideas::BoardAction>, State<daemon::Deadlines>>(
         "desktop_idea_board"),
     task_command<&commerce::desktop_checkout_state, AppHandle>("desktop_checkout_state"),
-    task_command<&commerce::desktop_checkout_mount, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_mount"),
-    task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>("desktop_checkout_close"),
+    task_command<&commerce::desktop_checkout_mount, AppHandle, Page<"id", std::uint64_t>>(
+        "desktop_checkout_mount"),
+    task_command<&commerce::desktop_checkout_close, AppHandle, Page<"id", std::uint64_t>>(
+        "desktop_checkout_close"),
     task_command<&commerce::desktop_checkout_browser, AppHandle, Page<"id", std::uint64_t>>(
         "desktop_checkout_browser"),
     task_command<&purchase::desktop_game_checkout, Page<"playerId", string>,
@@ -131,12 +134,13 @@ constexpr Command kCommands[] = {
                  Page<"requestId", std::uint64_t>, Page<"playerId", string>>("desktop_private_join"),
     task_command<&private_versions::desktop_private_install, State<private_versions::Invitations>,
                  Page<"requestId", std::uint64_t>, Page<"playerId", string>>("desktop_private_install"),
-    task_command<&private_versions::desktop_private_download, Page<"playerId", string>, Page<"gameId", string>,
-                 Page<"releaseId", string>, Page<"action", orlume::library::Action>>("desktop_private_download"),
+    task_command<&private_versions::desktop_private_download, Page<"playerId", string>,
+                 Page<"gameId", string>, Page<"releaseId", string>, Page<"action", orlume::library::Action>>(
+        "desktop_private_download"),
     sync_command<&private_versions::desktop_private_close, State<private_versions::Invitations>,
                  Page<"requestId", std::uint64_t>>("desktop_private_close"),
-    task_command<&commerce::desktop_store_items, Page<"cursor", optional<string>>, Page<"game", optional<string>>,
-                 Page<"playerId", optional<string>>>("desktop_store_items"),
+    task_command<&commerce::desktop_store_items, Page<"cursor", optional<string>>,
+                 Page<"game", optional<string>>, Page<"playerId", optional<string>>>("desktop_store_items"),
     task_command<&commerce::desktop_item_purchase, Page<"playerId", string>,
                  Page<"action", orlume::auth::items::Action>>("desktop_item_purchase"),
     task_command<&commerce::desktop_bundle_price, Page<"playerId", string>, Page<"gameId", string>,

@@ -19,7 +19,8 @@ async::awaitable<Result<Snapshot, Problem>> send_action(std::string player_id, A
       kinds::command::GameCheckout{.player_id = std::move(player_id), .action = std::move(action)});
   auto reply = co_await std::move(sending);
   if (!reply) co_return fail(Problem::unavailable);
-  if (auto* accepted = std::get_if<kinds::response::GameCheckout>(&*reply)) co_return std::move(accepted->checkout);
+  if (auto* accepted = std::get_if<kinds::response::GameCheckout>(&*reply))
+    co_return std::move(accepted->checkout);
   if (const auto* rejected = std::get_if<kinds::response::GameCheckoutRejected>(&*reply))
     co_return fail(rejected->problem);
   co_return fail(Problem::unavailable);

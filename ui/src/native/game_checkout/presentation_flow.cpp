@@ -14,11 +14,14 @@ namespace orlume::native::purchase {
 
 namespace {
 
-Purchases* purchases_of(const platform::App& app) { return app.state<Purchases>(); }
+Purchases* purchases_of(const platform::App& app) {
+  return app.state<Purchases>();
+}
 
 // "allowed", or why sparks cannot be bought; none without a usable wallet state for the player.
 async::awaitable<std::optional<std::string>> read_spending(std::string player_id) {
-  auto sending = daemon::detail::send(orlume::commerce::command::Sparks{player_id, orlume::auth::sparks::Read{}});
+  auto sending =
+      daemon::detail::send(orlume::commerce::command::Sparks{player_id, orlume::auth::sparks::Read{}});
   auto reply = co_await std::move(sending);
   if (!reply) co_return std::nullopt;
   const auto* wallet = std::get_if<orlume::commerce::response::Sparks>(&*reply);
@@ -68,10 +71,13 @@ void Delivery::send(const platform::App& app) && {
   if (purchases == nullptr || !purchases->current(epoch)) return;
   if (sender && sender->offer(std::move(payload))) return;
   const std::uint64_t closing = epoch;
-  (void)spawn_on_runtime(app, [](platform::App app, std::uint64_t epoch) -> async::awaitable<void> {
-    surface_closed(app, epoch);
-    co_return;
-  }(app, closing), "purchase surface closed");
+  (void)spawn_on_runtime(
+      app,
+      [](platform::App app, std::uint64_t epoch) -> async::awaitable<void> {
+        surface_closed(app, epoch);
+        co_return;
+      }(app, closing),
+      "purchase surface closed");
 }
 
 void Navigation::dispatch(const platform::App& app) const {
@@ -142,8 +148,8 @@ async::awaitable<void> Purchases::update(platform::App app, game_checkout::Snaps
 }
 
 // Starts the presenter for the new presentation `epoch`, then attaches it if nothing newer came.
-async::awaitable<void> Purchases::present(platform::App app, std::uint64_t epoch, std::optional<std::uint32_t> pid,
-                                          std::string player_id) {
+async::awaitable<void> Purchases::present(platform::App app, std::uint64_t epoch,
+                                          std::optional<std::uint32_t> pid, std::string player_id) {
   auto opening = open_for(app, place_, pid, epoch);
   IoResult<Surface> started = co_await std::move(opening);
   std::optional<Presentation> removed;

@@ -9,7 +9,9 @@ namespace orlume::native::purchase {
 
 namespace {
 
-json::Value member_object(std::initializer_list<json::Member> members) { return json::Value::object(members); }
+json::Value member_object(std::initializer_list<json::Member> members) {
+  return json::Value::object(members);
+}
 
 }  // namespace
 
@@ -98,17 +100,19 @@ Prepared Purchases::prepare_receive(std::uint64_t surface_epoch, Message message
   if (const auto* sparks = std::get_if<Sparks>(&message)) {
     if (sparks->epoch != surface_epoch || presentation->in_flight) return std::monostate{};
     presentation->in_flight = true;
-    return DaemonRequest{std::nullopt, presentation->player_id, game_checkout::Cancel{presentation->prompt_id},
-                         state_.generation};
+    return DaemonRequest{std::nullopt, presentation->player_id,
+                         game_checkout::Cancel{presentation->prompt_id}, state_.generation};
   }
   return std::monostate{};  // resize: the height is not used here
 }
 
 std::variant<std::monostate, Delivery, Navigation> Purchases::finish_receive(std::uint64_t surface_epoch,
-                                                                            const DaemonRequest& request,
-                                                                            json::Value outcome, bool succeeded) {
+                                                                             const DaemonRequest& request,
+                                                                             json::Value outcome,
+                                                                             bool succeeded) {
   std::lock_guard lock(mutex_);
-  if (state_.generation != request.generation || state_.player_id != request.player_id) return std::monostate{};
+  if (state_.generation != request.generation || state_.player_id != request.player_id)
+    return std::monostate{};
   auto& presentation = state_.presentation;
   const bool same = presentation && presentation->epoch == surface_epoch;
   if (same) presentation->in_flight = false;
@@ -126,7 +130,8 @@ std::optional<Delivery> Purchases::set_spending(std::uint64_t epoch, const std::
                                                 std::string spending) {
   std::lock_guard lock(mutex_);
   auto& presentation = state_.presentation;
-  if (!presentation || presentation->epoch != epoch || presentation->player_id != player_id) return std::nullopt;
+  if (!presentation || presentation->epoch != epoch || presentation->player_id != player_id)
+    return std::nullopt;
   presentation->spending = std::move(spending);
   return presentation->snapshot();
 }
@@ -134,7 +139,8 @@ std::optional<Delivery> Purchases::set_spending(std::uint64_t epoch, const std::
 bool Purchases::still_waiting(std::uint64_t epoch) {
   std::lock_guard lock(mutex_);
   const auto& presentation = state_.presentation;
-  return presentation && presentation->epoch == epoch && (!presentation->surface_ready || !presentation->spending);
+  return presentation && presentation->epoch == epoch &&
+         (!presentation->surface_ready || !presentation->spending);
 }
 
 std::optional<std::string> Purchases::prompt_of(std::uint64_t epoch) {

@@ -58,7 +58,8 @@ std::optional<std::uint64_t> surface_epoch(std::string_view label) {
   return epoch;
 }
 
-async::awaitable<Result<void, std::string>> desktop_purchase_message(platform::App app, platform::Window window,
+async::awaitable<Result<void, std::string>> desktop_purchase_message(platform::App app,
+                                                                     platform::Window window,
                                                                      Message message) {
   const auto epoch = surface_epoch(window.label());
   if (!epoch) co_return fail(std::string("Not a purchase window"));

@@ -91,10 +91,13 @@ constexpr std::string_view kProgram =
     "Helpers/Orlume Checkout Presenter.app/Contents/MacOS/orlume-checkout-presenter";
 constexpr std::string_view kPageFolder = "Resources/checkout-frontend";
 
-IoError bundle_unavailable() { return io_error(IoErrorKind::NotFound, "Application bundle unavailable"); }
+IoError bundle_unavailable() {
+  return io_error(IoErrorKind::NotFound, "Application bundle unavailable");
+}
 
 IoResult<std::filesystem::path> contents_folder(const PresenterPlace& place) {
-  if (place.executable.empty()) return fail(io_error(IoErrorKind::NotFound, "the running program is unknown"));
+  if (place.executable.empty())
+    return fail(io_error(IoErrorKind::NotFound, "the running program is unknown"));
   const auto folder = place.executable.parent_path();
   std::error_code error;
   if (folder.empty() || !std::filesystem::is_directory(folder, error)) return fail(bundle_unavailable());
@@ -118,12 +121,15 @@ struct Spawned {
   int output = -1;  // our end of its output
 };
 
-IoError system_error(int code) { return IoError::from_error_code(std::error_code(code, std::system_category())); }
+IoError system_error(int code) {
+  return IoError::from_error_code(std::error_code(code, std::system_category()));
+}
 
 // The spawn itself; runs on the main thread.
 IoResult<Spawned> spawn(const std::vector<std::string>& command) {
   Pipes pipes;
-  if (::pipe2(pipes.input, O_CLOEXEC) != 0 || ::pipe2(pipes.output, O_CLOEXEC) != 0) return fail(system_error(errno));
+  if (::pipe2(pipes.input, O_CLOEXEC) != 0 || ::pipe2(pipes.output, O_CLOEXEC) != 0)
+    return fail(system_error(errno));
   SpawnActions actions;
   actions.dup2(pipes.input[0], STDIN_FILENO);
   actions.dup2(pipes.output[1], STDOUT_FILENO);

@@ -30,7 +30,8 @@ std::string notification_text(std::string_view raw) {
       out += "\u2026";
       break;
     }
-    const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(raw[at])), raw.size() - at);
+    const std::size_t length =
+        std::min(sequence_length(static_cast<unsigned char>(raw[at])), raw.size() - at);
     const std::string_view character = raw.substr(at, length);
     at += length;
     ++characters;

@@ -57,7 +57,8 @@ PageError move_failure(const PageError& problem) {
 }
 
 // The daemon's download preferences, from the first reply of a library watch closed right after it.
-async::awaitable<std::optional<kinds::manage::Preferences>> read_preferences(std::filesystem::path directory) {
+async::awaitable<std::optional<kinds::manage::Preferences>> read_preferences(
+    std::filesystem::path directory) {
   auto watching = client::subscribe_library(std::move(directory));
   auto watch = co_await std::move(watching);
   if (!watch) co_return std::nullopt;
@@ -106,8 +107,8 @@ async::awaitable<Result<Preferences, PageError>> desktop_preferences(platform::A
   if (changes && changes->notifications) {
     // The desktop notification service needs no permission on Linux: asking is always granted.
     preferences->notifications = *changes->notifications;
-    auto saving = install_command(
-        kinds::command::LibraryManage{.action = kinds::manage::ReplacePreferences{.preferences = *preferences}});
+    auto saving = install_command(kinds::command::LibraryManage{
+        .action = kinds::manage::ReplacePreferences{.preferences = *preferences}});
     auto saved = co_await std::move(saving);
     if (!saved) co_return fail(PageError(kNotificationsSave));
   }

@@ -32,7 +32,8 @@ async::awaitable<Result<void, PageError>> install_command(protocol::Command comm
   co_return Result<void, PageError>{};
 }
 
-async::awaitable<Result<void, PageError>> desktop_install(platform::App app, std::string game_id, std::string title,
+async::awaitable<Result<void, PageError>> desktop_install(platform::App app, std::string game_id,
+                                                          std::string title,
                                                           std::optional<std::string> artwork) {
   analytics::with(app, [&](Analytics& state) { state.requested(game_id); });
   // GCC 12 mishandles temporaries inside a co_await expression: the awaitable is named first.
@@ -53,7 +54,8 @@ async::awaitable<Result<void, PageError>> desktop_download(platform::App app, st
 }
 
 async::awaitable<Result<void, PageError>> desktop_manage_library(records::manage::Management action) {
-  if (std::holds_alternative<records::manage::MoveLibrary>(action)) co_return fail(PageError(std::string_view("invalid_release")));
+  if (std::holds_alternative<records::manage::MoveLibrary>(action))
+    co_return fail(PageError(std::string_view("invalid_release")));
   auto asking = install_command(kinds::command::LibraryManage{.action = std::move(action)});
   co_return co_await std::move(asking);
 }

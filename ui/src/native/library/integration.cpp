@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace orlume::native::integration {
 
 namespace {
@@ -16,7 +15,8 @@ bool was_in_progress(orlume::library::Status status) {
   return status == queued || status == downloading || status == verifying;
 }
 
-const orlume::library::Item* same_release(const orlume::library::Snapshot& state, const orlume::library::Item& item) {
+const orlume::library::Item* same_release(const orlume::library::Snapshot& state,
+                                          const orlume::library::Item& item) {
   const auto found = std::ranges::find_if(state.items, [&](const orlume::library::Item& other) {
     return other.game_id == item.game_id && other.private_release_id == item.private_release_id;
   });
@@ -35,7 +35,8 @@ bool main_window_focused(const platform::App& app) {
 
 }  // namespace
 
-std::vector<std::string> ready_to_play(const orlume::library::Snapshot& last, const orlume::library::Snapshot& now) {
+std::vector<std::string> ready_to_play(const orlume::library::Snapshot& last,
+                                       const orlume::library::Snapshot& now) {
   std::vector<std::string> titles;
   if (!now.preferences.notifications || !last.player_id || last.player_id != now.player_id) return titles;
   for (const orlume::library::Item& item : now.items) {

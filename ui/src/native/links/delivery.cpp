@@ -31,7 +31,8 @@ void follow_link(const platform::App& app, link::Link link) {
 namespace {
 
 // An invitation link opens the invitation slot; the page hears only the request id, never the token.
-bool open_invitation(const platform::App& app, const environment::Environment& production, std::string_view text) {
+bool open_invitation(const platform::App& app, const environment::Environment& production,
+                     std::string_view text) {
   auto* invitations = app.state<private_versions::Invitations>();
   if (invitations == nullptr) return false;
   auto invitation = orlume::auth::private_versions::Invitation::from_link(production, text);

@@ -22,15 +22,16 @@ PageError code(std::string_view text) {
 }  // namespace
 
 async::awaitable<Result<records::Snapshot, PageError>> desktop_private_join(Invitations& invitations,
-                                                                           std::uint64_t request_id,
-                                                                           std::string player_id) {
+                                                                            std::uint64_t request_id,
+                                                                            std::string player_id) {
   auto invitation = invitations.with(request_id, [](Opened& opened) {
     opened.redeemed.reset();
     return opened.invitation.clone();
   });
   if (!invitation) co_return fail(code("invalid_request"));
-  auto asking = daemon::request(
-      REDEEM, kinds::command::PrivateVersionRedeem{.player_id = player_id, .invitation = invitation->token().clone()});
+  auto asking =
+      daemon::request(REDEEM, kinds::command::PrivateVersionRedeem{
+                                  .player_id = player_id, .invitation = invitation->token().clone()});
   invitation.reset();
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
@@ -38,17 +39,19 @@ async::awaitable<Result<records::Snapshot, PageError>> desktop_private_join(Invi
   if (snapshot.player_id != player_id) co_return fail(code("unavailable"));
   if (!snapshot.version.validate_current(invitations.utc_clock())) co_return fail(code("invalid_response"));
   const bool stored = invitations
-                          .with(request_id, [&](Opened& opened) {
-                            opened.redeemed = snapshot;
-                            return true;
-                          })
+                          .with(request_id,
+                                [&](Opened& opened) {
+                                  opened.redeemed = snapshot;
+                                  return true;
+                                })
                           .has_value();
   if (!stored) co_return fail(code("invalid_request"));
   co_return std::move(snapshot);
 }
 
 async::awaitable<Result<void, PageError>> desktop_private_install(Invitations& invitations,
-                                                                  std::uint64_t request_id, std::string player_id) {
+                                                                  std::uint64_t request_id,
+                                                                  std::string player_id) {
   auto redeemed = invitations.with(request_id, [](Opened& opened) { return opened.redeemed; });
   if (!redeemed) co_return fail(code("invalid_release"));
   if (!*redeemed || (*redeemed)->player_id != player_id) co_return fail(code("sign_in_required"));

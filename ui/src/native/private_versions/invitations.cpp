@@ -15,7 +15,8 @@ std::uint64_t Invitations::open(records::Invitation invitation) {
   }
   const std::uint64_t request_id = ++last_request_id_;
   pending_.reset();  // the old token is wiped as it goes
-  pending_.emplace(Opened{.invitation = std::move(invitation), .opened_at = monotonic_(), .request_id = request_id});
+  pending_.emplace(
+      Opened{.invitation = std::move(invitation), .opened_at = monotonic_(), .request_id = request_id});
   return request_id;
 }
 

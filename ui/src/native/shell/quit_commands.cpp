@@ -15,7 +15,9 @@ void desktop_quit_shown(Desktop& desktop) {
   }
 }
 
-std::uint64_t raise_quit_generation(Desktop& desktop) { return desktop.quit_generation.fetch_add(1) + 1; }
+std::uint64_t raise_quit_generation(Desktop& desktop) {
+  return desktop.quit_generation.fetch_add(1) + 1;
+}
 
 bool quit_unacknowledged(const Desktop& desktop, std::uint64_t generation) {
   return desktop.quit_acknowledged.load() < generation;

@@ -56,12 +56,16 @@ platform::Builder application(const ApplicationState& state, Launch launch) {
   builder.manage(make_neighbourhood()).manage(state.challenge).manage(state.inbox_alerts);
   builder.manage(state.deadlines);
   builder.manage(std::shared_ptr<integration::NotificationsPreference>(state.integration));
-  builder.manage(state.checkout).manage(state.purchases).manage(state.invitations).manage(state.assistant_turns);
+  builder.manage(state.checkout)
+      .manage(state.purchases)
+      .manage(state.invitations)
+      .manage(state.assistant_turns);
   if (state.analytics) builder.manage(state.analytics);
   if (state.updates) builder.manage(state.updates);
-  builder.permission_check([authority = state.authority](const platform::Caller& caller, std::string_view command) {
-    return authority && authority->allows(caller, command);
-  });
+  builder.permission_check(
+      [authority = state.authority](const platform::Caller& caller, std::string_view command) {
+        return authority && authority->allows(caller, command);
+      });
   builder.invoke_handler(&invoke_handler);
   if (state.identity) builder.app_info(*state.identity);
   // Only web views whose label some capability names get the page bridge.

@@ -5,6 +5,7 @@
 
 #include "orlume/context/product.hpp"
 #include "orlume/core/url.hpp"
+#include "orlume/core/url/host_rules.hpp"
 #include "orlume/crash/crash.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
@@ -14,7 +15,6 @@
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/web_game/games.hpp"
-#include "orlume/core/url/host_rules.hpp"
 
 namespace orlume::native {
 namespace {

@@ -55,7 +55,8 @@ void setup(const platform::App& app, std::span<const std::string> args, Options 
   slot->fill(shared);
   orlume::analytics::Delivery delivery{
       .settings = std::move(options.sender), .runtime = runtime, .sleeper = std::move(options.sleeper)};
-  spawn_on_runtime(app, orlume::analytics::deliver(std::move(shared), std::move(delivery)), "analytics_sender");
+  spawn_on_runtime(app, orlume::analytics::deliver(std::move(shared), std::move(delivery)),
+                   "analytics_sender");
 }
 
 std::shared_ptr<Shared> shared_of(const platform::App& app) {

@@ -18,8 +18,8 @@ bool no_daemon(const IoError& error) {
 }
 
 bool any_launched(const library::Snapshot& library) {
-  return std::ranges::any_of(library.items,
-                             [](const library::Item& item) { return item.launch != library::LaunchStatus::idle; });
+  return std::ranges::any_of(
+      library.items, [](const library::Item& item) { return item.launch != library::LaunchStatus::idle; });
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       .url = address.href(),
       .width = 1280,
       .height = 800,
-      .navigation_allowed = [launch](std::string_view target) {
-        auto parsed = url::Url::parse(target);
-        return parsed && orlume::auth::web_game::allows_navigation(launch, *parsed);
-      },
+      .navigation_allowed =
+          [launch](std::string_view target) {
+            auto parsed = url::Url::parse(target);
+            return parsed && orlume::auth::web_game::allows_navigation(launch, *parsed);
+          },
       .init_script = std::string(kWebGameKeyScript),
       .file_drop = false,
       // The game's keys are the game's: no menu bar, and none of the application's shortcuts
@@ -72,13 +73,16 @@ std::optional<std::string> create_window(const platform::App& app, Games& games,
   });
 }
 
-async::awaitable<Result<void, PageError>> launch_window(platform::App app, Games& games, std::string player_id,
-                                                        std::string game_id, std::string label) {
-  auto asking = daemon::request(WEB_GAME, library::command::WebGame{.player_id = player_id, .game_id = game_id});
+async::awaitable<Result<void, PageError>> launch_window(platform::App app, Games& games,
+                                                        std::string player_id, std::string game_id,
+                                                        std::string label) {
+  auto asking =
+      daemon::request(WEB_GAME, library::command::WebGame{.player_id = player_id, .game_id = game_id});
   auto reply = co_await std::move(asking);
   if (!reply) co_return fail(std::move(reply).error());
   Launch launch = std::move(reply->launch);
-  if (launch.player_id != player_id || launch.game_id != game_id) co_return fail(PageError(daemon::UNAVAILABLE));
+  if (launch.player_id != player_id || launch.game_id != game_id)
+    co_return fail(PageError(daemon::UNAVAILABLE));
   // Only a web-game address opens: a bad reply must not open any page full screen.
   auto address = url::Url::parse(launch.url);
   if (!address || !context::is_web_game_address(*address)) co_return fail(PageError(kInvalidResponse));

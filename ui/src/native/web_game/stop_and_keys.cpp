@@ -10,8 +10,8 @@ namespace orlume::native::web_game {
 namespace {
 
 // On the main thread: whether the stop succeeded.
-bool stop_on_main(const platform::App& app, Games& games, const std::string& player_id, const std::string& game_id,
-                  const std::string& window_id) {
+bool stop_on_main(const platform::App& app, Games& games, const std::string& player_id,
+                  const std::string& game_id, const std::string& window_id) {
   std::optional<platform::Window> window;
   const bool current = games.with_owner([&](Owner& owner) {
     if (!owner.windows.current(player_id, game_id, window_id)) return false;
@@ -32,12 +32,13 @@ bool belongs_to_registry(const platform::App& app, const std::string& label) {
 }  // namespace
 
 async::awaitable<Result<void, std::string>> desktop_stop_web_game(platform::App app, std::string player_id,
-                                                                  std::string game_id, std::string window_id) {
+                                                                  std::string game_id,
+                                                                  std::string window_id) {
   auto* games = app.state<Games>();
   if (games == nullptr) co_return fail(std::string(kStopFailed));
   // Built before it is awaited: GCC 12 mishandles temporaries inside a co_await expression.
-  auto stopping = on_main<bool>(app, [app, games, player_id = std::move(player_id), game_id = std::move(game_id),
-                                      window_id = std::move(window_id)] {
+  auto stopping = on_main<bool>(app, [app, games, player_id = std::move(player_id),
+                                      game_id = std::move(game_id), window_id = std::move(window_id)] {
     return stop_on_main(app, *games, player_id, game_id, window_id);
   });
   auto stopped = co_await std::move(stopping);
@@ -45,7 +46,8 @@ async::awaitable<Result<void, std::string>> desktop_stop_web_game(platform::App 
   co_return Result<void, std::string>{};
 }
 
-Result<void, std::string> desktop_web_game_window(platform::App app, platform::Window window, WindowAction action) {
+Result<void, std::string> desktop_web_game_window(platform::App app, platform::Window window,
+                                                  WindowAction action) {
   if (!belongs_to_registry(app, window.label())) return fail(std::string(kGameClosed));
   bool done = false;
   switch (action) {

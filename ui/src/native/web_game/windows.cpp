@@ -14,7 +14,8 @@ Opening Windows::open(const std::string& player_id, const std::string& game_id) 
   return open::Opened{std::move(label)};
 }
 
-bool Windows::current(const std::string& player_id, const std::string& game_id, const std::string& label) const {
+bool Windows::current(const std::string& player_id, const std::string& game_id,
+                      const std::string& label) const {
   if (!player_ || *player_ != player_id) return false;
   const auto found = windows_.find(game_id);
   return found != windows_.end() && found->second == label;

@@ -73,14 +73,20 @@ function History() {
           </ul>
           {history.failed ? <p role="alert">More purchases couldn’t be loaded. Try again.</p> : null}
           {history.cursor !== null || history.failed ? (
-            <button type="button" class="button" disabled={history.loading} onClick={history.failed ? history.retry : history.more}>
+            <button
+              type="button"
+              class="button"
+              disabled={history.loading}
+              onClick={history.failed ? history.retry : history.more}
+            >
               {history.loading ? "Loading…" : "Show more"}
             </button>
           ) : null}
         </>
       )}
       <p class="purchases-footnote">
-        Item purchases show what they cost in Sparks; other amounts aren’t shown here yet. Your current balance is always on{" "}
+        Item purchases show what they cost in Sparks; other amounts aren’t shown here yet. Your current balance is
+        always on{" "}
         <button type="button" class="text-link" onClick={() => shell.navigate("sparks")}>
           Sparks
         </button>
@@ -142,11 +148,21 @@ function ReceiptRow({ receipt, check, onCheck, onWebsite }: RowProps) {
   );
 }
 
-function RefundLine({ check, sparksPack, onWebsite }: { check: RefundCheck; sparksPack: boolean; onWebsite(destination: string): void }) {
+function RefundLine({
+  check,
+  sparksPack,
+  onWebsite,
+}: {
+  check: RefundCheck;
+  sparksPack: boolean;
+  onWebsite(destination: string): void;
+}) {
   if (check.phase === "failed") {
     return (
       <p class="refund-line" role="status">
-        {check.notFound ? "No refund details were found for this purchase." : "Refund status couldn’t be checked. Try again."}
+        {check.notFound
+          ? "No refund details were found for this purchase."
+          : "Refund status couldn’t be checked. Try again."}
       </p>
     );
   }
@@ -155,7 +171,10 @@ function RefundLine({ check, sparksPack, onWebsite }: { check: RefundCheck; spar
     return (
       <p class="refund-line" role="status">
         {check.refunds
-          .map((refund) => `${refund.kind === "chargeback" ? "Chargeback" : "Refund"} ${refundWord(refund.status)} · ${mediumDate(refund.createdAt)}`)
+          .map(
+            (refund) =>
+              `${refund.kind === "chargeback" ? "Chargeback" : "Refund"} ${refundWord(refund.status)} · ${mediumDate(refund.createdAt)}`,
+          )
           .join(" · ")}
       </p>
     );

@@ -22,7 +22,11 @@ const OPERATION_TITLES: Readonly<Record<string, string>> = {
 
 const REFUNDABLE = new Set(["ISSUE_PURCHASED", "CATALOG_PURCHASE", "CATALOG_GIFT_PURCHASE"]);
 
-const STATUS_CHIPS: Readonly<Record<string, string>> = { confirmed: "Confirmed", projected: "Confirmed", completed: "Completed" };
+const STATUS_CHIPS: Readonly<Record<string, string>> = {
+  confirmed: "Confirmed",
+  projected: "Confirmed",
+  completed: "Completed",
+};
 
 const REFUND_WORDS: Readonly<Record<string, string>> = {
   processing: "processing",

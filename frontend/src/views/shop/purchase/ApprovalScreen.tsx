@@ -75,7 +75,9 @@ export function ApprovalScreen({ product, quote, short, purchase, blocked, onCan
             type="button"
             class="button button-primary"
             disabled={purchase.busy || blocked}
-            onClick={() => void purchase.perform({ kind: "accept", requestId: quote.requestId, version: quote.version })}
+            onClick={() =>
+              void purchase.perform({ kind: "accept", requestId: quote.requestId, version: quote.version })
+            }
           >
             {purchase.running === "accept" ? "Buying…" : `Buy for ${sparksText(quote.totalSparks)}`}
           </button>

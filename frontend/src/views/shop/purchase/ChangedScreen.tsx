@@ -2,7 +2,15 @@
 
 import type { ProblemMessage } from "../purchase-flow";
 
-export function ChangedScreen({ message, busy, onRefresh }: { message: ProblemMessage; busy: boolean; onRefresh(): void }) {
+export function ChangedScreen({
+  message,
+  busy,
+  onRefresh,
+}: {
+  message: ProblemMessage;
+  busy: boolean;
+  onRefresh(): void;
+}) {
   return (
     <>
       <h3>{message.title}</h3>

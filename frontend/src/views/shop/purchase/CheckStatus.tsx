@@ -4,7 +4,12 @@ import type { Purchase } from "../use-purchase";
 
 export function CheckStatus({ purchase }: { purchase: Purchase }) {
   return (
-    <button type="button" class="button" disabled={purchase.busy} onClick={() => void purchase.perform({ kind: "read" })}>
+    <button
+      type="button"
+      class="button"
+      disabled={purchase.busy}
+      onClick={() => void purchase.perform({ kind: "read" })}
+    >
       {purchase.running === "read" ? "Checking…" : "Check purchase status"}
     </button>
   );

@@ -1,6 +1,5 @@
 // Why this account may not buy items.
 
-
 export function EligibilityBlock() {
   return (
     <div class="eligibility-block" role="note">

@@ -24,7 +24,12 @@ export function EndedScreen({ product, quote, allowed, busy, onDone, onSparks }:
         <p>Nothing was charged. Prices changed; check the bundle again.</p>
       ) : null}
       <div class="dialog-actions">
-        <button type="button" class={`button ${insufficient ? "button-quiet" : "button-primary"}`} disabled={busy} onClick={onDone}>
+        <button
+          type="button"
+          class={`button ${insufficient ? "button-quiet" : "button-primary"}`}
+          disabled={busy}
+          onClick={onDone}
+        >
           Done
         </button>
         {insufficient && allowed ? (

@@ -45,7 +45,11 @@ export function ProductHead({ product, facts, now }: { product: Product; facts: 
       </div>
       {title ? <p class="item-detail-game">{title}</p> : null}
       <p class="item-detail-price">
-        {offer.state === "owned" ? <span class="owned-chip">Owned</span> : <SparksPriceBlock amount={offer.price} was={offer.was} save={offer.save} />}
+        {offer.state === "owned" ? (
+          <span class="owned-chip">Owned</span>
+        ) : (
+          <SparksPriceBlock amount={offer.price} was={offer.was} save={offer.save} />
+        )}
         {owned ? <span class="owned-line">{owned}</span> : null}
         {ends ? <span class="ends-text">{ends}</span> : null}
       </p>

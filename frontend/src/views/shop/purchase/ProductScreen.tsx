@@ -55,7 +55,14 @@ export function ProductScreen({ product, facts, opened, purchase, blocked, onBuy
       ) : null}
       <div class="dialog-actions">
         {opened.openGame ? (
-          <button type="button" class="button button-quiet" onClick={() => { closeProduct(); shell.navigate("discover", { game: product.kind === "item" ? product.item.gameId : product.gameId }); }}>
+          <button
+            type="button"
+            class="button button-quiet"
+            onClick={() => {
+              closeProduct();
+              shell.navigate("discover", { game: product.kind === "item" ? product.item.gameId : product.gameId });
+            }}
+          >
             Open game
           </button>
         ) : null}
@@ -64,7 +71,9 @@ export function ProductScreen({ product, facts, opened, purchase, blocked, onBuy
           <button
             type="button"
             class="button button-primary"
-            aria-label={purchase.running?.startsWith("review") ? undefined : `Buy ${name} for ${sparksText(facts.price)}`}
+            aria-label={
+              purchase.running?.startsWith("review") ? undefined : `Buy ${name} for ${sparksText(facts.price)}`
+            }
             disabled={purchase.busy || blocked}
             onClick={onBuy}
           >

@@ -18,7 +18,8 @@ export function normalisedHandle(text: string): string {
   return text.trim().replace(/^@/, "").toLowerCase();
 }
 
-type CodeRead = { phase: "loading" } | { phase: "failed"; problem: string } | { phase: "ready"; record: FriendCode | null };
+type CodeRead =
+  { phase: "loading" } | { phase: "failed"; problem: string } | { phase: "ready"; record: FriendCode | null };
 
 function useFriendCode() {
   const send = useSendSocial();
@@ -91,11 +92,17 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
     if (social.friends.some((entry) => entry.player.id === id)) return <span class="social-pill">You’re friends</span>;
     if (social.incomingRequests.some((entry) => entry.player.id === id))
       return (
-        <button type="button" class="button button-primary" disabled={busy} onClick={() => void runner.act("accept", { kind: "answer_friend_request", playerId: id, answer: "accept" })}>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={busy}
+          onClick={() => void runner.act("accept", { kind: "answer_friend_request", playerId: id, answer: "accept" })}
+        >
           Accept friend request
         </button>
       );
-    if (social.outgoingRequests.some((entry) => entry.player.id === id)) return <span class="social-pill">Request sent</span>;
+    if (social.outgoingRequests.some((entry) => entry.player.id === id))
+      return <span class="social-pill">Request sent</span>;
     return (
       <button
         type="button"
@@ -160,7 +167,11 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
           </button>
         </div>
       ) : null}
-      {guidance === "code" ? <p class="social-guidance">No player found. Check the code and try again. Codes stop working when their owner changes them.</p> : null}
+      {guidance === "code" ? (
+        <p class="social-guidance">
+          No player found. Check the code and try again. Codes stop working when their owner changes them.
+        </p>
+      ) : null}
       <AlertLine text={runner.error} />
       {found ? (
         <div class="found-player">
@@ -191,17 +202,34 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
                 type="button"
                 class="button"
                 aria-label="Copy friend code"
-                onClick={() => void client.bridge.host.writeClipboard(record.code ?? "").then(() => setCopied(true), () => undefined)}
+                onClick={() =>
+                  void client.bridge.host.writeClipboard(record.code ?? "").then(
+                    () => setCopied(true),
+                    () => undefined,
+                  )
+                }
               >
                 {copied ? "Copied" : "Copy"}
               </button>
             </p>
             <p>Anyone with your code can send you a friend request. You choose whether to accept.</p>
             <p class="row-actions">
-              <button type="button" class="button" disabled={busy} onClick={() => void changeCode("rotate", { kind: "rotate_friend_code", expectedRevision: record.revision })}>
+              <button
+                type="button"
+                class="button"
+                disabled={busy}
+                onClick={() =>
+                  void changeCode("rotate", { kind: "rotate_friend_code", expectedRevision: record.revision })
+                }
+              >
                 Get a new code
               </button>
-              <button type="button" class="button button-quiet" disabled={busy} onClick={() => void changeCode("revoke", { kind: "revoke_friend_code", revision: record.revision })}>
+              <button
+                type="button"
+                class="button button-quiet"
+                disabled={busy}
+                onClick={() => void changeCode("revoke", { kind: "revoke_friend_code", revision: record.revision })}
+              >
                 Turn off friend code
               </button>
             </p>
@@ -209,7 +237,14 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
         ) : (
           <>
             <p>Create a friend code so people you know can add you.</p>
-            <button type="button" class="button" disabled={busy} onClick={() => void changeCode("rotate", { kind: "rotate_friend_code", expectedRevision: record?.revision ?? 0 })}>
+            <button
+              type="button"
+              class="button"
+              disabled={busy}
+              onClick={() =>
+                void changeCode("rotate", { kind: "rotate_friend_code", expectedRevision: record?.revision ?? 0 })
+              }
+            >
               Create friend code
             </button>
           </>

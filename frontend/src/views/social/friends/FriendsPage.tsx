@@ -54,10 +54,22 @@ export function FriendsPage() {
               onOpen={() => openPlayer(request.player)}
               openLabel={`Player options for ${request.player.displayName}`}
             >
-              <button type="button" class="button button-primary" aria-label={`Accept friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "accept")}>
+              <button
+                type="button"
+                class="button button-primary"
+                aria-label={`Accept friend request from ${request.player.displayName}`}
+                disabled={busy}
+                onClick={() => answer(request.player.id, "accept")}
+              >
                 Accept
               </button>
-              <button type="button" class="button" aria-label={`Decline friend request from ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "decline")}>
+              <button
+                type="button"
+                class="button"
+                aria-label={`Decline friend request from ${request.player.displayName}`}
+                disabled={busy}
+                onClick={() => answer(request.player.id, "decline")}
+              >
                 Decline
               </button>
             </PersonRow>
@@ -88,11 +100,22 @@ export function FriendsPage() {
                   openLabel={`Player options for ${name}`}
                 >
                   {label ? (
-                    <button type="button" class="button" aria-label={label} disabled={join.running} onClick={() => void join.joinFriend(friend)}>
+                    <button
+                      type="button"
+                      class="button"
+                      aria-label={label}
+                      disabled={join.running}
+                      onClick={() => void join.joinFriend(friend)}
+                    >
                       Join
                     </button>
                   ) : null}
-                  <button type="button" class="icon-button" aria-label={`Message ${name}`} onClick={() => openConversation(friend.player.id)}>
+                  <button
+                    type="button"
+                    class="icon-button"
+                    aria-label={`Message ${name}`}
+                    onClick={() => openConversation(friend.player.id)}
+                  >
                     <MessageCircle size={18} aria-hidden="true" />
                   </button>
                 </PersonRow>
@@ -111,7 +134,13 @@ export function FriendsPage() {
               onOpen={() => openPlayer(request.player)}
               openLabel={`Player options for ${request.player.displayName}`}
             >
-              <button type="button" class="button" aria-label={`Cancel friend request to ${request.player.displayName}`} disabled={busy} onClick={() => answer(request.player.id, "cancel")}>
+              <button
+                type="button"
+                class="button"
+                aria-label={`Cancel friend request to ${request.player.displayName}`}
+                disabled={busy}
+                onClick={() => answer(request.player.id, "cancel")}
+              >
                 Cancel
               </button>
             </PersonRow>

@@ -33,7 +33,11 @@ export function FriendsPrivacy() {
             checked={settings.shareActivity}
             disabled={busy}
             onChange={() =>
-              void runner.act("presence", { kind: "set_share_activity", shareActivity: !settings.shareActivity, expectedRevision: settings.revision })
+              void runner.act("presence", {
+                kind: "set_share_activity",
+                shareActivity: !settings.shareActivity,
+                expectedRevision: settings.revision,
+              })
             }
           />
         </div>
@@ -47,7 +51,13 @@ export function FriendsPrivacy() {
           <ul class="person-list">
             {social.blocked.map((entry) => (
               <PersonRow key={entry.player.id} player={entry.player} detail={handleText(entry.player)}>
-                <button type="button" class="button" aria-label={`Unblock ${entry.player.displayName}`} disabled={busy} onClick={() => setUnblocking(entry.player)}>
+                <button
+                  type="button"
+                  class="button"
+                  aria-label={`Unblock ${entry.player.displayName}`}
+                  disabled={busy}
+                  onClick={() => setUnblocking(entry.player)}
+                >
                   Unblock
                 </button>
               </PersonRow>

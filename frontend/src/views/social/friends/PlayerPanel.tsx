@@ -60,7 +60,8 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
   const name = player.displayName;
 
   if (join.confirmation) return join.confirmation;
-  if (reporting) return <ReportDialog subject={{ kind: "user", id, label: name }} onClose={() => setReporting(false)} />;
+  if (reporting)
+    return <ReportDialog subject={{ kind: "user", id, label: name }} onClose={() => setReporting(false)} />;
 
   const status = blocked
     ? "You blocked this player."
@@ -83,7 +84,10 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
         await rivals.end(id);
         return;
       }
-      const reply = await runner.act(confirm, confirm === "remove" ? { kind: "remove_friend", playerId: id } : { kind: "block", playerId: id });
+      const reply = await runner.act(
+        confirm,
+        confirm === "remove" ? { kind: "remove_friend", playerId: id } : { kind: "block", playerId: id },
+      );
       if (reply === null) return;
       if (confirm === "block") rivals.load();
       onClose();
@@ -104,7 +108,10 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
   }
 
   const canInvite =
-    friend !== null && !member && !invited && (party === null || (!party.locked && party.members.length < party.memberLimit));
+    friend !== null &&
+    !member &&
+    !invited &&
+    (party === null || (!party.locked && party.members.length < party.memberLimit));
   const addFriend = async () => {
     const reply = await runner.act("add", { kind: "request_friend", playerId: id });
     if (reply) client.analytics("friend_request_sent", { method: "other" });
@@ -126,14 +133,25 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
       <AlertLine text={runner.error ?? join.error ?? rivals.message} />
       <div class="player-actions">
         {blocked ? (
-          <button type="button" class="button" disabled={busy} onClick={() => void runner.act("unblock", { kind: "unblock", playerId: id })}>
+          <button
+            type="button"
+            class="button"
+            disabled={busy}
+            onClick={() => void runner.act("unblock", { kind: "unblock", playerId: id })}
+          >
             Unblock
           </button>
         ) : null}
         {friend && !blocked ? (
           <>
             {gameTitle ? (
-              <button type="button" class="button button-primary" aria-label={`Join ${name} in ${gameTitle}`} disabled={busy} onClick={() => void join.joinFriend(friend)}>
+              <button
+                type="button"
+                class="button button-primary"
+                aria-label={`Join ${name} in ${gameTitle}`}
+                disabled={busy}
+                onClick={() => void join.joinFriend(friend)}
+              >
                 Join
               </button>
             ) : null}
@@ -153,14 +171,22 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
                 class="button"
                 disabled={busy}
                 onClick={() => {
-                  together.invite({ gameId: party?.activity?.gameId ?? null, gameTitle: party?.activity?.gameTitle ?? null, friends: [id] });
+                  together.invite({
+                    gameId: party?.activity?.gameId ?? null,
+                    gameTitle: party?.activity?.gameTitle ?? null,
+                    friends: [id],
+                  });
                   onClose();
                 }}
               >
                 Invite to play
               </button>
             ) : null}
-            {member ? <p class="player-note">Playing with you.</p> : invited ? <p class="player-note">Invite sent.</p> : null}
+            {member ? (
+              <p class="player-note">Playing with you.</p>
+            ) : invited ? (
+              <p class="player-note">Invite sent.</p>
+            ) : null}
             <button type="button" class="button" disabled={busy} onClick={() => setConfirm("remove")}>
               Remove friend
             </button>
@@ -168,7 +194,14 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
         ) : null}
         {!friend && !blocked && incoming ? (
           <>
-            <button type="button" class="button button-primary" disabled={busy} onClick={() => void runner.act("accept", { kind: "answer_friend_request", playerId: id, answer: "accept" })}>
+            <button
+              type="button"
+              class="button button-primary"
+              disabled={busy}
+              onClick={() =>
+                void runner.act("accept", { kind: "answer_friend_request", playerId: id, answer: "accept" })
+              }
+            >
               Accept friend request
             </button>
             <button
@@ -176,7 +209,8 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
               class="button"
               disabled={busy}
               onClick={async () => {
-                if (await runner.act("decline", { kind: "answer_friend_request", playerId: id, answer: "decline" })) onClose();
+                if (await runner.act("decline", { kind: "answer_friend_request", playerId: id, answer: "decline" }))
+                  onClose();
               }}
             >
               Decline
@@ -184,7 +218,12 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
           </>
         ) : null}
         {!friend && !blocked && !incoming && outgoing ? (
-          <button type="button" class="button" disabled={busy} onClick={() => void runner.act("cancel", { kind: "answer_friend_request", playerId: id, answer: "cancel" })}>
+          <button
+            type="button"
+            class="button"
+            disabled={busy}
+            onClick={() => void runner.act("cancel", { kind: "answer_friend_request", playerId: id, answer: "cancel" })}
+          >
             Cancel request
           </button>
         ) : null}
@@ -205,10 +244,20 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
         ) : null}
         {relation === "incoming" ? (
           <>
-            <button type="button" class="button" disabled={rivalFlying} onClick={() => void rivals.answer(id, "accept")}>
+            <button
+              type="button"
+              class="button"
+              disabled={rivalFlying}
+              onClick={() => void rivals.answer(id, "accept")}
+            >
               Accept rival request
             </button>
-            <button type="button" class="button" disabled={rivalFlying} onClick={() => void rivals.answer(id, "decline")}>
+            <button
+              type="button"
+              class="button"
+              disabled={rivalFlying}
+              onClick={() => void rivals.answer(id, "decline")}
+            >
               Decline rival request
             </button>
           </>

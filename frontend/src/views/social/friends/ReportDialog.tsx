@@ -53,7 +53,9 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
       {done !== null ? (
         <>
           <p role="status">
-            {done ? "You’ve already reported this. Orlume moderators will review it." : "Thanks. Orlume moderators will review your report."}
+            {done
+              ? "You’ve already reported this. Orlume moderators will review it."
+              : "Thanks. Orlume moderators will review your report."}
           </p>
           <div class="dialog-actions">
             <button type="button" class="button button-primary" onClick={onClose}>
@@ -77,7 +79,13 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
             <legend>What’s wrong?</legend>
             {reportReasons(subject.kind).map((option) => (
               <label key={option.value} class="report-reason">
-                <input type="radio" name="report-reason" value={option.value} checked={reason === option.value} onChange={() => setReason(option.value)} />
+                <input
+                  type="radio"
+                  name="report-reason"
+                  value={option.value}
+                  checked={reason === option.value}
+                  onChange={() => setReason(option.value)}
+                />
                 <span>
                   <strong>{option.title}</strong>
                   <span>{option.guidance}</span>
@@ -87,7 +95,12 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
           </fieldset>
           <label class="social-field">
             <span>Details (optional)</span>
-            <textarea rows={3} maxLength={DETAILS_LIMIT} value={details} onInput={(event) => setDetails(event.currentTarget.value)} />
+            <textarea
+              rows={3}
+              maxLength={DETAILS_LIMIT}
+              value={details}
+              onInput={(event) => setDetails(event.currentTarget.value)}
+            />
           </label>
           <AlertLine text={error} />
           <div class="dialog-actions">

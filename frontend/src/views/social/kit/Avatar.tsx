@@ -4,7 +4,15 @@
 import type { Presence, SocialPlayer } from "../../../native/social-records";
 import { initials } from "./texts";
 
-export function Avatar({ player, presence, large = false }: { player: SocialPlayer; presence?: Presence | null; large?: boolean }) {
+export function Avatar({
+  player,
+  presence,
+  large = false,
+}: {
+  player: SocialPlayer;
+  presence?: Presence | null;
+  large?: boolean;
+}) {
   const state = presence?.state;
   return (
     <span class={large ? "social-avatar social-avatar-large" : "social-avatar"} aria-hidden="true">

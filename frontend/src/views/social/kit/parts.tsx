@@ -59,7 +59,16 @@ interface ConfirmProps {
   children?: ComponentChildren;
 }
 
-export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled = false, onCancel, onConfirm, children }: ConfirmProps) {
+export function ConfirmStep({
+  title,
+  text,
+  confirmLabel,
+  busy,
+  confirmDisabled = false,
+  onCancel,
+  onConfirm,
+  children,
+}: ConfirmProps) {
   return (
     <ModalDialog title={title} busy={busy} onClose={onCancel} extraClass="dialog-confirm">
       <p>{text}</p>
@@ -77,7 +86,15 @@ export function ConfirmStep({ title, text, confirmLabel, busy, confirmDisabled =
 }
 
 /** A titled list of people rows. */
-export function PeopleSection({ label, heading = label, children }: { label: string; heading?: string; children: ComponentChildren }) {
+export function PeopleSection({
+  label,
+  heading = label,
+  children,
+}: {
+  label: string;
+  heading?: string;
+  children: ComponentChildren;
+}) {
   return (
     <section class="social-section" aria-label={label}>
       <h2>{heading}</h2>

@@ -36,7 +36,10 @@ export interface SocialRunner {
 }
 
 /** Social requests over the page's keyed runner: a second request of a pending key is not sent. */
-export function socialRequests(runner: Pick<LocalRunner, "run" | "setError">, send: SendSocial): Pick<SocialRunner, "attempt" | "act"> {
+export function socialRequests(
+  runner: Pick<LocalRunner, "run" | "setError">,
+  send: SendSocial,
+): Pick<SocialRunner, "attempt" | "act"> {
   const attempt = async (key: string, action: SocialAction): Promise<Attempt> => {
     const outcome = await runner.run(key, () => attemptSocial(send, action));
     return outcome.ok ? outcome.value : { ok: false, problem: "busy" };
@@ -69,6 +72,15 @@ export function useSocialRunner(): SocialRunner {
   const sendRef = useRef(send);
   sendRef.current = send;
   const runner = useLocalRunner();
-  const requests = useMemo(() => socialRequests(runner, (action) => sendRef.current(action)), [runner.run, runner.setError]);
-  return { ...requests, pending: runner.busyId, isPending: runner.isPending, error: runner.error, setError: runner.setError };
+  const requests = useMemo(
+    () => socialRequests(runner, (action) => sendRef.current(action)),
+    [runner.run, runner.setError],
+  );
+  return {
+    ...requests,
+    pending: runner.busyId,
+    isPending: runner.isPending,
+    error: runner.error,
+    setError: runner.setError,
+  };
 }

@@ -16,7 +16,13 @@ import { fromPage, highestSequence, mergeAfter, mergeOlder, replaceById } from "
 
 type Phase = "loading" | "loaded" | "unavailable" | "failed";
 
-const SEND_PROBLEMS_SHOWN = new Set(["text_not_allowed", "invalid_request", "storage_unavailable", "outbox_full", "sign_in_required"]);
+const SEND_PROBLEMS_SHOWN = new Set([
+  "text_not_allowed",
+  "invalid_request",
+  "storage_unavailable",
+  "outbox_full",
+  "sign_in_required",
+]);
 
 function outboxStatus(entry: Outgoing): string {
   switch (entry.failure ?? null) {
@@ -84,14 +90,16 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   useEffect(() => {
     if (phase !== "loaded" || social.messagesRevision === seenRevision.current) return;
     seenRevision.current = social.messagesRevision;
-    void attemptSocial(send, { kind: "thread_after", playerId: peerId, after: highestSequence(messages) }).then((result) => {
-      if (!shown()) return;
-      if (!result.ok) return result.problem === "invalid_request" ? load() : failed(result.problem);
-      if (result.reply.kind !== "thread") return;
-      if (!result.reply.complete) return load();
-      const more = result.reply.messages;
-      setMessages((loaded) => mergeAfter(loaded, more));
-    });
+    void attemptSocial(send, { kind: "thread_after", playerId: peerId, after: highestSequence(messages) }).then(
+      (result) => {
+        if (!shown()) return;
+        if (!result.ok) return result.problem === "invalid_request" ? load() : failed(result.problem);
+        if (result.reply.kind !== "thread") return;
+        if (!result.reply.complete) return load();
+        const more = result.reply.messages;
+        setMessages((loaded) => mergeAfter(loaded, more));
+      },
+    );
   }, [phase, social.messagesRevision]);
 
   // Read mark: the newest loaded sequence, once, above what the conversation already holds as read.
@@ -146,7 +154,8 @@ export function ConversationThread({ peerId }: { peerId: string }) {
 
   const busy = runner.pending !== null;
   const body = () => {
-    if (phase === "unavailable") return <EmptyState title={`You can’t message ${name}`} text="Messages are only between friends." />;
+    if (phase === "unavailable")
+      return <EmptyState title={`You can’t message ${name}`} text="Messages are only between friends." />;
     if (phase === "failed")
       return (
         <EmptyState title="Messages couldn’t load" text="Friends couldn’t be reached. Try again in a moment.">
@@ -171,7 +180,9 @@ export function ConversationThread({ peerId }: { peerId: string }) {
         ) : null}
         <ol class="thread-messages" aria-label="Messages" ref={list}>
           {phase === "loading" ? <li class="social-quiet">Loading…</li> : null}
-          {phase === "loaded" && messages.length === 0 && queued.length === 0 ? <li class="social-quiet">{`Say hi to ${name}.`}</li> : null}
+          {phase === "loaded" && messages.length === 0 && queued.length === 0 ? (
+            <li class="social-quiet">{`Say hi to ${name}.`}</li>
+          ) : null}
           {messages.map((message) => {
             const mine = message.senderId === me;
             return (
@@ -182,7 +193,12 @@ export function ConversationThread({ peerId }: { peerId: string }) {
                 <span class="bubble-meta">
                   {relativeTime(message.createdAt)}
                   {!mine ? (
-                    <button type="button" class="icon-button" aria-label="Report message" onClick={() => setReport({ kind: "direct_message", id: message.id, label: "message" })}>
+                    <button
+                      type="button"
+                      class="icon-button"
+                      aria-label="Report message"
+                      onClick={() => setReport({ kind: "direct_message", id: message.id, label: "message" })}
+                    >
                       <Flag size={14} aria-hidden="true" />
                     </button>
                   ) : null}
@@ -198,12 +214,27 @@ export function ConversationThread({ peerId }: { peerId: string }) {
               <span class="bubble-meta">
                 <span class={entry.failure ? "outbox-status failed" : "outbox-status"}>{outboxStatus(entry)}</span>
                 {entry.failure === "retryable" ? (
-                  <button type="button" class="button button-quiet" disabled={busy} onClick={async () => adoptSent(await runner.act("retry_message", { kind: "retry_message", id: entry.id }))}>
+                  <button
+                    type="button"
+                    class="button button-quiet"
+                    disabled={busy}
+                    onClick={async () =>
+                      adoptSent(await runner.act("retry_message", { kind: "retry_message", id: entry.id }))
+                    }
+                  >
                     Try again
                   </button>
                 ) : null}
                 {entry.failure ? (
-                  <button type="button" class="icon-button" aria-label="Delete message" disabled={busy} onClick={async () => adoptSent(await runner.act("discard_message", { kind: "discard_message", id: entry.id }))}>
+                  <button
+                    type="button"
+                    class="icon-button"
+                    aria-label="Delete message"
+                    disabled={busy}
+                    onClick={async () =>
+                      adoptSent(await runner.act("discard_message", { kind: "discard_message", id: entry.id }))
+                    }
+                  >
                     <Trash2 size={14} aria-hidden="true" />
                   </button>
                 ) : null}
@@ -225,7 +256,12 @@ export function ConversationThread({ peerId }: { peerId: string }) {
           <span class="person-name">{name}</span>
           <span class="person-detail">{joinDots(handleText(player), friendPresenceText(friend))}</span>
         </span>
-        <button type="button" class="icon-button" aria-label={`Player options for ${name}`} onClick={() => openPlayer(player)}>
+        <button
+          type="button"
+          class="icon-button"
+          aria-label={`Player options for ${name}`}
+          onClick={() => openPlayer(player)}
+        >
           <MoreHorizontal size={18} aria-hidden="true" />
         </button>
       </header>

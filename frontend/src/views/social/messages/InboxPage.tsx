@@ -95,8 +95,13 @@ export function InboxPage() {
       case "idea_made":
         return route({ to: "idea", ideaId: subject.ideaId });
       case "party_invite": {
-        const result = await runner.attempt(`invite:${notice.id}`, { kind: "party_invitation", invitationId: subject.invitationId });
-        return openInvitation(result.ok && result.reply.kind === "invitation" ? result.reply.invitation : "unavailable");
+        const result = await runner.attempt(`invite:${notice.id}`, {
+          kind: "party_invitation",
+          invitationId: subject.invitationId,
+        });
+        return openInvitation(
+          result.ok && result.reply.kind === "invitation" ? result.reply.invitation : "unavailable",
+        );
       }
       case "comment_reply":
         try {
@@ -127,7 +132,11 @@ export function InboxPage() {
             const Icon = ICONS[notice.subject.kind] ?? Users;
             const text = noticeText(notice);
             return (
-              <li key={notice.id} class={notice.read ? "inbox-notice" : "inbox-notice unread"} data-kind={notice.subject.kind}>
+              <li
+                key={notice.id}
+                class={notice.read ? "inbox-notice" : "inbox-notice unread"}
+                data-kind={notice.subject.kind}
+              >
                 <button type="button" class="inbox-open" onClick={() => void open(notice)}>
                   <span class="inbox-icon" aria-hidden="true">
                     <Icon size={18} />
@@ -140,7 +149,13 @@ export function InboxPage() {
                     </span>
                   </span>
                 </button>
-                <button type="button" class="icon-button" aria-label={`Dismiss: ${text}`} disabled={runner.pending === `dismiss:${notice.id}`} onClick={() => void dismiss(notice)}>
+                <button
+                  type="button"
+                  class="icon-button"
+                  aria-label={`Dismiss: ${text}`}
+                  disabled={runner.pending === `dismiss:${notice.id}`}
+                  onClick={() => void dismiss(notice)}
+                >
                   <X size={16} aria-hidden="true" />
                 </button>
               </li>

@@ -17,7 +17,9 @@ export function MessagesPage() {
 
   const isBlocked = (id: string) => social.blocked.some((entry) => entry.player.id === id);
   const isValid = (id: string) =>
-    !isBlocked(id) && (social.friends.some((entry) => entry.player.id === id) || social.conversations.some((entry) => entry.player.id === id));
+    !isBlocked(id) &&
+    (social.friends.some((entry) => entry.player.id === id) ||
+      social.conversations.some((entry) => entry.player.id === id));
 
   useEffect(() => {
     if (peer !== null && isValid(peer)) {
@@ -42,7 +44,9 @@ export function MessagesPage() {
         <nav class="conversation-list" aria-label="Conversations">
           {social.conversations.length === 0 ? (
             <p class="social-quiet">
-              {hasFriends ? "Messages with your friends show up here." : "Messages are between friends. Add a friend to start a conversation."}
+              {hasFriends
+                ? "Messages with your friends show up here."
+                : "Messages are between friends. Add a friend to start a conversation."}
             </p>
           ) : (
             social.conversations.map((conversation) => {

@@ -9,7 +9,9 @@ import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
 
 export function consentProblemText(problem: string | null | undefined): string | null {
   if (!problem) return null;
-  return problem === "conflict" ? "This changed while you were deciding. Choose again." : "Couldn’t save your choice. Try again.";
+  return problem === "conflict"
+    ? "This changed while you were deciding. Choose again."
+    : "Couldn’t save your choice. Try again.";
 }
 
 export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {

@@ -47,7 +47,15 @@ function useNewInvitation(social: SocialSnapshot): [Invitation | null, () => voi
   return [toast, () => setToast(null)];
 }
 
-function Toast({ invitation, party, onClose }: { invitation: Invitation; party: SocialSnapshot["party"]; onClose: () => void }) {
+function Toast({
+  invitation,
+  party,
+  onClose,
+}: {
+  invitation: Invitation;
+  party: SocialSnapshot["party"];
+  onClose: () => void;
+}) {
   const { client } = useShell();
   const together = usePlayTogether();
   const runner = useSocialRunner();
@@ -80,7 +88,13 @@ function Toast({ invitation, party, onClose }: { invitation: Invitation; party: 
         <AlertLine text={join.error} />
         {nudge ? <NotificationsNudge /> : null}
       </div>
-      <button type="button" class="button button-primary" aria-label={`Join ${name}`} disabled={join.running} onClick={() => void join.accept(invitation)}>
+      <button
+        type="button"
+        class="button button-primary"
+        aria-label={`Join ${name}`}
+        disabled={join.running}
+        onClick={() => void join.accept(invitation)}
+      >
         {join.running ? "Joining…" : "Join"}
       </button>
       <button type="button" class="icon-button" aria-label="Dismiss invite" onClick={onClose}>

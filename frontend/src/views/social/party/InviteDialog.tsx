@@ -29,7 +29,17 @@ export function inviteCandidates(social: SocialSnapshot): Friend[] {
 
 export const SOLO_PLACES = 7;
 
-export function InviteDialog({ social, me, request, onClose }: { social: SocialSnapshot; me: string; request: InviteRequest; onClose: () => void }) {
+export function InviteDialog({
+  social,
+  me,
+  request,
+  onClose,
+}: {
+  social: SocialSnapshot;
+  me: string;
+  request: InviteRequest;
+  onClose: () => void;
+}) {
   const { navigate } = useShell();
   const runner = useSocialRunner();
   const { notices } = usePageStores();
@@ -41,9 +51,11 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
   const places = party ? party.memberLimit - party.members.length : SOLO_PLACES;
   const chosen = selected.filter((id) => candidates.some((friend) => friend.player.id === id));
   const running = runner.pending !== null;
-  const nameOf = (id: string) => social.friends.find((friend) => friend.player.id === id)?.player.displayName ?? "A friend";
+  const nameOf = (id: string) =>
+    social.friends.find((friend) => friend.player.id === id)?.player.displayName ?? "A friend";
 
-  const toggle = (id: string) => setSelected((now) => (now.includes(id) ? now.filter((entry) => entry !== id) : [...now, id]));
+  const toggle = (id: string) =>
+    setSelected((now) => (now.includes(id) ? now.filter((entry) => entry !== id) : [...now, id]));
 
   const invite = async () => {
     setErrors([]);
@@ -63,14 +75,24 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
     setErrors(failures.map((failure) => `${nameOf(failure.playerId)}: ${socialProblemText(failure.problem)}`));
   };
 
-  const primary = running ? "Inviting…" : chosen.length === 0 ? "Invite" : chosen.length === 1 ? "Invite 1 friend" : `Invite ${chosen.length} friends`;
+  const primary = running
+    ? "Inviting…"
+    : chosen.length === 0
+      ? "Invite"
+      : chosen.length === 1
+        ? "Invite 1 friend"
+        : `Invite ${chosen.length} friends`;
   return (
     <ModalDialog title="Invite friends" busy={running} onClose={onClose} extraClass="invite-dialog">
       {request.gameTitle ? <p>{`Friends you invite can join you in ${request.gameTitle}.`}</p> : null}
       {locked ? <p>The party is matchmaking right now. Try again when it’s done.</p> : null}
       {candidates.length === 0 ? (
         <div class="social-empty">
-          <p>{social.friends.length > 0 ? "All your friends are playing with you or already invited." : "Add friends to invite them to play."}</p>
+          <p>
+            {social.friends.length > 0
+              ? "All your friends are playing with you or already invited."
+              : "Add friends to invite them to play."}
+          </p>
           <button
             type="button"
             class="button"
@@ -90,7 +112,12 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
             return (
               <li key={id} class="person-row">
                 <label class="person-open">
-                  <input type="checkbox" checked={checked} disabled={locked || (!checked && chosen.length >= places)} onChange={() => toggle(id)} />
+                  <input
+                    type="checkbox"
+                    checked={checked}
+                    disabled={locked || (!checked && chosen.length >= places)}
+                    onChange={() => toggle(id)}
+                  />
                   <Avatar player={friend.player} presence={friend.presence} />
                   <span class="person-text">
                     <span class="person-name">{friend.player.displayName}</span>
@@ -110,7 +137,12 @@ export function InviteDialog({ social, me, request, onClose }: { social: SocialS
         <button type="button" class="button" disabled={running} onClick={onClose}>
           Cancel
         </button>
-        <button type="button" class="button button-primary" disabled={chosen.length === 0 || running || locked} onClick={() => void invite()}>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={chosen.length === 0 || running || locked}
+          onClick={() => void invite()}
+        >
           {primary}
         </button>
       </div>

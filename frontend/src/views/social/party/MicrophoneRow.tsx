@@ -14,7 +14,15 @@ const STATE_TEXTS: Readonly<Record<string, string>> = {
   revoked: "The game can’t use your microphone.",
 };
 
-export function MicrophoneRow({ gameId, installed, offline = false }: { gameId: string; installed: boolean; offline?: boolean }) {
+export function MicrophoneRow({
+  gameId,
+  installed,
+  offline = false,
+}: {
+  gameId: string;
+  installed: boolean;
+  offline?: boolean;
+}) {
   const { snapshot, client } = useShell();
   const send = useSendSocial();
   const shown = useShown();
@@ -28,18 +36,27 @@ export function MicrophoneRow({ gameId, installed, offline = false }: { gameId: 
     if (player === null || !installed) return;
     const mine = ++reads.current;
     void attemptSocial(send, { kind: "game_microphone", gameId }).then((result) => {
-      if (shown() && mine === reads.current && result.ok && result.reply.kind === "game_microphone") setRecord(result.reply.microphone);
+      if (shown() && mine === reads.current && result.ok && result.reply.kind === "game_microphone")
+        setRecord(result.reply.microphone);
     });
   };
   useEffect(read, [player, gameId, installed]);
-  useEffect(() => client.bridge.host.watch(() => client.bridge.host.isFocused() && read()), [player, gameId, installed]);
+  useEffect(
+    () => client.bridge.host.watch(() => client.bridge.host.isFocused() && read()),
+    [player, gameId, installed],
+  );
 
   if (player === null || !installed || !record) return null;
   const toggle = async () => {
     setSaving(true);
     setError(null);
     reads.current += 1;
-    const result = await attemptSocial(send, { kind: "set_game_microphone", gameId, on: record.state !== "granted", expectedRevision: record.revision });
+    const result = await attemptSocial(send, {
+      kind: "set_game_microphone",
+      gameId,
+      on: record.state !== "granted",
+      expectedRevision: record.revision,
+    });
     if (!shown()) return;
     setSaving(false);
     if (result.ok) {
@@ -56,7 +73,15 @@ export function MicrophoneRow({ gameId, installed, offline = false }: { gameId: 
         <p>{STATE_TEXTS[record.state] ?? ""}</p>
         <AlertLine text={error} />
       </div>
-      <input type="checkbox" role="switch" class="switch" aria-label="Microphone" checked={record.state === "granted"} disabled={saving || offline} onChange={() => void toggle()} />
+      <input
+        type="checkbox"
+        role="switch"
+        class="switch"
+        aria-label="Microphone"
+        checked={record.state === "granted"}
+        disabled={saving || offline}
+        onChange={() => void toggle()}
+      />
     </div>
   );
 }

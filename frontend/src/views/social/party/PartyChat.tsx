@@ -35,18 +35,21 @@ export function PartyChat({ party }: { party: Party }) {
     setList([]);
     client.analytics("chat_opened", { kind: "party" });
     void attemptSocial(send, { kind: "party_chat", partyId: party.id }).then((result) => {
-      if (shown() && mine === opens.current && result.ok && result.reply.kind === "party_chat") setList(mergeChat([], result.reply.messages, Date.now()));
+      if (shown() && mine === opens.current && result.ok && result.reply.kind === "party_chat")
+        setList(mergeChat([], result.reply.messages, Date.now()));
     });
   }, [party.id]);
 
   const catchUp = () => {
     const after = highWater(listRef.current);
-    void attemptSocial(send, { kind: "party_chat", partyId: party.id, after: after === 0 ? null : after }).then((result) => {
-      if (shown() && result.ok && result.reply.kind === "party_chat") {
-        const more = result.reply.messages;
-        setList((now) => mergeChat(now, more, Date.now()));
-      }
-    });
+    void attemptSocial(send, { kind: "party_chat", partyId: party.id, after: after === 0 ? null : after }).then(
+      (result) => {
+        if (shown() && result.ok && result.reply.kind === "party_chat") {
+          const more = result.reply.messages;
+          setList((now) => mergeChat(now, more, Date.now()));
+        }
+      },
+    );
   };
   useEffect(() => {
     if (social.partyChatRevision > 0) catchUp();
@@ -75,7 +78,8 @@ export function PartyChat({ party }: { party: Party }) {
     }
   };
 
-  const memberOf = (id: string | null | undefined) => party.members.find((member) => member.player.id === id)?.player ?? null;
+  const memberOf = (id: string | null | undefined) =>
+    party.members.find((member) => member.player.id === id)?.player ?? null;
   return (
     <section class="social-section party-chat" aria-label="Party chat">
       <h2>Party chat</h2>
@@ -94,11 +98,21 @@ export function PartyChat({ party }: { party: Party }) {
               </p>
               {!mine ? (
                 <span class="bubble-meta">
-                  <button type="button" class="icon-button" aria-label={`Report message from ${author}`} onClick={() => setReport({ kind: "channel_message", id: message.id, label: "message" })}>
+                  <button
+                    type="button"
+                    class="icon-button"
+                    aria-label={`Report message from ${author}`}
+                    onClick={() => setReport({ kind: "channel_message", id: message.id, label: "message" })}
+                  >
                     <Flag size={14} aria-hidden="true" />
                   </button>
                   {sender ? (
-                    <button type="button" class="icon-button" aria-label={`Block ${sender.displayName}`} onClick={() => setBlocking(sender)}>
+                    <button
+                      type="button"
+                      class="icon-button"
+                      aria-label={`Block ${sender.displayName}`}
+                      onClick={() => setBlocking(sender)}
+                    >
                       <Ban size={14} aria-hidden="true" />
                     </button>
                   ) : null}
@@ -108,7 +122,13 @@ export function PartyChat({ party }: { party: Party }) {
           );
         })}
       </ol>
-      <Composer label="Message your party" text={text} onText={setText} onSend={() => void post()} disabled={runner.pending === "send"} />
+      <Composer
+        label="Message your party"
+        text={text}
+        onText={setText}
+        onSend={() => void post()}
+        disabled={runner.pending === "send"}
+      />
       <AlertLine text={blocking ? null : runner.error} />
       {report ? <ReportDialog subject={report} onClose={() => setReport(null)} /> : null}
       {blocking ? (

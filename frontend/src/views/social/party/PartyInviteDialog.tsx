@@ -8,7 +8,15 @@ import { handleText, inviteText } from "../kit/texts";
 import { useJoin } from "./join";
 import { usePlayTogether } from "./play-together";
 
-export function PartyInviteDialog({ invitation, party, onClose }: { invitation: Invitation | "unavailable"; party: Party | null | undefined; onClose: () => void }) {
+export function PartyInviteDialog({
+  invitation,
+  party,
+  onClose,
+}: {
+  invitation: Invitation | "unavailable";
+  party: Party | null | undefined;
+  onClose: () => void;
+}) {
   const runner = useSocialRunner();
   const together = usePlayTogether();
   const join = useJoin(runner, party, (game) => {
@@ -31,7 +39,12 @@ export function PartyInviteDialog({ invitation, party, onClose }: { invitation: 
   const busy = runner.pending !== null || join.running;
   const handle = handleText(invitation.player);
   return (
-    <ModalDialog title={inviteText(invitation.player, invitation.game)} busy={busy} onClose={onClose} extraClass="dialog-confirm">
+    <ModalDialog
+      title={inviteText(invitation.player, invitation.game)}
+      busy={busy}
+      onClose={onClose}
+      extraClass="dialog-confirm"
+    >
       <p>{`${handle ? `${handle} · ` : ""}${invitation.memberCount} of ${invitation.memberLimit} players.`}</p>
       <AlertLine text={runner.error ?? join.error} />
       <div class="dialog-actions">
@@ -40,12 +53,24 @@ export function PartyInviteDialog({ invitation, party, onClose }: { invitation: 
           class="button"
           disabled={busy}
           onClick={async () => {
-            if (await runner.act("decline", { kind: "decline_party_invitation", invitationId: invitation.id, version: invitation.version })) onClose();
+            if (
+              await runner.act("decline", {
+                kind: "decline_party_invitation",
+                invitationId: invitation.id,
+                version: invitation.version,
+              })
+            )
+              onClose();
           }}
         >
           Decline
         </button>
-        <button type="button" class="button button-primary" disabled={busy} onClick={() => void join.accept(invitation)}>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={busy}
+          onClick={() => void join.accept(invitation)}
+        >
           Join
         </button>
       </div>

@@ -15,9 +15,19 @@ import { PlayTogetherPanel } from "./PlayTogetherPanel";
 
 export const PARTY_POLL_MS = 15_000;
 
-type Confirm = { kind: "leave" } | { kind: "disband" } | { kind: "kick"; member: PartyMember } | { kind: "leader"; member: PartyMember };
+type Confirm =
+  | { kind: "leave" }
+  | { kind: "disband" }
+  | { kind: "kick"; member: PartyMember }
+  | { kind: "leader"; member: PartyMember };
 
-export function PartyPage({ presentation, onPresented }: { presentation: PartyPresentation | null; onPresented: (requestId: string) => void }) {
+export function PartyPage({
+  presentation,
+  onPresented,
+}: {
+  presentation: PartyPresentation | null;
+  onPresented: (requestId: string) => void;
+}) {
   const { social, me, openPlayer } = useSocialPage();
   const send = useSendSocial();
   const runner = useSocialRunner();
@@ -33,7 +43,8 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
   // The daemon's party prompts for this page.
   useEffect(() => {
     if (!presentation || (presentation.sheet !== "invite_friends" && presentation.sheet !== "room")) return;
-    if (presentation.sheet === "invite_friends" && (party === null || open)) together.invite({ gameId: presentation.gameId });
+    if (presentation.sheet === "invite_friends" && (party === null || open))
+      together.invite({ gameId: presentation.gameId });
     onPresented(presentation.requestId);
     void attemptSocial(send, { kind: "party_presented", requestId: presentation.requestId, presented: true });
   }, [presentation?.requestId]);
@@ -54,24 +65,33 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
       confirm.kind === "leave"
         ? {
             title: "Leave the party?",
-            text: leader ? "Leadership passes to the member who joined next." : "You can rejoin if someone invites you again.",
+            text: leader
+              ? "Leadership passes to the member who joined next."
+              : "You can rejoin if someone invites you again.",
             label: "Leave party",
             run: () => runner.act("leave", { kind: "leave_party", ...ref }),
           }
         : confirm.kind === "disband"
-          ? { title: "Disband the party?", text: "Everyone leaves the party and its chat closes.", label: "Disband party", run: () => runner.act("disband", { kind: "disband_party", ...ref }) }
+          ? {
+              title: "Disband the party?",
+              text: "Everyone leaves the party and its chat closes.",
+              label: "Disband party",
+              run: () => runner.act("disband", { kind: "disband_party", ...ref }),
+            }
           : confirm.kind === "kick"
             ? {
                 title: `Remove ${confirm.member.player.displayName} from the party?`,
                 text: "They can rejoin if you invite them again.",
                 label: "Remove from party",
-                run: () => runner.act("kick", { kind: "kick_party_member", ...ref, memberId: confirm.member.player.id }),
+                run: () =>
+                  runner.act("kick", { kind: "kick_party_member", ...ref, memberId: confirm.member.player.id }),
               }
             : {
                 title: `Make ${confirm.member.player.displayName} the leader?`,
                 text: "They’ll pick games and manage the party. You stay in the party.",
                 label: "Make leader",
-                run: () => runner.act("leader", { kind: "transfer_party_leader", ...ref, memberId: confirm.member.player.id }),
+                run: () =>
+                  runner.act("leader", { kind: "transfer_party_leader", ...ref, memberId: confirm.member.player.id }),
               };
     return (
       <ConfirmStep
@@ -97,9 +117,19 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
               <PersonRow
                 key={invitation.id}
                 player={invitation.player}
-                detail={joinDots(inviteText(invitation.player, invitation.game), handleText(invitation.player), `${invitation.memberCount} of ${invitation.memberLimit} players`)}
+                detail={joinDots(
+                  inviteText(invitation.player, invitation.game),
+                  handleText(invitation.player),
+                  `${invitation.memberCount} of ${invitation.memberLimit} players`,
+                )}
               >
-                <button type="button" class="button button-primary" aria-label={`Join ${name}`} disabled={busy || join.running} onClick={() => void join.accept(invitation)}>
+                <button
+                  type="button"
+                  class="button button-primary"
+                  aria-label={`Join ${name}`}
+                  disabled={busy || join.running}
+                  onClick={() => void join.accept(invitation)}
+                >
                   Join
                 </button>
                 <button
@@ -107,7 +137,13 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                   class="button"
                   aria-label={`Decline ${name}’s party invite`}
                   disabled={busy}
-                  onClick={() => void runner.act(`decline:${invitation.id}`, { kind: "decline_party_invitation", invitationId: invitation.id, version: invitation.version })}
+                  onClick={() =>
+                    void runner.act(`decline:${invitation.id}`, {
+                      kind: "decline_party_invitation",
+                      invitationId: invitation.id,
+                      version: invitation.version,
+                    })
+                  }
                 >
                   Decline
                 </button>
@@ -117,7 +153,10 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
         </PeopleSection>
       ) : null}
       {party === null ? (
-        <EmptyState title="You’re not in a party" text="Start a party to chat and play together, or join a friend’s when they invite you.">
+        <EmptyState
+          title="You’re not in a party"
+          text="Start a party to chat and play together, or join a friend’s when they invite you."
+        >
           <button type="button" class="button button-primary" onClick={() => together.invite({ gameId: null })}>
             Invite friends
           </button>
@@ -156,10 +195,20 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                     {member.inActivityGame ? <span class="social-pill">In game</span> : null}
                     {leader && !self ? (
                       <>
-                        <button type="button" class="button button-quiet" disabled={busy} onClick={() => setConfirm({ kind: "leader", member })}>
+                        <button
+                          type="button"
+                          class="button button-quiet"
+                          disabled={busy}
+                          onClick={() => setConfirm({ kind: "leader", member })}
+                        >
                           Make leader
                         </button>
-                        <button type="button" class="button button-quiet" disabled={busy || party.locked} onClick={() => setConfirm({ kind: "kick", member })}>
+                        <button
+                          type="button"
+                          class="button button-quiet"
+                          disabled={busy || party.locked}
+                          onClick={() => setConfirm({ kind: "kick", member })}
+                        >
                           Remove
                         </button>
                       </>
@@ -174,7 +223,13 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                     class="button button-quiet"
                     aria-label={`Withdraw invite to ${invitation.player.displayName}`}
                     disabled={busy}
-                    onClick={() => void runner.act(`withdraw:${invitation.id}`, { kind: "withdraw_party_invitation", invitationId: invitation.id, version: invitation.version })}
+                    onClick={() =>
+                      void runner.act(`withdraw:${invitation.id}`, {
+                        kind: "withdraw_party_invitation",
+                        invitationId: invitation.id,
+                        version: invitation.version,
+                      })
+                    }
                   >
                     Withdraw
                   </button>
@@ -186,11 +241,21 @@ export function PartyPage({ presentation, onPresented }: { presentation: PartyPr
                 type="button"
                 class="button button-primary"
                 disabled={busy || !open}
-                onClick={() => together.invite({ gameId: party.activity?.gameId ?? null, gameTitle: party.activity?.gameTitle ?? null })}
+                onClick={() =>
+                  together.invite({
+                    gameId: party.activity?.gameId ?? null,
+                    gameTitle: party.activity?.gameTitle ?? null,
+                  })
+                }
               >
                 Invite friends
               </button>
-              <button type="button" class="button" disabled={party.locked} onClick={() => setConfirm({ kind: "leave" })}>
+              <button
+                type="button"
+                class="button"
+                disabled={party.locked}
+                onClick={() => setConfirm({ kind: "leave" })}
+              >
                 Leave party
               </button>
               {leader ? (

@@ -21,7 +21,9 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
   const leader = party.leaderId === me;
   const library: Choice[] = snapshot.games.map((game) => ({ id: game.id, title: game.title }));
   const choices: Choice[] =
-    activity && !library.some((game) => game.id === activity.gameId) ? [{ id: activity.gameId, title: activity.gameTitle || "Game" }, ...library] : library;
+    activity && !library.some((game) => game.id === activity.gameId)
+      ? [{ id: activity.gameId, title: activity.gameTitle || "Game" }, ...library]
+      : library;
   const has = (id: string | null | undefined) => id != null && choices.some((choice) => choice.id === id);
   const chosen = has(pick) ? pick : has(activity?.gameId) ? activity!.gameId : (choices[0]?.id ?? null);
   const libraryGame = activity ? snapshot.games.find((game) => game.id === activity.gameId) : undefined;
@@ -56,14 +58,22 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
           <span class="social-quiet">{` ${inGame} of ${party.members.length} in the game`}</span>
         </p>
       ) : (
-        <p class="social-quiet">{leader ? "Pick a game and everyone in the party gets a Join button." : "When your leader picks a game, you can join it from here."}</p>
+        <p class="social-quiet">
+          {leader
+            ? "Pick a game and everyone in the party gets a Join button."
+            : "When your leader picks a game, you can join it from here."}
+        </p>
       )}
       {leader ? (
         <div class="play-controls">
           {choices.length === 0 ? (
             <p class="social-quiet">No games to play together. Games in your library appear here.</p>
           ) : (
-            <select aria-label="Game to play together" value={chosen ?? ""} onChange={(event) => setPick(event.currentTarget.value)}>
+            <select
+              aria-label="Game to play together"
+              value={chosen ?? ""}
+              onChange={(event) => setPick(event.currentTarget.value)}
+            >
               {choices.map((choice) => (
                 <option key={choice.id} value={choice.id}>
                   {choice.title}

@@ -4,7 +4,11 @@ import type { ChannelMessage } from "../../../native/social-records";
 
 export const CHAT_KEPT = 500;
 
-export function mergeChat(held: readonly ChannelMessage[], more: readonly ChannelMessage[], now: number): ChannelMessage[] {
+export function mergeChat(
+  held: readonly ChannelMessage[],
+  more: readonly ChannelMessage[],
+  now: number,
+): ChannelMessage[] {
   const byId = new Map<string, ChannelMessage>();
   for (const message of [...held, ...more]) byId.set(message.id, message);
   return [...byId.values()]

@@ -31,7 +31,11 @@ function activityGame(party: Party | null | undefined): PlayableGame | null {
   return party?.activity ? { id: party.activity.gameId, title: party.activity.gameTitle } : null;
 }
 
-export function useJoin(runner: SocialRunner, party: Party | null | undefined, onJoined: (game: PlayableGame | null) => void = () => undefined): Join {
+export function useJoin(
+  runner: SocialRunner,
+  party: Party | null | undefined,
+  onJoined: (game: PlayableGame | null) => void = () => undefined,
+): Join {
   const together = usePlayTogether();
   const [error, setError] = useState<string | null>(null);
   const [running, setRunning] = useState(false);
@@ -100,7 +104,11 @@ export function useJoin(runner: SocialRunner, party: Party | null | undefined, o
       setError(socialProblemText(result.problem));
     });
 
-  const other: SocialPlayer | null = pending ? (pending.kind === "invitation" ? pending.invitation.player : pending.friend.player) : null;
+  const other: SocialPlayer | null = pending
+    ? pending.kind === "invitation"
+      ? pending.invitation.player
+      : pending.friend.player
+    : null;
   const confirmation =
     pending && other ? (
       <ConfirmStep
@@ -109,7 +117,9 @@ export function useJoin(runner: SocialRunner, party: Party | null | undefined, o
         confirmLabel="Leave and join"
         busy={running}
         onCancel={() => setPending(null)}
-        onConfirm={() => void (pending.kind === "invitation" ? accept(pending.invitation, true) : joinFriend(pending.friend, true))}
+        onConfirm={() =>
+          void (pending.kind === "invitation" ? accept(pending.invitation, true) : joinFriend(pending.friend, true))
+        }
       />
     ) : null;
 

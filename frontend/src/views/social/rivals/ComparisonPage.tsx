@@ -9,9 +9,23 @@ import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
 import { handleText, joinDots, socialProblemText } from "../kit/texts";
 import { lastPlayedText, placeText, playtimeText, rankingLabel, stampsText } from "./rival-texts";
 
-type Read = { phase: "loading" } | { phase: "not_found" } | { phase: "failed"; problem: string } | { phase: "ready"; comparison: Comparison };
+type Read =
+  | { phase: "loading" }
+  | { phase: "not_found" }
+  | { phase: "failed"; problem: string }
+  | { phase: "ready"; comparison: Comparison };
 
-function Side({ who, played, rankings, pick }: { who: string; played: Played; rankings: Ranking[]; pick: "you" | "rival" }) {
+function Side({
+  who,
+  played,
+  rankings,
+  pick,
+}: {
+  who: string;
+  played: Played;
+  rankings: Ranking[];
+  pick: "you" | "rival";
+}) {
   const line = joinDots(playtimeText(played.playtimeSeconds), lastPlayedText(played.lastPlayedAt));
   return (
     <div class="compare-side">
@@ -27,7 +41,15 @@ function Side({ who, played, rankings, pick }: { who: string; played: Played; ra
   );
 }
 
-export function ComparisonPage({ player, inboxRevision, onBack }: { player: SocialPlayer; inboxRevision: number; onBack: () => void }) {
+export function ComparisonPage({
+  player,
+  inboxRevision,
+  onBack,
+}: {
+  player: SocialPlayer;
+  inboxRevision: number;
+  onBack: () => void;
+}) {
   const { navigate } = useShell();
   const send = useSendSocial();
   const shown = useShown();
@@ -39,10 +61,12 @@ export function ComparisonPage({ player, inboxRevision, onBack }: { player: Soci
     const mine = ++reads.current;
     void attemptSocial(send, { kind: "compare_rival", playerId: player.id }).then((result) => {
       if (!shown() || mine !== reads.current) return;
-      if (result.ok && result.reply.kind === "comparison") setRead({ phase: "ready", comparison: result.reply.comparison });
+      if (result.ok && result.reply.kind === "comparison")
+        setRead({ phase: "ready", comparison: result.reply.comparison });
       // Any other reply kind is an answer this page cannot show: it fails like an unconfirmed reply.
       else if (result.ok) setRead({ phase: "failed", problem: "invalid_response" });
-      else setRead(result.problem === "not_found" ? { phase: "not_found" } : { phase: "failed", problem: result.problem });
+      else
+        setRead(result.problem === "not_found" ? { phase: "not_found" } : { phase: "failed", problem: result.problem });
     });
   }, [player.id, retries, inboxRevision]);
 
@@ -76,7 +100,10 @@ export function ComparisonPage({ player, inboxRevision, onBack }: { player: Soci
       </header>
       {read.phase === "loading" ? <p class="social-quiet">Loading your rivalry…</p> : null}
       {read.phase === "not_found" ? (
-        <EmptyState title="You’re not rivals right now" text="The rivalry may have ended. Send a new rival request from their player card.">
+        <EmptyState
+          title="You’re not rivals right now"
+          text="The rivalry may have ended. Send a new rival request from their player card."
+        >
           <button type="button" class="button" onClick={onBack}>
             Go to rivals
           </button>
@@ -104,12 +131,19 @@ export function ComparisonPage({ player, inboxRevision, onBack }: { player: Soci
             <div>
               <h2>{`You vs ${name}`}</h2>
               <p class="person-detail">
-                {joinDots(read.comparison.rival.game?.title ? `Rivals in ${read.comparison.rival.game.title}` : "Rivals", handleText(read.comparison.rival.player))}
+                {joinDots(
+                  read.comparison.rival.game?.title ? `Rivals in ${read.comparison.rival.game.title}` : "Rivals",
+                  handleText(read.comparison.rival.player),
+                )}
               </p>
             </div>
           </div>
           <section class="social-section" aria-label="Games you both play">
-            <h2>{read.comparison.games.length > 0 ? `Games you both play · ${read.comparison.games.length}` : "Games you both play"}</h2>
+            <h2>
+              {read.comparison.games.length > 0
+                ? `Games you both play · ${read.comparison.games.length}`
+                : "Games you both play"}
+            </h2>
             {read.comparison.games.length === 0 ? (
               <EmptyState
                 title="No games in common yet"

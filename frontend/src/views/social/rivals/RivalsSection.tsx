@@ -53,10 +53,22 @@ export function RivalsSection() {
               rival,
               "Wants to be rivals",
               <>
-                <button type="button" class="button button-primary" aria-label={`Accept rival request from ${rival.player.displayName}`} disabled={flying(rival)} onClick={() => void rivals.answer(rival.player.id, "accept")}>
+                <button
+                  type="button"
+                  class="button button-primary"
+                  aria-label={`Accept rival request from ${rival.player.displayName}`}
+                  disabled={flying(rival)}
+                  onClick={() => void rivals.answer(rival.player.id, "accept")}
+                >
                   Accept
                 </button>
-                <button type="button" class="button" aria-label={`Decline rival request from ${rival.player.displayName}`} disabled={flying(rival)} onClick={() => void rivals.answer(rival.player.id, "decline")}>
+                <button
+                  type="button"
+                  class="button"
+                  aria-label={`Decline rival request from ${rival.player.displayName}`}
+                  disabled={flying(rival)}
+                  onClick={() => void rivals.answer(rival.player.id, "decline")}
+                >
                   Decline
                 </button>
               </>,
@@ -66,7 +78,13 @@ export function RivalsSection() {
             row(
               rival,
               "Rival request sent",
-              <button type="button" class="button" aria-label={`Cancel rival request to ${rival.player.displayName}`} disabled={flying(rival)} onClick={() => void rivals.answer(rival.player.id, "cancel")}>
+              <button
+                type="button"
+                class="button"
+                aria-label={`Cancel rival request to ${rival.player.displayName}`}
+                disabled={flying(rival)}
+                onClick={() => void rivals.answer(rival.player.id, "cancel")}
+              >
                 Cancel
               </button>,
             ),
@@ -76,10 +94,22 @@ export function RivalsSection() {
               rival,
               "Rivals",
               <>
-                <button type="button" class="button" aria-label={`Compare with ${rival.player.displayName}`} disabled={flying(rival)} onClick={() => compare(rival.player)}>
+                <button
+                  type="button"
+                  class="button"
+                  aria-label={`Compare with ${rival.player.displayName}`}
+                  disabled={flying(rival)}
+                  onClick={() => compare(rival.player)}
+                >
                   Compare
                 </button>
-                <button type="button" class="button button-quiet" aria-label={`End rivalry with ${rival.player.displayName}`} disabled={flying(rival)} onClick={() => setEnding(rival)}>
+                <button
+                  type="button"
+                  class="button button-quiet"
+                  aria-label={`End rivalry with ${rival.player.displayName}`}
+                  disabled={flying(rival)}
+                  onClick={() => setEnding(rival)}
+                >
                   End
                 </button>
               </>,

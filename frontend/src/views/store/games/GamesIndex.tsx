@@ -52,7 +52,10 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const inDevelopment = useInDevelopment(services, searching);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
   const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
-  const listed = useMemo(() => listedGames(catalogue.items, mods, inDevelopment, filters.search), [catalogue.items, mods, inDevelopment, filters.search]);
+  const listed = useMemo(
+    () => listedGames(catalogue.items, mods, inDevelopment, filters.search),
+    [catalogue.items, mods, inDevelopment, filters.search],
+  );
   const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
   const grid = useGrowingGrid(shown.length, filters);
 
@@ -93,7 +96,12 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         <label class="search-field">
           <Search size={16} aria-hidden="true" />
           <span class="visually-hidden">Search games</span>
-          <input type="search" placeholder="Search games" value={filters.search} onInput={(event) => change({ search: event.currentTarget.value })} />
+          <input
+            type="search"
+            placeholder="Search games"
+            value={filters.search}
+            onInput={(event) => change({ search: event.currentTarget.value })}
+          />
         </label>
         <label class="sort-field">
           <span>Sort by</span>
@@ -105,8 +113,20 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
       </div>
       <div class="index-filters">
         {filters.tag ? <TagChip tag={filters.tag} onRemove={() => change({ tag: "" })} /> : null}
-        <ChipRow label="Platform" all="All platforms" choices={platforms} chosen={filters.platform} onChoose={(platform) => change({ platform })} />
-        <ChipRow label="Price" all="Any price" choices={prices} chosen={filters.price} onChoose={(price) => change({ price })} />
+        <ChipRow
+          label="Platform"
+          all="All platforms"
+          choices={platforms}
+          chosen={filters.platform}
+          onChoose={(platform) => change({ platform })}
+        />
+        <ChipRow
+          label="Price"
+          all="Any price"
+          choices={prices}
+          chosen={filters.price}
+          onChoose={(price) => change({ price })}
+        />
       </div>
       {catalogue.error ? (
         <CatalogueAlert
@@ -116,7 +136,13 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
           onRetry={() => list.load(catalogue.nextCursor)}
         />
       ) : null}
-      <IndexBody store={store} listedCount={listed.length} shownCount={shown.length} filters={filters} onClear={clearAll}>
+      <IndexBody
+        store={store}
+        listedCount={listed.length}
+        shownCount={shown.length}
+        filters={filters}
+        onClear={clearAll}
+      >
         <div class="game-grid">
           {shown.slice(0, grid.drawn).map((game, index) => (
             <GameCard key={game.id} game={game} onOpen={() => open(index)} />
@@ -126,7 +152,12 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
       </IndexBody>
       {catalogue.nextCursor !== null && listed.length > 0 ? (
         <div class="load-more">
-          <button type="button" class="button" disabled={catalogue.loading || !connected} onClick={() => list.load(catalogue.nextCursor)}>
+          <button
+            type="button"
+            class="button"
+            disabled={catalogue.loading || !connected}
+            onClick={() => list.load(catalogue.nextCursor)}
+          >
             {catalogue.loading ? "Loading more…" : "Load more games"}
           </button>
         </div>
@@ -179,7 +210,13 @@ function ChipRow({ label, all, choices, chosen, onChoose }: ChipRowProps) {
   return (
     <div class="chip-row" role="group" aria-label={label}>
       {[{ id: "", label: all }, ...choices].map((choice) => (
-        <button type="button" key={choice.id} class="filter-chip" aria-pressed={chosen === choice.id} onClick={() => onChoose(choice.id)}>
+        <button
+          type="button"
+          key={choice.id}
+          class="filter-chip"
+          aria-pressed={chosen === choice.id}
+          onClick={() => onChoose(choice.id)}
+        >
           {choice.label}
         </button>
       ))}
@@ -198,4 +235,3 @@ function TagChip({ tag, onRemove }: { tag: string; onRemove(): void }) {
     </span>
   );
 }
-

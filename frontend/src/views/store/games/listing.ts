@@ -50,7 +50,12 @@ export const PRICE_FILTERS: readonly PriceFilter[] = [
 export const isSearching = (filters: Pick<IndexFilters, "search">) => filters.search.trim() !== "";
 
 /** The catalogue list with the mod cards, and while searching the in-development games too, newest first. */
-export function listedGames(catalogue: readonly Game[], modCards: readonly Game[], inDevelopment: readonly Game[], search: string): Game[] {
+export function listedGames(
+  catalogue: readonly Game[],
+  modCards: readonly Game[],
+  inDevelopment: readonly Game[],
+  search: string,
+): Game[] {
   const listed = [...catalogue.filter((game) => game.inDevelopment !== true), ...modCards];
   if (search.trim() === "") return listed;
   const known = new Set(listed.map((game) => game.id));
@@ -126,7 +131,12 @@ export function noMatchTexts(filters: IndexFilters): EmptyTexts {
 export function indexOpenContext(filters: IndexFilters, position: number): StoreContext {
   if (isSearching(filters)) return storeContext("search", null, position);
   if (filters.tag !== "") return storeContext("tag", `tag:${filters.tag}`, position);
-  const list = filters.price !== "" ? `price:${filters.price}` : filters.platform !== "" ? `platform:${filters.platform}` : `sort:${filters.sort}`;
+  const list =
+    filters.price !== ""
+      ? `price:${filters.price}`
+      : filters.platform !== ""
+        ? `platform:${filters.platform}`
+        : `sort:${filters.sort}`;
   return storeContext("browse", list, position);
 }
 

@@ -19,7 +19,12 @@ export function CategoryTiles({ categories, onBrowse }: { categories: readonly C
       <SectionHeading title="Browse by category" />
       <div class="tile-grid">
         {categories.map((category) => (
-          <button type="button" class="card-button category-tile" key={category.tag} onClick={() => onBrowse({ tag: category.tag })}>
+          <button
+            type="button"
+            class="card-button category-tile"
+            key={category.tag}
+            onClick={() => onBrowse({ tag: category.tag })}
+          >
             <span class="category-art" data-count={category.art.length} aria-hidden="true">
               {category.art.map((path) => (
                 <PathImage key={path} path={path} />
@@ -33,7 +38,15 @@ export function CategoryTiles({ categories, onBrowse }: { categories: readonly C
   );
 }
 
-export function UnderTen({ games, wiring, onBrowse }: { games: readonly Slot[]; wiring: HomeWiring; onBrowse: Browse }) {
+export function UnderTen({
+  games,
+  wiring,
+  onBrowse,
+}: {
+  games: readonly Slot[];
+  wiring: HomeWiring;
+  onBrowse: Browse;
+}) {
   if (games.length === 0) return null;
   const pills = (
     <span class="pill-links">
@@ -56,7 +69,12 @@ export function PlatformTiles({ listed, onBrowse }: { listed: readonly Slot[]; o
       <SectionHeading title="Browse by platform" />
       <div class="tile-grid platform-grid">
         {tiles.map((tile) => (
-          <button type="button" class="card-button platform-tile" key={tile.id} onClick={() => onBrowse({ platform: tile.id })}>
+          <button
+            type="button"
+            class="card-button platform-tile"
+            key={tile.id}
+            onClick={() => onBrowse({ platform: tile.id })}
+          >
             <span class="platform-label">{tile.label}</span>
             <span class="platform-count">{gamesCount(tile.count)}</span>
           </button>

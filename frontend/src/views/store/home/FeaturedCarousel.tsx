@@ -35,7 +35,10 @@ export function FeaturedCarousel({ capsule, badges, wiring }: Props) {
         else if (event.key === "ArrowRight") turn(1);
       }}
       onWheel={(event) => {
-        const step = gesture.feed({ deltaX: event.deltaX, deltaY: event.deltaY, shiftKey: event.shiftKey, at: event.timeStamp }, count);
+        const step = gesture.feed(
+          { deltaX: event.deltaX, deltaY: event.deltaY, shiftKey: event.shiftKey, at: event.timeStamp },
+          count,
+        );
         if (step !== 0) turn(step);
       }}
     >
@@ -103,9 +106,7 @@ function Capsule({ slot, badge, place, watch, onChoose }: CapsuleProps) {
       onClick={onChoose}
       ref={watch}
     >
-      <span class="capsule-media">
-        {preview ? <PathImage path={preview} /> : <ArtSlot game={game} slot="hero" />}
-      </span>
+      <span class="capsule-media">{preview ? <PathImage path={preview} /> : <ArtSlot game={game} slot="hero" />}</span>
       <span class="capsule-body">
         <span class="capsule-title">{game.title}</span>
         <TagChips tags={game.tags} limit={4} />

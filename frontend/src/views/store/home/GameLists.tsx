@@ -22,7 +22,8 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
   const tab = tabs[selected] ?? tabs[0];
   const [previewed, setPreviewed] = useState<Game | null>(null);
   if (!tab) return null;
-  const preview = previewed && tab.games.some((slot) => slot.game.id === previewed.id) ? previewed : (tab.games[0]?.game ?? null);
+  const preview =
+    previewed && tab.games.some((slot) => slot.game.id === previewed.id) ? previewed : (tab.games[0]?.game ?? null);
   const list = `shelf:${tab.id}`;
 
   return (
@@ -79,7 +80,15 @@ function ListRow({ game, watch, onPreview, onOpen }: RowProps) {
   const released = releaseDateText(game.releaseDate ?? game.publishedAt);
   const note = availabilityText(game, device);
   return (
-    <button type="button" class="plain-button list-row" aria-label={`View ${game.title}`} ref={watch} onMouseEnter={onPreview} onFocus={onPreview} onClick={onOpen}>
+    <button
+      type="button"
+      class="plain-button list-row"
+      aria-label={`View ${game.title}`}
+      ref={watch}
+      onMouseEnter={onPreview}
+      onFocus={onPreview}
+      onClick={onOpen}
+    >
       <ArtSlot game={game} slot="wide" class="list-row-art" />
       <span class="list-row-text">
         <span class="list-row-title">{game.title}</span>
@@ -99,7 +108,11 @@ function Preview({ game }: { game: Game }) {
       <h3>{game.title}</h3>
       <TagChips tags={game.tags} limit={6} />
       <span class="list-preview-shots">
-        {shots.length > 0 ? shots.map((path) => <PathImage key={path} path={path} />) : <ArtSlot game={game} slot="any" />}
+        {shots.length > 0 ? (
+          shots.map((path) => <PathImage key={path} path={path} />)
+        ) : (
+          <ArtSlot game={game} slot="any" />
+        )}
       </span>
     </aside>
   );

@@ -50,7 +50,8 @@ export function HomeView({ store }: { store: StoreState }) {
   const onBrowse = (params: RouteParams = {}) => navigate("discover", params);
   const onLibrary = hasView("library") ? () => navigate("library") : undefined;
   const onDiscover = hasView("queue")
-    ? () => (player ? navigate("queue") : shell.requestSignIn({ title: QUEUE_SIGN_IN_TITLE, then: () => navigate("queue") }))
+    ? () =>
+        player ? navigate("queue") : shell.requestSignIn({ title: QUEUE_SIGN_IN_TITLE, then: () => navigate("queue") })
     : undefined;
   const settled = connected && (frontPage.page !== null || frontPage.failed);
   const libraryLink = onLibrary ? <LinkButton onClick={onLibrary}>Library</LinkButton> : undefined;
@@ -58,7 +59,9 @@ export function HomeView({ store }: { store: StoreState }) {
 
   return (
     <div class="store-home">
-      {settled && layout.heroes.length > 0 ? <DiscoveryHero heroes={layout.heroes} wiring={wiring} mods={heroMods.mods} /> : null}
+      {settled && layout.heroes.length > 0 ? (
+        <DiscoveryHero heroes={layout.heroes} wiring={wiring} mods={heroMods.mods} />
+      ) : null}
       {!page && catalogue.error ? (
         <CatalogueAlert
           title="The games couldn’t load."
@@ -67,12 +70,22 @@ export function HomeView({ store }: { store: StoreState }) {
           onRetry={() => list.load(catalogue.nextCursor)}
         />
       ) : null}
-      {settled ? <SlotRow title="Continue playing" list="shelf:continue" slots={layout.continuePlaying} wiring={wiring} action={libraryLink} /> : null}
+      {settled ? (
+        <SlotRow
+          title="Continue playing"
+          list="shelf:continue"
+          slots={layout.continuePlaying}
+          wiring={wiring}
+          action={libraryLink}
+        />
+      ) : null}
       <StateLine store={store} layout={layout} settled={settled} frontPageAbsent={!page} onBrowse={() => onBrowse()} />
       {settled ? (
         <>
           {!layout.showcase ? <ListsOrGrid layout={layout} wiring={wiring} onBrowse={onBrowse} /> : null}
-          {layout.showcase ? <FeaturedCarousel capsule={layout.capsule} badges={layout.badges} wiring={wiring} /> : null}
+          {layout.showcase ? (
+            <FeaturedCarousel capsule={layout.capsule} badges={layout.badges} wiring={wiring} />
+          ) : null}
           <JamBand onJam={(slug) => navigate("upcoming", { game: slug })} />
           <SlotRow
             title="Discounts and events"
@@ -83,7 +96,9 @@ export function HomeView({ store }: { store: StoreState }) {
             wide
             action={<LinkButton onClick={() => onBrowse({ filter: "specials" })}>See more</LinkButton>}
           />
-          {onDiscover && layout.all.length > 0 ? <DiscoveryBand signedIn={player !== null} onStart={onDiscover} /> : null}
+          {onDiscover && layout.all.length > 0 ? (
+            <DiscoveryBand signedIn={player !== null} onStart={onDiscover} />
+          ) : null}
           {layout.tagBlocks.map((block) => (
             <SlotRow
               key={block.key}
@@ -125,13 +140,18 @@ export function HomeView({ store }: { store: StoreState }) {
             <SlotRow
               title="Jump back in"
               list="shelf:recent"
-              slots={recentlyViewed(recent, [...catalogue.items, ...shelves.deals, ...shelves.underTen]).map((game): Slot => ({ game, row: null }))}
+              slots={recentlyViewed(recent, [...catalogue.items, ...shelves.deals, ...shelves.underTen]).map(
+                (game): Slot => ({ game, row: null }),
+              )}
               wiring={wiring}
               action={libraryLink}
             />
           ) : null}
           {layout.all.length > 0 && hasView("ideas") ? (
-            <IdeasRow onIdea={(game) => navigate("ideas", { game })} onPostIdea={() => navigate("ideas", { filter: "post" })} />
+            <IdeasRow
+              onIdea={(game) => navigate("ideas", { game })}
+              onPostIdea={() => navigate("ideas", { filter: "post" })}
+            />
           ) : null}
         </>
       ) : null}
@@ -142,8 +162,17 @@ export function HomeView({ store }: { store: StoreState }) {
 
 const MOD_SLOTS: readonly Slot[] = MOD_CARDS.map((game) => ({ game, row: null }));
 
-function ListsOrGrid({ layout, wiring, onBrowse }: { layout: HomeLayout; wiring: HomeWiring; onBrowse: (params?: RouteParams) => void }) {
-  if (layout.tabs.length > 0) return <GameLists tabs={layout.tabs} wiring={wiring} onBrowse={(filter) => onBrowse(filter ? { filter } : {})} />;
+function ListsOrGrid({
+  layout,
+  wiring,
+  onBrowse,
+}: {
+  layout: HomeLayout;
+  wiring: HomeWiring;
+  onBrowse: (params?: RouteParams) => void;
+}) {
+  if (layout.tabs.length > 0)
+    return <GameLists tabs={layout.tabs} wiring={wiring} onBrowse={(filter) => onBrowse(filter ? { filter } : {})} />;
   if (layout.all.length === 0) return null;
   return (
     <SlotRow
@@ -171,14 +200,18 @@ function StateLine({ store, layout, settled, frontPageAbsent, onBrowse }: StateL
     const quiet = !catalogue.error && !catalogue.loading;
     if (quiet && layout.all.length === 0 && layout.continuePlaying.length === 0) {
       return (
-        <StoreState title="The next good find is on its way." body="Check back for new games from the Orlume community.">
+        <StoreState
+          title="The next good find is on its way."
+          body="Check back for new games from the Orlume community."
+        >
           <LinkButton onClick={onBrowse}>Browse the catalog</LinkButton>
         </StoreState>
       );
     }
     if (!frontPageAbsent) return null;
     if (catalogue.loading && catalogue.items.length === 0) return <GamesSkeleton />;
-    if (quiet && catalogue.items.length === 0) return <StoreState title="No games yet" body="New games appear here as soon as they’re published." />;
+    if (quiet && catalogue.items.length === 0)
+      return <StoreState title="No games yet" body="New games appear here as soon as they’re published." />;
     return null;
   }
   if (connection === "connected" || connection === "connecting") return <GamesSkeleton />;

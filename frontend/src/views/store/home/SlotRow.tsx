@@ -21,7 +21,13 @@ export function SlotRow({ title, list, slots, wiring, action, perView, wide }: P
   return (
     <CarouselRow title={title} action={action} perView={perView}>
       {slots.map((slot, index) => (
-        <GameCard key={slot.game.id} game={slot.game} wide={wide} watch={wiring.watch(slot, list)} onOpen={() => wiring.open(list, slots, index)} />
+        <GameCard
+          key={slot.game.id}
+          game={slot.game}
+          wide={wide}
+          watch={wiring.watch(slot, list)}
+          onOpen={() => wiring.open(list, slots, index)}
+        />
       ))}
     </CarouselRow>
   );

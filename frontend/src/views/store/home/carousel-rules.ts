@@ -62,7 +62,9 @@ const PLATFORM_ORDER: readonly { id: string; label: string }[] = [
 
 /** How many listed games each platform carries, platforms without games left out. */
 export function platformTiles(platformsOfGames: readonly (readonly string[])[]): PlatformTile[] {
-  return PLATFORM_ORDER.map(({ id, label }) => ({ id, label, count: platformsOfGames.filter((platforms) => platforms.includes(id)).length })).filter(
-    (tile) => tile.count > 0,
-  );
+  return PLATFORM_ORDER.map(({ id, label }) => ({
+    id,
+    label,
+    count: platformsOfGames.filter((platforms) => platforms.includes(id)).length,
+  })).filter((tile) => tile.count > 0);
 }

@@ -92,8 +92,15 @@ const dedupe = (slots: readonly Slot[]) => uniqueById(slots, (slot) => slot.game
 const slotsOf = (games: readonly Game[], row: string | null): Slot[] => games.map((game) => ({ game, row }));
 const withArt = (row: FrontPageRow) => slotsOf(row.items.filter(hasArt), row.key);
 const notUpcoming = (slot: Slot) => slot.game.upcoming !== true;
-const cardGames = (games: readonly Game[]) => dedupe(slotsOf(games.filter((game) => hasArt(game) && !isModCard(game)), null));
-const homeReady = (games: readonly Game[]) => cardGames(games).filter((slot) => notUpcoming(slot) && isHomeEligible(slot.game));
+const cardGames = (games: readonly Game[]) =>
+  dedupe(
+    slotsOf(
+      games.filter((game) => hasArt(game) && !isModCard(game)),
+      null,
+    ),
+  );
+const homeReady = (games: readonly Game[]) =>
+  cardGames(games).filter((slot) => notUpcoming(slot) && isHomeEligible(slot.game));
 
 /** The front page to lay out: none when it failed or every row is empty. */
 export function usableFrontPage(page: FrontPage | null, failed: boolean): FrontPage | null {
@@ -113,7 +120,10 @@ export function computeHomeLayout(inputs: HomeInputs): HomeLayout {
   const continueRow = rows.find((row) => row.kind === "continue_playing");
 
   const featured = featuredRow ? withArt(featuredRow) : [];
-  const frontGames = dedupe([...featured, ...rows.filter((row) => row !== featuredRow && row !== continueRow).flatMap(withArt)]);
+  const frontGames = dedupe([
+    ...featured,
+    ...rows.filter((row) => row !== featuredRow && row !== continueRow).flatMap(withArt),
+  ]);
   const catalogueEligible = homeReady(catalogue);
   const base = page ? frontGames : cardGames(catalogue).filter(notUpcoming);
   const all = dedupe([...base, ...catalogueEligible]);
@@ -197,11 +207,19 @@ function categoryCandidates(all: readonly Slot[], rows: readonly FrontPageRow[])
   };
   const vocabulary = new Map(CATEGORY_VOCABULARY.map((label) => [tagSlug(label), label]));
   const fromVocabulary = [...vocabulary.keys()].filter((slug) => tagged.has(slug) || rowGames(slug).length > 0);
-  const others = [...tagged.entries()].filter(([slug, entry]) => !vocabulary.has(slug) && entry.games.length >= 2).map(([slug]) => slug);
+  const others = [...tagged.entries()]
+    .filter(([slug, entry]) => !vocabulary.has(slug) && entry.games.length >= 2)
+    .map(([slug]) => slug);
   return [...fromVocabulary, ...others].map((slug) => {
     const entry = tagged.get(slug);
     const tag = entry?.tag ?? slug;
-    return { key: slug, tag, label: vocabulary.get(slug) ?? tagLabel(tag), rowGames: rowGames(slug), tagged: entry?.games ?? [] };
+    return {
+      key: slug,
+      tag,
+      label: vocabulary.get(slug) ?? tagLabel(tag),
+      rowGames: rowGames(slug),
+      tagged: entry?.games ?? [],
+    };
   });
 }
 

@@ -6,7 +6,10 @@ import { useModPlay } from "../../mods/use-mod-play";
 import type { HeroMods } from "./DiscoveryHero";
 
 /** Without the mods page there is nothing to offer: `mods` is then absent. */
-export function useHeroMods(onMod: ((slug: string) => void) | undefined): { mods?: HeroMods; dialogView: JSX.Element | null } {
+export function useHeroMods(onMod: ((slug: string) => void) | undefined): {
+  mods?: HeroMods;
+  dialogView: JSX.Element | null;
+} {
   const play = useModPlay();
   if (!onMod) return { dialogView: null };
   const mods: HeroMods = {

@@ -15,7 +15,12 @@ export interface CatalogueListState {
   readonly error: string | null;
 }
 
-export const EMPTY_LIST: CatalogueListState = Object.freeze({ items: [], nextCursor: null, loading: false, error: null });
+export const EMPTY_LIST: CatalogueListState = Object.freeze({
+  items: [],
+  nextCursor: null,
+  loading: false,
+  error: null,
+});
 
 export interface CatalogueListSource {
   read(cursor: string | null): Promise<CatalogPage>;

@@ -32,7 +32,8 @@ export function DiscoveryQueuePage() {
     if (!connected) return;
     let live = true;
     client.catalog().then(
-      (page) => live && setState({ ...INITIAL_QUEUE, candidates: discoveryCandidates(page.items, services.device.platform) }),
+      (page) =>
+        live && setState({ ...INITIAL_QUEUE, candidates: discoveryCandidates(page.items, services.device.platform) }),
       () => live && setState({ ...INITIAL_QUEUE, candidates: [] }),
     );
     return () => {
@@ -79,7 +80,10 @@ export function DiscoveryQueuePage() {
   if (games.length === 0) {
     return (
       <div class="discovery-queue">
-        <StoreState title="Your discovery queue" body="There are no games to discover yet. New games appear here as soon as they’re published.">
+        <StoreState
+          title="Your discovery queue"
+          body="There are no games to discover yet. New games appear here as soon as they’re published."
+        >
           {browse}
         </StoreState>
       </div>
@@ -88,7 +92,10 @@ export function DiscoveryQueuePage() {
   if (!shown) {
     return (
       <div class="discovery-queue">
-        <StoreState title="You’ve seen your whole queue" body="Save games you like and they wait for you in your Library.">
+        <StoreState
+          title="You’ve seen your whole queue"
+          body="Save games you like and they wait for you in your Library."
+        >
           <button type="button" class="button button-primary" onClick={() => setState((now) => moveTo(now, 0))}>
             Start over
           </button>
@@ -119,7 +126,14 @@ export function DiscoveryQueuePage() {
         <p class="queue-position" aria-live="polite">
           {positionText(index, games.length)}
         </p>
-        <div class="queue-progress" role="progressbar" aria-label="Queue progress" aria-valuemin={0} aria-valuemax={games.length} aria-valuenow={index + 1}>
+        <div
+          class="queue-progress"
+          role="progressbar"
+          aria-label="Queue progress"
+          aria-valuemin={0}
+          aria-valuemax={games.length}
+          aria-valuenow={index + 1}
+        >
           <span style={{ width: `${((index + 1) / games.length) * 100}%` }} />
         </div>
       </header>
@@ -152,7 +166,13 @@ export function DiscoveryQueuePage() {
         </div>
       </article>
       <div class="queue-controls">
-        <button type="button" class="button" aria-label="Back to the previous game" disabled={index === 0} onClick={() => setState((now) => moveTo(now, now.index - 1))}>
+        <button
+          type="button"
+          class="button"
+          aria-label="Back to the previous game"
+          disabled={index === 0}
+          onClick={() => setState((now) => moveTo(now, now.index - 1))}
+        >
           <ChevronLeft size={16} aria-hidden="true" />
           Back
         </button>

@@ -16,7 +16,8 @@ export function JamPage({ slug }: { slug: string }) {
   const jam = findJam(slug);
   useEffect(() => window.scrollTo({ top: 0, behavior: "instant" }), [slug]);
   const backToJams = () => shell.navigate("upcoming", { filter: "jams" });
-  const openWebsite = (destination: Json) => client.openWebsite(destination).catch((error: unknown) => shell.showError(displayMessage(error)));
+  const openWebsite = (destination: Json) =>
+    client.openWebsite(destination).catch((error: unknown) => shell.showError(displayMessage(error)));
 
   if (!jam) {
     return (

@@ -54,7 +54,12 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
           <button type="button" class="nav-link" aria-pressed={tab === "jams"} onClick={() => choose("jams")}>
             Game jams
           </button>
-          <button type="button" class="nav-link" aria-pressed={tab === "development"} onClick={() => choose("development")}>
+          <button
+            type="button"
+            class="nav-link"
+            aria-pressed={tab === "development"}
+            onClick={() => choose("development")}
+          >
             In development
           </button>
         </nav>
@@ -65,7 +70,12 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
         {jams.length > 0 ? (
           <div class="jam-grid">
             {jams.map((jam) => (
-              <JamCard key={jam.slug} jam={jam} now={now} onOpen={() => shell.navigate("upcoming", { game: jam.slug })} />
+              <JamCard
+                key={jam.slug}
+                jam={jam}
+                now={now}
+                onOpen={() => shell.navigate("upcoming", { game: jam.slug })}
+              />
             ))}
           </div>
         ) : (

@@ -9,7 +9,10 @@ const QUARTER_SUFFIX = /-Q([1-4])$/;
 /** The release date in milliseconds, a quarter read as its first month; null when it does not parse. */
 export function releaseTime(value: string | null | undefined): number | null {
   if (!value) return null;
-  const text = value.replace(QUARTER_SUFFIX, (_match, quarter: string) => `-${String((Number(quarter) - 1) * 3 + 1).padStart(2, "0")}`);
+  const text = value.replace(
+    QUARTER_SUFFIX,
+    (_match, quarter: string) => `-${String((Number(quarter) - 1) * 3 + 1).padStart(2, "0")}`,
+  );
   const time = Date.parse(text);
   return Number.isFinite(time) ? time : null;
 }

@@ -21,12 +21,20 @@ export const DEFAULT_BASICS: readonly string[] = [
   "Be kind in the comments. Give constructive feedback, and play others’ games!",
 ];
 
-export const JAM_FORMAT_TEXT = "A weekly game jam: build a game in a week, upload it, and players play it on Orlume Games.";
+export const JAM_FORMAT_TEXT =
+  "A weekly game jam: build a game in a week, upload it, and players play it on Orlume Games.";
 
 const PRIZE_250 = "The winner gets $250 in Orlume Engine credits.";
 const PRIZE_100 = "The winner gets $100 in Orlume Engine credits.";
 
-function jam(slug: string, theme: string, startsAt: string, closesAt: string, prize: string, basics?: readonly string[]): Jam {
+function jam(
+  slug: string,
+  theme: string,
+  startsAt: string,
+  closesAt: string,
+  prize: string,
+  basics?: readonly string[],
+): Jam {
   return {
     slug,
     title: `Orlume Games Jam: ${theme}`,
@@ -41,7 +49,9 @@ function jam(slug: string, theme: string, startsAt: string, closesAt: string, pr
 }
 
 const PARTY_BASICS = DEFAULT_BASICS.map((rule, index) =>
-  index === 1 ? "Start from our party game template and make it your own. Everything you add or change must be made during the jam." : rule,
+  index === 1
+    ? "Start from our party game template and make it your own. Everything you add or change must be made during the jam."
+    : rule,
 );
 
 export const JAMS: readonly Jam[] = [

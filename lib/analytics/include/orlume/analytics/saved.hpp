@@ -16,7 +16,7 @@ inline constexpr std::string_view STATE_FILE_NAME = "product-analytics.json";
 
 struct Saved {
   std::vector<std::string> opted_out{};  // ascending, no repeats
-  std::string installation{};          // the anonymous id; empty when none is drawn
+  std::string installation{};            // the anonymous id; empty when none is drawn
   std::string app_version{};
   std::int64_t day_started = 0;  // Unix second at which the 24-hour window began
   std::uint32_t day_events = 0;

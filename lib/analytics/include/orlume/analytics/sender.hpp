@@ -40,7 +40,8 @@ class SteadySleeper final : public Sleeper {
   async::awaitable<void> sleep(std::chrono::milliseconds duration, Pause why) override;
 };
 
-[[nodiscard]] Result<std::string, json::WriteError> batch_body(const Batch& batch, std::string_view project_key);
+[[nodiscard]] Result<std::string, json::WriteError> batch_body(const Batch& batch,
+                                                               std::string_view project_key);
 
 struct Delivery {
   SenderSettings settings;

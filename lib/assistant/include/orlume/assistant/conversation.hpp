@@ -19,8 +19,9 @@ namespace orlume::auth::assistant {
 enum class ToolStatus : std::uint8_t { running, done, error };
 
 constexpr auto describe(json::tag<ToolStatus>) {
-  return json::enumeration<ToolStatus>("ToolStatus", json::lenient, json::named(ToolStatus::running, "running"),
-                                       json::named(ToolStatus::done, "done"), json::named(ToolStatus::error, "error"));
+  return json::enumeration<ToolStatus>(
+      "ToolStatus", json::lenient, json::named(ToolStatus::running, "running"),
+      json::named(ToolStatus::done, "done"), json::named(ToolStatus::error, "error"));
 }
 
 enum class Outcome : std::uint8_t { answered, refused };
@@ -90,7 +91,8 @@ struct Block : std::variant<block::Games, block::Items, block::Create> {
 
 constexpr auto describe(json::tag<Block>) {
   return json::internally_tagged<Block>("Block", "kind", json::lenient, json::kind<block::Games>("games"),
-                                        json::kind<block::Items>("items"), json::kind<block::Create>("create"));
+                                        json::kind<block::Items>("items"),
+                                        json::kind<block::Create>("create"));
 }
 
 // The answer of a turn. Each action is any JSON value, carried unchanged.
@@ -120,7 +122,8 @@ struct Turn {
 constexpr auto describe(json::tag<Turn>) {
   return json::record<Turn>("Turn", json::lenient, json::member("threadId", &Turn::thread_id),
                             json::member("turnId", &Turn::turn_id), json::member("message", &Turn::message),
-                            json::member("createdAt", &Turn::created_at), json::member("reply", &Turn::reply));
+                            json::member("createdAt", &Turn::created_at),
+                            json::member("reply", &Turn::reply));
 }
 
 struct Thread {

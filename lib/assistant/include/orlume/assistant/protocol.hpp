@@ -69,7 +69,8 @@ constexpr auto describe(json::tag<AssistantEvent>) {
                                       json::member("event", &AssistantEvent::event));
 }
 
-using AssistantRejected = protocol::ProblemReply<"assistant_rejected", "AssistantRejected", auth::assistant::Problem>;
+using AssistantRejected =
+    protocol::ProblemReply<"assistant_rejected", "AssistantRejected", auth::assistant::Problem>;
 
 }  // namespace response
 

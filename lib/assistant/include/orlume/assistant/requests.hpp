@@ -34,9 +34,10 @@ constexpr auto describe(json::tag<Problem>) {
   return json::enumeration<P>(
       "Problem", json::lenient, json::named(P::sign_in_required, "sign_in_required"),
       json::named(P::unavailable, "unavailable"), json::named(P::invalid_request, "invalid_request"),
-      json::named(P::invalid_response, "invalid_response"), json::named(P::consent_required, "consent_required"),
-      json::named(P::age_restricted, "age_restricted"), json::named(P::social_restricted, "social_restricted"),
-      json::named(P::not_found, "not_found"), json::named(P::rate_limited, "rate_limited"),
+      json::named(P::invalid_response, "invalid_response"),
+      json::named(P::consent_required, "consent_required"), json::named(P::age_restricted, "age_restricted"),
+      json::named(P::social_restricted, "social_restricted"), json::named(P::not_found, "not_found"),
+      json::named(P::rate_limited, "rate_limited"),
       json::named(P::assistant_unavailable, "assistant_unavailable"), json::named(P::daily_cap, "daily_cap"),
       json::named(P::environment_budget, "environment_budget"));
 }
@@ -86,11 +87,12 @@ struct Status {
 };
 
 constexpr auto describe(json::tag<Status>) {
-  return json::record<Status>("Status", json::lenient, json::member("playerId", &Status::player_id),
-                              json::member("available", &Status::available),
-                              json::member("unavailableReason", &Status::unavailable_reason, json::absent_as_null),
-                              json::member("consentVersion", &Status::consent_version),
-                              json::member("consented", &Status::consented));
+  return json::record<Status>(
+      "Status", json::lenient, json::member("playerId", &Status::player_id),
+      json::member("available", &Status::available),
+      json::member("unavailableReason", &Status::unavailable_reason, json::absent_as_null),
+      json::member("consentVersion", &Status::consent_version),
+      json::member("consented", &Status::consented));
 }
 
 struct Thread {
@@ -119,7 +121,8 @@ struct Reply : std::variant<reply::Status, reply::Thread, reply::Cleared> {
 
 constexpr auto describe(json::tag<Reply>) {
   return json::internally_tagged<Reply>("Reply", "kind", json::lenient, json::kind<reply::Status>("status"),
-                                        json::kind<reply::Thread>("thread"), json::kind<reply::Cleared>("cleared"));
+                                        json::kind<reply::Thread>("thread"),
+                                        json::kind<reply::Cleared>("cleared"));
 }
 
 // Where in the page a turn was asked from; only the members present are written, {} with none.
@@ -146,11 +149,12 @@ struct TurnRequest {
 };
 
 constexpr auto describe(json::tag<TurnRequest>) {
-  return json::record<TurnRequest>("TurnRequest", json::strict, json::member("message", &TurnRequest::message),
-                                   json::member("threadId", &TurnRequest::thread_id, json::left_out_when_absent),
-                                   json::member("consentVersion", &TurnRequest::consent_version),
-                                   json::member("context", &TurnRequest::context, json::defaulted),
-                                   json::member("key", &TurnRequest::key));
+  return json::record<TurnRequest>(
+      "TurnRequest", json::strict, json::member("message", &TurnRequest::message),
+      json::member("threadId", &TurnRequest::thread_id, json::left_out_when_absent),
+      json::member("consentVersion", &TurnRequest::consent_version),
+      json::member("context", &TurnRequest::context, json::defaulted),
+      json::member("key", &TurnRequest::key));
 }
 
 }  // namespace orlume::auth::assistant

@@ -45,8 +45,9 @@ struct Tool {
 };
 
 constexpr auto describe(json::tag<Tool>) {
-  return json::record<Tool>("Tool", json::lenient, json::member("id", &Tool::id), json::member("name", &Tool::name),
-                            json::member("status", &Tool::status), json::member("label", &Tool::label));
+  return json::record<Tool>("Tool", json::lenient, json::member("id", &Tool::id),
+                            json::member("name", &Tool::name), json::member("status", &Tool::status),
+                            json::member("label", &Tool::label));
 }
 
 struct Blocks {
@@ -88,16 +89,17 @@ constexpr auto describe(json::tag<Error>) {
 
 }  // namespace event
 
-struct TurnEvent : std::variant<event::Start, event::Text, event::Tool, event::Blocks, event::Action, event::Done,
-                                event::Error> {
+struct TurnEvent : std::variant<event::Start, event::Text, event::Tool, event::Blocks, event::Action,
+                                event::Done, event::Error> {
   using variant::variant;
 };
 
 constexpr auto describe(json::tag<TurnEvent>) {
   return json::internally_tagged<TurnEvent>(
       "TurnEvent", "type", json::lenient, json::kind<event::Start>("start"), json::kind<event::Text>("text"),
-      json::kind<event::Tool>("tool"), json::kind<event::Blocks>("blocks"), json::kind<event::Action>("action"),
-      json::kind<event::Done>("done"), json::kind<event::Error>("error"));
+      json::kind<event::Tool>("tool"), json::kind<event::Blocks>("blocks"),
+      json::kind<event::Action>("action"), json::kind<event::Done>("done"),
+      json::kind<event::Error>("error"));
 }
 
 // "done" and "error" end the turn: nothing after them is read.

@@ -42,9 +42,10 @@ constexpr auto describe(json::tag<Status>) {
   using enum Status;
   return json::enumeration<Status>("auth::Status", json::lenient, json::named(signed_out, "signed_out"),
                                    json::named(restoring, "restoring"), json::named(signing_in, "signing_in"),
-                                   json::named(signed_in, "signed_in"), json::named(signing_out, "signing_out"),
-                                   json::named(sign_out_failed, "sign_out_failed"), json::named(error, "error"),
-                                   json::named(rate_limited, "rate_limited"));
+                                   json::named(signed_in, "signed_in"),
+                                   json::named(signing_out, "signing_out"),
+                                   json::named(sign_out_failed, "sign_out_failed"),
+                                   json::named(error, "error"), json::named(rate_limited, "rate_limited"));
 }
 
 constexpr auto describe(json::tag<Player>) {
@@ -53,11 +54,12 @@ constexpr auto describe(json::tag<Player>) {
 }
 
 constexpr auto describe(json::tag<Account>) {
-  return json::record<Account>("auth::Account", json::lenient, json::member("revision", &Account::revision),
-                               json::member("status", &Account::status),
-                               json::member("player", &Account::player, json::absent_as_null),
-                               json::member("problem", &Account::problem, json::absent_as_null),
-                               json::member("deleteAfter", &Account::delete_after, json::left_out_when_absent));
+  return json::record<Account>(
+      "auth::Account", json::lenient, json::member("revision", &Account::revision),
+      json::member("status", &Account::status),
+      json::member("player", &Account::player, json::absent_as_null),
+      json::member("problem", &Account::problem, json::absent_as_null),
+      json::member("deleteAfter", &Account::delete_after, json::left_out_when_absent));
 }
 
 // The signed-in player's id, when the snapshot says one is signed in.

@@ -82,8 +82,9 @@ constexpr auto describe(json::tag<Action>) {
 }
 
 constexpr auto describe(json::tag<AgeBand>) {
-  return json::enumeration<AgeBand>("auth::onboarding::AgeBand", json::lenient, json::named(AgeBand::child, "child"),
-                                    json::named(AgeBand::teen, "teen"), json::named(AgeBand::adult, "adult"));
+  return json::enumeration<AgeBand>("auth::onboarding::AgeBand", json::lenient,
+                                    json::named(AgeBand::child, "child"), json::named(AgeBand::teen, "teen"),
+                                    json::named(AgeBand::adult, "adult"));
 }
 
 constexpr auto describe(json::tag<Profile>) {
@@ -96,7 +97,8 @@ constexpr auto describe(json::tag<Profile>) {
 
 constexpr auto describe(json::tag<Snapshot>) {
   return json::record<Snapshot>("auth::onboarding::Snapshot", json::lenient,
-                                json::member("userId", &Snapshot::user_id), json::member("profile", &Snapshot::profile),
+                                json::member("userId", &Snapshot::user_id),
+                                json::member("profile", &Snapshot::profile),
                                 json::member("ageBand", &Snapshot::age_band, json::absent_as_null));
 }
 

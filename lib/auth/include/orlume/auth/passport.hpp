@@ -32,19 +32,24 @@ struct Page {
   std::optional<std::string> next_cursor{};
 };
 
-enum class Problem : std::uint8_t { sign_in_required, unavailable, invalid_response, invalid_request, forbidden };
+enum class Problem : std::uint8_t {
+  sign_in_required,
+  unavailable,
+  invalid_response,
+  invalid_request,
+  forbidden
+};
 
 constexpr auto describe(json::tag<Artwork>) {
   return json::record<Artwork>("auth::passport::Artwork", json::lenient, json::member("url", &Artwork::url),
                                json::member("digest", &Artwork::digest));
 }
 constexpr auto describe(json::tag<Item>) {
-  return json::record<Item>("auth::passport::Item", json::lenient,
-                            json::member("ownedItemId", &Item::owned_item_id),
-                            json::member("definitionId", &Item::definition_id), json::member("name", &Item::name),
-                            json::member("obtainedAt", &Item::obtained_at),
-                            json::member("artwork", &Item::artwork, json::absent_as_null),
-                            json::member("removed", &Item::removed));
+  return json::record<Item>(
+      "auth::passport::Item", json::lenient, json::member("ownedItemId", &Item::owned_item_id),
+      json::member("definitionId", &Item::definition_id), json::member("name", &Item::name),
+      json::member("obtainedAt", &Item::obtained_at),
+      json::member("artwork", &Item::artwork, json::absent_as_null), json::member("removed", &Item::removed));
 }
 constexpr auto describe(json::tag<Page>) {
   return json::record<Page>("auth::passport::Page", json::lenient, json::member("playerId", &Page::player_id),
@@ -53,12 +58,10 @@ constexpr auto describe(json::tag<Page>) {
 }
 constexpr auto describe(json::tag<Problem>) {
   using enum Problem;
-  return json::enumeration<Problem>("auth::passport::Problem", json::lenient,
-                                    json::named(sign_in_required, "sign_in_required"),
-                                    json::named(unavailable, "unavailable"),
-                                    json::named(invalid_response, "invalid_response"),
-                                    json::named(invalid_request, "invalid_request"),
-                                    json::named(forbidden, "forbidden"));
+  return json::enumeration<Problem>(
+      "auth::passport::Problem", json::lenient, json::named(sign_in_required, "sign_in_required"),
+      json::named(unavailable, "unavailable"), json::named(invalid_response, "invalid_response"),
+      json::named(invalid_request, "invalid_request"), json::named(forbidden, "forbidden"));
 }
 
 }  // namespace orlume::auth::passport

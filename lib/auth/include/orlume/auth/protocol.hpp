@@ -201,7 +201,8 @@ constexpr auto describe(json::tag<Onboarding>) {
                                   json::member("onboarding", &Onboarding::onboarding));
 }
 
-using OnboardingRejected = protocol::ProblemReply<"onboarding_rejected", "OnboardingRejected", onboarding::Problem>;
+using OnboardingRejected =
+    protocol::ProblemReply<"onboarding_rejected", "OnboardingRejected", onboarding::Problem>;
 
 struct Account {
   static constexpr protocol::ReplyKind wire{.name = "account"};
@@ -286,7 +287,8 @@ constexpr auto describe(json::tag<Referrals>) {
                                  json::member("referrals", &Referrals::referrals));
 }
 
-using ReferralsRejected = protocol::ProblemReply<"referrals_rejected", "ReferralsRejected", referrals::Problem>;
+using ReferralsRejected =
+    protocol::ProblemReply<"referrals_rejected", "ReferralsRejected", referrals::Problem>;
 
 struct Passport {
   static constexpr protocol::ReplyKind wire{.name = "passport"};

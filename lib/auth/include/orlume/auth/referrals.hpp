@@ -31,8 +31,9 @@ enum class StampState : std::uint8_t { locked, pending, earned };
 
 constexpr auto describe(json::tag<StampState>) {
   using enum StampState;
-  return json::enumeration<StampState>("auth::referrals::StampState", json::lenient, json::named(locked, "locked"),
-                                       json::named(pending, "pending"), json::named(earned, "earned"));
+  return json::enumeration<StampState>("auth::referrals::StampState", json::lenient,
+                                       json::named(locked, "locked"), json::named(pending, "pending"),
+                                       json::named(earned, "earned"));
 }
 
 struct Stamp {
@@ -76,7 +77,8 @@ constexpr auto describe(json::tag<Snapshot>) {
       json::member("referredCount", &Snapshot::referred_count), json::member("goal", &Snapshot::goal),
       json::member("invitationsRemainingToday", &Snapshot::invitations_remaining_today),
       json::member("referrerHandle", &Snapshot::referrer_handle, json::absent_as_null),
-      json::member("stamp", &Snapshot::stamp), json::member("invitation", &Snapshot::invitation, json::absent_as_null));
+      json::member("stamp", &Snapshot::stamp),
+      json::member("invitation", &Snapshot::invitation, json::absent_as_null));
 }
 
 enum class Problem : std::uint8_t {

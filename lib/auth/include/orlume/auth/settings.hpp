@@ -38,11 +38,10 @@ constexpr auto describe(json::tag<SetIdeaEmail>) {
                                     json::member("key", &SetIdeaEmail::key));
 }
 constexpr auto describe(json::tag<Action>) {
-  return json::internally_tagged<Action>("auth::settings::Action", "kind", json::Options{},
-                                         json::kind<Preferences>("preferences"),
-                                         json::kind<SavePreferences>("save_preferences"),
-                                         json::kind<IdeaEmail>("idea_email"),
-                                         json::kind<SetIdeaEmail>("set_idea_email"));
+  return json::internally_tagged<Action>(
+      "auth::settings::Action", "kind", json::Options{}, json::kind<Preferences>("preferences"),
+      json::kind<SavePreferences>("save_preferences"), json::kind<IdeaEmail>("idea_email"),
+      json::kind<SetIdeaEmail>("set_idea_email"));
 }
 
 struct StoredPreferences {

@@ -26,7 +26,8 @@ constexpr auto describe(json::tag<SignInProvider>) {
 }
 
 constexpr auto describe(json::tag<SignUp>) {
-  return json::enumeration<SignUp>("auth::SignUp", json::lenient, json::named(SignUp::confirm_email, "confirm_email"),
+  return json::enumeration<SignUp>("auth::SignUp", json::lenient,
+                                   json::named(SignUp::confirm_email, "confirm_email"),
                                    json::named(SignUp::signed_in, "signed_in"));
 }
 

@@ -32,8 +32,8 @@ constexpr auto describe(json::tag<Problem>) {
       "Problem", json::lenient, json::named(sign_in_required, "sign_in_required"),
       json::named(unavailable, "unavailable"), json::named(invalid_request, "invalid_request"),
       json::named(storage_unavailable, "storage_unavailable"), json::named(forbidden, "forbidden"),
-      json::named(expired, "expired"), json::named(changed, "changed"), json::named(rate_limited, "rate_limited"),
-      json::named(busy, "busy"));
+      json::named(expired, "expired"), json::named(changed, "changed"),
+      json::named(rate_limited, "rate_limited"), json::named(busy, "busy"));
 }
 
 struct Line {
@@ -44,10 +44,9 @@ struct Line {
 };
 
 constexpr auto describe(json::tag<Line>) {
-  return json::record<Line>("Line", json::lenient, json::member("name", &Line::name),
-                            json::member("quantity", &Line::quantity),
-                            json::member("unitSparks", &Line::unit_sparks),
-                            json::member("lineSparks", &Line::line_sparks));
+  return json::record<Line>(
+      "Line", json::lenient, json::member("name", &Line::name), json::member("quantity", &Line::quantity),
+      json::member("unitSparks", &Line::unit_sparks), json::member("lineSparks", &Line::line_sparks));
 }
 
 struct Prompt {
@@ -79,7 +78,8 @@ constexpr auto describe(json::tag<Prompt>) {
       json::member("lines", &Prompt::lines), json::member("totalSparks", &Prompt::total_sparks),
       json::member("balance", &Prompt::balance, json::absent_as_null),
       json::member("errorCode", &Prompt::error_code, json::absent_as_null),
-      json::member("decided", &Prompt::decided), json::member("problem", &Prompt::problem, json::absent_as_null));
+      json::member("decided", &Prompt::decided),
+      json::member("problem", &Prompt::problem, json::absent_as_null));
 }
 
 struct Snapshot {

@@ -66,10 +66,10 @@ constexpr auto describe(json::tag<Finish>) {
 using Action = std::variant<Read, Review, ReviewBundle, Accept, Decline, Finish>;
 
 constexpr auto describe(json::tag<Action>) {
-  return json::internally_tagged<Action>("Action", "kind", json::Options{}, json::kind<Read>("read"),
-                                         json::kind<Review>("review"), json::kind<ReviewBundle>("review_bundle"),
-                                         json::kind<Accept>("accept"), json::kind<Decline>("decline"),
-                                         json::kind<Finish>("finish"));
+  return json::internally_tagged<Action>(
+      "Action", "kind", json::Options{}, json::kind<Read>("read"), json::kind<Review>("review"),
+      json::kind<ReviewBundle>("review_bundle"), json::kind<Accept>("accept"), json::kind<Decline>("decline"),
+      json::kind<Finish>("finish"));
 }
 
 // ---- the item-shop state ----
@@ -122,11 +122,12 @@ struct Saved {
 };
 
 constexpr auto describe(json::tag<Saved>) {
-  return json::record<Saved>("Saved", json::strict, json::member("gameId", &Saved::game_id),
-                             json::member("offerId", &Saved::offer_id, json::left_out_when_absent),
-                             json::member("expectedSparks", &Saved::expected_sparks, json::left_out_when_absent),
-                             json::member("bundle", &Saved::bundle, json::left_out_when_absent),
-                             json::member("requestId", &Saved::request_id));
+  return json::record<Saved>(
+      "Saved", json::strict, json::member("gameId", &Saved::game_id),
+      json::member("offerId", &Saved::offer_id, json::left_out_when_absent),
+      json::member("expectedSparks", &Saved::expected_sparks, json::left_out_when_absent),
+      json::member("bundle", &Saved::bundle, json::left_out_when_absent),
+      json::member("requestId", &Saved::request_id));
 }
 
 // The bundle a quote covers; the items the player already owns are left out of the quote.
@@ -141,10 +142,10 @@ struct QuotedBundle {
 
 constexpr auto describe(json::tag<QuotedBundle>) {
   using Q = QuotedBundle;
-  return json::record<Q>("QuotedBundle", json::lenient, json::member("key", &Q::key),
-                         json::member("version", &Q::version), json::member("name", &Q::name),
-                         json::member("itemsSparks", &Q::items_sparks), json::member("savePercent", &Q::save_percent),
-                         json::member("ownedItemIds", &Q::owned_item_ids));
+  return json::record<Q>(
+      "QuotedBundle", json::lenient, json::member("key", &Q::key), json::member("version", &Q::version),
+      json::member("name", &Q::name), json::member("itemsSparks", &Q::items_sparks),
+      json::member("savePercent", &Q::save_percent), json::member("ownedItemIds", &Q::owned_item_ids));
 }
 
 struct Snapshot {
@@ -181,12 +182,12 @@ struct BundlePrice {
 
 constexpr auto describe(json::tag<BundlePrice>) {
   using P = BundlePrice;
-  return json::record<P>("BundlePrice", json::lenient, json::member("playerId", &P::player_id),
-                         json::member("gameId", &P::game_id), json::member("key", &P::key),
-                         json::member("version", &P::version), json::member("priceSparks", &P::price_sparks),
-                         json::member("itemsSparks", &P::items_sparks), json::member("savePercent", &P::save_percent),
-                         json::member("ownedItemIds", &P::owned_item_ids),
-                         json::member("purchasable", &P::purchasable));
+  return json::record<P>(
+      "BundlePrice", json::lenient, json::member("playerId", &P::player_id),
+      json::member("gameId", &P::game_id), json::member("key", &P::key), json::member("version", &P::version),
+      json::member("priceSparks", &P::price_sparks), json::member("itemsSparks", &P::items_sparks),
+      json::member("savePercent", &P::save_percent), json::member("ownedItemIds", &P::owned_item_ids),
+      json::member("purchasable", &P::purchasable));
 }
 
 struct OwnedItems {
@@ -196,9 +197,9 @@ struct OwnedItems {
 };
 
 constexpr auto describe(json::tag<OwnedItems>) {
-  return json::record<OwnedItems>("OwnedItems", json::lenient, json::member("playerId", &OwnedItems::player_id),
-                                  json::member("gameId", &OwnedItems::game_id),
-                                  json::member("itemIds", &OwnedItems::item_ids));
+  return json::record<OwnedItems>(
+      "OwnedItems", json::lenient, json::member("playerId", &OwnedItems::player_id),
+      json::member("gameId", &OwnedItems::game_id), json::member("itemIds", &OwnedItems::item_ids));
 }
 
 }  // namespace orlume::auth::items

@@ -86,12 +86,11 @@ struct Receipt {
 };
 
 constexpr auto describe(json::tag<Receipt>) {
-  return json::record<Receipt>("Receipt", json::lenient, json::member("receiptId", &Receipt::receipt_id),
-                               json::member("commandId", &Receipt::command_id),
-                               json::member("operation", &Receipt::operation),
-                               json::member("status", &Receipt::status),
-                               json::member("createdAt", &Receipt::created_at),
-                               json::member("purchase", &Receipt::purchase, json::left_out_when_absent));
+  return json::record<Receipt>(
+      "Receipt", json::lenient, json::member("receiptId", &Receipt::receipt_id),
+      json::member("commandId", &Receipt::command_id), json::member("operation", &Receipt::operation),
+      json::member("status", &Receipt::status), json::member("createdAt", &Receipt::created_at),
+      json::member("purchase", &Receipt::purchase, json::left_out_when_absent));
 }
 
 struct Page {
@@ -126,10 +125,9 @@ struct RefundStatus {
 };
 
 constexpr auto describe(json::tag<RefundStatus>) {
-  return json::record<RefundStatus>("RefundStatus", json::lenient,
-                                    json::member("playerId", &RefundStatus::player_id),
-                                    json::member("commandId", &RefundStatus::command_id),
-                                    json::member("refunds", &RefundStatus::refunds));
+  return json::record<RefundStatus>(
+      "RefundStatus", json::lenient, json::member("playerId", &RefundStatus::player_id),
+      json::member("commandId", &RefundStatus::command_id), json::member("refunds", &RefundStatus::refunds));
 }
 
 // The record's members stand beside "kind".
@@ -151,11 +149,11 @@ enum class Problem : std::uint8_t {
 
 constexpr auto describe(json::tag<Problem>) {
   using enum Problem;
-  return json::enumeration<Problem>("Problem", json::lenient, json::named(sign_in_required, "sign_in_required"),
-                                    json::named(unavailable, "unavailable"),
-                                    json::named(invalid_response, "invalid_response"),
-                                    json::named(invalid_request, "invalid_request"),
-                                    json::named(forbidden, "forbidden"), json::named(not_found, "not_found"));
+  return json::enumeration<Problem>(
+      "Problem", json::lenient, json::named(sign_in_required, "sign_in_required"),
+      json::named(unavailable, "unavailable"), json::named(invalid_response, "invalid_response"),
+      json::named(invalid_request, "invalid_request"), json::named(forbidden, "forbidden"),
+      json::named(not_found, "not_found"));
 }
 
 }  // namespace orlume::auth::purchases

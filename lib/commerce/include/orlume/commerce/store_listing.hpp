@@ -18,7 +18,7 @@ struct StoreItem {
   std::string name;
   std::string description;
   std::uint64_t sparks = 0;
-  std::optional<std::string> image{};  // an artwork path
+  std::optional<std::string> image{};     // an artwork path
   std::optional<std::string> offer_id{};  // without one the item cannot be bought alone
   std::optional<std::uint64_t> list_sparks{};
   std::optional<std::string> sale_ends_at{};
@@ -26,14 +26,14 @@ struct StoreItem {
 
 constexpr auto describe(json::tag<StoreItem>) {
   using I = StoreItem;
-  return json::record<I>("StoreItem", json::lenient, json::member("itemId", &I::item_id),
-                         json::member("gameId", &I::game_id),
-                         json::member("gameTitle", &I::game_title, json::absent_as_null),
-                         json::member("name", &I::name), json::member("description", &I::description),
-                         json::member("sparks", &I::sparks), json::member("image", &I::image, json::absent_as_null),
-                         json::member("offerId", &I::offer_id, json::absent_as_null),
-                         json::member("listSparks", &I::list_sparks, json::absent_as_null),
-                         json::member("saleEndsAt", &I::sale_ends_at, json::absent_as_null));
+  return json::record<I>(
+      "StoreItem", json::lenient, json::member("itemId", &I::item_id), json::member("gameId", &I::game_id),
+      json::member("gameTitle", &I::game_title, json::absent_as_null), json::member("name", &I::name),
+      json::member("description", &I::description), json::member("sparks", &I::sparks),
+      json::member("image", &I::image, json::absent_as_null),
+      json::member("offerId", &I::offer_id, json::absent_as_null),
+      json::member("listSparks", &I::list_sparks, json::absent_as_null),
+      json::member("saleEndsAt", &I::sale_ends_at, json::absent_as_null));
 }
 
 struct BundleContent {

@@ -45,7 +45,9 @@ struct IoError {
   bool operator==(const IoError&) const = default;
 };
 
-[[nodiscard]] inline IoError io_error(IoErrorKind kind, std::string text) { return IoError{kind, std::move(text)}; }
+[[nodiscard]] inline IoError io_error(IoErrorKind kind, std::string text) {
+  return IoError{kind, std::move(text)};
+}
 // The same failure with what was being done before its text: "cannot create /x: No such file or
 // directory" (the kind's name stands in for a missing text).
 [[nodiscard]] IoError with_context(IoError error, std::string_view what);

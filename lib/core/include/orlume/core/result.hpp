@@ -18,17 +18,17 @@ template <typename E>
 
 // TRY(expr): evaluates a Result; on failure returns its error from the enclosing function,
 // otherwise yields the value. GCC/Clang statement expression.
-#define ORLUME_TRY(expr)                                               \
-  ({                                                                   \
-    auto&& orlume_try_result_ = (expr);                                \
+#define ORLUME_TRY(expr)                                                                   \
+  ({                                                                                       \
+    auto&& orlume_try_result_ = (expr);                                                    \
     if (!orlume_try_result_) return ::orlume::fail(std::move(orlume_try_result_).error()); \
-    std::move(orlume_try_result_).value();                             \
+    std::move(orlume_try_result_).value();                                                 \
   })
 
 // CO_TRY(expr): the same inside a coroutine.
-#define ORLUME_CO_TRY(expr)                                            \
-  ({                                                                   \
-    auto&& orlume_try_result_ = (expr);                                \
+#define ORLUME_CO_TRY(expr)                                                                   \
+  ({                                                                                          \
+    auto&& orlume_try_result_ = (expr);                                                       \
     if (!orlume_try_result_) co_return ::orlume::fail(std::move(orlume_try_result_).error()); \
-    std::move(orlume_try_result_).value();                             \
+    std::move(orlume_try_result_).value();                                                    \
   })

@@ -64,7 +64,8 @@ constexpr auto describe(json::tag<DeleteComment>) {
                                      json::member("commentId", &DeleteComment::comment_id));
 }
 constexpr auto describe(json::tag<Claim>) {
-  return json::record<Claim>("Claim", json::strict, json::member("gameId", &Claim::game_id, json::absent_as_null));
+  return json::record<Claim>("Claim", json::strict,
+                             json::member("gameId", &Claim::game_id, json::absent_as_null));
 }
 constexpr auto describe(json::tag<Release>) {
   return json::record<Release>("Release", json::strict, json::member("claimId", &Release::claim_id));
@@ -105,12 +106,10 @@ struct Viewer {
 };
 
 constexpr auto describe(json::tag<Viewer>) {
-  return json::record<Viewer>("Viewer", json::lenient,
-                              json::member("ownClaimId", &Viewer::own_claim_id, json::absent_as_null),
-                              json::member("canClaim", &Viewer::can_claim),
-                              json::member("canEdit", &Viewer::can_edit),
-                              json::member("canDelete", &Viewer::can_delete),
-                              json::member("revision", &Viewer::revision));
+  return json::record<Viewer>(
+      "Viewer", json::lenient, json::member("ownClaimId", &Viewer::own_claim_id, json::absent_as_null),
+      json::member("canClaim", &Viewer::can_claim), json::member("canEdit", &Viewer::can_edit),
+      json::member("canDelete", &Viewer::can_delete), json::member("revision", &Viewer::revision));
 }
 
 struct Snapshot {
@@ -123,7 +122,8 @@ struct Snapshot {
 
 constexpr auto describe(json::tag<Snapshot>) {
   return json::record<Snapshot>("Snapshot", json::lenient, json::member("playerId", &Snapshot::player_id),
-                                json::member("ideaId", &Snapshot::idea_id), json::member("liked", &Snapshot::liked),
+                                json::member("ideaId", &Snapshot::idea_id),
+                                json::member("liked", &Snapshot::liked),
                                 json::member("likes", &Snapshot::likes),
                                 json::member("viewer", &Snapshot::viewer, json::absent_as_null));
 }
@@ -177,9 +177,9 @@ constexpr auto describe(json::tag<Candidates>) {
 using BoardAction = std::variant<Post, Image, Mine, Candidates>;
 
 constexpr auto describe(json::tag<BoardAction>) {
-  return json::internally_tagged<BoardAction>("BoardAction", "kind", json::Options{}, json::kind<Post>("post"),
-                                              json::kind<Image>("image"), json::kind<Mine>("mine"),
-                                              json::kind<Candidates>("candidates"));
+  return json::internally_tagged<BoardAction>("BoardAction", "kind", json::Options{},
+                                              json::kind<Post>("post"), json::kind<Image>("image"),
+                                              json::kind<Mine>("mine"), json::kind<Candidates>("candidates"));
 }
 
 // ---- the board: the daemon's answers ----
@@ -245,9 +245,9 @@ constexpr auto describe(json::tag<CandidateGames>) {
 using BoardReply = std::variant<Posted, Uploaded, MinePage, CandidateGames>;
 
 constexpr auto describe(json::tag<BoardReply>) {
-  return json::internally_tagged<BoardReply>("BoardReply", "kind", json::Options{}, json::kind<Posted>("posted"),
-                                             json::kind<Uploaded>("image"), json::kind<MinePage>("mine"),
-                                             json::kind<CandidateGames>("candidates"));
+  return json::internally_tagged<BoardReply>(
+      "BoardReply", "kind", json::Options{}, json::kind<Posted>("posted"), json::kind<Uploaded>("image"),
+      json::kind<MinePage>("mine"), json::kind<CandidateGames>("candidates"));
 }
 
 // ---- the codes the daemon refuses an idea or board action with (a closed set) ----
@@ -281,7 +281,8 @@ enum class Problem : std::uint8_t {
 constexpr auto describe(json::tag<Problem>) {
   return json::enumeration<Problem>(
       "Problem", json::Options{}, json::named(Problem::sign_in_required, "sign_in_required"),
-      json::named(Problem::unavailable, "unavailable"), json::named(Problem::invalid_response, "invalid_response"),
+      json::named(Problem::unavailable, "unavailable"),
+      json::named(Problem::invalid_response, "invalid_response"),
       json::named(Problem::invalid_request, "invalid_request"), json::named(Problem::not_found, "not_found"),
       json::named(Problem::forbidden, "forbidden"), json::named(Problem::age_restricted, "age_restricted"),
       json::named(Problem::social_restricted, "social_restricted"),
@@ -291,7 +292,8 @@ constexpr auto describe(json::tag<Problem>) {
       json::named(Problem::idea_duplicate, "idea_duplicate"),
       json::named(Problem::image_not_ready, "image_not_ready"),
       json::named(Problem::images_unavailable, "images_unavailable"),
-      json::named(Problem::idea_claimed, "idea_claimed"), json::named(Problem::already_claimed, "already_claimed"),
+      json::named(Problem::idea_claimed, "idea_claimed"),
+      json::named(Problem::already_claimed, "already_claimed"),
       json::named(Problem::claim_limit, "claim_limit"), json::named(Problem::reclaim_limit, "reclaim_limit"),
       json::named(Problem::claim_not_active, "claim_not_active"),
       json::named(Problem::game_already_linked, "game_already_linked"),

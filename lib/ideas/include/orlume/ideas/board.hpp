@@ -49,7 +49,8 @@ constexpr auto describe(json::tag<Idea>) {
   return json::record<Idea>(
       "Idea", json::lenient, json::member("id", &Idea::id), json::member("title", &Idea::title),
       json::member("body", &Idea::body), json::member("tags", &Idea::tags),
-      json::member("likeCount", &Idea::like_count), json::member("author", &Idea::author, json::absent_as_null),
+      json::member("likeCount", &Idea::like_count),
+      json::member("author", &Idea::author, json::absent_as_null),
       json::member("createdAt", &Idea::created_at), json::member("status", &Idea::status),
       json::member("activeClaimCount", &Idea::active_claim_count),
       json::member("madeCount", &Idea::made_count), json::member("commentCount", &Idea::comment_count),

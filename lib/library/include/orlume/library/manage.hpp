@@ -89,10 +89,9 @@ constexpr auto describe(json::tag<ReplacePreferences>) {
                                           json::member("preferences", &ReplacePreferences::preferences));
 }
 constexpr auto describe(json::tag<Organize>) {
-  return json::record<Organize>("Organize", json::strict | json::array_form,
-                                json::member("game_id", &Organize::game_id),
-                                json::member("favorite", &Organize::favorite),
-                                json::member("collections", &Organize::collections));
+  return json::record<Organize>(
+      "Organize", json::strict | json::array_form, json::member("game_id", &Organize::game_id),
+      json::member("favorite", &Organize::favorite), json::member("collections", &Organize::collections));
 }
 constexpr auto describe(json::tag<SetUpdateMode>) {
   return json::record<SetUpdateMode>("SetUpdateMode", json::strict | json::array_form,

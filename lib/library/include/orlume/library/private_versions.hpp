@@ -80,16 +80,18 @@ struct Version {
   UtcTime expires_at{};
 
   // Success, or "invalid_response" at the first rule the version breaks.
-  [[nodiscard]] Result<void, Problem> validate(const environment::Environment& environment, UtcTime now) const;
+  [[nodiscard]] Result<void, Problem> validate(const environment::Environment& environment,
+                                               UtcTime now) const;
   // Against production at the clock's time.
   [[nodiscard]] Result<void, Problem> validate_current(UtcClock clock = &system_utc_now) const;
 };
 
 constexpr auto describe(json::tag<Version>) {
   return json::record<Version>(
-      "auth::private_versions::Version", json::lenient, json::member("environmentId", &Version::environment_id),
-      json::member("gameId", &Version::game_id), json::member("releaseId", &Version::release_id),
-      json::member("gameName", &Version::game_name), json::member("creatorId", &Version::creator_id),
+      "auth::private_versions::Version", json::lenient,
+      json::member("environmentId", &Version::environment_id), json::member("gameId", &Version::game_id),
+      json::member("releaseId", &Version::release_id), json::member("gameName", &Version::game_name),
+      json::member("creatorId", &Version::creator_id),
       json::member("minimumAge", &Version::minimum_age, json::absent_as_null),
       json::member("targets", &Version::targets), json::member("expiresAt", &Version::expires_at));
 }

@@ -39,7 +39,8 @@ constexpr auto describe(json::tag<LaunchStatus>) {
                                          json::named(running, "running"));
 }
 constexpr auto describe(json::tag<Waiting>) {
-  return json::enumeration<Waiting>("library::Waiting", kEnumForms, json::named(Waiting::schedule, "schedule"),
+  return json::enumeration<Waiting>("library::Waiting", kEnumForms,
+                                    json::named(Waiting::schedule, "schedule"),
                                     json::named(Waiting::playing, "playing"));
 }
 constexpr auto describe(json::tag<UpdateTrigger>) {
@@ -57,10 +58,9 @@ struct Space {
 };
 
 constexpr auto describe(json::tag<Space>) {
-  return json::record<Space>("library::Space", json::strict | json::array_form,
-                             json::member("neededBytes", &Space::needed_bytes),
-                             json::member("availableBytes", &Space::available_bytes),
-                             json::member("disk", &Space::disk));
+  return json::record<Space>(
+      "library::Space", json::strict | json::array_form, json::member("neededBytes", &Space::needed_bytes),
+      json::member("availableBytes", &Space::available_bytes), json::member("disk", &Space::disk));
 }
 
 struct Item {
@@ -121,8 +121,8 @@ struct UpdateRecord {
 
 constexpr auto describe(json::tag<UpdateRecord>) {
   return json::record<UpdateRecord>(
-      "library::UpdateRecord", json::strict | json::array_form, json::member("gameId", &UpdateRecord::game_id),
-      json::member("title", &UpdateRecord::title),
+      "library::UpdateRecord", json::strict | json::array_form,
+      json::member("gameId", &UpdateRecord::game_id), json::member("title", &UpdateRecord::title),
       json::member("artwork", &UpdateRecord::artwork, json::absent_as_null),
       json::member("updatedAt", &UpdateRecord::updated_at), json::member("trigger", &UpdateRecord::trigger),
       json::member("size", &UpdateRecord::size));
@@ -145,24 +145,35 @@ constexpr auto describe(json::tag<Snapshot>) {
   return json::record<Snapshot>(
       "library::Snapshot", json::lenient | json::array_form, json::member("revision", &Snapshot::revision),
       json::member("playerId", &Snapshot::player_id, json::absent_as_null),
-      json::member("target", &Snapshot::target, json::absent_as_null), json::member("items", &Snapshot::items),
-      json::member("updates", &Snapshot::updates), json::member("preferences", &Snapshot::preferences),
-      json::member("storage", &Snapshot::storage), json::member("checkingUpdates", &Snapshot::checking_updates),
+      json::member("target", &Snapshot::target, json::absent_as_null),
+      json::member("items", &Snapshot::items), json::member("updates", &Snapshot::updates),
+      json::member("preferences", &Snapshot::preferences), json::member("storage", &Snapshot::storage),
+      json::member("checkingUpdates", &Snapshot::checking_updates),
       json::member("movingStorage", &Snapshot::moving_storage),
       json::member("managementProblem", &Snapshot::management_problem, json::absent_as_null));
 }
 
 // What the player asks of one library game (desktop_download).
-enum class Action : std::uint8_t { pause, resume, retry, cancel, repair, play, stop, update, uninstall, prioritize };
+enum class Action : std::uint8_t {
+  pause,
+  resume,
+  retry,
+  cancel,
+  repair,
+  play,
+  stop,
+  update,
+  uninstall,
+  prioritize
+};
 
 constexpr auto describe(json::tag<Action>) {
   using enum Action;
-  return json::enumeration<Action>("library::Action", json::single_key_form, json::named(pause, "pause"),
-                                   json::named(resume, "resume"), json::named(retry, "retry"),
-                                   json::named(cancel, "cancel"), json::named(repair, "repair"),
-                                   json::named(play, "play"), json::named(stop, "stop"),
-                                   json::named(update, "update"), json::named(uninstall, "uninstall"),
-                                   json::named(prioritize, "prioritize"));
+  return json::enumeration<Action>(
+      "library::Action", json::single_key_form, json::named(pause, "pause"), json::named(resume, "resume"),
+      json::named(retry, "retry"), json::named(cancel, "cancel"), json::named(repair, "repair"),
+      json::named(play, "play"), json::named(stop, "stop"), json::named(update, "update"),
+      json::named(uninstall, "uninstall"), json::named(prioritize, "prioritize"));
 }
 
 }  // namespace orlume::library

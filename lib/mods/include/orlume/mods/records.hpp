@@ -38,11 +38,21 @@ struct InstallPrerequisite {
 };
 
 // The kinds without members take no other member either.
-constexpr auto describe(json::tag<Status>) { return json::record<Status>("Status", json::strict); }
-constexpr auto describe(json::tag<Check>) { return json::record<Check>("Check", json::strict); }
-constexpr auto describe(json::tag<Install>) { return json::record<Install>("Install", json::strict); }
-constexpr auto describe(json::tag<Play>) { return json::record<Play>("Play", json::strict); }
-constexpr auto describe(json::tag<Remove>) { return json::record<Remove>("Remove", json::strict); }
+constexpr auto describe(json::tag<Status>) {
+  return json::record<Status>("Status", json::strict);
+}
+constexpr auto describe(json::tag<Check>) {
+  return json::record<Check>("Check", json::strict);
+}
+constexpr auto describe(json::tag<Install>) {
+  return json::record<Install>("Install", json::strict);
+}
+constexpr auto describe(json::tag<Play>) {
+  return json::record<Play>("Play", json::strict);
+}
+constexpr auto describe(json::tag<Remove>) {
+  return json::record<Remove>("Remove", json::strict);
+}
 constexpr auto describe(json::tag<InstallPrerequisite>) {
   return json::record<InstallPrerequisite>("InstallPrerequisite", json::strict,
                                            json::member("game", &InstallPrerequisite::game));
@@ -58,8 +68,9 @@ struct Action : std::variant<action::Status, action::Check, action::Install, act
 constexpr auto describe(json::tag<Action>) {
   return json::internally_tagged<Action>(
       "mods::Action", "kind", json::strict, json::kind<action::Status>("status"),
-      json::kind<action::Check>("check"), json::kind<action::Install>("install"), json::kind<action::Play>("play"),
-      json::kind<action::Remove>("remove"), json::kind<action::InstallPrerequisite>("install_prerequisite"));
+      json::kind<action::Check>("check"), json::kind<action::Install>("install"),
+      json::kind<action::Play>("play"), json::kind<action::Remove>("remove"),
+      json::kind<action::InstallPrerequisite>("install_prerequisite"));
 }
 
 enum class Phase : std::uint8_t {
@@ -78,12 +89,13 @@ enum class Phase : std::uint8_t {
 
 constexpr auto describe(json::tag<Phase>) {
   using enum Phase;
-  return json::enumeration<Phase>(
-      "mods::Phase", json::lenient, json::named(unavailable, "unavailable"), json::named(checking, "checking"),
-      json::named(needs_prerequisites, "needs_prerequisites"), json::named(ready, "ready"),
-      json::named(downloading, "downloading"), json::named(installing, "installing"),
-      json::named(installed, "installed"), json::named(launching, "launching"), json::named(running, "running"),
-      json::named(removing, "removing"), json::named(failed, "failed"));
+  return json::enumeration<Phase>("mods::Phase", json::lenient, json::named(unavailable, "unavailable"),
+                                  json::named(checking, "checking"),
+                                  json::named(needs_prerequisites, "needs_prerequisites"),
+                                  json::named(ready, "ready"), json::named(downloading, "downloading"),
+                                  json::named(installing, "installing"), json::named(installed, "installed"),
+                                  json::named(launching, "launching"), json::named(running, "running"),
+                                  json::named(removing, "removing"), json::named(failed, "failed"));
 }
 
 struct Snapshot {

@@ -30,8 +30,8 @@ inline std::string library_snapshot(const std::vector<std::string>& items, int r
   std::string list;
   for (const auto& item : items) list += (list.empty() ? "" : ",") + item;
   return R"({"revision":)" + std::to_string(revision) + R"(,"playerId":")" + std::string(player) +
-         R"(","target":null,"items":[)" + list +
-         R"(],"updates":[],"preferences":{"notifications":)" + (notifications ? "true" : "false") +
+         R"(","target":null,"items":[)" + list + R"(],"updates":[],"preferences":{"notifications":)" +
+         (notifications ? "true" : "false") +
          R"(,"bytesPerSecond":0,"pauseWhilePlaying":false,"scheduleStart":0,"scheduleEnd":0,"pauseUpdates":false},)"
          R"("storage":{"usedBytes":0,"availableBytes":0,"reclaimableBytes":0,"location":"/games"},)"
          R"("checkingUpdates":false,"movingStorage":false,"managementProblem":null})";

@@ -44,13 +44,12 @@ class ProbeWorld {
   }
 
  private:
-  std::vector<std::string> requests() const {
-    return read_lines(log_);
-  }
+  std::vector<std::string> requests() const { return read_lines(log_); }
 
-  std::vector<std::string> daemon_arguments(const std::string& scenario, const std::vector<DemoFile>& changed) {
-    std::vector<std::string> arguments{"--data-dir", control_.string(), "--request-log", log_.string(),
-                                       "--scenario", scenario};
+  std::vector<std::string> daemon_arguments(const std::string& scenario,
+                                            const std::vector<DemoFile>& changed) {
+    std::vector<std::string> arguments{"--data-dir",  control_.string(), "--request-log",
+                                       log_.string(), "--scenario",      scenario};
     if (!changed.empty()) {
       arguments.emplace_back("--demo-data");
       arguments.push_back(demo_data_with(root_.path() / "demo", changed).string());

@@ -128,7 +128,8 @@ class Peer {
 // A daemon that never accepts, its accept queue already full: a connection to it waits for room.
 class FullQueue {
  public:
-  FullQueue(boost::asio::io_context& io, const std::filesystem::path& directory) : acceptor_(io), waiting_(io) {
+  FullQueue(boost::asio::io_context& io, const std::filesystem::path& directory)
+      : acceptor_(io), waiting_(io) {
     const stream_protocol::endpoint address((directory / "control.sock").string());
     acceptor_.open(stream_protocol());
     const mode_t old = ::umask(077);

@@ -49,7 +49,8 @@ class Authority {
                                                  const Manifests& manifests);
 
   // Nothing or the refusal text.
-  [[nodiscard]] Result<void, std::string> check(const platform::Caller& caller, std::string_view command) const;
+  [[nodiscard]] Result<void, std::string> check(const platform::Caller& caller,
+                                                std::string_view command) const;
   [[nodiscard]] bool allows(const platform::Caller& caller, std::string_view command) const {
     return check(caller, command).has_value();
   }

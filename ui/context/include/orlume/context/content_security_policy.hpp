@@ -22,6 +22,7 @@ struct Directive {
 [[nodiscard]] std::string write_policy(std::span<const Directive> directives);
 
 // The policy with "script-src" extended by "'self'" (when missing) and then the hashes.
-[[nodiscard]] std::string policy_with_script_hashes(std::string_view policy, std::span<const std::string_view> hashes);
+[[nodiscard]] std::string policy_with_script_hashes(std::string_view policy,
+                                                    std::span<const std::string_view> hashes);
 
 }  // namespace orlume::context

@@ -33,8 +33,8 @@ using ContextBuilder = Result<ApplicationContext, ContextError> (*)(AssetTable);
 // Runs builder on a new thread with an 8 MiB stack and waits for it. Fails with
 // "unable to create thread with 8MiB stack: <reason>" when the thread cannot be made, and with
 // the builder's own failure (an error value or an escaped exception) otherwise.
-[[nodiscard]] Result<ApplicationContext, ContextError> build_on_context_thread(AssetTable assets,
-                                                                               ContextBuilder builder = &build_context);
+[[nodiscard]] Result<ApplicationContext, ContextError> build_on_context_thread(
+    AssetTable assets, ContextBuilder builder = &build_context);
 
 // Start-up's form: the context, or one line on standard error and exit status 101.
 [[nodiscard]] ApplicationContext context_or_exit(AssetTable assets, ContextBuilder builder = &build_context);

@@ -22,9 +22,11 @@ namespace orlume::native::assistant {
 using daemon::PageError;
 namespace records = orlume::auth::assistant;
 
-async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::string player_id, records::Action action);
+async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::string player_id,
+                                                                      records::Action action);
 
-async::awaitable<Result<void, records::Problem>> desktop_assistant_turn(platform::App app, std::string player_id,
+async::awaitable<Result<void, records::Problem>> desktop_assistant_turn(platform::App app,
+                                                                        std::string player_id,
                                                                         records::TurnRequest turn,
                                                                         platform::Channel on_event,
                                                                         std::reference_wrapper<Turns> turns);

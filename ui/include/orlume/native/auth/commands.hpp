@@ -23,7 +23,8 @@ namespace orlume::native::auth {
 using daemon::PageError;
 
 // Starts a provider sign-in and opens its authorization address in the player's browser.
-async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, orlume::auth::SignInProvider provider);
+async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app,
+                                                          orlume::auth::SignInProvider provider);
 // Calls off a pending sign-in at the daemon: the password attempt the security check knows, or else
 // a provider sign-in.
 async::awaitable<Result<void, PageError>> desktop_cancel_sign_in(platform::App app);
@@ -33,10 +34,11 @@ async::awaitable<Result<void, PageError>> desktop_sign_out(platform::App app);
 async::awaitable<Result<void, PageError>> desktop_sign_out_everywhere(platform::App app);
 // E-mail and password through the security check; null once the daemon answers with the account.
 async::awaitable<Result<void, PageError>> desktop_password_sign_in(platform::App app, std::string email,
-                                                                  orlume::auth::Password password);
+                                                                   orlume::auth::Password password);
 // A new account through the security check; the daemon's outcome.
-async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app, std::string email,
-                                                                         orlume::auth::Password password);
+async::awaitable<Result<orlume::auth::SignUp, PageError>> desktop_sign_up(platform::App app,
+                                                                          std::string email,
+                                                                          orlume::auth::Password password);
 // Asks for a password-reset mail through the security check.
 async::awaitable<Result<void, PageError>> desktop_reset_password(platform::App app, std::string email);
 // One onboarding request for the player; the daemon's snapshot, also handed to analytics.
@@ -52,7 +54,7 @@ async::awaitable<Result<orlume::auth::referrals::Snapshot, PageError>> desktop_r
 async::awaitable<Result<orlume::auth::passport::Page, PageError>> desktop_passport(
     std::string player_id, std::optional<std::string> cursor);
 // A stamp's image as the page shows it, under one of the artwork permits.
-async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(std::reference_wrapper<Desktop> desktop,
-                                                                          std::string url, std::string digest);
+async::awaitable<Result<std::string, PageError>> desktop_passport_artwork(
+    std::reference_wrapper<Desktop> desktop, std::string url, std::string digest);
 
 }  // namespace orlume::native::auth

@@ -25,12 +25,11 @@ async::awaitable<Result<orlume::catalog::ItemPage, PageError>> desktop_store_ite
 async::awaitable<Result<orlume::auth::items::Snapshot, PageError>> desktop_item_purchase(
     std::string player_id, orlume::auth::items::Action action);
 
-async::awaitable<Result<orlume::auth::items::BundlePrice, PageError>> desktop_bundle_price(std::string player_id,
-                                                                                           std::string game_id,
-                                                                                           std::string key);
+async::awaitable<Result<orlume::auth::items::BundlePrice, PageError>> desktop_bundle_price(
+    std::string player_id, std::string game_id, std::string key);
 
-async::awaitable<Result<orlume::auth::items::OwnedItems, PageError>> desktop_owned_items(std::string player_id,
-                                                                                         std::string game_id);
+async::awaitable<Result<orlume::auth::items::OwnedItems, PageError>> desktop_owned_items(
+    std::string player_id, std::string game_id);
 
 async::awaitable<Result<orlume::auth::purchases::Reply, PageError>> desktop_purchases(
     std::string player_id, orlume::auth::purchases::Action action);

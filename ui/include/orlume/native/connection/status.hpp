@@ -13,8 +13,8 @@
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/environment/password_reset.hpp"
-#include "orlume/native/web_game/windows.hpp"
 #include "orlume/library/snapshot.hpp"
+#include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
 #include "orlume/social/snapshot.hpp"
 
@@ -48,7 +48,9 @@ struct GameCheckout {
 };
 struct Disconnected {};
 
-constexpr auto describe(json::tag<Connecting>) { return json::record<Connecting>("Connecting", json::strict); }
+constexpr auto describe(json::tag<Connecting>) {
+  return json::record<Connecting>("Connecting", json::strict);
+}
 constexpr auto describe(json::tag<Connected>) {
   return json::record<Connected>("Connected", json::strict, json::member("account", &Connected::account),
                                  json::member("library", &Connected::library),

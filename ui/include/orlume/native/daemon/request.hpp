@@ -75,7 +75,8 @@ namespace detail {
 enum class NoReply { no_directory, failed };
 
 // The daemon's first reply to the command within its deadline, in the production control directory.
-async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command, Deadlines deadlines = {});
+async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command,
+                                                           Deadlines deadlines = {});
 
 // The problem as the page receives it: a snake_case text, or nothing.
 std::optional<std::string> problem_code(const json::Value& problem);

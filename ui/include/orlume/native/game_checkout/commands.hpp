@@ -23,7 +23,8 @@ async::awaitable<Result<orlume::auth::game_checkout::Snapshot, orlume::auth::gam
 desktop_game_checkout(std::string player_id, orlume::auth::game_checkout::Action action);
 
 // A purchase window's message; refused from any other window.
-async::awaitable<Result<void, std::string>> desktop_purchase_message(platform::App app, platform::Window window,
+async::awaitable<Result<void, std::string>> desktop_purchase_message(platform::App app,
+                                                                     platform::Window window,
                                                                      Message message);
 
 // A purchase window's events stop here: a close request becomes a dismiss of its prompt, and the

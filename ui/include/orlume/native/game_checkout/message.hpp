@@ -28,7 +28,9 @@ struct Sparks {
 };
 
 // "ready" ignores any other member; the other kinds take only their own.
-constexpr auto describe(json::tag<Ready>) { return json::record<Ready>("Ready", json::lenient); }
+constexpr auto describe(json::tag<Ready>) {
+  return json::record<Ready>("Ready", json::lenient);
+}
 constexpr auto describe(json::tag<Resize>) {
   return json::record<Resize>("Resize", json::strict, json::member("height", &Resize::height));
 }

@@ -25,7 +25,8 @@ namespace records = orlume::library;
 // problem code, or "delivery_unavailable" for anything else that is not the library reply.
 async::awaitable<Result<void, PageError>> install_command(protocol::Command command);
 
-async::awaitable<Result<void, PageError>> desktop_install(platform::App app, std::string game_id, std::string title,
+async::awaitable<Result<void, PageError>> desktop_install(platform::App app, std::string game_id,
+                                                          std::string title,
                                                           std::optional<std::string> artwork);
 async::awaitable<Result<void, PageError>> desktop_download(platform::App app, std::string game_id,
                                                            records::Action action);

@@ -37,7 +37,7 @@ void observe(const platform::App& app, const orlume::library::Snapshot& library)
 // The titles of the games that became ready to play between the two states: items of the same game
 // and release that were queued, downloading or verifying and are complete now. Nothing when the
 // player changed or has notifications off.
-[[nodiscard]] std::vector<std::string> ready_to_play(const orlume::library::Snapshot& last, const orlume::library::Snapshot& now);
-
+[[nodiscard]] std::vector<std::string> ready_to_play(const orlume::library::Snapshot& last,
+                                                     const orlume::library::Snapshot& now);
 
 }  // namespace orlume::native::integration

@@ -16,12 +16,13 @@
 namespace orlume::native::private_versions {
 
 async::awaitable<Result<records::Snapshot, daemon::PageError>> desktop_private_join(Invitations& invitations,
-                                                                                   std::uint64_t request_id,
-                                                                                   std::string player_id);
+                                                                                    std::uint64_t request_id,
+                                                                                    std::string player_id);
 async::awaitable<Result<void, daemon::PageError>> desktop_private_install(Invitations& invitations,
                                                                           std::uint64_t request_id,
                                                                           std::string player_id);
-async::awaitable<Result<void, daemon::PageError>> desktop_private_download(std::string player_id, std::string game_id,
+async::awaitable<Result<void, daemon::PageError>> desktop_private_download(std::string player_id,
+                                                                           std::string game_id,
                                                                            std::string release_id,
                                                                            orlume::library::Action action);
 void desktop_private_close(Invitations& invitations, std::uint64_t request_id);

@@ -44,7 +44,8 @@ void ask_quit_natively(const platform::App& app);
 async::awaitable<Result<void, std::string>> desktop_quit(platform::App app);
 async::awaitable<void> quit(platform::App app);
 // Closes the daemon's input; waits for it to end only when an update is about to be installed.
-async::awaitable<void> stop_helper(Desktop& desktop, std::chrono::steady_clock::duration limit = kHelperStopLimit);
+async::awaitable<void> stop_helper(Desktop& desktop,
+                                   std::chrono::steady_clock::duration limit = kHelperStopLimit);
 
 namespace update {
 // Installs a downloaded update after stopping the daemon; the offer is gone either way.

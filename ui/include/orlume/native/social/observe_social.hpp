@@ -40,5 +40,4 @@ void observe_social(const platform::App& app, const orlume::auth::social::Snapsh
 // The notification body of every inbox alert.
 inline constexpr std::string_view kInboxAlertBody = "Open Orlume Games to answer.";
 
-
 }  // namespace orlume::native::integration

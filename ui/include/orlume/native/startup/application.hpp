@@ -48,7 +48,8 @@ struct ApplicationState {
   // Empty until the setup step sets analytics up; none keeps analytics off.
   std::shared_ptr<analytics::Slot> analytics = std::make_shared<analytics::Slot>();
   // The pending private-version invitation.
-  std::shared_ptr<private_versions::Invitations> invitations = std::make_shared<private_versions::Invitations>();
+  std::shared_ptr<private_versions::Invitations> invitations =
+      std::make_shared<private_versions::Invitations>();
   // The inbox alerts' seen notices and last inbox key.
   std::shared_ptr<integration::InboxAlerts> inbox_alerts = std::make_shared<integration::InboxAlerts>();
   // Self-update; without it desktop_update knows of no update.

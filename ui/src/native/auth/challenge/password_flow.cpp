@@ -61,8 +61,10 @@ async::awaitable<Result<Response, Problem>> second_request(client::Stream stream
                                                            async::Clock::duration limit) {
   auto exchanging = async::with_deadline(stream, write_and_read(stream, std::move(command)), limit);
   auto reply = co_await std::move(exchanging);
-  if (!reply) co_return fail(reply.error().kind == IoErrorKind::TimedOut ? Problem::timed_out : Problem::unavailable);
-  if (std::holds_alternative<response::AuthRejected>(*reply)) co_return fail(rejection_or_unavailable(*reply));
+  if (!reply)
+    co_return fail(reply.error().kind == IoErrorKind::TimedOut ? Problem::timed_out : Problem::unavailable);
+  if (std::holds_alternative<response::AuthRejected>(*reply))
+    co_return fail(rejection_or_unavailable(*reply));
   co_return std::move(*reply);
 }
 
@@ -120,22 +122,30 @@ protocol::Command Operation::second(CaptchaToken token, PasswordAttemptId attemp
   namespace command = protocol::command;
   switch (kind) {
     case Kind::sign_in:
-      return command::AuthPassword{.email = std::move(email), .password = std::move(password),
-                                   .captcha_token = std::move(token), .attempt = attempt};
+      return command::AuthPassword{.email = std::move(email),
+                                   .password = std::move(password),
+                                   .captcha_token = std::move(token),
+                                   .attempt = attempt};
     case Kind::sign_up:
-      return command::AuthSignUp{.email = std::move(email), .password = std::move(password),
-                                 .captcha_token = std::move(token), .attempt = attempt};
+      return command::AuthSignUp{.email = std::move(email),
+                                 .password = std::move(password),
+                                 .captcha_token = std::move(token),
+                                 .attempt = attempt};
     case Kind::reset:
       break;
   }
-  return command::AuthResetPassword{.email = std::move(email), .captcha_token = std::move(token), .attempt = attempt};
+  return command::AuthResetPassword{
+      .email = std::move(email), .captcha_token = std::move(token), .attempt = attempt};
 }
 
 async::awaitable<Result<Response, Problem>> password_flow(platform::App app, Operation operation,
                                                           std::function<void()> slot_taken) {
   auto* challenge = app.state<Challenge>();
   if (challenge == nullptr) co_return fail(Problem::unavailable);
-  Flow flow{.app = app, .challenge = *challenge, .nonce = random_nonce(), .until = async::Clock::now() + kWholeCheck};
+  Flow flow{.app = app,
+            .challenge = *challenge,
+            .nonce = random_nonce(),
+            .until = async::Clock::now() + kWholeCheck};
   Result<Response, Problem> result = fail(Problem::busy);
   if (challenge->requests().start(flow.nonce, flow.receiver.sender()) == Start::started) {
     if (slot_taken) slot_taken();

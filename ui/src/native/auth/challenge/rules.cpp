@@ -5,8 +5,8 @@
 #include <map>
 
 #include "orlume/core/url.hpp"
-#include "orlume/native/auth/challenge.hpp"
 #include "orlume/core/url/host_rules.hpp"
+#include "orlume/native/auth/challenge.hpp"
 
 namespace orlume::native::auth::challenge {
 

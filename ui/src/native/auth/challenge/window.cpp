@@ -28,7 +28,8 @@ async::awaitable<void> cancel_at_daemon(PasswordAttemptId attempt) {
 }
 
 // Outcomes on the completion address are answered, and it never loads.
-platform::NavigationFilter navigation_rule(Requests& requests, Site site, std::string start, std::string nonce) {
+platform::NavigationFilter navigation_rule(Requests& requests, Site site, std::string start,
+                                           std::string nonce) {
   return [&requests, site = std::move(site), start = std::move(start),
           nonce = std::move(nonce)](std::string_view target) {
     if (!requests.current(nonce)) return false;

@@ -165,7 +165,8 @@ class Shapes {
   Value define(const EnumDescription<E, N>& d) {
     Array names;
     for (std::string_view name : d.names) names.push_back(Value::string(std::string(name)));
-    return detail::object_of({{"enum", Value::string(std::string(d.name))}, {"names", Value::array(std::move(names))}});
+    return detail::object_of(
+        {{"enum", Value::string(std::string(d.name))}, {"names", Value::array(std::move(names))}});
   }
 
   // {"union": NAME, "tag": KEY or null (externally tagged), "kinds": [{"name", "type"}...]} where a
@@ -174,12 +175,13 @@ class Shapes {
   Value define(const UnionDescription<U, tagging, Kinds...>& d) {
     Array kinds;
     std::size_t index = 0;
-    (kinds.push_back(detail::object_of(
-         {{"name", Value::string(std::string(d.names[index++]))}, {"type", kind_shape<typename Kinds::type>()}})),
+    (kinds.push_back(detail::object_of({{"name", Value::string(std::string(d.names[index++]))},
+                                        {"type", kind_shape<typename Kinds::type>()}})),
      ...);
-    return detail::object_of({{"union", Value::string(std::string(d.name))},
-                              {"tag", tagging == Tagging::internal ? Value::string(std::string(d.tag)) : Value::null()},
-                              {"kinds", Value::array(std::move(kinds))}});
+    return detail::object_of(
+        {{"union", Value::string(std::string(d.name))},
+         {"tag", tagging == Tagging::internal ? Value::string(std::string(d.tag)) : Value::null()},
+         {"kinds", Value::array(std::move(kinds))}});
   }
 
   template <typename A>

@@ -40,8 +40,8 @@ struct Options {
     std::string pem;
   };
   std::vector<TrustedCertificate> trusted_certificates{};
-  // The HTTP proxy of web views with a store of their own (Isolation::per_view) (a demo build's stand-in of the payment
-  // provider); none: they connect directly.
+  // The HTTP proxy of web views with a store of their own (Isolation::per_view) (a demo build's stand-in of
+  // the payment provider); none: they connect directly.
   std::optional<std::string> private_proxy{};
 };
 

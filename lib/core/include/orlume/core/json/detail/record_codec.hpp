@@ -72,8 +72,8 @@ struct RecordRows {
   bool strict = false;
 };
 
-Result<void, ReadError> read_members_into(const RecordRows& record, void* out, std::span<const Member> members,
-                                          std::string_view skip);
+Result<void, ReadError> read_members_into(const RecordRows& record, void* out,
+                                          std::span<const Member> members, std::string_view skip);
 Result<void, ReadError> read_sequence_into(const RecordRows& record, void* out, std::span<const Value> values,
                                            const RecordLabel& label);
 void append_members_from(const RecordRows& record, const void* item, Object& out);
