@@ -10,6 +10,7 @@ import { useStore } from "../../state/store";
 import { ConsentPrompt } from "./party/ConsentPrompt";
 import { InvitationToast } from "./party/InvitationToast";
 import { InviteDialog } from "./party/InviteDialog";
+import { SOCIAL_PAGES, SOCIAL_STATE } from "./social-page-state";
 import { gameToStart, inviteRequest, usePlayTogether } from "./party/play-together";
 
 function useStartWhenInstalled() {
@@ -27,7 +28,12 @@ function useStartWhenInstalled() {
 }
 
 export function SocialSurface() {
-  const { snapshot } = useShell();
+  const { snapshot, route } = useShell();
+  const pageState = SOCIAL_STATE.use();
+  // A link not yet followed is dropped once the player leaves the social pages.
+  useEffect(() => {
+    if (!(SOCIAL_PAGES as readonly string[]).includes(route.page)) pageState.link.set(null);
+  }, [route.page]);
   const request = useStore(inviteRequest);
   useStartWhenInstalled();
   const social = usableSocial(snapshot);

@@ -5,6 +5,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
+import { useCheckoutView } from "./sparks-page-state";
 import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
 import { useOwnedKey, useRecordOwned } from "./owned-games";
@@ -21,7 +22,8 @@ interface Area {
 }
 
 function useGamePurchase(game: Game): Area {
-  const { client, snapshot, checkoutView } = useShell();
+  const { client, snapshot } = useShell();
+  const checkoutView = useCheckoutView();
   const connected = snapshot.connection === "connected";
   const player = snapshot.player;
   const key = `${game.id}|${snapshot.account.revision}|${player ?? ""}|${snapshot.connection}`;

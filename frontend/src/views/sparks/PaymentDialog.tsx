@@ -7,6 +7,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import type { CheckoutView } from "../../native/records";
 import type { PageSnapshot } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
+import { useCheckoutView } from "./sparks-page-state";
 
 const TITLE_ID = "payment-dialog-title";
 const CLOSE_FAILED = "Could not close payment. Please try again.";
@@ -31,7 +32,8 @@ function LockIcon() {
 }
 
 export function PaymentDialog() {
-  const { client, snapshot, checkoutView } = useShell();
+  const { client, snapshot } = useShell();
+  const checkoutView = useCheckoutView();
   const counted = checkoutView !== null && viewCounts(checkoutView, snapshot) ? checkoutView : null;
   const [mountFailed, setMountFailed] = useState(false);
   const [error, setError] = useState<string | null>(null);
