@@ -122,7 +122,7 @@ const JOURNEYS = [
         see: async (page) => {
           await heading("Idea number 2")(page);
           await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).waitFor();
-          await page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor();
+          await page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor();
         },
         sent: { desktop_ideas: [{ query: { kind: "one", id: "idea-2" } }], desktop_idea: [action("read")] },
       },
@@ -151,10 +151,10 @@ const JOURNEYS = [
       },
       {
         step: "claims it, and the rail offers the own claim's actions",
-        act: (page) => page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).click(),
+        act: (page) => page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).click(),
         see: async (page) => {
-          await page.locator(".claims-rail").getByRole("button", { name: "Release my claim" }).waitFor();
-          await page.locator(".claims-rail").getByRole("heading", { name: "Being made" }).waitFor();
+          await page.locator(".idea-claims-rail").getByRole("button", { name: "Release my claim" }).waitFor();
+          await page.locator(".idea-claims-rail").getByRole("heading", { name: "Being made" }).waitFor();
           // Claimed ideas cannot be edited any more.
           await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).waitFor({ state: "detached" });
         },
@@ -162,8 +162,9 @@ const JOURNEYS = [
       },
       {
         step: "releases the claim",
-        act: (page) => page.locator(".claims-rail").getByRole("button", { name: "Release my claim" }).click(),
-        see: (page) => page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor(),
+        act: (page) => page.locator(".idea-claims-rail").getByRole("button", { name: "Release my claim" }).click(),
+        see: (page) =>
+          page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor(),
         sent: { desktop_idea: [action("release", { claimId: `claim-${ME}-1` })] },
       },
       {

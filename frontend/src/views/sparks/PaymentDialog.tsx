@@ -80,21 +80,21 @@ export function PaymentDialog() {
 
   const fallback = mountFailed || counted.browserRequired;
   return (
-    <div class="payment-backdrop">
-      <div class="payment-dialog" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
-        <header class="payment-header">
+    <div class="sparks-payment-backdrop">
+      <div class="sparks-payment-dialog" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
+        <header class="sparks-payment-header">
           <LockIcon />
           <h2 id={TITLE_ID}>Secure payment</h2>
           <button type="button" class="button button-quiet" onClick={useBrowser}>
             Use browser
           </button>
-          <button type="button" class="payment-close" aria-label="Close payment" onClick={close}>
+          <button type="button" class="sparks-payment-close" aria-label="Close payment" onClick={close}>
             ×
           </button>
         </header>
-        <div class="payment-body">
+        <div class="sparks-payment-body">
           {fallback ? (
-            <div class="payment-fallback">
+            <div class="sparks-payment-fallback">
               <h3>Continue in your browser</h3>
               <p>
                 {counted.browserRequired
@@ -104,13 +104,13 @@ export function PaymentDialog() {
               <button type="button" class="button button-primary" onClick={useBrowser}>
                 Continue payment
               </button>
-              <p class="payment-saved">Your purchase is saved.</p>
+              <p class="sparks-payment-saved">Your purchase is saved.</p>
             </div>
           ) : (
-            <p class="payment-loading">Opening secure payment…</p>
+            <p class="sparks-payment-loading">Opening secure payment…</p>
           )}
           {error ? (
-            <p class="payment-error" role="alert">
+            <p class="sparks-payment-error" role="alert">
               {error}
             </p>
           ) : null}
