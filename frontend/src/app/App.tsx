@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import { createArtworkCache, decodeImage } from "../kit/artwork-cache";
-import type { CheckoutView, Json, Link } from "../native/records";
+import type { Link } from "../native/records";
 import { PageOverlays } from "../overlays/PageOverlays";
 import { createPageStores, PageStoresContext } from "../overlays/page-stores";
 import { playingGame } from "../overlays/playing";
@@ -22,7 +22,7 @@ import { isMacPlatform } from "../shell/window-frame";
 import { useActionRunner } from "../state/action-runner";
 import { useSubscription } from "../state/subscription";
 import { recordScreen } from "../telemetry/record";
-import { APP_SURFACES, hasView } from "../views/registry";
+import { APP_SURFACES, createDomainStates, DomainStatesProvider, hasView } from "../views/registry";
 import { shippedPicture } from "../views/shipped-pictures";
 import { captureActionFailure } from "./crash-reporting";
 
@@ -47,9 +47,7 @@ export function App({ client }: { client: CachedClient }) {
   );
   const [signInRequest, setSignInRequest] = useState<SignInRequest | null>(null);
   const [settingsSection, setSettingsSection] = useState<string | null>(null);
-  const [privateTestRequest, setPrivateTestRequest] = useState<number | null>(null);
-  const [socialPresentation, setSocialPresentation] = useState<Json | null>(null);
-  const [checkoutView, setCheckoutView] = useState<CheckoutView | null>(null);
+  const [domains] = useState(() => createDomainStates(client));
   const current = useRef(snapshot);
   current.current = snapshot;
 
@@ -76,7 +74,7 @@ export function App({ client }: { client: CachedClient }) {
     return unsubscribe;
   }, [client]);
   useSubscription(() => stores.updateOffer.follow(client), [client, stores]);
-  useSubscription(() => client.onCheckoutChanged(setCheckoutView), [client]);
+  useSubscription(() => client.onCheckoutChanged((view) => domains.sparks.checkoutView.set(view)), [client]);
 
   const handleLink = useCallback(
     (link: Link) => {
@@ -85,7 +83,7 @@ export function App({ client }: { client: CachedClient }) {
         case "navigate":
           return navigate(step.page, step.params);
         case "private_test":
-          setPrivateTestRequest(step.requestId);
+          domains.library.privateTestRequest.set(step.requestId);
           return navigate("library");
         case "game":
           return navigate("discover", { game: step.game, via: "link" });
@@ -93,10 +91,11 @@ export function App({ client }: { client: CachedClient }) {
           setSettingsSection(step.section);
           return navigate("settings");
         case "social":
-          return nav.openSocial(step.page, step.link);
+          navigate(step.page);
+          return domains.social.link.set(step.link);
       }
     },
-    [navigate, nav.openSocial],
+    [navigate],
   );
   const linkHandler = useRef(handleLink);
   linkHandler.current = handleLink;
@@ -123,13 +122,13 @@ export function App({ client }: { client: CachedClient }) {
     setSettingsSection(null);
   }, [route.page, settingsSection]);
 
-  useSessionEffects(client, snapshot, route, signInRequest, {
+  useSessionEffects(client, artwork, snapshot, route, signInRequest, {
     showError: setErrorNotice,
     navigateHome: () => navigate("home"),
     requestSignIn,
     closeSignIn: () => setSignInRequest(null),
     openSocialPresentation: (presentation, sheet) => {
-      setSocialPresentation(presentation);
+      domains.social.presentation.set(presentation);
       navigate(SOCIAL_SHEET_PAGES[sheet] ?? "party");
     },
   });
@@ -158,45 +157,39 @@ export function App({ client }: { client: CachedClient }) {
     presentation: presentation.presentation,
     setPresentation: presentation.setPresentation,
     flipTheme: presentation.flipTheme,
-    privateTestRequest,
-    socialLink: nav.socialLink,
-    socialLinkHandled: nav.socialLinkHandled,
-    socialPresentation,
-    checkoutView,
-    sparksReturn: nav.sparksReturn,
-    goToSparks: nav.goToSparks,
-    returnFromSparks: nav.returnFromSparks,
   };
 
   return (
     <PageStoresContext.Provider value={stores}>
       <ShellContext.Provider value={services}>
-        <Shell
-          services={services}
-          frame={frame.frame}
-          frameState={frame.state}
-          signOut={signOut}
-          overlays={(captionButtons) => (
-            <PageOverlays
-              client={client}
-              snapshot={snapshot}
-              navigate={navigate}
-              runner={actions}
-              errorNotice={errorNotice}
-              onDismissError={() => setErrorNotice(null)}
-              notices={
-                <>
-                  {AccountNotices ? <AccountNotices /> : null}
-                  {SocialNotices ? <SocialNotices /> : null}
-                  {PurchasePrompt ? <PurchasePrompt /> : null}
-                </>
-              }
-              page={route.page}
-              framePlatform={frame.frame.platform}
-              captionButtons={captionButtons}
-            />
-          )}
-        />
+        <DomainStatesProvider states={domains}>
+          <Shell
+            services={services}
+            frame={frame.frame}
+            frameState={frame.state}
+            signOut={signOut}
+            overlays={(captionButtons) => (
+              <PageOverlays
+                client={client}
+                snapshot={snapshot}
+                navigate={navigate}
+                runner={actions}
+                errorNotice={errorNotice}
+                onDismissError={() => setErrorNotice(null)}
+                notices={
+                  <>
+                    {AccountNotices ? <AccountNotices /> : null}
+                    {SocialNotices ? <SocialNotices /> : null}
+                    {PurchasePrompt ? <PurchasePrompt /> : null}
+                  </>
+                }
+                page={route.page}
+                framePlatform={frame.frame.platform}
+                captionButtons={captionButtons}
+              />
+            )}
+          />
+        </DomainStatesProvider>
       </ShellContext.Provider>
     </PageStoresContext.Provider>
   );

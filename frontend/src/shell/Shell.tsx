@@ -76,11 +76,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
       {Palette ? <Palette.Dialog signOut={signOut} available={hasView} /> : null}
     </div>
   );
-  const withStates = (APP_SURFACES.states ?? []).reduceRight<ComponentChildren>(
-    (inner, State) => <State>{inner}</State>,
-    shell,
-  );
   const Sparks = APP_SURFACES.sparks;
-  const withSparks = Sparks ? <Sparks>{withStates}</Sparks> : withStates;
+  const withSparks = Sparks ? <Sparks>{shell}</Sparks> : shell;
   return AccountGate ? <AccountGate.Provider>{withSparks}</AccountGate.Provider> : withSparks;
 }

@@ -4,7 +4,6 @@ import { createContext } from "preact";
 import { useContext } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { ArtworkCache } from "../kit/artwork-cache";
-import type { CheckoutView, Json, Link } from "../native/records";
 import type { PageSnapshot } from "../session/snapshot";
 import type { ActionRunner } from "../state/action-runner";
 import type { Presentation } from "./presentation";
@@ -14,12 +13,6 @@ export interface SignInRequest {
   readonly title: string;
   /** Runs with the snapshot once a player is signed in. */
   readonly then?: (snapshot: PageSnapshot) => unknown;
-}
-
-export interface SparksReturn {
-  readonly route: Route;
-  readonly name: string;
-  readonly item: string;
 }
 
 export interface ShellServices {
@@ -46,19 +39,6 @@ export interface ShellServices {
   setPresentation(next: Presentation): void;
   /** Flips the effective theme between dark and light (the palette's theme action). */
   flipTheme(): void;
-  /** The library's private-version card takes the request id of a "private_test" link. */
-  readonly privateTestRequest: number | null;
-  /** A social link waiting for the social pages, which report it handled. */
-  readonly socialLink: Link | null;
-  socialLinkHandled(): void;
-  /** The social state's last presentation request, kept for the social pages. */
-  readonly socialPresentation: Json | null;
-  /** The payment view session of "desktop-checkout", or null. */
-  readonly checkoutView: CheckoutView | null;
-  /** The item shop's way to the sparks page and back. */
-  readonly sparksReturn: SparksReturn | null;
-  goToSparks(name: string, item: string): void;
-  returnFromSparks(): void;
 }
 
 export const ShellContext = createContext<ShellServices | null>(null);

@@ -2,6 +2,8 @@
 
 import { useEffect, useRef } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import type { ArtworkCache } from "../kit/artwork-cache";
+import { artPaths } from "../kit/game-rules";
 import type { Json } from "../native/records";
 import { displayMessage } from "../client/native-error";
 import { usableSocial, type PageSnapshot } from "../session/snapshot";
@@ -22,6 +24,7 @@ export interface SessionEffectHooks {
 
 export function useSessionEffects(
   client: CachedClient,
+  artwork: ArtworkCache,
   snapshot: PageSnapshot,
   route: Route,
   signInRequest: SignInRequest | null,
@@ -37,17 +40,21 @@ export function useSessionEffects(
 
   useGameUpdateChecks(client, snapshot, (text) => latest.current.showError(text));
 
-  // Coming online away from the store views: read the first catalogue page ahead so they open at once.
+  // Coming online away from the store views: read the first catalogue page and fetch its artwork ahead,
+  // so they open at once.
   const page = useRef(route.page);
   page.current = route.page;
   const wasConnected = useRef(false);
   useEffect(() => {
     const connected = snapshot.connection === "connected";
     if (connected && !wasConnected.current && page.current !== "home" && page.current !== "discover") {
-      client.catalog().catch(() => undefined);
+      client
+        .catalog()
+        .then((page) => artwork.prefetch(page.items.flatMap(artPaths)))
+        .catch(() => undefined);
     }
     wasConnected.current = connected;
-  }, [client, snapshot.connection]);
+  }, [client, artwork, snapshot.connection]);
 
   // A remote "sign out everywhere" asks for the sign-in again, once per account revision.
   const handledRevision = useRef<number | null>(null);

@@ -3,7 +3,9 @@
 // menus, so the shell never offers a page it cannot show. This is the one module that knows every
 // view: views reach the others' pages through the shell's `hasView` and `navigate`, never through here.
 
-import type { ComponentChildren, ComponentType } from "preact";
+import { h, type ComponentChildren, type ComponentType } from "preact";
+import type { CachedClient } from "../client/layers";
+import type { DomainSlot } from "../state/domain-state";
 import type { AccountGateSurface, PaletteDialogProps, SignInDialogProps, ViewProps } from "../kit/view-types";
 import type { PageName } from "../shell/route";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
@@ -13,6 +15,8 @@ import { ShellSignInDialog } from "./account/SignInDialog";
 import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
 import { useAssistantRestriction } from "./assistant/assistant-shell";
 import { IdeasView } from "./ideas/IdeasView";
+import { createIdeasState, IDEAS_STATE } from "./ideas/ideas-state";
+import { createLibraryPageState, LIBRARY_STATE } from "./library/library-page-state";
 import { BrandPage } from "./info/BrandPage";
 import { PressPage } from "./info/PressPage";
 import { RoadmapPage } from "./info/RoadmapPage";
@@ -21,15 +25,17 @@ import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { ModsPage } from "./mods/ModsPage";
 import { PaletteDialog } from "./palette/Palette";
-import { PaletteStateProvider } from "./palette/palette-state";
+import { createPaletteState, PALETTE_STATE } from "./palette/palette-state";
 import { PaletteTrigger } from "./palette/PaletteTrigger";
 import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { ShopPage } from "./shop/ShopPage";
-import { ShopStateProvider } from "./shop/shop-context";
+import { createShopState, SHOP_STATE } from "./shop/shop-context";
 import { SocialPages } from "./social/SocialPages";
+import { createSocialPageState, SOCIAL_STATE } from "./social/social-page-state";
 import { SocialSurface } from "./social/SocialSurface";
 import { SparksPage } from "./sparks/SparksPage";
+import { createSparksPageState, SPARKS_STATE } from "./sparks/sparks-page-state";
 import { SparksProvider, useSparksBalance } from "./sparks/SparksProvider";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
@@ -64,9 +70,40 @@ export function hasView(page: PageName): boolean {
   return PAGE_VIEWS[page] !== undefined;
 }
 
+/** Each domain's page-wide state, made once by the app root and provided to that domain's views. */
+export function createDomainStates(client: CachedClient) {
+  return {
+    shop: createShopState(),
+    palette: createPaletteState(client),
+    ideas: createIdeasState(),
+    library: createLibraryPageState(),
+    social: createSocialPageState(),
+    sparks: createSparksPageState(),
+  };
+}
+
+export type DomainStates = ReturnType<typeof createDomainStates>;
+
+/** Wraps `inner` in the slot's provider of `value`. */
+const provide =
+  <T>(slot: DomainSlot<T>, value: T) =>
+  (inner: ComponentChildren) =>
+    h(slot.context.Provider, { value }, inner);
+
+/** Provides each domain's state through its slot to the tree below (the app root's). */
+export function DomainStatesProvider({ states, children }: { states: DomainStates; children: ComponentChildren }) {
+  const providers = [
+    provide(SHOP_STATE, states.shop),
+    provide(PALETTE_STATE, states.palette),
+    provide(IDEAS_STATE, states.ideas),
+    provide(LIBRARY_STATE, states.library),
+    provide(SOCIAL_STATE, states.social),
+    provide(SPARKS_STATE, states.sparks),
+  ];
+  return providers.reduceRight<ComponentChildren>((inner, wrap) => wrap(inner), children);
+}
+
 export const APP_SURFACES: {
-  /** Each domain's page-wide state, made once at the app root and provided to that domain's views. */
-  states?: readonly ComponentType<{ children: ComponentChildren }>[];
   signInDialog?: ComponentType<SignInDialogProps>;
   /** The search box: its trigger in the header, and its dialog drawn beside the pages. */
   palette?: { Trigger: ComponentType; Dialog: ComponentType<PaletteDialogProps> };
@@ -82,7 +119,6 @@ export const APP_SURFACES: {
   /** "Ask Orlume" over every page, how the header opens it, and why it may not ("" when it may). */
   assistant?: { Panel: ComponentType; open(): void; useRestriction(): "" | "age" | "social" };
 } = {
-  states: [ShopStateProvider, PaletteStateProvider],
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
   socialNotices: SocialSurface,

@@ -105,6 +105,16 @@ const turnCalls = (page) =>
     window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").map((call) => call.args),
   );
 
+/** How the dock's title sits at the docked width: its lines of text, and whether any of it is cut. */
+const titleFit = (page) =>
+  page.evaluate(() => {
+    const title = document.querySelector(".assistant-head h2");
+    const text = document.createRange();
+    text.selectNodeContents(title);
+    const lines = new Set([...text.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    return { lines, clipped: title.scrollWidth > title.clientWidth };
+  });
+
 describe("Ask Orlume", () => {
   const pages = servePages();
 
@@ -339,8 +349,10 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Found it.").waitFor();
+    assert.deepEqual(await titleFit(page), { lines: 1, clipped: false }, "the title beside Clear history");
     await dock.getByRole("button", { name: "Clear history" }).click();
     const confirm = dock.getByRole("group", { name: "Delete all?" });
+    assert.deepEqual(await titleFit(page), { lines: 1, clipped: false }, "the title beside the confirmation");
     await confirm.getByRole("button", { name: "Cancel" }).click();
     await dock.getByRole("button", { name: "Clear history" }).click();
     assert.deepEqual(await assistantCalls(page, "clear_history"), [], "nothing is cleared before the confirmation");

@@ -255,7 +255,7 @@ describe("the game page", () => {
         name: "paid, not owned",
         game: "hollow",
         state: "purchase",
-        ready: ".purchase-area [role=alert]",
+        ready: ".sparks-purchase-area [role=alert]",
         buttons: ["Check purchase"],
         price: ["−50%", "$12.99", "$6.49"],
       },

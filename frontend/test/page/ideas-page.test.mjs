@@ -196,7 +196,7 @@ describe("the ideas board", () => {
     const { page } = await open();
     await showBoard(page);
     await openIdea(page, "Idea number 2");
-    const rail = page.locator(".claims-rail");
+    const rail = page.locator(".idea-claims-rail");
     await rail.getByRole("button", { name: "Made it since this was posted? Link your game" }).click();
     const picker = rail.getByRole("dialog", { name: "Link a game you already made" });
     await picker.getByRole("radio").first().check();
@@ -209,7 +209,7 @@ describe("the ideas board", () => {
     assert.equal(await rail.getByRole("button", { name: "Claiming…" }).count(), 0);
     assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).isDisabled(), true);
     await page.evaluate(async () => (await window.__heldClaim).reject("game_not_eligible"));
-    await rail.locator(".claim-alert", { hasText: "That game can’t be linked." }).waitFor();
+    await rail.locator(".idea-claim-alert", { hasText: "That game can’t be linked." }).waitFor();
   });
 
   it("counts each claim down on the clock and lets lapsed ones go", async () => {
@@ -219,7 +219,7 @@ describe("the ideas board", () => {
     // The context's clock: this test runs last.
     await page.clock.install({ time: now });
     await openIdea(page, "Idea number 1");
-    const rail = page.locator(".claims-rail");
+    const rail = page.locator(".idea-claims-rail");
     await rail.getByRole("heading", { name: "Being made by 2 creators" }).waitFor();
     const bars = rail.getByRole("progressbar");
     assert.deepEqual(
@@ -259,7 +259,7 @@ describe("the ideas board", () => {
       .map((call) => call.action.expectedRevision);
     assert.deepEqual(edits, [1, 2]);
 
-    const rail = page.locator(".claims-rail");
+    const rail = page.locator(".idea-claims-rail");
     await rail.getByRole("button", { name: "I’d love to make this" }).click();
     await rail.getByRole("button", { name: "Release my claim" }).waitFor();
     assert.equal(await rail.getByRole("button", { name: "I’d love to make this" }).count(), 0);
@@ -270,7 +270,7 @@ describe("the ideas board", () => {
     const { page } = await open({ claimed: ["idea-3"] });
     await showBoard(page);
     await openIdea(page, "Idea number 3");
-    const rail = page.locator(".claims-rail");
+    const rail = page.locator(".idea-claims-rail");
     await rail.getByRole("button", { name: "Link my game" }).click();
     await rail.getByRole("radio").first().check();
     await page.evaluate(() => {
@@ -279,7 +279,7 @@ describe("the ideas board", () => {
     await rail.getByRole("button", { name: "Link game" }).click();
     await page.evaluate(() => window.__heldLink.then(() => true));
     await rail.getByRole("button", { name: "Linking…" }).waitFor();
-    assert.deepEqual(await rail.locator(".claim-actions button").allTextContents(), [
+    assert.deepEqual(await rail.locator(".idea-claim-actions button").allTextContents(), [
       "Link my game",
       "Release my claim",
     ]);

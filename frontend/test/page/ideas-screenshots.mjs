@@ -37,7 +37,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/ideas-shots"), [
       await showBoard(page);
       await page.getByRole("button", { name: "Open idea: Idea number 1" }).click();
     },
-    ".claims-rail",
+    ".idea-claims-rail",
   ),
   target(
     "post",

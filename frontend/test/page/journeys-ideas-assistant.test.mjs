@@ -1,7 +1,6 @@
 import assert from "node:assert/strict";
-import { describe, it } from "node:test";
-import { walk } from "./journey.mjs";
-import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
+import { journeyTable } from "./journey.mjs";
+import { openPage, PLAYER, statusFixture, waitForRoute } from "./harness.mjs";
 
 // Journeys across views: from the inbox to an idea and its actions, from the assistant's answers to
 // every kind of destination, and from the palette through a question to an action. Each step says
@@ -113,24 +112,24 @@ const JOURNEYS = [
     name: "inbox notice → idea → edit twice → claim → release → back",
     steps: [
       {
-        name: "opens the inbox",
+        step: "opens the inbox",
         act: (page) => goTo(page, "Inbox"),
-        sees: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
+        see: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
       },
       {
-        name: "opens the idea the notice is about",
+        step: "opens the idea the notice is about",
         act: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).click(),
-        sees: async (page) => {
+        see: async (page) => {
           await heading("Idea number 2")(page);
           await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).waitFor();
-          await page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor();
+          await page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor();
         },
         sent: { desktop_ideas: [{ query: { kind: "one", id: "idea-2" } }], desktop_idea: [action("read")] },
       },
       {
-        name: "edits its title",
+        step: "edits its title",
         act: (page) => edit(page, "Idea number 2, sharper"),
-        sees: heading("Idea number 2, sharper"),
+        see: heading("Idea number 2, sharper"),
         sent: {
           desktop_idea: [
             action("edit", { title: "Idea number 2, sharper", body: null, expectedRevision: 1, key: "<key>" }),
@@ -138,9 +137,9 @@ const JOURNEYS = [
         },
       },
       {
-        name: "edits it again in the same visit",
+        step: "edits it again in the same visit",
         act: (page) => edit(page, "Idea number 2, sharpest"),
-        sees: async (page) => {
+        see: async (page) => {
           await heading("Idea number 2, sharpest")(page);
           assert.equal(await page.getByRole("dialog", { name: "Edit your idea" }).count(), 0);
         },
@@ -151,29 +150,30 @@ const JOURNEYS = [
         },
       },
       {
-        name: "claims it, and the rail offers the own claim's actions",
-        act: (page) => page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).click(),
-        sees: async (page) => {
-          await page.locator(".claims-rail").getByRole("button", { name: "Release my claim" }).waitFor();
-          await page.locator(".claims-rail").getByRole("heading", { name: "Being made" }).waitFor();
+        step: "claims it, and the rail offers the own claim's actions",
+        act: (page) => page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).click(),
+        see: async (page) => {
+          await page.locator(".idea-claims-rail").getByRole("button", { name: "Release my claim" }).waitFor();
+          await page.locator(".idea-claims-rail").getByRole("heading", { name: "Being made" }).waitFor();
           // Claimed ideas cannot be edited any more.
           await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).waitFor({ state: "detached" });
         },
         sent: { desktop_idea: [action("claim", { gameId: null })] },
       },
       {
-        name: "releases the claim",
-        act: (page) => page.locator(".claims-rail").getByRole("button", { name: "Release my claim" }).click(),
-        sees: (page) => page.locator(".claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor(),
+        step: "releases the claim",
+        act: (page) => page.locator(".idea-claims-rail").getByRole("button", { name: "Release my claim" }).click(),
+        see: (page) =>
+          page.locator(".idea-claims-rail").getByRole("button", { name: "I’d love to make this" }).waitFor(),
         sent: { desktop_idea: [action("release", { claimId: `claim-${ME}-1` })] },
       },
       {
-        name: "goes back to the inbox",
+        step: "goes back to the inbox",
         act: async (page) => {
           await page.locator(".idea-page h1").click();
           await page.keyboard.press("Alt+ArrowLeft");
         },
-        sees: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
+        see: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
       },
     ],
   },
@@ -181,12 +181,12 @@ const JOURNEYS = [
     name: "assistant answer → each kind of destination",
     steps: [
       {
-        name: "opens the dock, whose text box takes the focus",
+        step: "opens the dock, whose text box takes the focus",
         act: async (page) => {
           await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).click();
           await page.getByRole("menuitem", { name: "Ask Orlume" }).click();
         },
-        sees: async (page) => {
+        see: async (page) => {
           await dock(page).waitFor();
           await page.waitForFunction(
             () =>
@@ -196,55 +196,64 @@ const JOURNEYS = [
         },
       },
       {
-        name: "a category of the catalogue",
+        step: "a category of the catalogue",
         act: asking("puzzles please", "Puzzle games.", [
           { type: "navigate", label: "Puzzle games", href, route: "games", params: { tag: "puzzle" } },
         ]),
-        sees: (page) => waitForRoute(page, { page: "discover" }),
+        see: (page) => waitForRoute(page, { page: "discover" }),
         sent: { desktop_assistant_turn: [firstTurn("puzzles please", { path: "/" })], desktop_open_website: [] },
       },
       {
-        name: "a search of the catalogue",
+        step: "a search of the catalogue",
         act: asking("lantern games", "Searching.", [
           { type: "navigate", label: "Search", href, route: "search", params: { q: "lantern" } },
         ]),
-        sees: (page) =>
+        see: (page) =>
           page.waitForFunction(() => document.querySelector("main input[type=search]")?.value === "lantern"),
         sent: { desktop_assistant_turn: [turn("lantern games", { path: "/games" })] },
       },
       {
-        name: "a game",
+        step: "a game",
         act: asking("open lantern keeper", "Here it is.", [
           { type: "open_game", label: "Lantern Keeper", href, gameId: "game-lantern" },
         ]),
-        sees: (page) => waitForRoute(page, { page: "home", game: "game-lantern" }),
+        see: (page) => waitForRoute(page, { page: "home", game: "game-lantern" }),
       },
       {
-        name: "an item in the game's shop",
+        step: "an item in the game's shop",
         act: asking("a lantern skin", "This one.", [
           { type: "open_item", label: "Brass lantern", href, gameId: "game-lantern", itemId: "item-1" },
         ]),
-        sees: (page) => waitForRoute(page, { page: "shop", game: "game-lantern" }),
+        see: (page) => waitForRoute(page, { page: "shop", game: "game-lantern" }),
         sent: { desktop_assistant_turn: [turn("a lantern skin", { path: "/games/game-lantern" })] },
       },
       {
-        name: "an idea",
+        step: "an idea",
         act: asking("the lighthouse idea", "That idea.", [
           { type: "navigate", label: "Open the idea", href, route: "idea", params: { ideaId: "idea-2" } },
         ]),
-        sees: heading("Idea number 2"),
+        see: heading("Idea number 2"),
         sent: { desktop_assistant_turn: [turn("the lighthouse idea", { path: "/games/game-lantern/shop" })] },
       },
       {
-        name: "the board, asked from the idea page",
+        step: "the board, asked from the idea page",
         act: asking("all the ideas", "The board.", [
           { type: "navigate", label: "Idea Board", href, route: "ideas", params: {} },
         ]),
-        sees: (page) => page.locator(".ideas-board h1").waitFor(),
+        // The board loads behind the open dock: its ideas, not its placeholders.
+        see: async (page) => {
+          await page
+            .locator(".ideas-board")
+            .getByRole("button", { name: /^Open idea: / })
+            .first()
+            .waitFor();
+          assert.equal(await page.locator(".ideas-board .games-skeleton").count(), 0);
+          await dock(page).waitFor();
+        },
         sent: { desktop_assistant_turn: [turn("all the ideas", { path: "/ideas/idea-2" })] },
       },
       {
-        name: "a posted idea's page, from a draft handed over and asked from a board tab",
+        step: "a posted idea's page, from a draft handed over and asked from a board tab",
         act: async (page) => {
           await page.locator(".ideas-board").getByRole("tab", { name: "New" }).click();
           await asking("post my idea", "Post it.", [
@@ -256,12 +265,12 @@ const JOURNEYS = [
             },
           ])(page);
         },
-        sees: (page) =>
+        see: (page) =>
           page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two"),
         sent: { desktop_assistant_turn: [turn("post my idea", { path: "/ideas" })] },
       },
       {
-        name: "a second draft handed over while the post page is open",
+        step: "a second draft handed over while the post page is open",
         act: asking("no, this one", "Then post this one.", [
           {
             type: "open_post_idea",
@@ -270,18 +279,18 @@ const JOURNEYS = [
             draft: { title: "Tide tiles together", pitch: "Match tides.", tags: [] },
           },
         ]),
-        sees: async (page) => {
+        see: async (page) => {
           await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Tide tiles together");
           assert.equal(await titleField(page).inputValue(), "Tide tiles together");
         },
       },
       {
-        name: "a website page, offered and not opened, and no sounds control",
+        step: "a website page, offered and not opened, and no sounds control",
         act: asking("how do I build", "Building is easy.", [
           { type: "navigate", label: "How building works", href, route: "build", params: {} },
           { type: "set_experience", label: "Sounds off", href, setting: "sounds", value: "off" },
         ]),
-        sees: async (page) => {
+        see: async (page) => {
           const reply = dock(page).locator(".assistant-reply").last();
           assert.equal(await reply.getByRole("button", { name: "How building works" }).count(), 1);
           assert.equal(await reply.getByRole("button", { name: "Sounds off" }).count(), 0);
@@ -290,22 +299,22 @@ const JOURNEYS = [
         sent: { desktop_open_website: [] },
       },
       {
-        name: "the website page, when the player asks for it",
+        step: "the website page, when the player asks for it",
         act: (page) =>
           dock(page).locator(".assistant-reply").last().getByRole("button", { name: "How building works" }).click(),
-        sees: (page) =>
+        see: (page) =>
           page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
         sent: { desktop_open_website: [{ destination: "build" }] },
       },
       {
-        name: "the theme",
+        step: "the theme",
         act: asking("dark please", "Dark it is.", [
           { type: "set_experience", label: "Dark mode", href, setting: "theme", value: "dark" },
         ]),
-        sees: (page) => page.waitForFunction(() => document.documentElement.dataset.theme === "dark"),
+        see: (page) => page.waitForFunction(() => document.documentElement.dataset.theme === "dark"),
       },
       {
-        name: "an invitation, on the party page",
+        step: "an invitation, on the party page",
         act: asking("invite bo", "Inviting.", [
           {
             type: "open_invite",
@@ -315,7 +324,7 @@ const JOURNEYS = [
             friends: [{ playerId: "player-bo", displayName: "Bo", handle: null }],
           },
         ]),
-        sees: (page) => waitForRoute(page, { page: "party" }),
+        see: (page) => waitForRoute(page, { page: "party" }),
       },
     ],
   },
@@ -323,21 +332,21 @@ const JOURNEYS = [
     name: "palette → ask → action",
     steps: [
       {
-        name: "asks from the palette",
+        step: "asks from the palette",
         act: async (page) => {
           await page.evaluate(() => (window.__reply = { text: "Try these.", actions: [] }));
           await page.getByRole("button", { name: "Search games" }).click();
           await palette(page).getByRole("combobox").fill("a cosy game for two");
           await page.keyboard.press("Enter");
         },
-        sees: async (page) => {
+        see: async (page) => {
           await dock(page).getByText("Try these.", { exact: true }).waitFor();
           assert.equal(await palette(page).count(), 0);
         },
         sent: { desktop_assistant_turn: [firstTurn("a cosy game for two", { path: "/" })] },
       },
       {
-        name: "asks again with the dock inside the palette, and the answer's game closes the palette",
+        step: "asks again with the dock inside the palette, and the answer's game closes the palette",
         act: async (page) => {
           await page.keyboard.press("Control+k");
           await palette(page).waitFor();
@@ -345,7 +354,7 @@ const JOURNEYS = [
             { type: "open_game", label: "Orbit Drift", href, gameId: "game-orbit" },
           ])(page);
         },
-        sees: async (page) => {
+        see: async (page) => {
           await waitForRoute(page, { page: "home", game: "game-orbit" });
           await palette(page).waitFor({ state: "detached" });
         },
@@ -356,7 +365,7 @@ const JOURNEYS = [
     name: "palette → ask → action, with the keyboard alone",
     steps: [
       {
-        name: "opens the palette, which takes the focus",
+        step: "opens the palette, which takes the focus",
         act: async (page) => {
           await page.evaluate(
             () =>
@@ -367,18 +376,18 @@ const JOURNEYS = [
           );
           await page.keyboard.press("Control+k");
         },
-        sees: async (page) => {
+        see: async (page) => {
           await palette(page).waitFor();
           assert.deepEqual(await focused(page), { label: "Search games, categories and pages", visible: true });
         },
       },
       {
-        name: "asks, and the dock takes the focus into its text box",
+        step: "asks, and the dock takes the focus into its text box",
         act: async (page) => {
           await page.keyboard.type("a cosy game for two");
           await page.keyboard.press("Enter");
         },
-        sees: async (page) => {
+        see: async (page) => {
           await dock(page).getByText("Try building it.", { exact: true }).waitFor();
           await palette(page).waitFor({ state: "detached" });
           assert.deepEqual(await focused(page), { label: "Ask Orlume", visible: true });
@@ -386,19 +395,19 @@ const JOURNEYS = [
         sent: { desktop_assistant_turn: [firstTurn("a cosy game for two", { path: "/" })], desktop_open_website: [] },
       },
       {
-        name: "reaches the answer's action backwards from the text box and runs it",
+        step: "reaches the answer's action backwards from the text box and runs it",
         act: async (page) => {
           for (let presses = 0; presses < 20 && (await focused(page)).label !== "How building works"; presses += 1)
             await page.keyboard.press("Shift+Tab");
           assert.deepEqual(await focused(page), { label: "How building works", visible: true });
           await page.keyboard.press("Enter");
         },
-        sees: (page) =>
+        see: (page) =>
           page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_open_website")),
         sent: { desktop_open_website: [{ destination: "build" }] },
       },
       {
-        name: "opens the palette over the dock; Escape clears its text, then closes the palette alone",
+        step: "opens the palette over the dock; Escape clears its text, then closes the palette alone",
         act: async (page) => {
           await page.keyboard.press("Control+k");
           await palette(page).waitFor();
@@ -408,16 +417,16 @@ const JOURNEYS = [
           assert.equal(await palette(page).count(), 1);
           await page.keyboard.press("Escape");
         },
-        sees: async (page) => {
+        see: async (page) => {
           await palette(page).waitFor({ state: "detached" });
           await dock(page).waitFor();
           await page.waitForFunction(() => document.activeElement?.getAttribute("aria-label") === "Ask Orlume");
         },
       },
       {
-        name: "Escape in the dock folds it to the pill and leaves the page where it was",
+        step: "Escape in the dock folds it to the pill and leaves the page where it was",
         act: (page) => page.keyboard.press("Escape"),
-        sees: async (page) => {
+        see: async (page) => {
           await page.getByRole("button", { name: "Open Ask Orlume" }).waitFor();
           assert.equal(await dock(page).count(), 0);
           await waitForRoute(page, { page: "home" });
@@ -427,14 +436,4 @@ const JOURNEYS = [
   },
 ];
 
-describe("journeys across the ideas and the assistant", () => {
-  const pages = servePages();
-  for (const journey of JOURNEYS) {
-    it(journey.name, async () => {
-      const { page, problems } = await open(pages);
-      await walk(page, journey);
-      assert.deepEqual(problems.errors, []);
-      await page.close();
-    });
-  }
-});
+journeyTable("journeys across the ideas and the assistant", JOURNEYS, { open });

@@ -2,8 +2,8 @@
 // fake host: what shows at each step and what the page sent for it.
 
 import assert from "node:assert/strict";
-import { PLAYER, statusFixture } from "./harness.mjs";
-import { goBack, journeyTable, mainNav, onRoute } from "./journeys-table.mjs";
+import { PLAYER, statusFixture, waitForRoute } from "./harness.mjs";
+import { goBack, journeyTable, mainNav } from "./journey.mjs";
 import { connectedWith, libraryItem, librarySnapshot } from "./library-states.mjs";
 
 /** The connected statuses on `target`, signed in or out. */
@@ -89,7 +89,50 @@ const ONBOARDED = {
 const ME = { id: PLAYER.userId, displayName: "Demo Player", handle: "demo" };
 const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
 
+/** The artwork paths of the catalogue's first two games, in the order a card or hero may show them. */
+const FIRST_PAGE_ART = ["game-lantern", "game-orbit"].flatMap((id) =>
+  ["key", "tall", "wide", "cover"].map((name) => `art/${id}/${name}.png`),
+);
+const artworkRequests = (page) =>
+  page.evaluate(() =>
+    window.__fake.calls.filter((call) => call.command === "desktop_artwork").map((call) => call.args.path),
+  );
+
 journeyTable("journeys through the store, the library and the mods", [
+  {
+    name: "coming online away from the store reads the first catalogue page and its artwork ahead, and Games opens with them",
+    world: {
+      connect: ["web_games", "connecting"].map(statusFixture),
+      withCommandsNotYetBuilt: true,
+      store: { pageSize: 2 },
+    },
+    steps: [
+      {
+        step: "opens the settings while the client is still connecting",
+        act: (page) => openLink(page, { kind: "settings" }),
+        see: (page) => waitForRoute(page, { page: "settings" }),
+        sent: { desktop_catalog: [], desktop_artwork: [] },
+      },
+      {
+        step: "comes online there: the first page and every artwork of its games are fetched",
+        act: (page) => page.evaluate((status) => window.__fake.status(status), statusFixture("connected")),
+        see: (page) => page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor(),
+        sent: { desktop_catalog: [{}], desktop_artwork: FIRST_PAGE_ART.map((path) => ({ path })) },
+      },
+      {
+        step: "opens Games: its first cards show the artwork fetched ahead, asked for no second time",
+        act: (page) => mainNav(page, "Games").click(),
+        see: async (page) => {
+          await page.locator(".game-grid").getByRole("button", { name: "View Lantern Keeper" }).waitFor();
+          const requests = await artworkRequests(page);
+          assert.deepEqual(
+            FIRST_PAGE_ART.map((path) => requests.filter((asked) => asked === path).length),
+            FIRST_PAGE_ART.map(() => 1),
+          );
+        },
+      },
+    ],
+  },
   {
     name: "the games index keeps its search, sort and chips across a game, and a tag returns to it",
     world: { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store: { pageSize: 8 }, game: {} },
@@ -101,7 +144,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await mainNav(page, "Games").click();
         },
         see: async (page) => {
-          await onRoute(page, { page: "discover" });
+          await waitForRoute(page, { page: "discover" });
           await page.getByRole("heading", { name: "All games", level: 1 }).waitFor();
         },
       },
@@ -123,7 +166,15 @@ journeyTable("journeys through the store, the library and the mods", [
           );
         },
         // A search walks the whole catalogue, page after page.
-        sent: [{ command: "desktop_catalog" }],
+        sent: {
+          desktop_catalog: [
+            { shelf: "in_development" },
+            { cursor: "page-1" },
+            { cursor: "page-2" },
+            { cursor: "page-3" },
+            { cursor: "page-4" },
+          ],
+        },
       },
       {
         step: "opens the first game",
@@ -134,13 +185,13 @@ journeyTable("journeys through the store, the library and the mods", [
             .click(),
         see: (page, memo) =>
           page.locator(".game-page").getByRole("heading", { name: memo.titles[0], level: 1 }).waitFor(),
-        sent: [{ command: "desktop_game_detail" }],
+        sent: { desktop_game_detail: [{ game: "game-rally", playerId: PLAYER.userId }] },
       },
       {
         step: "goes back to the index as it was",
         act: goBack,
         see: async (page, memo) => {
-          await onRoute(page, { page: "discover" });
+          await waitForRoute(page, { page: "discover" });
           assert.equal(await indexSearch(page).inputValue(), "e");
           assert.equal(await page.getByRole("combobox", { name: "Sort by" }).inputValue(), "name");
           assert.equal(await pressed(page, "Platform"), "Mac");
@@ -161,7 +212,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await crumbs.nth(1).click();
         },
         see: async (page, memo) => {
-          await onRoute(page, { page: "discover" });
+          await waitForRoute(page, { page: "discover" });
           await page.getByRole("button", { name: `Remove ${memo.tag} filter` }).waitFor();
           assert.equal(await indexSearch(page).inputValue(), "e", "the search stays");
           const tagged = await settledGrid(page);
@@ -175,7 +226,7 @@ journeyTable("journeys through the store, the library and the mods", [
       {
         step: "goes back past the index to home: the tag added no page of its own",
         act: goBack,
-        see: (page) => onRoute(page, { page: "home" }),
+        see: (page) => waitForRoute(page, { page: "home" }),
       },
     ],
   },
@@ -222,10 +273,10 @@ journeyTable("journeys through the store, the library and the mods", [
           await page.getByRole("button", { name: "Saved", exact: true }).click();
         },
         see: (page) => page.locator(".library-extras-grid").getByRole("button", { name: "View Lost Signal" }).waitFor(),
-        sent: [
-          { command: "desktop_saved_games" },
-          { command: "desktop_game_detail", args: { game: "game-signal", playerId: PLAYER.userId } },
-        ],
+        sent: {
+          desktop_saved_games: [{ playerId: PLAYER.userId }],
+          desktop_game_detail: [{ game: "game-signal", playerId: PLAYER.userId }],
+        },
       },
       {
         step: "opens its own game's view, with the genre and description its detail gives",
@@ -249,15 +300,14 @@ journeyTable("journeys through the store, the library and the mods", [
           await microphone.click();
         },
         see: (page) => page.getByText("The game can hear you while you play.").waitFor(),
-        sent: [
-          {
-            command: "desktop_social",
-            args: {
+        sent: {
+          desktop_social: [
+            {
               playerId: PLAYER.userId,
               action: { kind: "set_game_microphone", gameId: "game-ember", on: true, expectedRevision: 1 },
             },
-          },
-        ],
+          ],
+        },
       },
       {
         step: "joins the party's game, which this computer cannot run: its page opens instead of an install",
@@ -265,8 +315,8 @@ journeyTable("journeys through the store, the library and the mods", [
           await openLink(page, { kind: "page", page: "party" });
           await page.getByRole("button", { name: "Join Lantern Keeper" }).click();
         },
-        see: (page) => onRoute(page, { page: "home", game: "game-lantern" }),
-        sentNothing: ["desktop_install", "desktop_download"],
+        see: (page) => waitForRoute(page, { page: "home", game: "game-lantern" }),
+        sent: { desktop_install: [], desktop_download: [] },
       },
     ],
   },
@@ -299,7 +349,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await page.keyboard.press("Escape");
         },
         see: (page) => page.getByRole("dialog").waitFor({ state: "detached" }),
-        sentNothing: ["desktop_game_purchase"],
+        sent: { desktop_game_purchase: [] },
       },
       {
         step: "opens a free game and presses Install game",
@@ -308,7 +358,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await page.locator(".action-box").getByRole("button", { name: "Install game" }).click();
         },
         see: (page) => page.getByRole("dialog", { name: "Sign in to play" }).waitFor(),
-        sentNothing: ["desktop_install"],
+        sent: { desktop_install: [] },
       },
       {
         step: "signs in: the install it asked for starts",
@@ -326,12 +376,9 @@ journeyTable("journeys through the store, the library and the mods", [
             PLAYER,
           );
         },
-        sent: [
-          {
-            command: "desktop_install",
-            args: { gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" },
-          },
-        ],
+        sent: {
+          desktop_install: [{ gameId: "game-arena", title: "Pocket Arena", artwork: "art/game-arena/tall.png" }],
+        },
       },
     ],
   },
@@ -378,7 +425,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await dialog.getByRole("alert").getByText("QuillMere refused the request.").waitFor();
           assert.equal(await dialog.getByRole("button", { name: "Continue" }).count(), 1);
         },
-        sent: [{ command: "desktop_mod", args: { action: { kind: "status" } } }],
+        sent: { desktop_mod: [{ action: { kind: "status" } }] },
       },
       {
         step: "presses Continue: the installer answers and offers to install",
@@ -389,7 +436,7 @@ journeyTable("journeys through the store, the library and the mods", [
             .getByRole("dialog", { name: "Play QuillMere" })
             .getByRole("button", { name: "Install and play" })
             .waitFor(),
-        sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
+        sent: { desktop_mod: [{ action: { kind: "check" } }] },
       },
     ],
   },
@@ -449,7 +496,7 @@ journeyTable("journeys through the store, the library and the mods", [
           await dialog.getByRole("button", { name: "Continue" }).waitFor();
           assert.notEqual((await focus(page)).inDialog, null, "focus is in the dialog");
         },
-        sent: [{ command: "desktop_mod", args: { action: { kind: "status" } } }],
+        sent: { desktop_mod: [{ action: { kind: "status" } }] },
       },
       {
         step: "a running game's purchase prompt comes over it and takes the focus; Escape dismisses the prompt only",
@@ -470,8 +517,10 @@ journeyTable("journeys through the store, the library and the mods", [
           );
           assert.notEqual((await focus(page)).inDialog, null, "focus is back in the installer");
         },
-        sent: [{ command: "desktop_game_checkout", args: { action: { kind: "dismiss", promptId: "prompt-keys" } } }],
-        sentNothing: ["desktop_mod"],
+        sent: {
+          desktop_game_checkout: [{ playerId: PLAYER.userId, action: { kind: "dismiss", promptId: "prompt-keys" } }],
+          desktop_mod: [],
+        },
       },
       {
         step: "moves to Continue and presses it",
@@ -485,7 +534,7 @@ journeyTable("journeys through the store, the library and the mods", [
             .getByRole("dialog", { name: "Play QuillMere" })
             .getByRole("button", { name: "Install and play" })
             .waitFor(),
-        sent: [{ command: "desktop_mod", args: { action: { kind: "check" } } }],
+        sent: { desktop_mod: [{ action: { kind: "check" } }] },
       },
       {
         step: "closes the installer with Escape: focus returns to Play",

@@ -31,7 +31,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/sparks-shots"), [
       await sparksPage(page);
       await page.getByRole("button", { name: "Buy 100 Sparks for $1.99" }).click();
     },
-    ready: ".payment-loading",
+    ready: ".sparks-payment-loading",
   },
   {
     name: "payment-fallback",
@@ -41,7 +41,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/sparks-shots"), [
       await page.evaluate(() => window.__fake.rejectOnce("desktop_checkout_mount", "Window unavailable"));
       await page.getByRole("button", { name: "Buy 100 Sparks for $1.99" }).click();
     },
-    ready: ".payment-fallback",
+    ready: ".sparks-payment-fallback",
   },
   {
     name: "sparks-added",
@@ -49,7 +49,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/sparks-shots"), [
     open: async (page) => {
       await sparksPage(page);
       await page.getByRole("button", { name: "Buy 100 Sparks for $1.99" }).click();
-      await page.locator(".payment-loading").waitFor();
+      await page.locator(".sparks-payment-loading").waitFor();
       await page.evaluate(() => window.__pay());
       await page.getByRole("heading", { name: "100 Sparks added" }).waitFor();
       await showPage(page, "home");
@@ -74,6 +74,6 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/sparks-shots"), [
         window.__fake.emit("desktop-link");
       }, PLAYER.userId);
     },
-    ready: ".purchase-area button.button-primary",
+    ready: ".sparks-purchase-area button.button-primary",
   },
 ]);

@@ -42,7 +42,7 @@ describe("sparks and money purchases", () => {
     // The body is where the desktop application puts the payment view: checkout::bounds of the window.
     const size = page.viewportSize();
     const f = Math.min(size.width - 64, 720);
-    const body = await page.locator(".payment-body").boundingBox();
+    const body = await page.locator(".sparks-payment-body").boundingBox();
     assert.deepEqual([body.x, body.y, body.width, body.height].map(Math.round), [
       Math.round((size.width - f) / 2 + 1),
       88,
@@ -205,7 +205,7 @@ describe("sparks and money purchases", () => {
       window.__fake.pendingLink = { kind: "game", game: "hollow" };
       window.__fake.emit("desktop-link");
     });
-    const area = page.locator(".purchase-area");
+    const area = page.locator(".sparks-purchase-area");
     await area.getByRole("button", { name: "Buy $6.49" }).click();
     await page.getByRole("dialog", { name: "Secure payment" }).waitFor();
     await area.getByText("Your purchase is saved. We’ll confirm here when your game is ready.").waitFor();
@@ -214,7 +214,7 @@ describe("sparks and money purchases", () => {
     const box = page.locator(".action-box");
     await box.getByRole("button", { name: "Install game" }).waitFor();
     assert.equal(await box.locator(".action-status").textContent(), "In your library");
-    assert.equal(await page.locator(".purchase-area").count(), 0);
+    assert.equal(await page.locator(".sparks-purchase-area").count(), 0);
     const actions = (await callsOf(page, "desktop_game_purchase")).map((args) => args.action.kind);
     assert.deepEqual(actions.slice(0, 2), ["read", "buy"]);
     assert.equal(actions.at(-1), "read", "the closed view of this purchase reads again");

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { createIdeasState } from "../../src/views/ideas/ideas-state";
 import { ideasOf } from "../../src/views/ideas/YourIdeas";
 import {
   characters,
@@ -10,6 +11,7 @@ import {
   statusLabel,
   storeDraft,
   titleFits,
+  writeDraft,
 } from "../../src/views/ideas/idea-rules";
 
 const NOW = Date.UTC(2026, 11, 16, 12);
@@ -67,6 +69,28 @@ describe("idea rules", () => {
     expect(readDraft(fake)).toEqual({ title: "", body: "", tags: [] });
     storeDraft({ title: "", body: "", tags: ["A"] }, fake);
     expect(storage.has(DRAFT_KEY)).toBe(false);
+  });
+
+  it("writes a handed-over draft cut to the post page's limits", () => {
+    const storage = new Map<string, string>();
+    const fake = { setItem: (k: string, v: string) => storage.set(k, v), removeItem: (k: string) => storage.delete(k) };
+    writeDraft(
+      { title: "t".repeat(130), pitch: "p", tags: ["A", "B", "C", "D", "E", "F"] },
+      fake as unknown as Storage,
+    );
+    expect(JSON.parse(storage.get(DRAFT_KEY) ?? "")).toEqual({
+      title: "t".repeat(120),
+      body: "p",
+      tags: ["A", "B", "C", "D", "E"],
+    });
+  });
+
+  it("counts the drafts handed over in the ideas state of its own page root alone", () => {
+    const first = createIdeasState();
+    const second = createIdeasState();
+    first.handOver({ title: "Lighthouse", pitch: "Keep the light on.", tags: [] });
+    first.handOver({ title: "Lighthouse", pitch: "Keep the light on.", tags: [] });
+    expect([first.handOvers.get(), second.handOvers.get()]).toEqual([2, 0]);
   });
 
   it("keeps a request key while the content is the same", () => {

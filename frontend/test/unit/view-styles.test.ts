@@ -1,8 +1,10 @@
 // Every stylesheet of the main page ends up in one document, so a rule written in one file reaches every
 // area: a selector defined in two files is styled by whichever loaded last (the game page's .download-row
 // once turned the downloads page's rows into centred columns; the shop's .dialog-actions respaced every
-// dialog). Shared rules live in design/, and each class a view stylesheet begins a selector with belongs
-// to one view area.
+// dialog). Shared rules live in design/, each class a view stylesheet begins a selector with belongs
+// to one view area, and an area's rules sit under its root class: the selector begins with a class
+// named for the area (its root, or the root and a dash), so no page outside the area can take them by
+// using a common name.
 
 import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
@@ -62,6 +64,67 @@ function leadingClasses(css: string): Set<string> {
   return new Set(rules(css).flatMap((rule) => /^\.([\w-]+)/.exec(rule.selector)?.[1] ?? []));
 }
 
+/** Each view area's root class names. */
+const AREA_ROOTS: Readonly<Record<string, readonly string[]>> = {
+  account: ["account"],
+  assistant: ["assistant"],
+  commerce: ["game-checkout"],
+  game: ["game"],
+  ideas: ["ideas", "idea"],
+  info: ["info"],
+  library: ["library"],
+  mods: ["mods", "mod"],
+  palette: ["palette"],
+  settings: ["settings"],
+  shop: ["shop"],
+  social: ["social"],
+  sparks: ["sparks"],
+  store: ["store"],
+};
+
+/**
+ * Rules of areas written before their rules moved under the area's root, by area: the count may only
+ * fall. An area not named here has every rule under its root.
+ */
+const NOT_YET_UNDER_ROOT: Readonly<Record<string, number>> = {
+  account: 77,
+  game: 77,
+  info: 28,
+  library: 46,
+  shop: 23,
+  social: 96,
+  store: 195,
+};
+
+/** The view area a sheet belongs to, or null for the shared sheets. */
+function areaOf(file: string): string | null {
+  const path = join(SRC, file);
+  return path.startsWith(VIEWS) ? (relative(VIEWS, path).split("/")[0] ?? null) : null;
+}
+
+/** The selectors of an area's sheet that do not begin with a class under one of the area's roots. */
+function outsideRoot(css: string, roots: readonly string[]): string[] {
+  const under = (name: string) => roots.some((root) => name === root || name.startsWith(`${root}-`));
+  return rules(css)
+    .map((rule) => rule.selector)
+    .filter((selector) => {
+      const leading = /^[a-z]*\.([\w-]+)/.exec(selector)?.[1];
+      return leading === undefined || !under(leading);
+    });
+}
+
+/** Per area, the selectors of its sheets outside its roots. */
+function outsideRoots(all: ReadonlyMap<string, string>): Map<string, string[]> {
+  const found = new Map<string, string[]>();
+  for (const [file, css] of all) {
+    const area = areaOf(file);
+    if (area === null) continue;
+    const outside = outsideRoot(css, AREA_ROOTS[area] ?? []);
+    if (outside.length > 0) found.set(area, [...(found.get(area) ?? []), ...outside]);
+  }
+  return found;
+}
+
 const sheets = new Map(stylesheets(SRC).map((file) => [relative(SRC, file), readFileSync(file, "utf8")]));
 
 describe("the page's stylesheets", () => {
@@ -92,5 +155,33 @@ describe("the page's stylesheets", () => {
       }
     }
     expect([...owners].filter(([, areas]) => areas.length > 1)).toEqual([]);
+  });
+
+  it("name a root for every view area", () => {
+    const areas = new Set([...sheets.keys()].flatMap((file) => areaOf(file) ?? []));
+    expect([...areas].filter((area) => AREA_ROOTS[area] === undefined)).toEqual([]);
+  });
+
+  it("keep each area's rules under its root class", () => {
+    const counts = Object.fromEntries([...outsideRoots(sheets)].map(([area, selectors]) => [area, selectors.length]));
+    expect(counts).toEqual(NOT_YET_UNDER_ROOT);
+  });
+
+  it("find a rule outside its area's root, whatever it begins with", () => {
+    const cases = new Map([
+      ["design/components.css", ".lead { margin: 0; }"],
+      [
+        "views/mods/mods.css",
+        [
+          ".mods-page, .mod-card:hover, dialog.mod-dialog, .mod-card .lead { gap: 0; }",
+          ".section-note, .modern { gap: 0; }",
+          "button, :root .mod-card, [data-x] { gap: 0; }",
+          "@media (max-width: 767px) { .note { gap: 0; } }",
+        ].join("\n"),
+      ],
+    ]);
+    expect(Object.fromEntries(outsideRoots(cases))).toEqual({
+      mods: [".section-note", ".modern", "button", ":root .mod-card", "[data-x]", ".note"],
+    });
   });
 });

@@ -7,6 +7,7 @@ import "./assistant.css";
 import type { Game } from "../../native/store-records";
 import { useShell, type ShellServices } from "../../shell/services";
 import { useStore } from "../../state/store";
+import { IDEAS_STATE } from "../ideas/ideas-state";
 import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
 import { FALLBACK_TEXTS } from "./assistant-problems";
 import { assistantStoreSlot, performAction, turnContext } from "./assistant-shell";
@@ -17,6 +18,7 @@ import { Sun } from "./Sun";
 function useAssistantStore(services: ShellServices): AssistantStore {
   const latest = useRef(services);
   latest.current = services;
+  const ideas = IDEAS_STATE.use();
   const store = useMemo(() => {
     let corpus: Promise<readonly Game[]> | null = null;
     const client = latest.current.client;
@@ -31,7 +33,10 @@ function useAssistantStore(services: ShellServices): AssistantStore {
             .then((page) => page.items)
             .catch(() => ((corpus = null), []))),
       },
-      { perform: (action) => performAction(latest.current, action), context: () => turnContext(latest.current.route) },
+      {
+        perform: (action) => performAction(latest.current, ideas, action),
+        context: () => turnContext(latest.current.route),
+      },
     );
     assistantStoreSlot.set(made);
     return made;

@@ -1,6 +1,6 @@
 // How the assistant reaches the rest of the page: an action becomes a navigation, a website
 // destination or a hand-over to another page's surface, and the current page becomes a turn's
-// context. A post-idea draft goes to the idea board's draft writer and opens the post page; the
+// context. A post-idea draft is handed to the ideas' state and opens the post page; the
 // invite dialog belongs to the social pages, which take it over through `assistantHandOffs`.
 
 import { useEffect, useState } from "preact/hooks";
@@ -8,7 +8,7 @@ import { createStore, useStore } from "../../state/store";
 import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
-import { writeDraft } from "../ideas/idea-rules";
+import type { IdeasState } from "../ideas/ideas-state";
 import { modSlugOf } from "../mods/mod-rules";
 import { type Action, WEBSITE_ROUTES } from "./assistant-reader";
 import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
@@ -53,7 +53,7 @@ const PAGE_ROUTES: Record<string, string> = {
   idea: "ideas",
 };
 
-export function performAction(services: ShellServices, action: Action): void {
+export function performAction(services: ShellServices, ideas: IdeasState, action: Action): void {
   switch (action.type) {
     case "navigate": {
       const website = WEBSITE_ROUTES[action.route];
@@ -77,7 +77,7 @@ export function performAction(services: ShellServices, action: Action): void {
     case "open_item":
       return services.navigate("shop", { game: action.gameId, filter: action.itemId });
     case "open_post_idea":
-      writeDraft(action.draft);
+      ideas.handOver(action.draft);
       return services.navigate("ideas", { filter: "post" });
     case "open_invite":
       if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);

@@ -68,18 +68,18 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
         ? "Being made"
         : "Make this idea";
   return (
-    <aside class="claims-rail" aria-label="Claims">
+    <aside class="idea-claims-rail" aria-label="Claims">
       <h2>{heading}</h2>
       {claims.length === 0 ? (
         <p>Nobody is making this yet. Claim it and it’s yours to build for {CLAIM_DAYS} days.</p>
       ) : null}
-      <ul class="claim-rows">
+      <ul class="idea-claim-rows">
         {[...running, ...past].map((claim) => (
           <ClaimRow key={claim.id} claim={claim} now={now} own={claim === own} />
         ))}
       </ul>
       {own ? (
-        <div class="claim-actions">
+        <div class="idea-claim-actions">
           <p>You’re making this. Link your game here when it’s live on Orlume Games.</p>
           <button type="button" class="button button-primary" disabled={busy} onClick={() => setPicker("link")}>
             Link my game
@@ -94,7 +94,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           </button>
         </div>
       ) : (
-        <div class="claim-actions">
+        <div class="idea-claim-actions">
           <button
             type="button"
             class="button button-primary"
@@ -106,7 +106,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
             {runner.isPending("claim") ? "Claiming…" : "I’d love to make this"}
           </button>
           {player !== null && viewer !== null && !viewer.canClaim ? (
-            <p class="claim-note">
+            <p class="idea-claim-note">
               You can’t claim this idea right now. Creators can make up to {CLAIM_LIMIT} ideas at once and claim each
               idea twice.
             </p>
@@ -121,7 +121,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
         </div>
       )}
       {runner.error ? (
-        <p role="alert" class="claim-alert">
+        <p role="alert" class="idea-claim-alert">
           {runner.error}
         </p>
       ) : null}
@@ -141,7 +141,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
           }
         />
       ) : null}
-      <ul class="claim-rules">
+      <ul class="idea-claim-rules">
         <li>You have {CLAIM_DAYS} days to publish a game for it on Orlume Games.</li>
         <li>Link the game when it’s live. It must be yours, playable, and published or updated after you claimed.</li>
         <li>Several creators can make the same idea. You can make up to {CLAIM_LIMIT} at once.</li>
@@ -155,11 +155,11 @@ function ClaimRow({ claim, now, own }: { claim: IdeaClaim; now: number; own: boo
   const lapsed = label === "Lapsed";
   const who = claim.claimant ?? "A creator";
   return (
-    <li class="claim-row" data-lapsed={lapsed} data-own={own}>
-      <span class="claim-who">{who}</span>
-      <span class="claim-time">{label}</span>
+    <li class="idea-claim-row" data-lapsed={lapsed} data-own={own}>
+      <span class="idea-claim-who">{who}</span>
+      <span class="idea-claim-time">{label}</span>
       <span
-        class="claim-bar"
+        class="idea-claim-bar"
         role="progressbar"
         aria-valuemin={0}
         aria-valuemax={CLAIM_DAYS}
@@ -207,7 +207,7 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
   }, [client, player, ideaId]);
   return (
     <div
-      class="game-picker"
+      class="idea-game-picker"
       role="dialog"
       aria-label={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}
     >

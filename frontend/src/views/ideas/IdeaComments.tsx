@@ -159,7 +159,7 @@ function Composer({
         value={text}
         onInput={(event) => setText(event.currentTarget.value)}
       />
-      <span class="counter" data-error={count > COMMENT_LIMIT}>
+      <span class="idea-counter" data-error={count > COMMENT_LIMIT}>
         {count}/{COMMENT_LIMIT}
       </span>
       <p class="composer-status" aria-live="polite">

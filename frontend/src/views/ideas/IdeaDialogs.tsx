@@ -58,7 +58,7 @@ export function EditDialog({
       <label>
         Title
         <input value={title} maxLength={TITLE_LIMIT} onInput={(event) => setTitle(event.currentTarget.value)} />
-        <span class="counter">
+        <span class="idea-counter">
           {characters(title)}/{TITLE_LIMIT}
         </span>
       </label>
@@ -70,7 +70,7 @@ export function EditDialog({
           maxLength={BODY_LIMIT}
           onInput={(event) => setBody(event.currentTarget.value)}
         />
-        <span class="counter">
+        <span class="idea-counter">
           {characters(body)}/{BODY_LIMIT}
         </span>
       </label>

@@ -5,8 +5,8 @@ import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
 import type { ViewProps } from "../../kit/view-types";
 import { BoardView } from "./BoardView";
-import { draftHandOvers } from "./idea-rules";
 import { IdeaPage } from "./IdeaPage";
+import { IDEAS_STATE } from "./ideas-state";
 import "./ideas.css";
 import { PostPage } from "./PostPage";
 import { YourIdeas } from "./YourIdeas";
@@ -15,7 +15,7 @@ export function IdeasView({ route }: ViewProps) {
   const { navigate } = useShell();
   const board = (filter = "") => navigate("ideas", { filter });
   const idea = (id: string) => navigate("ideas", { game: id });
-  const handOver = useStore(draftHandOvers);
+  const handOver = useStore(IDEAS_STATE.use().handOvers);
   if (route.game)
     return <IdeaPage ideaId={route.game} onBoard={() => board()} onGame={(id) => navigate("discover", { game: id })} />;
   if (route.filter === "post") return <PostPage key={handOver} onBoard={() => board()} onPosted={idea} />;

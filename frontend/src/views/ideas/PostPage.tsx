@@ -180,7 +180,7 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
           value={draft.title}
           onInput={(event) => change({ title: event.currentTarget.value })}
         />
-        <span class="counter">
+        <span class="idea-counter">
           {characters(draft.title)}/{TITLE_LIMIT}
         </span>
       </label>
@@ -193,7 +193,7 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
           value={draft.body}
           onInput={(event) => change({ body: event.currentTarget.value })}
         />
-        <span class="counter">
+        <span class="idea-counter">
           {characters(draft.body)}/{BODY_LIMIT}
         </span>
       </label>

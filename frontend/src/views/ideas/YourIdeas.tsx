@@ -97,7 +97,7 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
   );
   if (player === null)
     return (
-      <div class="your-ideas">
+      <div class="ideas-yours">
         {head}
         <StoreState title="Your ideas" body="Sign in to see the ideas you’re making and the ones you liked.">
           <button
@@ -112,7 +112,7 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
     );
   const shown = listing?.key === key ? listing : null;
   return (
-    <div class="your-ideas">
+    <div class="ideas-yours">
       {head}
       <div role="tablist" aria-label="Your idea lists" class="ideas-tabs">
         {TABS.map((candidate) => (

@@ -3,7 +3,6 @@
 
 import { NativeError } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { createStore } from "../../state/store";
 
 export type IdeaStatus = "open" | "being_made" | "made";
 
@@ -228,17 +227,23 @@ export function storeDraft(draft: Draft, storage: Storage | null = sessionStorag
   }
 }
 
-/** Counts the drafts handed over; a post page already open starts again from each new one. */
-export const draftHandOvers = createStore(0);
+/** A draft another view hands over (the assistant's "post as idea"). */
+export interface HandedDraft {
+  readonly title: string;
+  readonly pitch: string;
+  readonly tags: readonly string[];
+}
 
-/** The draft writer of other views (the assistant's "post as idea"): stores it, then the post page opens. */
-export function writeDraft(from: { title: string; pitch: string; tags: readonly string[] }): void {
-  storeDraft({
-    title: from.title.slice(0, TITLE_LIMIT),
-    body: from.pitch.slice(0, BODY_LIMIT),
-    tags: from.tags.slice(0, TAG_LIMIT),
-  });
-  draftHandOvers.set(draftHandOvers.get() + 1);
+/** Stores a handed-over draft as the post page's own, cut to the post page's limits. */
+export function writeDraft(from: HandedDraft, storage: Storage | null = sessionStorageOrNull()): void {
+  storeDraft(
+    {
+      title: from.title.slice(0, TITLE_LIMIT),
+      body: from.pitch.slice(0, BODY_LIMIT),
+      tags: from.tags.slice(0, TAG_LIMIT),
+    },
+    storage,
+  );
 }
 
 function sessionStorageOrNull(): Storage | null {

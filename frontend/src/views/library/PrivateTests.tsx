@@ -4,6 +4,8 @@
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { PrivateVersionEntry } from "../../session/library-lists";
+import { useStore } from "../../state/store";
+import { LIBRARY_STATE } from "./library-page-state";
 import type { LibraryServices } from "./library-services";
 import { percentOf } from "../../kit/format";
 
@@ -204,8 +206,8 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
 
 /** The section at the top of the library; nothing when there is no invitation and no private version. */
 export function PrivateTests({ services }: { services: LibraryServices }) {
-  const { shell, snapshot } = services;
-  const requestId = shell.privateTestRequest;
+  const { snapshot } = services;
+  const requestId = useStore(LIBRARY_STATE.use().privateTestRequest);
   const [closed, setClosed] = useState<number | null>(null);
   const invitation = requestId !== null && requestId !== closed ? requestId : null;
   const rows = snapshot.privateVersions;

@@ -90,7 +90,7 @@ function ModsList({ services }: { services: ModServices }) {
       </section>
       <section aria-label="All mods">
         <h2 class="section-title">All mods</h2>
-        <p class="section-note">Free to play on games you own</p>
+        <p class="mods-section-note">Free to play on games you own</p>
         <div class="mod-grid">
           {MODS.map((mod) => (
             <ModCardButton key={mod.slug} mod={mod} onOpen={() => show(mod)} />

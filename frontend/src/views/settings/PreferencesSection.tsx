@@ -109,7 +109,7 @@ function PreferencesForm({ player }: { player: string }) {
     ) : null;
   if (loaded === null || chosen === null) {
     return (
-      <div class="settings-row preferences-form">
+      <div class="settings-row settings-preferences-form">
         {failed ? (
           <div>
             <p>Your preferences couldn’t be loaded.</p>
@@ -126,7 +126,7 @@ function PreferencesForm({ player }: { player: string }) {
   }
   return (
     <form
-      class="preferences-form"
+      class="settings-preferences-form"
       onSubmit={(event) => {
         event.preventDefault();
         void save();

@@ -17,6 +17,7 @@ import {
   ALLOWED,
   productMark,
   useShopState,
+  useSparksReturn,
   useSpendingEligibility,
   type OpenDialog,
   type Product,
@@ -34,6 +35,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const { product } = opened;
   const { shell, player } = useStoreServices();
   const { advanceStore, closeProduct } = useShopState();
+  const sparksReturn = useSparksReturn();
   const now = useNow();
   const eligibility = useSpendingEligibility();
   const purchase = usePurchase(product);
@@ -70,7 +72,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const toSparks = async (first: () => Promise<unknown>) => {
     await first();
     closeProduct();
-    shell.goToSparks(productName(product), productMark(product));
+    sparksReturn.goToSparks(productName(product), productMark(product));
   };
   const refresh = async () => {
     await declineWaiting();

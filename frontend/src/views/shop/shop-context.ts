@@ -1,9 +1,8 @@
 // The item shop's page-wide state, made at the app root: the store and owned revisions that make the
 // lists read again, the open purchase dialog, and the player's spending eligibility from the sparks state.
 
-import { createContext, h, type ComponentChildren } from "preact";
-import { useContext, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
+import { domainSlot } from "../../state/domain-state";
 import { createStore, useStore, type Store } from "../../state/store";
 
 export type Product =
@@ -70,19 +69,9 @@ export function createShopState(): ShopState {
   };
 }
 
-const ShopStateContext = createContext<ShopState | null>(null);
+export const SHOP_STATE = domainSlot<ShopState>("shop");
 
-/** Makes the shop's state once for the tree below it (the app root). */
-export function ShopStateProvider({ children }: { children: ComponentChildren }) {
-  const [state] = useState(createShopState);
-  return h(ShopStateContext.Provider, { value: state }, children);
-}
-
-export function useShopState(): ShopState {
-  const state = useContext(ShopStateContext);
-  if (!state) throw new Error("useShopState is used outside the app root");
-  return state;
-}
+export const useShopState = (): ShopState => SHOP_STATE.use();
 
 export function useShopRevisions(): Revisions {
   return useStore(useShopState().revisions);
@@ -100,3 +89,4 @@ export function productMark(product: Product): string {
 export const ALLOWED = "allowed";
 
 export { useSpendingEligibility } from "../sparks/use-spending";
+export { useSparksReturn } from "../sparks/sparks-page-state";

@@ -7,6 +7,7 @@ import type { Link } from "../../native/records";
 import type { Invitation, PartyPresentation, SocialPlayer } from "../../native/social-records";
 import { usableSocial } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
+import { useStore } from "../../state/store";
 import type { ViewProps } from "../../kit/view-types";
 import { FriendsPage } from "./friends/FriendsPage";
 import { PlayerPanel } from "./friends/PlayerPanel";
@@ -20,6 +21,7 @@ import { PartyPage } from "./party/PartyPage";
 import { ComparisonPage } from "./rivals/ComparisonPage";
 import { useRivalsState } from "./rivals/rivals-state";
 import { SocialPageContext, type SocialPageServices, type SocialRoute } from "./social-context";
+import { SOCIAL_STATE } from "./social-page-state";
 import { SocialUnavailable } from "./SocialUnavailable";
 import "./social.css";
 
@@ -103,7 +105,8 @@ export function SocialPages({ route }: ViewProps) {
   }, [social, me, rivals, peer, route.page, navigate]);
 
   // The daemon's prompts for the friends, profile and chat sheets.
-  const presentation = asPresentation(shell.socialPresentation);
+  const pageState = SOCIAL_STATE.use();
+  const presentation = asPresentation(useStore(pageState.presentation));
   useEffect(() => {
     if (!services || !presentation || presented.current.has(presentation.requestId)) return;
     if (!["friends", "profile", "chat"].includes(presentation.sheet)) return;
@@ -120,10 +123,10 @@ export function SocialPages({ route }: ViewProps) {
   }, [services !== null, presentation?.requestId]);
 
   // Social links, once the state has a player.
-  const link: Link | null = shell.socialLink;
+  const link: Link | null = useStore(pageState.link);
   useEffect(() => {
     if (!services || !link) return;
-    shell.socialLinkHandled();
+    pageState.link.set(null);
     setNotice(null);
     void followLink(link);
   }, [services !== null, link]);

@@ -10,11 +10,13 @@ import { useStore } from "../../state/store";
 import { ConsentPrompt } from "./party/ConsentPrompt";
 import { InvitationToast } from "./party/InvitationToast";
 import { InviteDialog } from "./party/InviteDialog";
-import { gameToStart, inviteRequest, usePlayTogether } from "./party/play-together";
+import { SOCIAL_PAGES, SOCIAL_STATE } from "./social-page-state";
+import { usePlayTogether } from "./party/play-together";
 
 function useStartWhenInstalled() {
   const { snapshot } = useShell();
   const together = usePlayTogether();
+  const { gameToStart } = SOCIAL_STATE.use();
   const waiting = useStore(gameToStart);
   useEffect(() => {
     if (waiting === null) return;
@@ -27,8 +29,13 @@ function useStartWhenInstalled() {
 }
 
 export function SocialSurface() {
-  const { snapshot } = useShell();
-  const request = useStore(inviteRequest);
+  const { snapshot, route } = useShell();
+  const pageState = SOCIAL_STATE.use();
+  // A link not yet followed is dropped once the player leaves the social pages.
+  useEffect(() => {
+    if (!(SOCIAL_PAGES as readonly string[]).includes(route.page)) pageState.link.set(null);
+  }, [route.page]);
+  const request = useStore(pageState.inviteRequest);
   useStartWhenInstalled();
   const social = usableSocial(snapshot);
   const available = social?.availability === "available" ? social : null;
@@ -40,7 +47,7 @@ export function SocialSurface() {
           social={available}
           me={snapshot.player}
           request={request}
-          onClose={() => inviteRequest.set(null)}
+          onClose={() => pageState.inviteRequest.set(null)}
         />
       ) : null}
       {social?.consent ? <ConsentPrompt key={social.consent.requestId} consent={social.consent} /> : null}

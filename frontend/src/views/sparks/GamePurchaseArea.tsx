@@ -5,6 +5,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
+import { useCheckoutView } from "./sparks-page-state";
 import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
 import { useOwnedKey, useRecordOwned } from "./owned-games";
@@ -21,7 +22,8 @@ interface Area {
 }
 
 function useGamePurchase(game: Game): Area {
-  const { client, snapshot, checkoutView } = useShell();
+  const { client, snapshot } = useShell();
+  const checkoutView = useCheckoutView();
   const connected = snapshot.connection === "connected";
   const player = snapshot.player;
   const key = `${game.id}|${snapshot.account.revision}|${player ?? ""}|${snapshot.connection}`;
@@ -124,16 +126,16 @@ export function GamePurchaseArea({ game }: { game: Game }) {
   const price = gamePriceText(game);
   const purchasable = game.price?.purchasable !== false;
   const alert = error ? (
-    <p class="purchase-error" role="alert">
+    <p class="sparks-purchase-error" role="alert">
       {gamePurchaseErrorText(error)}
     </p>
   ) : null;
 
-  if (state?.owned) return <p class="purchase-owned">In your library</p>;
+  if (state?.owned) return <p class="sparks-purchase-owned">In your library</p>;
   if (state?.pending) {
     const purchase = state.purchase;
     return (
-      <div class="purchase-area">
+      <div class="sparks-purchase-area">
         <p>Your purchase is saved. We’ll confirm here when your game is ready.</p>
         {purchase ? <p class="purchase-money">{moneyText(purchase.amountMinor, purchase.currency)}</p> : null}
         <button
@@ -153,7 +155,7 @@ export function GamePurchaseArea({ game }: { game: Game }) {
   }
   if (state) {
     return (
-      <div class="purchase-area">
+      <div class="sparks-purchase-area">
         {state.purchase?.state === "expired" ? <p>Checkout expired. You can try again.</p> : null}
         <button
           type="button"
@@ -168,7 +170,7 @@ export function GamePurchaseArea({ game }: { game: Game }) {
     );
   }
   return (
-    <div class="purchase-area">
+    <div class="sparks-purchase-area">
       <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>
         {running === "read" ? "Checking purchase…" : "Check purchase"}
       </button>

@@ -7,6 +7,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import type { CheckoutView } from "../../native/records";
 import type { PageSnapshot } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
+import { useCheckoutView } from "./sparks-page-state";
 
 const TITLE_ID = "payment-dialog-title";
 const CLOSE_FAILED = "Could not close payment. Please try again.";
@@ -31,7 +32,8 @@ function LockIcon() {
 }
 
 export function PaymentDialog() {
-  const { client, snapshot, checkoutView } = useShell();
+  const { client, snapshot } = useShell();
+  const checkoutView = useCheckoutView();
   const counted = checkoutView !== null && viewCounts(checkoutView, snapshot) ? checkoutView : null;
   const [mountFailed, setMountFailed] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -78,21 +80,21 @@ export function PaymentDialog() {
 
   const fallback = mountFailed || counted.browserRequired;
   return (
-    <div class="payment-backdrop">
-      <div class="payment-dialog" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
-        <header class="payment-header">
+    <div class="sparks-payment-backdrop">
+      <div class="sparks-payment-dialog" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
+        <header class="sparks-payment-header">
           <LockIcon />
           <h2 id={TITLE_ID}>Secure payment</h2>
           <button type="button" class="button button-quiet" onClick={useBrowser}>
             Use browser
           </button>
-          <button type="button" class="payment-close" aria-label="Close payment" onClick={close}>
+          <button type="button" class="sparks-payment-close" aria-label="Close payment" onClick={close}>
             ×
           </button>
         </header>
-        <div class="payment-body">
+        <div class="sparks-payment-body">
           {fallback ? (
-            <div class="payment-fallback">
+            <div class="sparks-payment-fallback">
               <h3>Continue in your browser</h3>
               <p>
                 {counted.browserRequired
@@ -102,13 +104,13 @@ export function PaymentDialog() {
               <button type="button" class="button button-primary" onClick={useBrowser}>
                 Continue payment
               </button>
-              <p class="payment-saved">Your purchase is saved.</p>
+              <p class="sparks-payment-saved">Your purchase is saved.</p>
             </div>
           ) : (
-            <p class="payment-loading">Opening secure payment…</p>
+            <p class="sparks-payment-loading">Opening secure payment…</p>
           )}
           {error ? (
-            <p class="payment-error" role="alert">
+            <p class="sparks-payment-error" role="alert">
               {error}
             </p>
           ) : null}

@@ -1,6 +1,7 @@
 // The sparks page: the balance, the pack purchase in progress, the packs, and how sparks work.
 
 import { useShell } from "../../shell/services";
+import { useSparksReturn } from "./sparks-page-state";
 import { settled, type SparksCheckout, type SparksPack, type SparksState } from "./records";
 import { useSparks, useSparksActive } from "./SparksProvider";
 import { balanceText, BLOCK_TEXTS, BLOCKED_TEXT, packMoneyText, sparksErrorText, sparksText } from "./texts";
@@ -9,11 +10,11 @@ import "./sparks.css";
 type Sparks = ReturnType<typeof useSparks>;
 
 function BackLink() {
-  const { sparksReturn, returnFromSparks } = useShell();
-  if (!sparksReturn) return null;
+  const { target, returnFromSparks } = useSparksReturn();
+  if (!target) return null;
   return (
     <button type="button" class="text-link sparks-back" onClick={returnFromSparks}>
-      Back to <span>{sparksReturn.name}</span>
+      Back to <span>{target.name}</span>
     </button>
   );
 }

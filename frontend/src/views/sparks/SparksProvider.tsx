@@ -12,6 +12,7 @@ import { useStore, useStoreSelect } from "../../state/store";
 import { OwnedGamesProvider } from "./owned-games";
 import { PaymentDialog } from "./PaymentDialog";
 import type { SparksAction } from "./records";
+import { SPARKS_STATE, useCheckoutView } from "./sparks-page-state";
 import { createSparksStore, type SparksStore, type SparksView } from "./sparks-state";
 
 const SparksContext = createContext<SparksStore | null>(null);
@@ -113,8 +114,13 @@ function useReturnTracking(store: SparksStore, view: CheckoutView | null): void 
 
 // Beside the page, not around it: each sparks change draws this alone, never the whole shell again.
 function ReturnTracking({ store }: { store: SparksStore }) {
-  const { checkoutView } = useShell();
-  useReturnTracking(store, checkoutView);
+  const { route } = useShell();
+  const { back } = SPARKS_STATE.use();
+  useReturnTracking(store, useCheckoutView());
+  // Leaving the sparks page any way but its "Back to" forgets where it would return to.
+  useEffect(() => {
+    if (route.page !== "sparks") back.set(null);
+  }, [route.page]);
   return null;
 }
 

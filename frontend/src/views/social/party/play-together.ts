@@ -4,7 +4,7 @@
 import { useMemo } from "preact/hooks";
 import { usableSocial, type PageSnapshot } from "../../../session/snapshot";
 import { useShell } from "../../../shell/services";
-import { createStore } from "../../../state/store";
+import { SOCIAL_STATE } from "../social-page-state";
 
 export interface InviteRequest {
   readonly gameId: string | null;
@@ -16,11 +16,6 @@ export interface PlayableGame {
   readonly id: string;
   readonly title?: string | null;
 }
-
-/** The page has one invite dialog; its request lives outside any view, as the shell's own state. */
-export const inviteRequest = createStore<InviteRequest | null>(null);
-/** A game to start once its install finishes. */
-export const gameToStart = createStore<string | null>(null);
 
 export interface PlayTogether {
   invite(request: InviteRequest): void;
@@ -36,6 +31,7 @@ export function socialAvailable(snapshot: PageSnapshot): boolean {
 export function usePlayTogether(): PlayTogether {
   const shell = useShell();
   const { client, snapshot, navigate, requestSignIn } = shell;
+  const { inviteRequest, gameToStart } = SOCIAL_STATE.use();
   return useMemo<PlayTogether>(() => {
     const openGame = (gameId: string) => navigate("home", { game: gameId });
     return {
