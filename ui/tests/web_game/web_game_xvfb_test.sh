@@ -51,6 +51,7 @@ check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the p
 play
 check 'eventually_is 60 "\"ok null\"" page_eval window.__played' "play answers null ($(page_eval window.__played))"
 check 'eventually_not 30 "" game_window' "a window titled \"$title\" opens"
+check 'shows_program_icon "$(game_window)"' "the game's window shows the application's icon"
 check 'eventually 30 full_screen' "it opens full screen"
 # Full screen is the game's alone: its page fills the screen (no menu bar above it).
 check 'eventually_is 30 "\"1600x1000\"" game_eval "innerWidth + \"x\" + innerHeight"' \
