@@ -52,10 +52,10 @@ TEST_F(StoreCommands, EachCommandSendsItsMembersWrittenAsNullOrLeftOut) {
                R"({"game_comments":{"game":"g1","query":{"sort":"new","cursor":null,"parent":null}}})"),
            "err \"Comments couldn\u2019t load.\""},
           {"a comment's replies", "desktop_game_comments",
-           R"({"game":"game_002","query":{"sort":"new","parent":"game_002-c1"}})",
+           R"({"game":"game_004","query":{"sort":"new","parent":"game_004-c1"}})",
            logged_request(
-               R"({"game_comments":{"game":"game_002","query":{"sort":"new","cursor":null,"parent":"game_002-c1"}}})"),
-           R"(ok {"total":4,"items":[{"id":"game_002-c1-r1",)"},
+               R"({"game_comments":{"game":"game_004","query":{"sort":"new","cursor":null,"parent":"game_004-c1"}}})"),
+           R"(ok {"total":4,"items":[{"id":"game_004-c1-r1",)"},
           {"replies to a comment of another game", "desktop_game_comments",
            R"({"game":"game_002","query":{"sort":"top","parent":"game_001-c1"}})",
            logged_request(
