@@ -23,6 +23,8 @@
 #include "orlume/checkout_presenter/presenter.hpp"
 #include "orlume/core/process.hpp"
 #include "panel_platform.hpp"
+#include "product_icon.hpp"
+#include "window_icon/window_icon.hpp"
 #include "x11_desktop.hpp"
 
 namespace orlume::checkout_presenter::gtk {
@@ -69,6 +71,9 @@ void remove_source(guint id) {
 int run(const LaunchArguments& launch, int game) {
   platform::gtk::compat::before_gtk_init();
   if (!gtk_init_check(nullptr, nullptr)) return 0;
+  // The panel is the application's: it shows the application's icon, carried in the program.
+  if (auto why = platform::gtk::window_icon::set_default(kProductIcon))
+    g_printerr("orlume-checkout-presenter: no window icon: %s\n", why->c_str());
   GdkDisplay* display = gdk_display_get_default();
   X11Desktop desktop(display);
   PanelPlatform platform(launch.game_pid, desktop);

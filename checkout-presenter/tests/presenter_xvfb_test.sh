@@ -93,6 +93,7 @@ check 'web_processes_apart "$presenter_pid"' "the page's web process runs in nam
 check 'panel_hidden || [ -z "$(panel_window)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
 check 'eventually 20 panel_shown' 'after a snapshot the panel appears while the game is frontmost'
+check 'shows_program_icon "$(panel_window)"' "the panel shows the application's icon"
 # Centred on the game's monitor: 446 wide, its middle at the screen's middle.
 centred() {
   read -r x y width height <<<"$(geometry)"

@@ -15,13 +15,16 @@ namespace orlume::stand_in {
 
 struct Feed {
   std::uint32_t push_interval_ms = 1000;
+  // How long one second of the domain's scripted moments lasts (tests shorten it).
+  std::uint32_t moment_second_ms = 1000;
   std::vector<protocol::Response> states;
 };
 
 constexpr auto describe(json::tag<Feed>) {
-  return json::record<Feed>("stand_in::Feed", json::strict,
-                            json::member("push_interval_ms", &Feed::push_interval_ms),
-                            json::member("states", &Feed::states));
+  return json::record<Feed>(
+      "stand_in::Feed", json::strict, json::member("push_interval_ms", &Feed::push_interval_ms),
+      json::member("moment_second_ms", &Feed::moment_second_ms, json::defaults_to(1000u)),
+      json::member("states", &Feed::states));
 }
 
 // The file's feed. A file that is missing, unreadable or without states is an error naming it.

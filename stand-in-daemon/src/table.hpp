@@ -45,6 +45,10 @@ class Visit {
   void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }
   // The domain's own model of its world (nullptr for a domain that is not seeded).
   [[nodiscard]] std::any* model() { return world_.model(domain_); }
+  // `seconds` of the domain's scripted moments, at the pace its demo data sets.
+  [[nodiscard]] std::chrono::milliseconds moment(int seconds) const {
+    return world_.moment_second(domain_) * seconds;
+  }
   // Runs `act` on the domain `after` from now, in a turn of its own.
   void later(std::chrono::milliseconds after, std::function<void(Visit&)> act) {
     world_.later(after, [domain = domain_, act = std::move(act)](World::Turn& turn) {

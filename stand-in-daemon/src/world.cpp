@@ -21,6 +21,7 @@ IoResult<void> World::seed(const std::filesystem::path& folder,
       domain.script.assign(std::make_move_iterator(feed.states.begin() + 1),
                            std::make_move_iterator(feed.states.end()));
       domain.script_interval = std::chrono::milliseconds(feed.push_interval_ms);
+      domain.moment_second = std::chrono::milliseconds(feed.moment_second_ms);
     }
     domains_.emplace(std::string(file), std::move(domain));
   }
@@ -125,6 +126,11 @@ async::awaitable<void> World::act_later(World& world, std::chrono::milliseconds 
 std::any* World::Turn::model(std::string_view domain) {
   Domain* found = world_->find(domain);
   return found == nullptr ? nullptr : &found->model;
+}
+
+std::chrono::milliseconds World::Turn::moment_second(std::string_view domain) const {
+  const Domain* found = world_->find(domain);
+  return found == nullptr ? std::chrono::milliseconds(1000) : found->moment_second;
 }
 
 void World::Turn::later(std::chrono::milliseconds after, std::function<void(Turn&)> act) {

@@ -70,6 +70,7 @@ class World {
     std::optional<protocol::Response> state;
     std::deque<protocol::Response> script;  // changes still to play, in order
     std::chrono::milliseconds script_interval{0};
+    std::chrono::milliseconds moment_second{1000};
     bool script_started = false;
     std::vector<std::weak_ptr<Pushes>> watches;
     std::uint64_t changes = 0;  // how many times the state has changed
@@ -123,6 +124,8 @@ class World::Turn {
   void keep(std::string_view domain, std::string_view key, protocol::Response value);
   // The domain's own model of its world, empty until the domain puts one there.
   [[nodiscard]] std::any* model(std::string_view domain);
+  // How long one second of the domain's scripted moments lasts.
+  [[nodiscard]] std::chrono::milliseconds moment_second(std::string_view domain) const;
   // Runs `act` in a turn of its own `after` from now (a scripted player answering a moment later).
   void later(std::chrono::milliseconds after, std::function<void(Turn&)> act);
 

@@ -62,3 +62,10 @@ main_state() {
   xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
 }
 state_is() { [ "$(main_state)" = "$1" ]; }
+# Whether the window (by X id) shows an icon of its own in every size its program sets, from 16 by 16
+# to 128 by 128 (_NET_WM_ICON, which task bars and switchers read).
+shows_program_icon() {
+  local icons
+  icons=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [[ "$icons" == *"Icon (16 x 16)"* && "$icons" == *"Icon (128 x 128)"* ]]
+}

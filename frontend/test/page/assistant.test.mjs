@@ -6,7 +6,7 @@ const CONNECTED = ["web_games", "connecting", "connected", "social", "game_check
 const THREAD = "qth_0000000000000000000000000A";
 const TURN = "qat_0000000000000000000000000B";
 const GAME = {
-  id: "game-001",
+  id: "game_001",
   title: "Lantern Circuit",
   subtitle: "A cosy puzzle",
   tags: ["puzzle"],
@@ -144,7 +144,7 @@ describe("Ask Orlume", () => {
       .getByRole("list", { name: "Games for you" })
       .getByRole("button", { name: "View Lantern Circuit" })
       .click();
-    await page.waitForFunction(() => document.querySelector("main")?.dataset.game === "game-001");
+    await page.waitForFunction(() => document.querySelector("main")?.dataset.game === "game_001");
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -206,7 +206,7 @@ describe("Ask Orlume", () => {
         {
           type: "action",
           index: 0,
-          action: { type: "open_game", label: "Go", href: "//elsewhere", gameId: "game-001" },
+          action: { type: "open_game", label: "Go", href: "//elsewhere", gameId: "game_001" },
         },
         doneEvent("Still here.", [{ kind: "games", items: [{ game: { title: "no id" }, why: "bad" }] }]),
       ],

@@ -210,7 +210,7 @@ describe("the library's private tests", () => {
     playerId: "player-demo",
     version: {
       environmentId: "env_production",
-      gameId: "game-003-beta",
+      gameId: "game_003beta",
       releaseId: "release-beta-7",
       gameName: "Copper Harbor (private test)",
       creatorId: "creator-harbor",
@@ -224,7 +224,7 @@ describe("the library's private tests", () => {
   };
   const privateItem = (fields) =>
     libraryItem({
-      gameId: "game-003-beta",
+      gameId: "game_003beta",
       privateReleaseId: "release-beta-7",
       privateVersionLabel: "0.9.8-beta",
       title: "Copper Harbor (private test)",
@@ -264,7 +264,7 @@ describe("the library's private tests", () => {
     await version.getByRole("button", { name: "Pause download" }).click();
     await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_private_download"));
     assert.deepEqual(await callsOf(page, "desktop_private_download"), [
-      { playerId: "player-demo", gameId: "game-003-beta", releaseId: "release-beta-7", action: "pause" },
+      { playerId: "player-demo", gameId: "game_003beta", releaseId: "release-beta-7", action: "pause" },
     ]);
     assert.deepEqual(await callsOf(page, "desktop_private_join"), [{ requestId: 1, playerId: "player-demo" }]);
     assert.equal(

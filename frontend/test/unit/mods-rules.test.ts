@@ -86,7 +86,7 @@ describe("mods among games", () => {
     expect(card.tags).toEqual(["Action", "Shooter", "Multiplayer"]);
     expect(modCard(mod("unlisted", ["A", "B"])).description).toBe("unlisted tagline");
     expect(modSlugOf("mod:quillmere")).toBe("quillmere");
-    expect(modSlugOf("game-001")).toBeNull();
+    expect(modSlugOf("game_001")).toBeNull();
   });
 
   it("lists related mods sharing a game first, then the rest, at most four", () => {

@@ -88,15 +88,15 @@ describe("connecting", () => {
     expect(snapshot.account.player?.name).toBe("Demo Player");
     expect(snapshot.player).toBe("player-demo");
     expect(snapshot.games.map((game) => [game.id, game.state])).toEqual([
-      ["game-001", "ready"],
-      ["game-007", "ready"],
-      ["game-010", "not_installed"],
-      ["game-012", "not_installed"],
+      ["game_001", "ready"],
+      ["game_007", "ready"],
+      ["game_010", "not_installed"],
+      ["game_012", "not_installed"],
     ]);
     expect(snapshot.downloads.map((download) => [download.id, download.state])).toEqual([
-      ["game-001", "complete"],
-      ["game-007", "complete"],
-      ["game-002", "downloading"],
+      ["game_001", "complete"],
+      ["game_007", "complete"],
+      ["game_002", "downloading"],
     ]);
     expect(snapshot.webGames).toEqual([{ gameId: "game-sky", windowId: "web-game-1" }]);
     expect(socialCounts(snapshot)).toEqual({ friends: 1, party: 1, messages: 1, inbox: 3 });

@@ -19,7 +19,7 @@ describe("the pictures the page ships for artwork paths", () => {
     ["a starter stem that is not shipped", "/ideas/starter/unknown.webp", undefined],
     ["a starter picture in another format", "/ideas/starter/lighthouse-keeper.png", undefined],
     ["a path reaching out of the folder", "/ideas/starter/../lighthouse-keeper.webp", undefined],
-    ["a daemon path", "art/game-002/item/hm-starter-seeds", undefined],
+    ["a daemon path", "art/game_002/item/hm-starter-seeds", undefined],
   ])("%s", (_, path, expected) => {
     expect(shippedPicture(path)).toEqual(expected);
   });

@@ -9,6 +9,7 @@
 #include "impl.hpp"
 #include "sandbox/web_sandbox.hpp"
 #include "services.hpp"
+#include "window_icon/window_icon.hpp"
 
 namespace orlume::platform::gtk {
 
@@ -64,6 +65,11 @@ PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
   name_program_after_its_file();
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) return fail(Error{"cannot open an X11 display"});
+  // Windows without the program's icon still work: a missing image loader is no reason to stop.
+  if (!options.window_icon.empty()) {
+    if (auto why = window_icon::set_default(options.window_icon))
+      g_warning("no window icon: %s", why->c_str());
+  }
   auto impl = std::make_unique<Impl>(std::move(options));
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
 }

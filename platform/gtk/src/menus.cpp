@@ -30,6 +30,63 @@ gboolean on_accelerator(GtkAccelGroup*, GObject*, guint, GdkModifierType, gpoint
   return TRUE;
 }
 
+// The predefined editing items: GTK's texts and shortcuts, and WebKit's editing command each runs.
+struct EditCommand {
+  EditItem item;
+  const char* text;
+  const char* accelerator;
+  const char* command;
+};
+
+constexpr EditCommand kEditCommands[] = {
+    {EditItem::undo, "Undo", "Ctrl+Z", WEBKIT_EDITING_COMMAND_UNDO},
+    {EditItem::redo, "Redo", "Ctrl+Shift+Z", WEBKIT_EDITING_COMMAND_REDO},
+    {EditItem::cut, "Cut", "Ctrl+X", WEBKIT_EDITING_COMMAND_CUT},
+    {EditItem::copy, "Copy", "Ctrl+C", WEBKIT_EDITING_COMMAND_COPY},
+    {EditItem::paste, "Paste", "Ctrl+V", WEBKIT_EDITING_COMMAND_PASTE},
+    {EditItem::select_all, "Select All", "Ctrl+A", WEBKIT_EDITING_COMMAND_SELECT_ALL},
+};
+
+const EditCommand* edit_command(EditItem item) {
+  for (const auto& command : kEditCommands) {
+    if (command.item == item) return &command;
+  }
+  return nullptr;
+}
+
+// Runs the command in the window's focused web view; false when no web view has the focus, so the
+// key goes on to whatever has it.
+bool edit_in(GtkWindow* window, const EditCommand& command) {
+  GtkWidget* focus = window != nullptr ? gtk_window_get_focus(window) : nullptr;
+  if (focus == nullptr || !WEBKIT_IS_WEB_VIEW(focus)) return false;
+  webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(focus), command.command);
+  return true;
+}
+
+// The application window a menu item belongs to: up through its menus' attachments to the bar.
+GtkWindow* owning_window(GtkWidget* widget) {
+  while (widget != nullptr) {
+    if (GTK_IS_MENU(widget)) {
+      widget = gtk_menu_get_attach_widget(GTK_MENU(widget));
+    } else if (GTK_IS_WINDOW(widget)) {
+      return GTK_WINDOW(widget);
+    } else {
+      widget = gtk_widget_get_parent(widget);
+    }
+  }
+  return nullptr;
+}
+
+void on_edit_activated(GtkMenuItem* item, gpointer data) {
+  (void)edit_in(owning_window(GTK_WIDGET(item)), *static_cast<const EditCommand*>(data));
+}
+
+gboolean on_edit_accelerator(GtkAccelGroup*, GObject* window, guint, GdkModifierType, gpointer data) {
+  return edit_in(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, *static_cast<const EditCommand*>(data))
+             ? TRUE
+             : FALSE;
+}
+
 // "CmdOrCtrl+Shift+Q" -> key and modifiers; false when unreadable.
 bool parse_accelerator(std::string_view text, guint& key, GdkModifierType& modifiers) {
   std::string gtk_form;
@@ -64,7 +121,18 @@ bool parse_accelerator(std::string_view text, guint& key, GdkModifierType& modif
 
 GtkWidget* build_menu(Backend::Impl& impl, const std::vector<MenuItem>& items, GtkMenuShell* shell);
 
+GtkWidget* build_edit_item(const EditCommand& command) {
+  GtkWidget* widget = gtk_menu_item_new_with_label(command.text);
+  guint key = 0;
+  GdkModifierType modifiers{};
+  if (parse_accelerator(command.accelerator, key, modifiers))
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(widget))), key, modifiers);
+  g_signal_connect(widget, "activate", G_CALLBACK(on_edit_activated), const_cast<EditCommand*>(&command));
+  return widget;
+}
+
 GtkWidget* build_item(Backend::Impl& impl, const MenuItem& item) {
+  if (const EditCommand* command = edit_command(item.edit)) return build_edit_item(*command);
   if (item.id.empty() && item.children.empty()) return gtk_separator_menu_item_new();
   GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
   gtk_widget_set_sensitive(widget, item.enabled);
@@ -89,9 +157,22 @@ GtkWidget* build_menu(Backend::Impl& impl, const std::vector<MenuItem>& items, G
   return GTK_WIDGET(shell);
 }
 
+void add_edit_accelerator(GtkAccelGroup* group, const EditCommand& command) {
+  guint key = 0;
+  GdkModifierType modifiers{};
+  if (!parse_accelerator(command.accelerator, key, modifiers)) return;
+  GClosure* closure =
+      g_cclosure_new(G_CALLBACK(on_edit_accelerator), const_cast<EditCommand*>(&command), nullptr);
+  gtk_accel_group_connect(group, key, modifiers, GTK_ACCEL_VISIBLE, closure);
+}
+
 void add_accelerators(Backend::Impl& impl, GtkAccelGroup* group, const std::vector<MenuItem>& items) {
   for (const auto& item : items) {
     add_accelerators(impl, group, item.children);
+    if (const EditCommand* command = edit_command(item.edit)) {
+      add_edit_accelerator(group, *command);
+      continue;
+    }
     guint key = 0;
     GdkModifierType modifiers{};
     if (item.id.empty() || item.accelerator.empty() || !item.enabled) continue;

@@ -10,9 +10,11 @@
 
 namespace orlume::platform::gtk_test {
 
-PlatformResult<App> build_on_gtk(Builder builder, std::string application_id, std::string application_name) {
+PlatformResult<App> build_on_gtk(Builder builder, std::string application_id, std::string application_name,
+                                 std::string window_icon) {
   auto backend = gtk::Backend::create(gtk::Options{.application_id = std::move(application_id),
-                                                   .application_name = std::move(application_name)});
+                                                   .application_name = std::move(application_name),
+                                                   .window_icon = std::move(window_icon)});
   if (!backend) return fail(std::move(backend).error());
   return std::move(builder).build(std::move(*backend));
 }

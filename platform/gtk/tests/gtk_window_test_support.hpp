@@ -12,9 +12,9 @@
 
 namespace orlume::platform::gtk_test {
 
-// The builder's app on a real GTK backend with this application id and name.
+// The builder's app on a real GTK backend with this application id and name (and window icon).
 [[nodiscard]] PlatformResult<App> build_on_gtk(Builder builder, std::string application_id,
-                                               std::string application_name);
+                                               std::string application_name, std::string window_icon = {});
 
 // Runs GTK's main context until `done` holds; false when the safety limit ran out first.
 [[nodiscard]] bool pump_until(const std::function<bool()>& done);

@@ -49,7 +49,7 @@ function price(index) {
 function game(index) {
   const title = `${ADJECTIVES[index % ADJECTIVES.length]} ${NOUNS[(index * 7 + 3) % NOUNS.length]}`;
   const slug = `${title.toLowerCase().replace(/ /g, "-")}-${index}`;
-  const key = `game-${String(index + 1).padStart(3, "0")}`;
+  const key = `game_${String(index + 1).padStart(3, "0")}`;
   const paid = index % 3 !== 0;
   const upcoming = index % 17 === 16;
   const screenshots = [1, 2, 3].map((n) => `art/${key}/shot-${n}`);

@@ -31,7 +31,7 @@ purchases::Receipt seeded_receipt(std::string id, std::string operation, std::st
 // refund on its way.
 ShopWorld seeded() {
   ShopWorld shop;
-  shop.owned["game-001"] = {"lc-amber-lens"};
+  shop.owned["game_001"] = {"lc-amber-lens"};
   shop.ledger = {
       seeded_receipt("3f9a21c0", "CATALOG_PURCHASE", "completed", "2026-12-02T17:40:00Z",
                      purchases::Purchase{.game_name = "Lantern Circuit",

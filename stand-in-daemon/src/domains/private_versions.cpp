@@ -30,7 +30,7 @@ protocol::Response sign_in_required() {
 records::Version demo_version(std::chrono::hours from_now) {
   return records::Version{
       .environment_id = "env_production",
-      .game_id = "game-003-beta",
+      .game_id = "game_003beta",
       .release_id = "release-beta-7",
       .game_name = "Copper Harbor (private test)",
       .creator_id = "creator-harbor",

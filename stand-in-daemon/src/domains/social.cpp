@@ -86,38 +86,38 @@ void play_follow_ups(Visit& visit, SocialDomain& domain) {
 void start_moments(Visit& visit, SocialDomain& domain) {
   if (domain.moments_started) return;
   domain.moments_started = true;
-  const auto moment = [&visit](std::chrono::milliseconds after, void (*act)(SocialWorld&)) {
-    visit.later(after, [act](Visit& later) {
+  const auto moment = [&visit](int seconds, void (*act)(SocialWorld&)) {
+    visit.later(visit.moment(seconds), [act](Visit& later) {
       SocialDomain* domain = domain_of(later);
       if (domain == nullptr) return;
       act(domain->world);
       publish(later, *domain);
     });
   };
-  moment(6s, [](SocialWorld& world) {
+  moment(6, [](SocialWorld& world) {
     world.receive_message("player-mira", "Are you around for a round of Orbit Drift?");
   });
-  moment(25s, [](SocialWorld& world) {
+  moment(25, [](SocialWorld& world) {
     // Just to be together: joining it opens the party page (the seeded invitation names a game).
     world.receive_party_invitation("player-jun", std::nullopt);
   });
-  moment(40s, [](SocialWorld& world) {
+  moment(40, [](SocialWorld& world) {
     if (!world.knows_friend("player-mira")) return;
     world.ask_consent({.request_id = "consent-orbit-microphone",
-                       .game_id = "game-orbit",
+                       .game_id = "game_orbit",
                        .game_name = "Orbit Drift",
                        .permissions = {},
                        .problem = std::nullopt,
                        .microphone = true});
   });
-  moment(55s, [](SocialWorld& world) {
+  moment(55, [](SocialWorld& world) {
     if (!world.knows_friend("player-mira")) return;
     world.navigate("navigate-mira-chat", link::Link{link::Link::Conversation{"player-mira"}});
   });
-  moment(70s, [](SocialWorld& world) {
+  moment(70, [](SocialWorld& world) {
     // Orbit Drift opens its party overlay: the sheet for inviting friends, over the game.
     world.present_party({.request_id = "present-orbit-party",
-                         .game_id = "game-orbit",
+                         .game_id = "game_orbit",
                          .sheet = auth::social::presentation::PartySheet::invite_friends,
                          .player = std::nullopt});
   });

@@ -72,13 +72,13 @@ soc::rivals::Comparison compare(const soc::rivals::Rival& rival) {
     return soc::rivals::RankingPlace{{std::move(rating)}, 40 + position, position, 1200};
   };
   soc::rivals::ComparedGame orbit{
-      "game-orbit",
+      "game_orbit",
       "Orbit Drift",
       "orbit-drift",
       played(12),
       played(seed % 20 + 3),
       {{"season-1", place("1520.5", 88), place(fmt::format("{}.0", 1400 + seed), 120 + seed)}}};
-  soc::rivals::ComparedGame lantern{"game-lantern", "Lantern Keeper", std::nullopt,
+  soc::rivals::ComparedGame lantern{"game_lantern", "Lantern Keeper", std::nullopt,
                                     played(4),      played(seed % 7), {}};
   return soc::rivals::Comparison{
       rival, "2026-11-02T10:00:00Z", {orbit, lantern}, soc::rivals::Stamps{7, seed % 12}};

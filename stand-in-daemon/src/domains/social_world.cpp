@@ -66,10 +66,10 @@ SocialWorld::SocialWorld(const soc::Snapshot& seed, Player me)
   friend_code_ = soc::friends::FriendCode{"DEMO-7Q4K-PL2X-9VRA", 1};
   // The first friend is a rival already; the second asks to be one.
   if (!friends_.empty())
-    rivals_.push_back({friends_[0].player, soc::rivals::RivalGame{"game-orbit", "Orbit Drift"}, {}});
+    rivals_.push_back({friends_[0].player, soc::rivals::RivalGame{"game_orbit", "Orbit Drift"}, {}});
   if (friends_.size() > 1) rival_requests_in_.push_back({friends_[1].player, std::nullopt, {}});
-  microphones_.emplace("game-orbit", soc::consent::GameMicrophone{"missing", 1});
-  microphones_.emplace("game-lantern", soc::consent::GameMicrophone{"granted", 3});
+  microphones_.emplace("game_orbit", soc::consent::GameMicrophone{"missing", 1});
+  microphones_.emplace("game_lantern", soc::consent::GameMicrophone{"granted", 3});
   // Making the seed's notices changed nothing the seed did not already count.
   base_.inbox_revision = seed.inbox_revision;
 }

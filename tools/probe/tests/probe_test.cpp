@@ -38,7 +38,7 @@ TEST(ProbeInvoke, PrintsTheAnswerOfEachCommand) {
       {{"invoke", "--url", "https://elsewhere.example/", "desktop_take_link"},
        "err \"Command desktop_take_link not allowed by ACL\"\n"},
       // A web game's window may control its own window and nothing else.
-      {{"invoke", "--label", "web-game-1", "--url", "https://copper-harbor-2.play.orlume.games/g/game-003/",
+      {{"invoke", "--label", "web-game-1", "--url", "https://copper-harbor-2.play.orlume.games/g/game_003/",
         "desktop_catalog", "{}"},
        "err \"Command desktop_catalog not allowed by ACL\"\n"},
       {{"invoke", "--wait-ms", "10", "desktop_take_link"}, "ok null\n"},

@@ -33,6 +33,7 @@ struct Role {
 
 constexpr Role kRoles[] = {
     {"main page", "/index.html", "", 1, "text/html"},
+    {"the product icon every window shows", "/orlume-games.svg", "", 1, "image/svg+xml"},
     {"main page script", "/assets/index-", ".js", 1, "text/javascript"},
     {"main page stylesheet", "/assets/index-", ".css", 1, "text/css"},
     {"update backdrop module", "/assets/update-film-", ".js", 1, "text/javascript"},

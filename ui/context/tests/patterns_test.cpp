@@ -115,12 +115,12 @@ TEST(WebGameAddress, IsOneTheWebGameWindowsPatternsAdmit) {
     bool opens;
     std::string_view why;
   } cases[] = {
-      {"https://copper.play.orlume.games/g/game-003/", true, "a game's page"},
+      {"https://copper.play.orlume.games/g/game_003/", true, "a game's page"},
       {"https://copper.staging.play.orlume.games/gt/x", true, "a staging test page"},
-      {"https://copper.play.orlume.games./g/game-003/", true, "the same host, fully qualified"},
-      {"https://orlume.games/g/game-003/", false, "the website, where the security check lives"},
-      {"https://evil.example/g/game-003/", false, "any other site"},
-      {"http://copper.play.orlume.games/g/game-003/", false, "plain http"},
+      {"https://copper.play.orlume.games./g/game_003/", true, "the same host, fully qualified"},
+      {"https://orlume.games/g/game_003/", false, "the website, where the security check lives"},
+      {"https://evil.example/g/game_003/", false, "any other site"},
+      {"http://copper.play.orlume.games/g/game_003/", false, "plain http"},
       {"https://copper.play.orlume.games/account/", false, "outside the game paths"},
       {"https://user@copper.play.orlume.games/g/x", false, "credentials"},
       {"file:///etc/passwd", false, "a file"},

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string catalogue_art(int game) {
-  return R"({"version":16,"command":{"artwork":{"path":"art/game-00)" + std::to_string(game) +
+  return R"({"version":16,"command":{"artwork":{"path":"art/game_00)" + std::to_string(game) +
          R"(/key-art"}}})";
 }
 std::string stamp_art(const std::string& stamp) {
@@ -58,7 +58,7 @@ TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsIn
         10s));
   };
   for (int game = 1; game <= 3; ++game)
-    call("desktop_artwork", R"({"path":"art/game-00)" + std::to_string(game) + R"(/key-art"})");
+    call("desktop_artwork", R"({"path":"art/game_00)" + std::to_string(game) + R"(/key-art"})");
   call("desktop_passport_artwork",
        R"({"url":"https://cdn.orlume.games/passport/founder/icon","digest":"sha256-founder"})");
   call("desktop_passport_artwork",

@@ -42,7 +42,7 @@ class ArtworkPermits : public ::testing::Test {
   void ask_five() {
     for (int i = 0; i < 5; ++i) {
       calls_.push_back(application_.backend->invoke(
-          "main", "desktop_artwork", R"({"path":"art/game-00)" + std::to_string(i + 1) + R"(/key-art"})"));
+          "main", "desktop_artwork", R"({"path":"art/game_00)" + std::to_string(i + 1) + R"(/key-art"})"));
     }
   }
 

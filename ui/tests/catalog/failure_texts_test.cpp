@@ -29,19 +29,19 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"desktop_catalog", "{}", R"("Could not load Orlume's games. Try again.")"},
-    {"desktop_artwork", R"({"path":"art/game-001/icon"})", R"("Artwork unavailable")"},
-    {"desktop_game_detail", R"({"game":"game-001"})", "\"This game\u2019s page couldn\u2019t load.\""},
-    {"desktop_game_comments", R"({"game":"game-001","query":{"sort":"new"}})",
+    {"desktop_artwork", R"({"path":"art/game_001/icon"})", R"("Artwork unavailable")"},
+    {"desktop_game_detail", R"({"game":"game_001"})", "\"This game\u2019s page couldn\u2019t load.\""},
+    {"desktop_game_comments", R"({"game":"game_001","query":{"sort":"new"}})",
      "\"Comments couldn\u2019t load.\""},
-    {"desktop_game_updates", R"({"game":"game-001"})",
+    {"desktop_game_updates", R"({"game":"game_001"})",
      "\"Updates couldn\u2019t load right now. Try again in a moment.\""},
-    {"desktop_game_page", R"({"playerId":"player-demo","gameId":"game-001","action":{"kind":"read"}})",
+    {"desktop_game_page", R"({"playerId":"player-demo","gameId":"game_001","action":{"kind":"read"}})",
      R"("unavailable")"},
     {"desktop_saved_games", R"({"playerId":"player-demo"})", R"("unavailable")"},
     {"desktop_discovery", R"({"playerId":"player-demo","action":{"kind":"start"}})", R"("unavailable")"},
     {"desktop_front_page", "{}", R"("unavailable")"},
     {"desktop_store_events", R"({"events":[]})", R"("unavailable")"},
-    {"desktop_remix", R"({"playerId":"player-demo","gameId":"game-002"})", R"("unavailable")"},
+    {"desktop_remix", R"({"playerId":"player-demo","gameId":"game_002"})", R"("unavailable")"},
 };
 
 class StoreFailureTexts : public ::testing::TestWithParam<const char*> {

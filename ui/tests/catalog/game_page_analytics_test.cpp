@@ -1,6 +1,6 @@
-// desktop_game_page's analytics: the application with analytics set up as start-up does it, the
-// stand-in daemon on the shipped demo data with a catalogue of one game, and a loopback batch
-// endpoint that receives what the sender posts.
+// desktop_game_page's and a play's analytics: the application with analytics set up as start-up does
+// it, the stand-in daemon on the shipped demo data (with a catalogue of one game where a test needs
+// a game no one has touched), and a loopback batch endpoint that receives what the sender posts.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@
 
 #include "analytics_application.hpp"
 #include "orlume/testing/demo_data.hpp"
+#include "orlume/testing/scoped_variable.hpp"
 
 namespace orlume::native::test {
 namespace {
 
-// A game id of the form the analytics catalogue accepts, with only its required members.
+// One game, with only its required members.
 constexpr std::string_view kCatalogue =
     R"({"push_interval_ms":60000,"states":[{"state":"catalog","version":16,"page":{"items":[)"
     R"({"id":"game_lantern","title":"Lantern","subtitle":"","description":"","tags":[],"platforms":[],)"
@@ -87,6 +88,38 @@ TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAske
   EXPECT_EQ(counted, (std::vector<std::string>{"game_saved game_lantern saved=true",
                                                "game_liked game_lantern liked=false",
                                                "game_liked game_lantern liked=true"}));
+}
+
+TEST(GamePageAnalytics, TheDemoWorldsOwnGamesAreCountedWhenLikedSavedAndPlayed) {
+  AnalyticsApplication application;
+  // No display: the demo game started by the play ends at once, without a window.
+  orlume::testing::ScopedVariable no_display("DISPLAY", "");
+  auto daemon =
+      orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
+                                       {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
+  ASSERT_TRUE(
+      orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  application.set_up();
+  application.sign_in_adult("player-demo");
+
+  // game_001 is in the demo catalogue and installed in the demo library.
+  for (const char* action : {R"({"kind":"like","liked":true})", R"({"kind":"save","saved":true})"}) {
+    const auto answer = application.headless.call(
+        "desktop_game_page",
+        R"({"playerId":"player-demo","gameId":"game_001","action":)" + std::string(action) + "}");
+    EXPECT_TRUE(answer.ok) << answer.json;
+  }
+  const auto played =
+      application.headless.call("desktop_download", R"({"gameId":"game_001","action":"play"})");
+  EXPECT_EQ(played.json, "null");
+
+  ASSERT_TRUE(application.eventually([&] { return application.received("play_clicked").has_value(); }));
+  std::vector<std::string> counted;
+  for (const auto& event : application.received_events()) {
+    if (event.find("event")->as_string() != "app_opened") counted.push_back(summary(event));
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{"game_liked game_001 liked=true",
+                                               "game_saved game_001 saved=true", "play_clicked game_001"}));
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
                           R"(","action":{"kind":")" + kind + R"("}}})");
   };
   const std::string purchase =
-      R"({"purchaseId":"gpu_1","gameId":"game-002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
-      PAGE + R"(1#game=game-002&purchase=gpu_1","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
+      R"({"purchaseId":"gpu_1","gameId":"game_002","state":"%s","currency":"USD","amountMinor":1499,"checkoutUrl":")" +
+      PAGE + R"(1#game=game_002&purchase=gpu_1","checkoutExpiresAt":"2026-12-31T23:59:59Z"})";
   const auto with_state = [&](const std::string& state) {
     std::string text = purchase;
     return text.replace(text.find("%s"), 2, state);
@@ -156,8 +156,8 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
       {
           {"a free game is not for sale",
            "desktop_game_purchase",
-           R"({"playerId":"player-demo","gameId":"game-001","action":{"kind":"buy"}})",
-           {sent("game-001", "buy")},
+           R"({"playerId":"player-demo","gameId":"game_001","action":{"kind":"buy"}})",
+           {sent("game_001", "buy")},
            "err \"not_for_sale\"\n"},
           {"an unknown game",
            "desktop_game_purchase",
@@ -166,29 +166,29 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
            "err \"not_found\"\n"},
           {"a game action by another name sends nothing",
            "desktop_game_purchase",
-           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"Buy"}})",
+           R"({"playerId":"player-demo","gameId":"game_002","action":{"kind":"Buy"}})",
            {},
            "err \"invalid args `action` for command `desktop_game_purchase`: unknown variant `Buy`, expected "
            "one of "
            "`read`, `buy`, `resume`\"\n"},
           {"buying a paid game opens the payment view",
            "desktop_game_purchase",
-           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy","gameId":"x"}})",
-           {sent("game-002", "buy"), ACCOUNT_REREAD},
+           R"({"playerId":"player-demo","gameId":"game_002","action":{"kind":"buy","gameId":"x"}})",
+           {sent("game_002", "buy"), ACCOUNT_REREAD},
            R"(event desktop-checkout {"id":1,"playerId":"player-demo","accountRevision":1,"orderId":"gpu_1","browserRequired":false})"
            "\n"
-           R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" +
+           R"(ok {"playerId":"player-demo","gameId":"game_002","purchase":)" +
                with_state("pending") + R"(,"pending":true,"owned":false,"problem":null})" + "\n"},
           {"paid, the game is owned",
            "desktop_game_purchase",
-           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})",
-           {sent("game-002", "read")},
-           R"(ok {"playerId":"player-demo","gameId":"game-002","purchase":)" + with_state("paid") +
+           R"({"playerId":"player-demo","gameId":"game_002","action":{"kind":"read"}})",
+           {sent("game_002", "read")},
+           R"(ok {"playerId":"player-demo","gameId":"game_002","purchase":)" + with_state("paid") +
                R"(,"pending":false,"owned":true,"problem":null})" + "\n"},
           {"an owned game is not sold again",
            "desktop_game_purchase",
-           R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"buy"}})",
-           {sent("game-002", "buy")},
+           R"({"playerId":"player-demo","gameId":"game_002","action":{"kind":"buy"}})",
+           {sent("game_002", "buy")},
            "err \"already_owned\"\n"},
       });
 }
@@ -197,11 +197,11 @@ TEST(MoneyCommands, APaidDemoGameJoinsTheOwnedGames) {
 TEST(MoneyCommands, APaidGameInstallsOnceBought) {
   World world;
   ASSERT_TRUE(world.ready());
-  const std::string install = R"({"gameId":"game-003","title":"Copper Harbor"})";
+  const std::string install = R"({"gameId":"game_003","title":"Copper Harbor"})";
   const auto purchase = [&](const std::string& kind) {
     return world.invoke(
         "desktop_game_purchase",
-        R"({"playerId":"player-demo","gameId":"game-003","action":{"kind":")" + kind + R"("}})");
+        R"({"playerId":"player-demo","gameId":"game_003","action":{"kind":")" + kind + R"("}})");
   };
   EXPECT_EQ(world.invoke("desktop_install", install).out, "err \"not_owned\"\n");
   (void)purchase("buy");
@@ -290,7 +290,7 @@ TEST(MoneyCommands, EveryFailureTheDaemonDidNotNameIsUnavailable) {
               "err \"unavailable\"\n");
     EXPECT_EQ(world
                   .invoke("desktop_game_purchase",
-                          R"({"playerId":"player-demo","gameId":"game-002","action":{"kind":"read"}})")
+                          R"({"playerId":"player-demo","gameId":"game_002","action":{"kind":"read"}})")
                   .out,
               "err \"unavailable\"\n");
   }

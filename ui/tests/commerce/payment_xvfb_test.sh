@@ -78,7 +78,7 @@ check '[ "$(balance)" = "$after" ]' "the balance stays ($after)"
 
 # A paid demo game: its checkout page returns to the game's page, and the game is owned.
 game() {  # game ACTION_JSON: the sale's answer lands in window.__game
-  page_eval "window.__game = undefined, __ORLUME__.invoke('desktop_game_purchase', {playerId: 'player-demo', gameId: 'game-002', action: $1}).then((r) => { window.__game = r; }, (e) => { window.__game = 'err ' + e; }), true" >/dev/null
+  page_eval "window.__game = undefined, __ORLUME__.invoke('desktop_game_purchase', {playerId: 'player-demo', gameId: 'game_002', action: $1}).then((r) => { window.__game = r; }, (e) => { window.__game = 'err ' + e; }), true" >/dev/null
 }
 owned() {
   game '{"kind": "read"}'

@@ -35,7 +35,7 @@ using orlume::library::Status;
 // Asks a window to close as a window manager does (there is none on a bare Xvfb screen).
 const std::string close_request_program = ORLUME_X_CLOSE_REQUEST;
 
-constexpr std::string_view kGame = "game-010";
+constexpr std::string_view kGame = "game_010";
 constexpr std::string_view kTitle = "Sunken Garden";
 
 // The output of a shell command, its last line break removed.
@@ -95,7 +95,7 @@ class LibraryFlow : public ::testing::Test {
 };
 
 TEST_F(LibraryFlow, AGameIsInstalledPlayedInItsOwnWindowClosedAndUninstalled) {
-  EXPECT_EQ(invoke("desktop_install", R"({"gameId":"game-010","title":"Sunken Garden"})"), "ok null\n");
+  EXPECT_EQ(invoke("desktop_install", R"({"gameId":"game_010","title":"Sunken Garden"})"), "ok null\n");
   std::vector<Status> seen;
   ASSERT_TRUE(until([&](const Item& item) {
     if (seen.empty() || seen.back() != item.status) seen.push_back(item.status);
@@ -107,7 +107,7 @@ TEST_F(LibraryFlow, AGameIsInstalledPlayedInItsOwnWindowClosedAndUninstalled) {
   EXPECT_GT(game()->installed_size, 0u);
 
   const std::uint64_t played_before = game()->play_seconds;
-  EXPECT_EQ(invoke("desktop_download", R"({"gameId":"game-010","action":"play"})"), "ok null\n");
+  EXPECT_EQ(invoke("desktop_download", R"({"gameId":"game_010","action":"play"})"), "ok null\n");
   ASSERT_TRUE(until([](const Item& item) { return item.launch == LaunchStatus::running; }));
   // The demo game's window, titled with the game's name.
   const std::string window =
@@ -120,7 +120,7 @@ TEST_F(LibraryFlow, AGameIsInstalledPlayedInItsOwnWindowClosedAndUninstalled) {
   EXPECT_GT(game()->last_played, 0);
   EXPECT_FALSE(game()->crash.has_value()) << "a closed window is a run that ended well";
 
-  EXPECT_EQ(invoke("desktop_download", R"({"gameId":"game-010","action":"uninstall"})"), "ok null\n");
+  EXPECT_EQ(invoke("desktop_download", R"({"gameId":"game_010","action":"uninstall"})"), "ok null\n");
   ASSERT_TRUE(until([](const Item& item) { return !item.installed; }));
   EXPECT_EQ(game()->status, Status::not_installed);
 }

@@ -127,11 +127,11 @@ TEST_F(PrivateVersionCommands, AnInstallSendsTheRedeemedVersionWithItsMacosTarge
   EXPECT_EQ(
       answer(
           "desktop_private_download",
-          R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"release-beta-7","action":"pause"})"),
+          R"({"playerId":"player-demo","gameId":"game_003beta","releaseId":"release-beta-7","action":"pause"})"),
       "ok null");
   EXPECT_EQ(
       answer("desktop_private_download",
-             R"({"playerId":"player-demo","gameId":"game-003-beta","releaseId":"other","action":"pause"})"),
+             R"({"playerId":"player-demo","gameId":"game_003beta","releaseId":"other","action":"pause"})"),
       R"(err "invalid_release")");
 }
 

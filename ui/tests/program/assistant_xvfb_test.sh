@@ -34,7 +34,7 @@ check 'grep -q "\"assistant_turn\":{\"player_id\":\"player-demo\",\"turn\":{\"me
 shot assistant-answer
 
 check "page_click 'View Lantern Circuit' '$cards'" "a game card can be opened"
-check 'eventually 20 holds "document.querySelector(\"main\")?.dataset.game === \"game-001\""' "the game's page is shown"
+check 'eventually 20 holds "document.querySelector(\"main\")?.dataset.game === \"game_001\""' "the game's page is shown"
 shot assistant-opened-game
 
 compose "my sparks balance"

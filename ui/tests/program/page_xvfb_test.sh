@@ -28,6 +28,7 @@ connect_logged() {
 start_app "$app"
 check 'eventually 60 shown' "the main window is shown"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded from the application's own origin"
+check 'shows_program_icon "$(main_window)"' "the main window shows the application's icon"
 
 # The page's connect reaches the stand-in daemon: the main watch and its four subscriptions.
 check 'eventually 60 connect_logged' "the page's connect opens the daemon's main watch and the four feeds"

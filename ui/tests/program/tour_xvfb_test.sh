@@ -116,7 +116,7 @@ games_index() {
 game_page_of() { [ "$(page_eval 'document.querySelector("main")?.dataset.game ?? null')" = "\"$1\"" ]; }
 game_page() {
   need 'page_click "View Velvet Foundry" main' "the player opens Velvet Foundry" || return
-  need 'eventually 30 game_page_of game-011' "its game page is shown" || return
+  need 'eventually 30 game_page_of game_011' "its game page is shown" || return
   need 'eventually 30 page_has "Buy*" .action-box' "it offers to buy the game" || return
   need 'show_action_box' "the player scrolls to it"
 }

@@ -43,7 +43,7 @@ struct PromptFixture : test::HeadlessApplication {
 Snapshot with_consent(std::string id) {
   Snapshot state;
   state.consent = orlume::auth::social::consent::ConsentPresentation{
-      .request_id = std::move(id), .game_id = "game-orbit", .game_name = "Orbit"};
+      .request_id = std::move(id), .game_id = "game_orbit", .game_name = "Orbit"};
   return state;
 }
 

@@ -19,7 +19,7 @@ const std::string kLibrary = orlume::testing::library_snapshot({}, 1, "user_1");
 // A friend playing a game, a friend request and a party invitation waiting.
 const std::string kSocialWorld =
     R"({"revision":1,"availability":"available","playerId":"user_1","live":true,)"
-    R"("friends":[{"player":{"id":"p-mira","displayName":"Mira"},"presence":{"state":"playing","gameId":"game-orbit"}}],)"
+    R"("friends":[{"player":{"id":"p-mira","displayName":"Mira"},"presence":{"state":"playing","gameId":"game_orbit"}}],)"
     R"("incomingRequests":[{"player":{"id":"p-kit","displayName":"Kit"},"direction":"incoming"},)"
     R"({"player":{"id":"p-ada","displayName":"Ada"},"direction":"incoming"}],"outgoingRequests":[],"blocked":[],)"
     R"("incomingInvitations":[{"id":"inv-1","version":1,"direction":"incoming","player":{"id":"p-jun","displayName":"Jun"},)"

@@ -82,7 +82,7 @@ class SocialApplication {
                100);
     write_feed(demo / "library.json", "library", "library",
                {orlume::testing::library_snapshot({}, 1, player)}, 100);
-    write_feed(demo / "social.json", "social", "social", {social}, 100);
+    write_feed(demo / "social.json", "social", "social", {social}, 100, moment_second_ms);
     write_feed(
         demo / "onboarding.json", "onboarding", "onboarding",
         {R"({"userId":"p-demo","profile":{"displayName":"Demo","version":1,"needsProfileSetup":false}})"},
@@ -128,6 +128,9 @@ class SocialApplication {
   }
 
   SwitchablePreference& preference() { return *notifications_preference(); }
+
+  // How long one second of the social world's scripted moments lasts; none: as in the demo.
+  std::optional<int> moment_second_ms;
 
  private:
   testing::TempDir root_;

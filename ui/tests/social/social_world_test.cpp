@@ -1,6 +1,7 @@
 // The connection and the social commands against the stand-in daemon's social world, headless: a
-// navigation the daemon already held when the connection opened is remembered, not followed, and a
-// refusal that changed the world is pushed like any other change.
+// navigation the daemon already held when the connection opened is remembered, not followed, a
+// refusal that changed the world is pushed like any other change, and the demo's party sheet over a
+// game reaches the page with "main" raised.
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,28 @@ TEST(SocialWorld, ANavigationPendingWhenTheConnectionOpensIsRememberedNotFollowe
           .ok);
   ASSERT_TRUE(social.eventually([&] { return channel_has(social, "navigate-before"); }))
       << "the page received the state that holds it";
+  // A later change of the world keeps the navigation in every state pushed: it is still the one
+  // remembered at the connection, so it is not followed then either.
+  const auto sent = social.headless.call(
+      "desktop_social",
+      R"({"playerId":"p-demo","action":{"kind":"send_message","playerId":"p-tom","text":"Hi"}})");
+  ASSERT_TRUE(sent.ok) << sent.json;
+  ASSERT_TRUE(social.eventually([&] { return channel_has(social, R"("text":"Hi")"); }));
   for (const auto& event : social.headless.journal->all<entry::Event>())
     EXPECT_NE(event.name, kLinkEvent) << "a navigation from before the connection is not followed";
   EXPECT_FALSE(social.app().state<Desktop>()->pending_link.has_value()) << "nor kept for the page to take";
+}
+
+TEST(SocialWorld, TheDemoWorldsPartySheetOverAGameRaisesMainAndReachesThePage) {
+  SocialApplication social;
+  social.moment_second_ms = 5;  // the moments of the first 70 s within a moment
+  ASSERT_TRUE(social.connect().ok);
+  ASSERT_TRUE(social.eventually([&] { return channel_has(social, R"("requestId":"present-orbit-party")"); }));
+  EXPECT_TRUE(channel_has(
+      social,
+      R"("presentation":{"requestId":"present-orbit-party","gameId":"game_orbit","sheet":"invite_friends"})"));
+  EXPECT_TRUE(social.app().state<Desktop>()->presented_over_game) << "main is raised over the game";
+  EXPECT_TRUE(social.app().window("main")->state()->always_on_top);
 }
 
 TEST(SocialWorld, ARefusalThatChangedTheWorldIsPushed) {

@@ -145,6 +145,15 @@ TEST(Menus, CarryTheCustomItemsWithTheirIdentifiersTextsAndShortcut) {
   EXPECT_EQ(app_items.back().id, kQuitMenuItem);
   EXPECT_EQ(app_items.back().text, "Quit Orlume Games");
   EXPECT_EQ(app_items.back().accelerator, "CmdOrCtrl+Q");
+
+  ASSERT_EQ(bar.size(), 3u);
+  EXPECT_EQ(bar[1].text, "Edit");
+  std::vector<platform::EditItem> edits;
+  for (const auto& item : bar[1].children) edits.push_back(item.edit);
+  using enum platform::EditItem;
+  EXPECT_EQ(edits, (std::vector<platform::EditItem>{undo, redo, none, cut, copy, paste, select_all}))
+      << "Undo, Redo, a separator, Cut, Copy, Paste, Select All";
+  EXPECT_EQ(bar[2].text, "Window");
 }
 
 TEST(TrayIcon, IsA36By36RgbaPngOfTheDrawnPixels) {

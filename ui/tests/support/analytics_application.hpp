@@ -59,9 +59,13 @@ struct Feeds {
   int interval_ms = 100;
 };
 
+// With `moment_second_ms`, one second of the domain's scripted moments lasts that long.
 inline void write_feed(const fs::path& file, std::string_view kind, std::string_view member,
-                       const std::vector<std::string>& states, int interval_ms) {
-  std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms) + R"(,"states":[)";
+                       const std::vector<std::string>& states, int interval_ms,
+                       std::optional<int> moment_second_ms = std::nullopt) {
+  std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms);
+  if (moment_second_ms) text += R"(,"moment_second_ms":)" + std::to_string(*moment_second_ms);
+  text += R"(,"states":[)";
   for (std::size_t i = 0; i < states.size(); ++i) {
     text += (i == 0 ? "" : ",") + std::string(R"({"state":")") + std::string(kind) + R"(","version":16,")" +
             std::string(member) + R"(":)" + states[i] + "}";

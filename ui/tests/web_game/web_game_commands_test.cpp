@@ -28,12 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr std::string_view kWebGame = "game-003";  // published for the web in the demo catalogue
+constexpr std::string_view kWebGame = "game_003";  // published for the web in the demo catalogue
 // Where the daemon launches it: a demo build's stand-in website, or the platform's web-game host.
 const std::string kGames = orlume::demo_website::website()
                                ? std::string(orlume::demo_website::website()->origin) + "/g/"
                                : "https://copper-harbor-2.play.orlume.games/g/";
-const std::string kLaunch = kGames + "game-003/";
+const std::string kLaunch = kGames + "game_003/";
 
 // Whether `done` holds within `limit`, looked at every few milliseconds.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
@@ -105,11 +105,11 @@ TEST_F(WebGameCommands, APlayOpensOneFullScreenWindowKeptOnTheGame) {
   EXPECT_TRUE(record->state.fullscreen);
   ASSERT_TRUE(record->spec.navigation_allowed);
   EXPECT_TRUE(record->spec.navigation_allowed(kLaunch + "level-2?x#y"));
-  EXPECT_FALSE(record->spec.navigation_allowed(kGames + "game-004/"));
-  EXPECT_FALSE(record->spec.navigation_allowed("https://elsewhere.example/g/game-003/"));
+  EXPECT_FALSE(record->spec.navigation_allowed(kGames + "game_004/"));
+  EXPECT_FALSE(record->spec.navigation_allowed("https://elsewhere.example/g/game_003/"));
   EXPECT_EQ(
       registry(),
-      R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game-003","windowId":"web-game-1"}]})");
+      R"({"playerId":"player-demo","accountRevision":1,"games":[{"gameId":"game_003","windowId":"web-game-1"}]})");
 
   // A second play shows the window it has and asks nothing.
   EXPECT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
@@ -125,7 +125,7 @@ TEST_F(WebGameCommands, AFailedLaunchFreesTheGamesEntry) {
     const char* answer;
   };
   const Case cases[] = {
-      {"a game without a web launch", play_args("player-demo", "game-001"), R"(err "not_found")"},
+      {"a game without a web launch", play_args("player-demo", "game_001"), R"(err "not_found")"},
       {"a game the catalogue does not have", play_args("player-demo", "nope"), R"(err "not_found")"},
       {"another player", play_args("player-9", kWebGame), R"(err "sign_in_required")"},
   };
@@ -162,12 +162,12 @@ TEST_F(WebGameCommands, TheGameWindowsKeysChangeOnlyARegisteredWindow) {
 TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
   sign_in(1);
   ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
-  const std::string stop_other = R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-9"})";
+  const std::string stop_other = R"({"playerId":"player-demo","gameId":"game_003","windowId":"web-game-9"})";
   EXPECT_EQ(answer("desktop_stop_web_game", stop_other), "ok null");
   EXPECT_TRUE(window_exists("web-game-1")) << "a window id the registry does not have stops nothing";
 
   EXPECT_EQ(answer("desktop_stop_web_game",
-                   R"({"playerId":"player-demo","gameId":"game-003","windowId":"web-game-1"})"),
+                   R"({"playerId":"player-demo","gameId":"game_003","windowId":"web-game-1"})"),
             "ok null");
   EXPECT_FALSE(window_exists("web-game-1"));
   EXPECT_EQ(registry(), R"({"playerId":"player-demo","accountRevision":1,"games":[]})");
@@ -179,7 +179,7 @@ TEST_F(WebGameCommands, StopsAndAccountChangesDestroyTheWindows) {
   EXPECT_EQ(answer("desktop_web_game_window", R"({"action":"close"})", "web-game-2"), R"(err "Game closed")");
   EXPECT_TRUE(window_exists("web-game-2"));
 
-  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game-004")), "ok null");
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game_004")), "ok null");
   ASSERT_TRUE(window_exists("web-game-3"));
   sign_in(2);
   EXPECT_FALSE(window_exists("web-game-3")) << "a new revision of the same account closes every game";
@@ -226,7 +226,7 @@ TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
     return all;
   }();
   ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", kWebGame)), "ok null");
-  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game-001")), R"(err "not_found")");
+  ASSERT_EQ(answer("desktop_play_web_game", play_args("player-demo", "game_001")), R"(err "not_found")");
   const std::string player =
       R"({"state":"web_games","web_games":{"playerId":"player-demo","accountRevision":)";
   const std::vector<std::string> sent = web_games();
@@ -236,11 +236,11 @@ TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
       << "a new channel gets the state at once";
   EXPECT_TRUE(sent[1].starts_with(player)) << sent[1];
   EXPECT_TRUE(sent[1].ends_with(R"(,"games":[]}})")) << sent[1];
-  EXPECT_TRUE(sent[2].ends_with(R"(,"games":[{"gameId":"game-003","windowId":"web-game-1"}]}})"))
+  EXPECT_TRUE(sent[2].ends_with(R"(,"games":[{"gameId":"game_003","windowId":"web-game-1"}]}})"))
       << "listed as soon as its label is reserved";
-  EXPECT_TRUE(sent[3].ends_with(R"(,"games":[{"gameId":"game-001","windowId":"web-game-2"},)"
-                                R"({"gameId":"game-003","windowId":"web-game-1"}]}})"));
-  EXPECT_TRUE(sent[4].ends_with(R"(,"games":[{"gameId":"game-003","windowId":"web-game-1"}]}})"))
+  EXPECT_TRUE(sent[3].ends_with(R"(,"games":[{"gameId":"game_001","windowId":"web-game-2"},)"
+                                R"({"gameId":"game_003","windowId":"web-game-1"}]}})"));
+  EXPECT_TRUE(sent[4].ends_with(R"(,"games":[{"gameId":"game_003","windowId":"web-game-1"}]}})"))
       << "a failed launch frees its entry";
 
   // The connection ends before the application: the daemon goes, every game window closes.

@@ -14,7 +14,7 @@ programs=$(dirname "$(realpath "$0")")/../program
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 
-game=game-003  # published for the web in the demo catalogue
+game=game_003  # published for the web in the demo catalogue
 title="Copper Harbor"
 origin="https://localhost:$port"
 launch="$origin/g/$game/"
@@ -51,6 +51,7 @@ check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the p
 play
 check 'eventually_is 60 "\"ok null\"" page_eval window.__played' "play answers null ($(page_eval window.__played))"
 check 'eventually_not 30 "" game_window' "a window titled \"$title\" opens"
+check 'shows_program_icon "$(game_window)"' "the game's window shows the application's icon"
 check 'eventually 30 full_screen' "it opens full screen"
 # Full screen is the game's alone: its page fills the screen (no menu bar above it).
 check 'eventually_is 30 "\"1600x1000\"" game_eval "innerWidth + \"x\" + innerHeight"' \
@@ -64,7 +65,7 @@ shot web-game-full-screen
 # What the window refuses: new windows, other hosts, other games' paths, downloads.
 before=$(windows)
 game_eval "window.open('/g/$game/popup', '_blank'), true" >/dev/null
-for target in "https://127.0.0.1:$port/g/$game/elsewhere" "$origin/g/game-004/" "$origin/auth/native-challenge?nonce=x"; do
+for target in "https://127.0.0.1:$port/g/$game/elsewhere" "$origin/g/game_004/" "$origin/auth/native-challenge?nonce=x"; do
   outcome=$(ORLUME_INSPECT_PAGE="$launch" inspect navigate "$target" 2>"$work/navigate.err")
   check '[ "$outcome" = stayed ]' "a navigation to $target is refused (${outcome:-no outcome})"
 done
@@ -72,7 +73,7 @@ game_eval "const a = document.createElement('a'); a.href = '/download'; a.downlo
 # The game answers through the bridge after each of them: the window is still at its page.
 check 'eventually_is 30 "\"$launch\"" game_eval location.href' "the game's page stays at its launch address"
 check '[ "$(windows)" -le "$before" ]' "window.open made no window"
-check '! grep -q -e "^/g/$game/popup" -e "^/g/game-004/" -e "^/auth/" -e "elsewhere" "$work/site.log"' \
+check '! grep -q -e "^/g/$game/popup" -e "^/g/game_004/" -e "^/auth/" -e "elsewhere" "$work/site.log"' \
   "neither the popup nor the navigations reached the website"
 check '[ -z "$(find "$HOME" -name "game-save.bin*" 2>/dev/null)" ]' "the download wrote no file"
 # Within the game's own path a navigation goes ahead: the refusals above are the rule's.

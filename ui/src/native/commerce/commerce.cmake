@@ -11,10 +11,12 @@ orlume_ui_domain(commerce
     src/native/commerce/sparks_command.cpp
   DEPS orlume_commerce orlume_analytics)
 
-# The payment session on the headless wiring.
+# The payment session on the headless wiring, and the money commands' hand-off to it against the
+# stand-in daemon.
 orlume_test(orlume_checkout_session_tests
-  SOURCES tests/commerce/checkout_session_test.cpp
-  DEPS orlume_ui_test_support)
+  SOURCES tests/commerce/checkout_session_test.cpp tests/commerce/payment_hand_off_test.cpp
+  DEPS orlume_ui_test_support
+  DAEMON)
 
 # The payment web view and its commands on the headless wiring.
 orlume_test(orlume_payment_view_tests

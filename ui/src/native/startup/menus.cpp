@@ -20,6 +20,12 @@ MenuItem item(std::string_view id, std::string text, std::string accelerator = {
   made.accelerator = std::move(accelerator);
   return made;
 }
+// A predefined editing item: the platform gives its text and shortcut.
+MenuItem edit(platform::EditItem which) {
+  MenuItem made;
+  made.edit = which;
+  return made;
+}
 MenuItem separator() {
   return MenuItem{};
 }
@@ -50,6 +56,9 @@ std::vector<MenuItem> native_menu(std::string_view version) {
   return {
       submenu(kProduct, {item(kAboutMenuItem, "About " + kProduct), separator(),
                          item(kQuitMenuItem, "Quit " + kProduct, "CmdOrCtrl+Q")}),
+      submenu("Edit", {edit(platform::EditItem::undo), edit(platform::EditItem::redo), separator(),
+                       edit(platform::EditItem::cut), edit(platform::EditItem::copy),
+                       edit(platform::EditItem::paste), edit(platform::EditItem::select_all)}),
       submenu("Window",
               {item(kMinimizeMenuItem, "Minimize"), item(kMaximizeMenuItem, "Maximize"),
                item(kFullscreenMenuItem, "Fullscreen"), item(kCloseWindowMenuItem, "Close Window")}),

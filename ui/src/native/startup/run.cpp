@@ -35,6 +35,7 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
       .storage_dir = local ? std::optional((*local / "webview").string()) : std::nullopt,
       .autostart_program = args.empty() ? std::string{} : args.front(),
       .autostart_args = {std::string(kBackgroundArgument)},
+      .window_icon = built.assets.get(context::product::kIconAsset).value_or(std::string()),
   };
   if (const auto* demo = demo_website::website()) {
     // A demo build: the stand-in website's certificate, for its hosts only.

@@ -96,12 +96,17 @@ class SingleInstance {
                                std::move_only_function<void(LaunchRequest)> second) = 0;
 };
 
+// The editing items every platform predefines. Each has the platform's own text and shortcut and
+// acts on the focused web view of the window it is chosen in; it never reaches the menu-event hook.
+enum class EditItem { none, undo, redo, cut, copy, paste, select_all };
+
 struct MenuItem {
-  std::string id;  // empty: a separator
+  std::string id;  // empty: a separator, unless `edit` names a predefined item
   std::string text;
   bool enabled = true;
   std::vector<MenuItem> children;  // non-empty: a submenu titled `text`
   std::string accelerator{};       // "CmdOrCtrl+Q", "Ctrl+Shift+N"; empty: none
+  EditItem edit = EditItem::none;  // a predefined item: id, text and accelerator are the platform's
 };
 
 struct TraySpec {

@@ -25,5 +25,7 @@ inline constexpr std::array<std::string_view, 2> kCreatorMediaOrigins = {
 inline constexpr std::string_view kAssetScheme = "orlume";
 inline constexpr std::string_view kAssetOrigin = "orlume://localhost";
 inline constexpr std::string_view kMainPageUrl = "orlume://localhost/index.html";
+// The product icon in the embedded asset table: every window shows it.
+inline constexpr std::string_view kIconAsset = "/orlume-games.svg";
 
 }  // namespace orlume::context::product

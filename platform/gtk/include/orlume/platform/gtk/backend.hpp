@@ -43,6 +43,8 @@ struct Options {
   // The HTTP proxy of web views with a store of their own (Isolation::per_view) (a demo build's stand-in of
   // the payment provider); none: they connect directly.
   std::optional<std::string> private_proxy{};
+  // The icon of every window (an image file's bytes, PNG or SVG); empty: the window system's.
+  std::string window_icon{};
 };
 
 class Backend final : public platform::Backend {
