@@ -9,7 +9,18 @@
 namespace orlume::stand_in {
 namespace {
 
-std::vector<Row> gather() {
+const std::vector<Row>& table() {
+  static const std::vector<Row> rows = all_rows();
+  return rows;
+}
+
+bool not_served(std::string_view kind) {
+  return std::ranges::find(NOT_SERVED, kind) != NOT_SERVED.end();
+}
+
+}  // namespace
+
+std::vector<Row> all_rows() {
   std::vector<Row> rows;
   for (const auto rows_of : domains::ALL) {
     const std::span<const Row> domain = rows_of();
@@ -18,15 +29,23 @@ std::vector<Row> gather() {
   return rows;
 }
 
-const std::vector<Row>& table() {
-  static const std::vector<Row> rows = gather();
-  return rows;
+std::optional<std::string> table_fault() {
+  return table_fault(table());
 }
 
-}  // namespace
-
-std::optional<std::string> table_fault() {
-  const auto& rows = table();
+std::optional<std::string> table_fault(std::span<const Row> rows) {
+  for (const protocol::CommandKind& kind : protocol::COMMAND_KINDS) {
+    const bool has_row = std::ranges::find(rows, kind.name, &Row::kind) != rows.end();
+    if (!has_row && !not_served(kind.name))
+      return std::string(kind.name) + " has no row and is not listed as not served";
+    if (has_row && not_served(kind.name))
+      return std::string(kind.name) + " is listed as not served but has a row";
+  }
+  for (std::string_view kind : NOT_SERVED) {
+    if (std::ranges::find(protocol::COMMAND_KINDS, kind, &protocol::CommandKind::name) ==
+        protocol::COMMAND_KINDS.end())
+      return "no command kind is named " + std::string(kind) + ", which is listed as not served";
+  }
   for (auto row = rows.begin(); row != rows.end(); ++row) {
     if (std::ranges::find(protocol::COMMAND_KINDS, row->kind, &protocol::CommandKind::name) ==
         protocol::COMMAND_KINDS.end())

@@ -2,6 +2,7 @@
 // The daemon's command table: one row per command kind it serves, keyed by the kind's wire name.
 // Each domain lists its rows in its own file under domains/, registered in domains/domains.hpp.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -78,9 +79,18 @@ struct Row {
   Refusal refuse_player = nullptr;  // for kinds carrying a player_id; the protocol's rejection otherwise
 };
 
-// What is wrong with the table, checked at start: a kind that the protocol does not have, a kind
-// with two rows, a row without a handler.
+// The command kinds the demo does not serve: a request of one is answered `rejected`
+// "invalid_request". Every other kind of the protocol has a row.
+inline constexpr std::array<std::string_view, 2> NOT_SERVED = {"status", "shutdown"};
+
+// What is wrong with the rows, checked at start: a kind that the protocol does not have, a kind
+// with two rows, a row without a handler, a kind with no row that is not listed as not served, a
+// listed kind that has a row. A domain left out of domains::ALL leaves its kinds without rows.
+std::optional<std::string> table_fault(std::span<const Row> rows);
+// The same for the daemon's own table.
 std::optional<std::string> table_fault();
+// Every domain's rows, in the order of domains::ALL.
+std::vector<Row> all_rows();
 // The row serving this kind, or nullptr.
 const Row* row_for(std::string_view kind);
 // Every row's data file, each once.

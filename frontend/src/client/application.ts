@@ -90,7 +90,8 @@ export function applicationOperations({ bridge, call, follow }: ClientCore, opti
     openDiagnostics(): Promise<null> {
       return call("desktop_open_diagnostics", {});
     },
-    exportDiagnostics(): Promise<null> {
+    /** True once the logs are written; false when the player closed the save dialog. */
+    exportDiagnostics(): Promise<boolean> {
       return call("desktop_export_diagnostics", {});
     },
   };

@@ -103,7 +103,9 @@ export type InstallPrerequisite = {
 };
 
 /** mods::platform::SteamGame */
-export type ModsPlatformSteamGame = "tf2" | "source_sdk";
+export type ModsPlatformSteamGame =
+  | "tf2"
+  | "source_sdk";
 
 /** library::command::LibraryManage */
 export type LibraryManage = {
@@ -150,7 +152,9 @@ export type SetUpdateMode = {
 };
 
 /** library::UpdateMode */
-export type LibraryUpdateMode = "automatic" | "on_play";
+export type LibraryUpdateMode =
+  | "automatic"
+  | "on_play";
 
 /** library::manage::ChooseProgram */
 export type ChooseProgram = {
@@ -178,7 +182,16 @@ export type Download = {
 
 /** library::Action */
 export type LibraryAction =
-  "pause" | "resume" | "retry" | "cancel" | "repair" | "play" | "stop" | "update" | "uninstall" | "prioritize";
+  | "pause"
+  | "resume"
+  | "retry"
+  | "cancel"
+  | "repair"
+  | "play"
+  | "stop"
+  | "update"
+  | "uninstall"
+  | "prioritize";
 
 /** library::command::PrivateVersionRedeem */
 export type PrivateVersionRedeem = {
@@ -224,34 +237,36 @@ export type AuthBegin = {
 };
 
 /** auth::SignInProvider */
-export type AuthSignInProvider = "apple" | "google";
+export type AuthSignInProvider =
+  | "apple"
+  | "google";
 
 /** auth::command::AuthPassword */
 export type AuthPassword = {
   email: string;
-  password: Json;
-  captcha_token: Json;
-  attempt: Json;
+  password: string;
+  captcha_token: string;
+  attempt: string;
 };
 
 /** auth::command::AuthSignUp */
 export type CommandAuthSignUp = {
   email: string;
-  password: Json;
-  captcha_token: Json;
-  attempt: Json;
+  password: string;
+  captcha_token: string;
+  attempt: string;
 };
 
 /** auth::command::AuthResetPassword */
 export type AuthResetPassword = {
   email: string;
-  captcha_token: Json;
-  attempt: Json;
+  captcha_token: string;
+  attempt: string;
 };
 
 /** auth::command::AuthPasswordCancel */
 export type AuthPasswordCancel = {
-  attempt: Json;
+  attempt: string;
 };
 
 /** auth::command::AuthCancel */
@@ -301,7 +316,11 @@ export type CommandSparks = {
 
 /** std::variant<orlume::auth::sparks::Read, orlume::auth::sparks::Buy, orlume::auth::sparks::Resume, orlume::auth::sparks::Cancel, orlume::auth::sparks::Finish> */
 export type SparksAction =
-  { kind: "read" } | ({ kind: "buy" } & Buy) | { kind: "resume" } | { kind: "cancel" } | { kind: "finish" };
+  | { kind: "read" }
+  | ({ kind: "buy" } & Buy)
+  | { kind: "resume" }
+  | { kind: "cancel" }
+  | { kind: "finish" };
 
 /** auth::sparks::Buy */
 export type Buy = {
@@ -316,7 +335,10 @@ export type CommandGamePurchase = {
 };
 
 /** std::variant<orlume::auth::game_sales::Read, orlume::auth::game_sales::Buy, orlume::auth::game_sales::Resume> */
-export type GameSalesAction = { kind: "read" } | { kind: "buy" } | { kind: "resume" };
+export type GameSalesAction =
+  | { kind: "read" }
+  | { kind: "buy" }
+  | { kind: "resume" };
 
 /** commerce::command::ItemPurchase */
 export type CommandItemPurchase = {
@@ -384,7 +406,10 @@ export type CommandCatalog = {
 };
 
 /** catalog::Shelf */
-export type Shelf = "in_development" | "discounted" | "under_ten";
+export type Shelf =
+  | "in_development"
+  | "discounted"
+  | "under_ten";
 
 /** catalog::command::Artwork */
 export type CommandArtwork = {
@@ -403,7 +428,9 @@ export type CommandIdeas = {
 };
 
 /** std::variant<orlume::catalog::IdeaList, orlume::catalog::OneIdea> */
-export type IdeasQuery = ({ kind: "list" } & IdeaList) | ({ kind: "one" } & OneIdea);
+export type IdeasQuery =
+  | ({ kind: "list" } & IdeaList)
+  | ({ kind: "one" } & OneIdea);
 
 /** catalog::IdeaList */
 export type IdeaList = {
@@ -413,10 +440,15 @@ export type IdeaList = {
 };
 
 /** catalog::IdeaSort */
-export type IdeaSort = "top" | "new";
+export type IdeaSort =
+  | "top"
+  | "new";
 
 /** catalog::IdeaStatus */
-export type IdeaStatus = "open" | "being_made" | "made";
+export type IdeaStatus =
+  | "open"
+  | "being_made"
+  | "made";
 
 /** catalog::OneIdea */
 export type OneIdea = {
@@ -438,7 +470,9 @@ export type CommentsQuery = {
 };
 
 /** catalog::CommentSort */
-export type CommentSort = "new" | "top";
+export type CommentSort =
+  | "new"
+  | "top";
 
 /** catalog::command::GameUpdates */
 export type CommandGameUpdates = {
@@ -511,7 +545,7 @@ export type IdeasAction =
   | ({ kind: "delete_comment" } & DeleteComment)
   | ({ kind: "claim" } & Claim)
   | ({ kind: "release" } & Release)
-  | ({ kind: "link" } & Link)
+  | ({ kind: "link" } & IdeasLink)
   | ({ kind: "edit" } & Edit)
   | ({ kind: "delete" } & Delete);
 
@@ -542,7 +576,7 @@ export type Release = {
 };
 
 /** auth::ideas::Link */
-export type Link = {
+export type IdeasLink = {
   claimId: string;
   gameId: string;
 };
@@ -595,7 +629,9 @@ export type Mine = {
 };
 
 /** auth::ideas::MineList */
-export type MineList = "likes" | "claims";
+export type MineList =
+  | "likes"
+  | "claims";
 
 /** auth::ideas::Candidates */
 export type Candidates = {
@@ -657,11 +693,28 @@ export type Event = {
 
 /** auth::store_events::Action */
 export type StoreEventsAction =
-  "impression" | "open" | "view" | "play" | "download" | "install" | "save" | "hide" | "not_interested";
+  | "impression"
+  | "open"
+  | "view"
+  | "play"
+  | "download"
+  | "install"
+  | "save"
+  | "hide"
+  | "not_interested";
 
 /** auth::store_events::Surface */
 export type Surface =
-  "front_page" | "discovery" | "browse" | "search" | "tag" | "library" | "game_shelf" | "creator" | "social" | "direct";
+  | "front_page"
+  | "discovery"
+  | "browse"
+  | "search"
+  | "tag"
+  | "library"
+  | "game_shelf"
+  | "creator"
+  | "social"
+  | "direct";
 
 /** catalog::command::Discovery */
 export type CommandDiscovery = {
@@ -670,7 +723,9 @@ export type CommandDiscovery = {
 };
 
 /** std::variant<orlume::auth::game_page::Start, orlume::auth::game_page::Feedback> */
-export type DiscoveryAction = { kind: "start" } | ({ kind: "feedback" } & Feedback);
+export type DiscoveryAction =
+  | { kind: "start" }
+  | ({ kind: "feedback" } & Feedback);
 
 /** auth::game_page::Feedback */
 export type Feedback = {
@@ -680,7 +735,11 @@ export type Feedback = {
 };
 
 /** auth::game_page::DiscoveryEvent */
-export type DiscoveryEvent = "impression" | "open" | "skip" | "not_interested";
+export type DiscoveryEvent =
+  | "impression"
+  | "open"
+  | "skip"
+  | "not_interested";
 
 /** auth::command::Referrals */
 export type CommandReferrals = {
@@ -689,7 +748,9 @@ export type CommandReferrals = {
 };
 
 /** std::variant<orlume::auth::referrals::Read, orlume::auth::referrals::Invite> */
-export type AuthReferralsAction = { kind: "read" } | ({ kind: "invite" } & AuthReferralsInvite);
+export type AuthReferralsAction =
+  | { kind: "read" }
+  | ({ kind: "invite" } & AuthReferralsInvite);
 
 /** auth::referrals::Invite */
 export type AuthReferralsInvite = {
@@ -709,7 +770,9 @@ export type CommandPurchases = {
 };
 
 /** std::variant<orlume::auth::purchases::PageAsked, orlume::auth::purchases::RefundAsked> */
-export type PurchasesAction = ({ kind: "page" } & ActionPage) | ({ kind: "refund" } & ActionRefund);
+export type PurchasesAction =
+  | ({ kind: "page" } & ActionPage)
+  | ({ kind: "refund" } & ActionRefund);
 
 /** auth::purchases::PageAsked */
 export type ActionPage = {
@@ -735,7 +798,9 @@ export type CommandAssistant = {
 
 /** auth::assistant::Action */
 export type AssistantAction =
-  { kind: "status" } | ({ kind: "thread" } & AssistantActionThread) | ({ kind: "clear_history" } & ClearHistory);
+  | { kind: "status" }
+  | ({ kind: "thread" } & AssistantActionThread)
+  | ({ kind: "clear_history" } & ClearHistory);
 
 /** auth::assistant::action::Thread */
 export type AssistantActionThread = {
@@ -837,7 +902,10 @@ export type AnswerFriendRequest = {
 };
 
 /** auth::social::friends::Answer */
-export type Answer = "accept" | "decline" | "cancel";
+export type Answer =
+  | "accept"
+  | "decline"
+  | "cancel";
 
 /** auth::social::action::RemoveFriend */
 export type RemoveFriend = {
@@ -1057,7 +1125,14 @@ export type ReportTarget = {
 
 /** auth::social::inbox::ReportKind */
 export type ReportKind =
-  "user" | "direct_message" | "channel_message" | "idea" | "idea_comment" | "game" | "comment" | "assistant_turn";
+  | "user"
+  | "direct_message"
+  | "channel_message"
+  | "idea"
+  | "idea_comment"
+  | "game"
+  | "comment"
+  | "assistant_turn";
 
 /** auth::social::action::PartyPresented */
 export type PartyPresented = {
@@ -1072,7 +1147,10 @@ export type DecideConsent = {
 };
 
 /** auth::social::consent::ConsentDecision */
-export type ConsentDecision = "allow" | "decline" | "dismiss";
+export type ConsentDecision =
+  | "allow"
+  | "decline"
+  | "dismiss";
 
 /** auth::social::action::GameMicrophone */
 export type ActionGameMicrophone = {
@@ -1238,7 +1316,12 @@ export type PrivateVersionRejected = {
 
 /** auth::private_versions::Problem */
 export type AuthPrivateVersionsProblem =
-  "sign_in_required" | "restricted" | "unavailable" | "invalid_request" | "invalid_response" | "rate_limited";
+  | "sign_in_required"
+  | "restricted"
+  | "unavailable"
+  | "invalid_request"
+  | "invalid_response"
+  | "rate_limited";
 
 /** commerce::response::GamePurchase */
 export type ResponseGamePurchase = {
@@ -1270,7 +1353,10 @@ export type GamePurchasePurchase = {
 };
 
 /** game_purchase::Status */
-export type GamePurchaseStatus = "pending" | "paid" | "expired";
+export type GamePurchaseStatus =
+  | "pending"
+  | "paid"
+  | "expired";
 
 /** auth::game_sales::Problem */
 export type GameSalesProblem =
@@ -1350,7 +1436,13 @@ export type CheckoutQuote = {
 
 /** checkout::CheckoutState */
 export type CheckoutState =
-  "awaiting_approval" | "pending" | "purchased" | "rejected" | "declined" | "expired" | "manual_review";
+  | "awaiting_approval"
+  | "pending"
+  | "purchased"
+  | "rejected"
+  | "declined"
+  | "expired"
+  | "manual_review";
 
 /** checkout::QuotedCheckoutLine */
 export type QuotedCheckoutLine = {
@@ -1453,7 +1545,7 @@ export type SparksSnapshot = {
   balance: Balance | null;
   catalog: SparksShopCatalog | null;
   pending: Pack | null;
-  checkout: Json | null;
+  checkout: Pack & Checkout | null;
   problem: SparksProblem | null;
 };
 
@@ -1472,6 +1564,45 @@ export type Pack = {
   sparksAmount: number;
   currency: string;
   fiatMinorAmount: number;
+};
+
+/** sparks_shop::Order */
+export type Checkout = {
+  orderId: string;
+  status: SparksShopStatus;
+  checkoutSessionId?: string;
+  expiresAt: string;
+  checkoutUrl?: string;
+  fulfillment?: Fulfillment;
+  complete: boolean;
+};
+
+/** sparks_shop::Status */
+export type SparksShopStatus =
+  | "open"
+  | "paid"
+  | "expired"
+  | "recovery_required";
+
+/** std::variant<orlume::sparks_shop::Pending, orlume::sparks_shop::Credited> */
+export type Fulfillment =
+  | ({ state: "pending" } & Pending)
+  | ({ state: "credited" } & Credited);
+
+/** sparks_shop::Pending */
+export type Pending = Record<string, never>;
+
+/** sparks_shop::Credited */
+export type Credited = {
+  receipt: SparksShopReceipt;
+};
+
+/** sparks_shop::Receipt */
+export type SparksShopReceipt = {
+  receiptId: string;
+  commandId: string;
+  sparksAmount: number;
+  creditedAt: string;
 };
 
 /** auth::sparks::Problem */
@@ -1516,7 +1647,10 @@ export type AuthOnboardingProfile = {
 };
 
 /** auth::onboarding::AgeBand */
-export type AuthOnboardingAgeBand = "child" | "teen" | "adult";
+export type AuthOnboardingAgeBand =
+  | "child"
+  | "teen"
+  | "adult";
 
 /** protocol::ProblemReply<orlume::protocol::FixedName<20>{"onboarding_rejected"}, orlume::protocol::FixedName<19>{"OnboardingRejected"}, orlume::auth::onboarding::Problem> */
 export type OnboardingRejected = {
@@ -1558,7 +1692,10 @@ export type LibrarySnapshot = {
 };
 
 /** acquisition::Target */
-export type AcquisitionTarget = "macos-arm64" | "macos-amd64" | "windows-amd64";
+export type AcquisitionTarget =
+  | "macos-arm64"
+  | "macos-amd64"
+  | "windows-amd64";
 
 /** library::Item */
 export type LibraryItem = {
@@ -1589,13 +1726,26 @@ export type LibraryItem = {
 };
 
 /** library::Status */
-export type LibraryStatus = "not_installed" | "queued" | "downloading" | "verifying" | "paused" | "failed" | "complete";
+export type LibraryStatus =
+  | "not_installed"
+  | "queued"
+  | "downloading"
+  | "verifying"
+  | "paused"
+  | "failed"
+  | "complete";
 
 /** library::LaunchStatus */
-export type LibraryLaunchStatus = "idle" | "updating" | "starting" | "running";
+export type LibraryLaunchStatus =
+  | "idle"
+  | "updating"
+  | "starting"
+  | "running";
 
 /** library::Waiting */
-export type LibraryWaiting = "schedule" | "playing";
+export type LibraryWaiting =
+  | "schedule"
+  | "playing";
 
 /** acquisition::Problem */
 export type AcquisitionProblem =
@@ -1652,7 +1802,10 @@ export type LibraryUpdateRecord = {
 };
 
 /** library::UpdateTrigger */
-export type LibraryUpdateTrigger = "automatic" | "play" | "manual";
+export type LibraryUpdateTrigger =
+  | "automatic"
+  | "play"
+  | "manual";
 
 /** library::manage::Storage */
 export type LibraryManageStorage = {
@@ -1737,7 +1890,7 @@ export type AuthUrl = {
 /** auth::response::AuthPasswordReady */
 export type AuthPasswordReady = {
   version: number;
-  attempt: Json;
+  attempt: string;
 };
 
 /** protocol::ProblemReply<orlume::protocol::FixedName<14>{"auth_rejected"}, orlume::protocol::FixedName<13>{"AuthRejected"}, orlume::auth::Problem> */
@@ -1753,7 +1906,9 @@ export type ResponseAuthSignUp = {
 };
 
 /** auth::SignUp */
-export type AuthAuthSignUp = "confirm_email" | "signed_in";
+export type AuthAuthSignUp =
+  | "confirm_email"
+  | "signed_in";
 
 /** auth::response::AuthResetSent */
 export type AuthResetSent = {
@@ -1768,12 +1923,12 @@ export type ResponseCatalog = {
 
 /** catalog::Page */
 export type CatalogPage = {
-  items: Game[];
+  items: CatalogGame[];
   nextCursor: string | null;
 };
 
 /** catalog::Game */
-export type Game = {
+export type CatalogGame = {
   id: string;
   title: string;
   subtitle: string;
@@ -1837,7 +1992,7 @@ export type ResponseGameDetail = {
 
 /** catalog::Detail */
 export type Detail = {
-  game: Game;
+  game: CatalogGame;
   webPlayable: boolean;
   credits: Credits | null;
   trailers: Trailer[];
@@ -1915,7 +2070,9 @@ export type ResponseIdeas = {
 };
 
 /** std::variant<orlume::catalog::IdeasPage, orlume::catalog::IdeaInFull> */
-export type IdeasReply = ({ kind: "page" } & IdeasPage) | ({ kind: "one" } & IdeaInFull);
+export type IdeasReply =
+  | ({ kind: "page" } & IdeasPage)
+  | ({ kind: "one" } & IdeaInFull);
 
 /** catalog::IdeasPage */
 export type IdeasPage = {
@@ -1943,7 +2100,7 @@ export type CatalogIdea = {
 export type IdeaInFull = {
   idea: CatalogIdea;
   comments: IdeaComment[];
-  made: Game[];
+  made: CatalogGame[];
   claims: IdeaClaim[];
 };
 
@@ -2187,7 +2344,7 @@ export type OwnClaim = {
 /** auth::ideas::CandidateGames */
 export type CandidateGames = {
   playerId: string;
-  games: Game[];
+  games: CatalogGame[];
 };
 
 /** catalog::response::SavedGames */
@@ -2212,7 +2369,8 @@ export type ResponseSettings = {
 
 /** std::variant<orlume::auth::settings::StoredPreferences, orlume::auth::settings::IdeaEmailChoice> */
 export type AuthSettingsReply =
-  ({ kind: "preferences" } & AuthSettingsStoredPreferences) | ({ kind: "idea_email" } & AuthSettingsIdeaEmailChoice);
+  | ({ kind: "preferences" } & AuthSettingsStoredPreferences)
+  | ({ kind: "idea_email" } & AuthSettingsIdeaEmailChoice);
 
 /** auth::settings::StoredPreferences */
 export type AuthSettingsStoredPreferences = {
@@ -2264,7 +2422,7 @@ export type Row = {
   kind: string;
   title: string;
   tag: string | null;
-  items: Game[];
+  items: CatalogGame[];
 };
 
 /** catalog::response::StoreEvents */
@@ -2311,7 +2469,10 @@ export type AuthReferralsStamp = {
 };
 
 /** auth::referrals::StampState */
-export type AuthReferralsStampState = "locked" | "pending" | "earned";
+export type AuthReferralsStampState =
+  | "locked"
+  | "pending"
+  | "earned";
 
 /** auth::referrals::Invitation */
 export type AuthReferralsInvitation = {
@@ -2375,7 +2536,11 @@ export type PassportRejected = {
 
 /** auth::passport::Problem */
 export type AuthPassportProblem =
-  "sign_in_required" | "unavailable" | "invalid_response" | "invalid_request" | "forbidden";
+  | "sign_in_required"
+  | "unavailable"
+  | "invalid_response"
+  | "invalid_request"
+  | "forbidden";
 
 /** commerce::response::Purchases */
 export type ResponsePurchases = {
@@ -2384,7 +2549,9 @@ export type ResponsePurchases = {
 };
 
 /** std::variant<orlume::auth::purchases::Page, orlume::auth::purchases::RefundStatus> */
-export type PurchasesReply = ({ kind: "page" } & PurchasesPage) | ({ kind: "refund" } & RefundStatus);
+export type PurchasesReply =
+  | ({ kind: "page" } & PurchasesPage)
+  | ({ kind: "refund" } & RefundStatus);
 
 /** auth::purchases::Page */
 export type PurchasesPage = {
@@ -2446,7 +2613,12 @@ export type PurchasesRejected = {
 
 /** auth::purchases::Problem */
 export type PurchasesProblem =
-  "sign_in_required" | "unavailable" | "invalid_response" | "invalid_request" | "forbidden" | "not_found";
+  | "sign_in_required"
+  | "unavailable"
+  | "invalid_response"
+  | "invalid_request"
+  | "forbidden"
+  | "not_found";
 
 /** assistant::response::Assistant */
 export type ResponseAssistant = {
@@ -2456,7 +2628,9 @@ export type ResponseAssistant = {
 
 /** auth::assistant::Reply */
 export type AssistantReply =
-  ({ kind: "status" } & ReplyStatus) | ({ kind: "thread" } & AssistantReplyThread) | ({ kind: "cleared" } & Cleared);
+  | ({ kind: "status" } & ReplyStatus)
+  | ({ kind: "thread" } & AssistantReplyThread)
+  | ({ kind: "cleared" } & Cleared);
 
 /** auth::assistant::reply::Status */
 export type ReplyStatus = {
@@ -2497,10 +2671,15 @@ export type TurnReply = {
 };
 
 /** auth::assistant::Outcome */
-export type Outcome = "answered" | "refused";
+export type Outcome =
+  | "answered"
+  | "refused";
 
 /** auth::assistant::Block */
-export type AssistantBlock = ({ kind: "games" } & Games) | ({ kind: "items" } & Items) | ({ kind: "create" } & Create);
+export type AssistantBlock =
+  | ({ kind: "games" } & Games)
+  | ({ kind: "items" } & Items)
+  | ({ kind: "create" } & Create);
 
 /** auth::assistant::block::Games */
 export type Games = {
@@ -2509,7 +2688,7 @@ export type Games = {
 
 /** auth::assistant::GamePick */
 export type GamePick = {
-  game: Game;
+  game: CatalogGame;
   why: string;
 };
 
@@ -2571,7 +2750,10 @@ export type Tool = {
 };
 
 /** auth::assistant::ToolStatus */
-export type ToolStatus = "running" | "done" | "error";
+export type ToolStatus =
+  | "running"
+  | "done"
+  | "error";
 
 /** auth::assistant::event::Blocks */
 export type Blocks = {
@@ -2637,7 +2819,10 @@ export type Rejected = {
 };
 
 /** protocol::Problem */
-export type ProtocolProblem = "incompatible_version" | "invalid_request" | "catalog_unavailable";
+export type ProtocolProblem =
+  | "incompatible_version"
+  | "invalid_request"
+  | "catalog_unavailable";
 
 /** social::response::Social */
 export type ResponseSocial = {
@@ -2660,7 +2845,7 @@ export type SocialSnapshot = {
   party: PartiesParty | null;
   incomingInvitations: PartiesInvitation[];
   outgoingInvitations: PartiesInvitation[];
-  conversations: Conversation[];
+  conversations: MessagesConversation[];
   outbox: Outgoing[];
   messagesUnread: number;
   inboxUnread: number;
@@ -2673,7 +2858,13 @@ export type SocialSnapshot = {
 };
 
 /** auth::social::Availability */
-export type Availability = "signed_out" | "loading" | "available" | "age_restricted" | "social_restricted" | "failed";
+export type Availability =
+  | "signed_out"
+  | "loading"
+  | "available"
+  | "age_restricted"
+  | "social_restricted"
+  | "failed";
 
 /** auth::social::Problem */
 export type SocialProblem =
@@ -2722,7 +2913,10 @@ export type Presence = {
 };
 
 /** auth::social::friends::PresenceState */
-export type PresenceState = "playing" | "online" | "offline";
+export type PresenceState =
+  | "playing"
+  | "online"
+  | "offline";
 
 /** auth::social::friends::FriendRequest */
 export type FriendsFriendRequest = {
@@ -2732,7 +2926,9 @@ export type FriendsFriendRequest = {
 };
 
 /** auth::social::friends::Direction */
-export type Direction = "incoming" | "outgoing";
+export type Direction =
+  | "incoming"
+  | "outgoing";
 
 /** auth::social::friends::BlockedPlayer */
 export type BlockedPlayer = {
@@ -2793,7 +2989,7 @@ export type InvitedGame = {
 };
 
 /** auth::social::messages::Conversation */
-export type Conversation = {
+export type MessagesConversation = {
   player: FriendsPlayer;
   lastMessage: MessagesDirectMessage;
   lastReadSequence: number;
@@ -2819,7 +3015,10 @@ export type Outgoing = {
 };
 
 /** auth::social::messages::Failure */
-export type Failure = "retryable" | "recipient_unavailable" | "refused";
+export type Failure =
+  | "retryable"
+  | "recipient_unavailable"
+  | "refused";
 
 /** auth::social::presentation::PartyPresentation */
 export type PartyPresentation = {
@@ -2830,7 +3029,12 @@ export type PartyPresentation = {
 };
 
 /** auth::social::presentation::PartySheet */
-export type PartySheet = "invite_friends" | "room" | "friends" | "profile" | "chat";
+export type PartySheet =
+  | "invite_friends"
+  | "room"
+  | "friends"
+  | "profile"
+  | "chat";
 
 /** auth::social::consent::ConsentPresentation */
 export type ConsentPresentation = {
@@ -2852,7 +3056,90 @@ export type PermissionCopy = {
 /** auth::social::navigation::Navigation */
 export type Navigation = {
   requestId: string;
-  link: Json;
+  link: LinkLink;
+};
+
+/** std::variant<orlume::link::Link::PrivateTest, orlume::link::Link::Game, orlume::link::Link::Mod, orlume::link::Link::Invite, orlume::link::Link::Party, orlume::link::Link::Profile, orlume::link::Link::Page, orlume::link::Link::Settings, orlume::link::Link::Conversation> */
+export type LinkLink =
+  | ({ kind: "private_test" } & PrivateTest)
+  | ({ kind: "game" } & LinkGame)
+  | ({ kind: "mod" } & LinkMod)
+  | ({ kind: "invite" } & Invite)
+  | ({ kind: "party" } & LinkParty)
+  | ({ kind: "profile" } & Profile)
+  | ({ kind: "page" } & LinkLinkPage)
+  | ({ kind: "settings" } & LinkSettings)
+  | ({ kind: "conversation" } & LinkConversation);
+
+/** link::Link::PrivateTest */
+export type PrivateTest = {
+  requestId: number;
+};
+
+/** link::Link::Game */
+export type LinkGame = {
+  game: string;
+};
+
+/** link::Link::Mod */
+export type LinkMod = {
+  slug: string;
+};
+
+/** link::Link::Invite */
+export type Invite = {
+  invitationId: string;
+};
+
+/** link::Link::Party */
+export type LinkParty = {
+  partyId: string;
+};
+
+/** link::Link::Profile */
+export type Profile = {
+  handle: string;
+};
+
+/** link::Link::Page */
+export type LinkLinkPage = {
+  page: LinkPage;
+};
+
+/** link::Page */
+export type LinkPage =
+  | "home"
+  | "games"
+  | "upcoming"
+  | "shop"
+  | "mods"
+  | "ideas"
+  | "library"
+  | "downloads"
+  | "account"
+  | "sparks"
+  | "passport"
+  | "friends"
+  | "party"
+  | "messages"
+  | "inbox";
+
+/** link::Link::Settings */
+export type LinkSettings = {
+  section?: SettingsSection;
+};
+
+/** link::SettingsSection */
+export type SettingsSection =
+  | "appearance"
+  | "downloads"
+  | "storage"
+  | "computer"
+  | "about";
+
+/** link::Link::Conversation */
+export type LinkConversation = {
+  playerId: string;
 };
 
 /** social::response::SocialReply */
@@ -3112,7 +3399,7 @@ export type Ranking = {
 
 /** auth::social::rivals::RankingPlace */
 export type RankingPlace = {
-  rating: Json;
+  rating: number;
   games: number;
   position: number;
   players: number;
@@ -3198,47 +3485,43 @@ export type GameCheckoutRejected = {
   problem: GameCheckoutProblem;
 };
 
-/** link::Page */
-export type LinkPage =
-  | "home"
-  | "games"
-  | "upcoming"
-  | "shop"
-  | "mods"
-  | "ideas"
-  | "library"
-  | "downloads"
-  | "account"
-  | "sparks"
-  | "passport"
-  | "friends"
-  | "party"
-  | "messages"
-  | "inbox";
+/** std::variant<orlume::environment::PasswordReset::EmailedLink, orlume::environment::PasswordReset::Website> */
+export type PasswordReset =
+  | ({ kind: "emailed_link" } & EmailedLink)
+  | ({ kind: "website" } & Website);
 
-/** link::SettingsSection */
-export type SettingsSection = "appearance" | "downloads" | "storage" | "computer" | "about";
+/** environment::PasswordReset::EmailedLink */
+export type EmailedLink = Record<string, never>;
 
-/** sparks_shop::Status */
-export type SparksShopStatus = "open" | "paid" | "expired" | "recovery_required";
-
-/** std::variant<orlume::sparks_shop::Pending, orlume::sparks_shop::Credited> */
-export type Fulfillment = ({ state: "pending" } & Pending) | ({ state: "credited" } & Credited);
-
-/** sparks_shop::Pending */
-export type Pending = Record<string, never>;
-
-/** sparks_shop::Credited */
-export type Credited = {
-  receipt: SparksShopReceipt;
+/** environment::PasswordReset::Website */
+export type Website = {
+  url: string;
 };
 
-/** sparks_shop::Receipt */
-export type SparksShopReceipt = {
-  receiptId: string;
-  commandId: string;
-  sparksAmount: number;
-  creditedAt: string;
+/** mods::RemixGrant */
+export type RemixGrant = {
+  remixSource?: RemixSource;
+  url?: string;
+  sha256?: string;
+  size?: number;
+  expiresAt?: string;
+};
+
+/** mods::RemixSource */
+export type RemixSource = {
+  gameId: string;
+  prompt: string;
+  archive?: RemixArchive;
+  repositoryUrl?: string;
+};
+
+/** mods::RemixArchive */
+export type RemixArchive = {
+  url: string;
+  uploadId: string;
+  sha256: string;
+  size: number;
+  expiresAt?: string;
 };
 
 /** analytics::Preference */
@@ -3258,7 +3541,10 @@ export type NativeUpdateAvailable = {
 };
 
 /** native::update::Phase */
-export type NativeUpdatePhase = "downloading" | "ready" | "failed";
+export type NativeUpdatePhase =
+  | "downloading"
+  | "ready"
+  | "failed";
 
 /** native::library::Preferences */
 export type LibraryPreferences = {
@@ -3328,7 +3614,7 @@ export interface CommandReplies {
   desktop_quit: null;
   desktop_quit_shown: null;
   desktop_referrals: AuthReferralsSnapshot;
-  desktop_remix: Json;
+  desktop_remix: RemixGrant;
   desktop_report_error: null;
   desktop_reset_password: null;
   desktop_saved_games: GamePageSavedGames;
@@ -3343,7 +3629,7 @@ export interface CommandReplies {
   desktop_stop_web_game: null;
   desktop_store_events: null;
   desktop_store_items: ItemPage;
-  desktop_take_link: Json | null;
+  desktop_take_link: LinkLink | null;
   desktop_toggle_fullscreen: null;
   desktop_update: NativeUpdateAvailable | null;
   desktop_web_game_window: null;
@@ -3458,8 +3744,8 @@ export interface RegisteredRecords {
   "protocol::response::GameCheckout": ResponseGameCheckout;
   "protocol::response::GameCheckoutRejected": GameCheckoutRejected;
   "protocol::Problem": ProtocolProblem;
-  "environment::PasswordReset": Json;
-  "link::Link": Json;
+  "environment::PasswordReset": PasswordReset;
+  "link::Link": LinkLink;
   "link::Page": LinkPage;
   "link::SettingsSection": SettingsSection;
   "auth::Account": AuthAccount;
@@ -3468,9 +3754,9 @@ export interface RegisteredRecords {
   "auth::Problem": AuthProblem;
   "auth::SignUp": AuthAuthSignUp;
   "auth::SignInProvider": AuthSignInProvider;
-  "auth::Password": Json;
-  "auth::CaptchaToken": Json;
-  "auth::PasswordAttemptId": Json;
+  "auth::Password": string;
+  "auth::CaptchaToken": string;
+  "auth::PasswordAttemptId": string;
   "auth::onboarding::Action": AuthOnboardingAction;
   "auth::onboarding::Snapshot": AuthOnboardingSnapshot;
   "auth::onboarding::Profile": AuthOnboardingProfile;
@@ -3489,7 +3775,7 @@ export interface RegisteredRecords {
   "auth::referrals::StampState": AuthReferralsStampState;
   "auth::referrals::Invitation": AuthReferralsInvitation;
   "auth::referrals::Problem": AuthReferralsProblem;
-  "catalog::Game": Game;
+  "catalog::Game": CatalogGame;
   "catalog::DesktopArt": DesktopArt;
   "catalog::Art": Art;
   "catalog::Page": CatalogPage;
@@ -3534,7 +3820,7 @@ export interface RegisteredRecords {
   "auth::social::friends::BlockedPlayer": BlockedPlayer;
   "auth::social::friends::Answer": Answer;
   "auth::social::messages::DirectMessage": MessagesDirectMessage;
-  "auth::social::messages::Conversation": Conversation;
+  "auth::social::messages::Conversation": MessagesConversation;
   "auth::social::messages::Outgoing": Outgoing;
   "auth::social::messages::Failure": Failure;
   "auth::social::parties::Party": PartiesParty;
@@ -3594,9 +3880,10 @@ export interface RegisteredRecords {
   "game_purchase::Purchase": GamePurchasePurchase;
   "game_purchase::Status": GamePurchaseStatus;
   "sparks_shop::Pack": Pack;
+  "sparks_shop::Order": Checkout;
   "sparks_shop::Catalog": SparksShopCatalog;
   "sparks_shop::Balance": Balance;
-  "sparks_shop::Checkout": Json;
+  "sparks_shop::Checkout": Pack & Checkout;
   "sparks_shop::Status": SparksShopStatus;
   "sparks_shop::Fulfillment": Fulfillment;
   "sparks_shop::Receipt": SparksShopReceipt;
@@ -3653,6 +3940,9 @@ export interface RegisteredRecords {
   "mods::platform::SteamGame": ModsPlatformSteamGame;
   "mods::Phase": ModsPhase;
   "mods::Snapshot": ModsSnapshot;
+  "mods::RemixGrant": RemixGrant;
+  "mods::RemixSource": RemixSource;
+  "mods::RemixArchive": RemixArchive;
   "auth::assistant::Action": AssistantAction;
   "auth::assistant::Reply": AssistantReply;
   "auth::assistant::Problem": AssistantProblem;

@@ -3,16 +3,22 @@
 // choice), the referral state with its daily allowance and the passport a page at a time. Tests
 // change the world in the page as `window.__account`; its refusals are read at each call.
 
-import { Rejection, type FakeNative } from "./fake-native";
+import type {
+  AuthOnboardingAgeBand,
+  AuthPassportItem,
+  AuthReferralsInvitation,
+  AuthReferralsSnapshot,
+} from "../../src/native/generated-records";
+import { Rejection, type Answer, type FakeNative } from "./fake-native";
 
 export interface AccountWorld {
   profile: { displayName: string; handle: string | null; version: number };
-  ageBand: string | null;
+  ageBand: AuthOnboardingAgeBand | null;
   preferences: { language: string; contentRegion: string; version: number };
   ideaEmail: boolean;
-  referrals: Record<string, unknown> & { invitationsRemainingToday: number };
+  referrals: Omit<AuthReferralsSnapshot, "playerId" | "invitation">;
   /** Every stamp; served `pageSize` to a page under the cursors "page-N". */
-  stamps: Array<Record<string, unknown>>;
+  stamps: AuthPassportItem[];
   pageSize: number;
   /** The next call of a command's action kind (or the command's name) fails with this code, once. */
   refuseOnce: Record<string, string>;
@@ -29,7 +35,7 @@ function refused(world: AccountWorld, key: string): Rejection | null {
   return new Rejection(code);
 }
 
-function onboarding(world: AccountWorld, args: Args) {
+function onboarding(world: AccountWorld, args: Args): Answer<"desktop_onboarding"> {
   const action = args.action as { kind: string; displayName?: string; expectedVersion?: number };
   const refusal = refused(world, action.kind);
   if (refusal) return refusal;
@@ -37,10 +43,14 @@ function onboarding(world: AccountWorld, args: Args) {
     if (action.expectedVersion !== world.profile.version) return new Rejection("version_conflict");
     world.profile = { ...world.profile, displayName: action.displayName ?? "", version: world.profile.version + 1 };
   }
-  return { userId: args.playerId, profile: { ...world.profile, needsProfileSetup: false }, ageBand: world.ageBand };
+  return {
+    userId: String(args.playerId),
+    profile: { ...world.profile, needsProfileSetup: false },
+    ageBand: world.ageBand,
+  };
 }
 
-function settings(world: AccountWorld, args: Args) {
+function settings(world: AccountWorld, args: Args): Answer<"desktop_settings"> {
   const action = args.action as {
     kind: string;
     language?: string;
@@ -65,31 +75,31 @@ function settings(world: AccountWorld, args: Args) {
     return new Rejection(lost);
   }
   if (action.kind === "idea_email" || action.kind === "set_idea_email")
-    return { kind: "idea_email", playerId: args.playerId, enabled: world.ideaEmail };
-  return { kind: "preferences", playerId: args.playerId, ...world.preferences };
+    return { kind: "idea_email", playerId: String(args.playerId), enabled: world.ideaEmail };
+  return { kind: "preferences", playerId: String(args.playerId), ...world.preferences };
 }
 
-function referrals(world: AccountWorld, args: Args) {
+function referrals(world: AccountWorld, args: Args): Answer<"desktop_referrals"> {
   const action = args.action as { kind: string; email?: string };
   const refusal = refused(world, action.kind);
   if (refusal) return refusal;
-  let invitation = null;
+  let invitation: AuthReferralsInvitation | null = null;
   if (action.kind === "invite") {
     if (world.referrals.invitationsRemainingToday === 0) return new Rejection("invitation_limit");
     world.referrals.invitationsRemainingToday -= 1;
-    invitation = { email: action.email, alreadyInvited: false };
+    invitation = { email: action.email ?? "", alreadyInvited: false };
   }
-  return { ...world.referrals, playerId: args.playerId, invitation };
+  return { ...world.referrals, playerId: String(args.playerId), invitation };
 }
 
-function passport(world: AccountWorld, args: Args) {
+function passport(world: AccountWorld, args: Args): Answer<"desktop_passport"> {
   const refusal = refused(world, "desktop_passport");
   if (refusal) return refusal;
   const cursor = args.cursor as string | null;
   const offset = cursor === null ? 0 : Number(cursor.slice("page-".length));
   const end = offset + world.pageSize;
   return {
-    playerId: args.playerId,
+    playerId: String(args.playerId),
     items: world.stamps.slice(offset, end),
     nextCursor: end < world.stamps.length ? `page-${end}` : null,
   };

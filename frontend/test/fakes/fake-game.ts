@@ -3,8 +3,13 @@
 // levels, the update history in pages, the player's marks with likes, comments posted by key, and the
 // game's website link. Tests fail single calls with `rejectOnce`.
 
-import type { GameMarks } from "../../src/native/store-records";
-import type { CommentsPage, GameComment, GameDetail, GameUpdate } from "../../src/views/game/game-records";
+import type {
+  Comments as CommentsPage,
+  Detail,
+  GamePageSnapshot as GameMarks,
+  GameComment,
+  Update as GameUpdate,
+} from "../../src/native/generated-records";
 import { Rejection, type FakeNative } from "./fake-native";
 import { CATALOG } from "./fake-store";
 
@@ -87,7 +92,7 @@ export function installGameWorld(native: FakeNative, world: GameWorld = {}): voi
     const game = find(args.game);
     if (!game || world.failingDetails?.includes(game.id)) return new Rejection("not_found");
     const maker = CATALOG.filter((other) => other.id !== game.id && other.tags[0] === game.tags[0]).slice(0, 3);
-    const detail: GameDetail = {
+    const detail: Detail = {
       game: world.spinnable?.includes(game.id) ? { ...game, spinnable: true } : game,
       webPlayable: game.platforms.includes("web"),
       credits: {

@@ -3,7 +3,7 @@
 // uploads and posts, and the player's claims and edits on the ideas `mine` names as theirs. Tests fail
 // single calls with `rejectOnce` and hold them with `hold`.
 
-import type { Idea, IdeaClaim, IdeaComment } from "../../src/views/ideas/idea-rules";
+import type { CatalogIdea as Idea, IdeaClaim, IdeaComment } from "../../src/native/generated-records";
 import { Rejection, type FakeNative } from "./fake-native";
 import { CATALOG } from "./fake-store";
 
@@ -81,7 +81,7 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
         kind: "one",
         idea: found,
         comments: comments[found.id] ?? [],
-        made: found.madeCount > 0 ? [CATALOG[0]] : [],
+        made: found.madeCount > 0 ? CATALOG.slice(0, 1) : [],
         claims: claims[found.id] ?? [],
       };
     }
@@ -171,7 +171,7 @@ export function installIdeasWorld(native: FakeNative, world: IdeasWorld): void {
   });
   native.script("desktop_idea_board", (args) => {
     const action = args.action as Record<string, unknown>;
-    const playerId = args.playerId;
+    const playerId = String(args.playerId);
     if (action.kind === "image") return { kind: "image", playerId, imageId: `image-${++images}` };
     if (action.kind === "post") {
       const posted = idea(ideas.length + 1, {

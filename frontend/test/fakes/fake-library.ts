@@ -18,7 +18,7 @@ export function installLibraryWorld(native: FakeNative, world: LibraryWorld): vo
   native.script("desktop_saved_games", (args) => {
     if (world.saved === "fails") return new Rejection("unavailable");
     const saved = world.saved ?? { gameIds: [], accountGameIds: [] };
-    return { playerId: args.playerId, ...saved, complete: true };
+    return { playerId: String(args.playerId), ...saved, complete: true };
   });
   native.script("desktop_analytics_preference", (args) => {
     if (world.analytics === "fails") return new Rejection("unavailable");
@@ -37,5 +37,6 @@ export function installLibraryWorld(native: FakeNative, world: LibraryWorld): vo
     const code = world.refuse?.[(args.action as { kind: string }).kind];
     return code ? new Rejection(code) : null;
   });
-  for (const command of ["desktop_install", "desktop_download", "desktop_move_library"]) native.reply(command, null);
+  for (const command of ["desktop_install", "desktop_download", "desktop_move_library"] as const)
+    native.reply(command, null);
 }

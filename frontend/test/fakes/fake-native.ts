@@ -6,8 +6,9 @@
 // messages and events, holds a pending link and switches the host's focus, visibility, network and
 // clipboard state.
 
+import type { CommandName } from "../../src/native/commands";
 import { COMMAND_TABLE } from "../../src/native/command-table";
-import type { Link } from "../../src/native/records";
+import type { CommandReplies, LinkLink as Link } from "../../src/native/generated-records";
 import { CHANNEL_PREFIX } from "../../src/native/webkit-bridge";
 
 export interface Call {
@@ -41,7 +42,15 @@ function heldCommands(options: FakeOptions): ReadonlySet<string> {
   return held;
 }
 
-export type Script = (args: Record<string, unknown>, native: FakeNative) => unknown;
+/**
+ * What a script may answer for `command`: the record the program writes for it (generated from the
+ * native descriptions, so a shape the program never writes fails `tsc`), or a rejection.
+ */
+export type Answer<K extends CommandName> = CommandReplies[K] | Rejection;
+export type Script<K extends CommandName = CommandName> = (
+  args: Record<string, unknown>,
+  native: FakeNative,
+) => Answer<K> | Promise<Answer<K>>;
 
 /** The answer of a script that wants to fail: the native error value. */
 export class Rejection {
@@ -94,33 +103,42 @@ export class FakeNative {
   }
 
   /** Every later call of `command` runs `script`. */
-  script(command: string, script: Script): this {
+  script<K extends CommandName>(command: K, script: Script<K>): this {
     this.scriptable(command);
-    this.standing.set(command, script);
+    this.standing.set(command, script as Script);
     return this;
   }
-  reply(command: string, value: unknown): this {
+  reply<K extends CommandName>(command: K, value: CommandReplies[K]): this {
     return this.script(command, () => value);
   }
-  reject(command: string, error: unknown): this {
+  /**
+   * Answers a shape no record of the program has, for tests of how the page refuses one; every
+   * other answer is typed by the generated records.
+   */
+  replyMalformed(command: CommandName, value: unknown): this {
+    this.scriptable(command);
+    this.standing.set(command, () => value as Answer<CommandName>);
+    return this;
+  }
+  reject(command: CommandName, error: unknown): this {
     return this.script(command, () => new Rejection(error));
   }
   /** Only the next call of `command` runs `script`; later calls fall back to the standing script. */
-  scriptOnce(command: string, script: Script): this {
+  scriptOnce<K extends CommandName>(command: K, script: Script<K>): this {
     this.scriptable(command);
     const queue = this.once.get(command) ?? [];
-    queue.push(script);
+    queue.push(script as Script);
     this.once.set(command, queue);
     return this;
   }
-  replyOnce(command: string, value: unknown): this {
+  replyOnce<K extends CommandName>(command: K, value: CommandReplies[K]): this {
     return this.scriptOnce(command, () => value);
   }
-  rejectOnce(command: string, error: unknown): this {
+  rejectOnce(command: CommandName, error: unknown): this {
     return this.scriptOnce(command, () => new Rejection(error));
   }
   /** Keeps the next call of `command` unanswered until the test answers it. */
-  hold(command: string): Promise<Held> {
+  hold(command: CommandName): Promise<Held> {
     this.scriptable(command);
     return new Promise((taken) => {
       const queue = this.holds.get(command) ?? [];

@@ -3,18 +3,26 @@
 // the stand-in daemon keeps them. A test may script the item-shop states the daemon answers instead.
 
 import type {
-  BundlePrice,
-  ItemAction,
-  ItemQuote,
-  ItemShopState,
-  PurchaseReceipt,
-  RefundEntry,
+  ItemsBundlePrice as BundlePrice,
+  CheckoutQuote as ItemQuote,
+  ItemsSnapshot as ItemShopState,
+  PurchasesReceipt as PurchaseReceipt,
+  Refund as RefundEntry,
   StoreBundle,
   StoreItem,
-} from "../../src/native/shop-records";
+} from "../../src/native/generated-records";
+import type { ItemAction } from "../../src/native/shop-records";
 import { Rejection, type FakeNative } from "./fake-native";
 
 export const SHOP_GAME = "game-lantern";
+const EMPTY_STATE = (playerId: string): ItemShopState => ({
+  playerId,
+  balance: null,
+  saved: null,
+  purchase: null,
+  bundle: null,
+  problem: null,
+});
 const art = (id: string) => `art/${SHOP_GAME}/item/${id}`;
 const item = (itemId: string, name: string, sparks: number, more: Partial<StoreItem> = {}): StoreItem => ({
   itemId,
@@ -52,6 +60,8 @@ export const SHOP_BUNDLES: StoreBundle[] = [
     contents: [line("palette"), line("hints")],
     sparks: 200,
     listSparks: 240,
+    saleEndsAt: null,
+    availableUntil: null,
   },
   {
     key: "midnight-keeper",
@@ -61,6 +71,8 @@ export const SHOP_BUNDLES: StoreBundle[] = [
     contents: [line("palette"), line("coat"), line("hints")],
     sparks: 470,
     listSparks: 560,
+    saleEndsAt: null,
+    availableUntil: null,
   },
 ];
 
@@ -82,7 +94,7 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
   const player = "player-demo";
   const owned = new Set(world.owned ?? ["lens"]);
   let balance = world.balance ?? 250;
-  let state: ItemShopState = { playerId: player };
+  let state: ItemShopState = EMPTY_STATE(player);
   let requests = 0;
 
   const priceOf = (bundle: StoreBundle): BundlePrice => {
@@ -170,11 +182,13 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
       const short = balance < quote.totalSparks;
       return {
         ...next,
-        purchase: { ...quote, state: short ? "rejected" : "pending", errorCode: short ? "insufficient_funds" : null },
+        purchase: short
+          ? { ...quote, state: "rejected", errorCode: "insufficient_funds" }
+          : { ...quote, state: "pending" },
       };
     }
     if (action.kind === "decline") return { ...next, purchase: { ...quote, state: "declined" } };
-    if (action.kind === "finish") return { playerId: player };
+    if (action.kind === "finish") return EMPTY_STATE(player);
     if (quote.state === "pending") {
       balance -= quote.totalSparks;
       for (const one of quote.lines) owned.add(one.itemId);
@@ -191,10 +205,20 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
     bundles: listed && args.game === SHOP_GAME ? SHOP_BUNDLES : [],
   }));
   native.script("desktop_bundle_price", (args) => priceOf(SHOP_BUNDLES.find((one) => one.key === args.key)!));
-  native.script("desktop_owned_items", (args) => ({ playerId: player, gameId: args.gameId, itemIds: [...owned] }));
+  native.script("desktop_owned_items", (args) => ({
+    playerId: player,
+    gameId: String(args.gameId),
+    itemIds: [...owned],
+  }));
   native.script("desktop_item_purchase", (args) => {
-    state = world.states ? (scripted.length > 1 ? scripted.shift()! : scripted[0]!) : act(args.action as ItemAction);
-    return { ...state, balance: state.balance === undefined ? { amount: balance, revision: 1 } : state.balance };
+    const current = { amount: balance, revision: 1 };
+    if (!world.states) {
+      state = act(args.action as ItemAction);
+      return { ...state, balance: current };
+    }
+    // A scripted state without a balance shows the world's.
+    state = scripted.length > 1 ? scripted.shift()! : scripted[0]!;
+    return { ...state, balance: state.balance === undefined ? current : state.balance };
   });
   native.script("desktop_sparks", () => ({
     playerId: player,
@@ -215,6 +239,6 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
       return { kind: "page", playerId: player, receipts: world.receipts ?? [], nextCursor: null };
     const refunds = world.refunds?.[action.commandId ?? ""] ?? [];
     if (refunds === "not_found") return new Rejection("not_found");
-    return { kind: "refund", playerId: player, commandId: action.commandId, refunds };
+    return { kind: "refund", playerId: player, commandId: action.commandId ?? "", refunds };
   });
 }

@@ -5,16 +5,16 @@
 
 import type {
   ChannelMessage,
-  Comparison,
-  DirectMessage,
+  RivalsComparison as Comparison,
+  MessagesDirectMessage as DirectMessage,
   Friend,
-  Invitation,
+  PartiesInvitation as Invitation,
   Notice,
-  Party,
-  SocialPlayer,
+  PartiesParty as Party,
+  FriendsPlayer as SocialPlayer,
   SocialSnapshot,
-} from "../../src/native/social-records";
-import { Rejection, type FakeNative } from "./fake-native";
+} from "../../src/native/generated-records";
+import { Rejection, type Answer as NativeAnswer, type FakeNative } from "./fake-native";
 
 export const ME = "player-demo";
 export const PLAYERS = {
@@ -38,9 +38,9 @@ const FRIENDS: Friend[] = [
     presence: { state: "playing", gameId: "game-lantern", gameTitle: "Lantern Keeper" },
     since: at(9000),
   },
-  { player: PLAYERS.bo, presence: { state: "online" }, since: at(8000) },
+  { player: PLAYERS.bo, presence: { state: "online", gameId: null, gameTitle: null }, since: at(8000) },
   { player: PLAYERS.dee, presence: { state: "playing", gameId: "game-orbit", gameTitle: null }, since: at(7000) },
-  { player: PLAYERS.eli, presence: { state: "offline" }, since: at(6000) },
+  { player: PLAYERS.eli, presence: { state: "offline", gameId: null, gameTitle: null }, since: at(6000) },
 ];
 
 export function partyWith(members: SocialPlayer[], extra: Partial<Party> = {}): Party {
@@ -65,6 +65,7 @@ export const INVITATION: Invitation = {
   leaderId: PLAYERS.bo.id,
   memberCount: 2,
   memberLimit: 8,
+  expiresAt: null,
   createdAt: at(2),
   game: { id: "game-lantern", title: "Lantern Keeper" },
 };
@@ -204,14 +205,15 @@ export function threadPage(messages: readonly DirectMessage[], before: number) {
   const page = older.slice(-PAGE_SIZE).reverse();
   const last = page.at(-1);
   return {
-    kind: "thread",
+    kind: "thread" as const,
     messages: page,
     cursor: last && last.sequence > 1 ? `before:${last.sequence}` : null,
     complete: true,
   };
 }
 
-export type Answer = unknown | ((action: Record<string, unknown>, world: SocialWorld) => unknown);
+type SocialAnswer = NativeAnswer<"desktop_social">;
+export type Answer = SocialAnswer | ((action: Record<string, unknown>, world: SocialWorld) => SocialAnswer);
 
 export class SocialWorld {
   state: SocialSnapshot;
@@ -270,14 +272,14 @@ export class SocialWorld {
     this.answers.set(kind, () => new Rejection(problem));
   }
 
-  answer(action: Record<string, unknown>): unknown {
+  answer(action: Record<string, unknown>): SocialAnswer {
     const kind = String(action.kind);
     const own = this.answers.get(kind);
     if (own !== undefined) return typeof own === "function" ? own(action, this) : own;
     return this.stock(kind, action);
   }
 
-  private stock(kind: string, action: Record<string, unknown>): unknown {
+  private stock(kind: string, action: Record<string, unknown>): SocialAnswer {
     switch (kind) {
       case "thread": {
         const before = typeof action.cursor === "string" ? Number(action.cursor.split(":")[1]) : Infinity;

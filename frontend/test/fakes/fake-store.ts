@@ -4,12 +4,18 @@
 
 import catalogFixture from "../fixtures/store/catalog.json";
 import frontPageFixture from "../fixtures/store/front-page.json";
-import type { CatalogPage, FrontPage, Game, GameMarks } from "../../src/native/store-records";
+import type {
+  CatalogPage,
+  FrontPageFrontPage as FrontPage,
+  CatalogGame as Game,
+  GamePageSnapshot as GameMarks,
+} from "../../src/native/generated-records";
 import { OPERATION_TEXTS } from "../../src/client/texts";
 import { Rejection, type FakeNative } from "./fake-native";
 
-export const CATALOG: readonly Game[] = catalogFixture.games as Game[];
-export const FRONT_PAGE: FrontPage = frontPageFixture as FrontPage;
+// Read without a cast, so a fixture that leaves out a member the program writes fails `tsc`.
+export const CATALOG: readonly Game[] = catalogFixture.games;
+export const FRONT_PAGE: FrontPage = frontPageFixture;
 export const CATALOG_FAILED = OPERATION_TEXTS.catalog;
 
 /** A mod card as a front page serves it among games. */
@@ -24,6 +30,18 @@ const QUILLMERE_CARD: Game = {
   artwork: "/mods/quillmere.png",
   price: null,
   slug: null,
+  publishedAt: null,
+  languages: [],
+  minimumAge: null,
+  screenshots: [],
+  fullScreenshots: [],
+  art: { keyArt: null, capsuleTall: null, capsuleWide: null, icon: null },
+  upcoming: false,
+  spinnable: false,
+  inDevelopment: false,
+  homeEligible: true,
+  earlyAccess: false,
+  releaseDate: null,
 };
 
 function withModHero(page: FrontPage): FrontPage {
@@ -112,7 +130,7 @@ export function installStoreWorld(native: FakeNative, world: StoreWorld = {}): v
   });
   native.reply("desktop_store_events", null);
   native.script("desktop_discovery", (args) => ({
-    playerId: args.playerId,
+    playerId: String(args.playerId),
     queueId: world.discoveryQueue ? "dq_demo" : null,
     gameIds: world.discoveryQueue ?? [],
   }));

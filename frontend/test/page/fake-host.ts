@@ -10,7 +10,7 @@ import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installIdeasWorld, type IdeasWorld } from "../fakes/fake-ideas";
 import { installShopWorld, type ShopWorld } from "../fakes/fake-shop";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
-import type { SocialSnapshot } from "../../src/native/social-records";
+import type { SocialSnapshot } from "../../src/native/generated-records";
 
 interface Scenario {
   token: string;

@@ -153,7 +153,13 @@ describe("account guards drop replies for another connection or account", () => 
   });
   it("discards a reply that echoes another player", async () => {
     const { client, native } = await signedIn();
-    native.reply("desktop_settings", { kind: "preferences", playerId: "player-bob" });
+    native.reply("desktop_settings", {
+      kind: "preferences",
+      playerId: "player-bob",
+      language: "en",
+      contentRegion: "US",
+      version: 1,
+    });
     await expect(client.settings("player-ada", { kind: "preferences" })).rejects.toBe("sign_in_required");
   });
   it("discards a reply for an older connection", async () => {
@@ -216,7 +222,7 @@ describe("event subscriptions", () => {
     native.pendingLink = { kind: "page", page: "library" };
     const links: unknown[] = [];
     const unlisten = await client.onLink((link) => links.push(link));
-    native.pendingLink = { kind: "game", slug: "sky" };
+    native.pendingLink = { kind: "game", game: "sky" };
     native.emit("desktop-link");
     await settle();
     native.emit("desktop-link");
@@ -224,7 +230,7 @@ describe("event subscriptions", () => {
     unlisten();
     expect(links).toEqual([
       { kind: "page", page: "library" },
-      { kind: "game", slug: "sky" },
+      { kind: "game", game: "sky" },
     ]);
   });
   it("stops listening for links when the first take fails", async () => {
@@ -256,11 +262,18 @@ describe("event subscriptions", () => {
   });
   it("passes the current update offer only when no event came first", async () => {
     const { client, native } = makeClient();
-    native.reply("desktop_update", { version: "2.0.0" });
+    native.reply("desktop_update", {
+      version: "2.0.0",
+      highlights: [],
+      required: false,
+      phase: "downloading",
+      received: 0,
+      total: null,
+    });
     const offers: unknown[] = [];
     await client.onAppUpdate((offer) => offers.push(offer));
     native.emit("desktop-update", null);
-    expect(offers).toEqual([{ version: "2.0.0" }, null]);
+    expect(offers).toEqual([expect.objectContaining({ version: "2.0.0" }), null]);
     expect(native.callsOf("desktop_update")[0]?.args).toEqual({ action: "status" });
   });
   it("names the channel from the application identifier", async () => {

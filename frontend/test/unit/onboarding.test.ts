@@ -343,7 +343,7 @@ describe("the onboarding gate", () => {
 describe("the client's onboarding operation", () => {
   it("refuses a reply without a profile as a protocol fault, reported once", async () => {
     const { client, native, reports } = makeClient({ withCommandsNotYetBuilt: true });
-    native.reply("desktop_onboarding", { userId: PLAYER, profile: null, ageBand: null });
+    native.replyMalformed("desktop_onboarding", { userId: PLAYER, profile: null, ageBand: null });
     await expect(client.onboarding(PLAYER, { kind: "read" })).rejects.toMatchObject({ code: "invalid_response" });
     expect(reports.map((report) => report.code)).toEqual(["invalid_response"]);
   });

@@ -239,7 +239,7 @@ describe("the lists the social views keep", () => {
 
   it("offers friends not in the party and not invited, playing first, then online, then the rest", () => {
     const social = socialState({
-      party: partyWith([{ id: ME, displayName: "Me" }, PLAYERS.bo]),
+      party: partyWith([{ id: ME, displayName: "Me", handle: null }, PLAYERS.bo]),
       outgoingInvitations: [],
     });
     expect(inviteCandidates(social).map((friend) => friend.player.id)).toEqual([

@@ -23,6 +23,7 @@ void register_records(json::RecordTable& table) {
       .add<game_purchase::Purchase>("game_purchase::Purchase")
       .add<game_purchase::Status>("game_purchase::Status")
       .add<sparks_shop::Pack>("sparks_shop::Pack")
+      .add<sparks_shop::Order>("sparks_shop::Order")
       .add<sparks_shop::Catalog>("sparks_shop::Catalog")
       .add<sparks_shop::Balance>("sparks_shop::Balance")
       .add<sparks_shop::Checkout>("sparks_shop::Checkout")

@@ -11,30 +11,17 @@
 #include "catalog_store.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/mods/protocol.hpp"
+#include "orlume/mods/remix_grant.hpp"
 
 namespace orlume::stand_in::domains {
 namespace {
 
 namespace marks = orlume::auth::game_page;
 
-// A pack download of the game's exported project, as the downloads service would sign it.
-struct PackDownload {
-  std::string url;
-  std::string sha256;
-  std::uint64_t size = 0;
-  std::string expires_at;
-};
-
-constexpr auto describe(json::tag<PackDownload>) {
-  return json::record<PackDownload>("PackDownload", json::strict, json::member("url", &PackDownload::url),
-                                    json::member("sha256", &PackDownload::sha256),
-                                    json::member("size", &PackDownload::size),
-                                    json::member("expiresAt", &PackDownload::expires_at));
-}
-
 constexpr std::chrono::hours GRANT_LIFETIME{1};
 
-PackDownload pack_download(const catalog::Game& game) {
+// A pack download of the game's exported project, as the downloads service would sign it.
+mods::RemixGrant pack_download(const catalog::Game& game) {
   std::string digest;
   for (int part = 0; part < 8; ++part)
     digest += fmt::format("{:08x}", stable_number(std::to_string(part) + "/pack/" + game.id, 1ULL << 32));

@@ -9,8 +9,6 @@
 
 namespace orlume::native::auth {
 
-inline constexpr std::string_view kNoDirectory = "Application directory unavailable";
-
 async::awaitable<Result<void, daemon::PageError>> account_command(protocol::Command command);
 
 }  // namespace orlume::native::auth

@@ -3,6 +3,7 @@
 
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/native/auth/commands.hpp"
+#include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
 
 namespace orlume::native::auth {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr daemon::Family<protocol::response::Passport, protocol::response::PassportRejected> PASSPORT{};
 constexpr daemon::Family<orlume::catalog::response::Artwork> PASSPORT_ARTWORK{
-    .otherwise = "Artwork unavailable", .without_directory = "Application directory unavailable"};
+    .otherwise = catalog::ARTWORK_UNAVAILABLE, .without_directory = daemon::NO_DIRECTORY};
 
 }  // namespace
 

@@ -48,7 +48,7 @@ Result<void, PageError> not_started(const PageError& why) {
 async::awaitable<Result<void, PageError>> desktop_sign_in(platform::App app, SignInProvider provider) {
   if (auto* check = app.state<challenge::Challenge>()) check->provider_started();
   // Without a control directory nothing is sent and no sign-in method is remembered.
-  if (!endpoint::default_directory()) co_return fail(PageError(kNoDirectory));
+  if (!endpoint::default_directory()) co_return fail(PageError(daemon::NO_DIRECTORY));
   analytics::with(app, [&](orlume::analytics::Analytics& state) {
     state.remember_sign_in(std::string(method_of(provider)), false);
   });

@@ -3,7 +3,6 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
-#include "texts.hpp"
 
 namespace orlume::native::catalog {
 
@@ -12,9 +11,9 @@ namespace {
 namespace kinds = orlume::catalog;
 
 constexpr daemon::Family<kinds::response::Catalog> CATALOG{
-    .otherwise = "Could not load Orlume's games. Try again.", .without_directory = NO_DIRECTORY};
-constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = "Artwork unavailable",
-                                                           .without_directory = NO_DIRECTORY};
+    .otherwise = "Could not load Orlume's games. Try again.", .without_directory = daemon::NO_DIRECTORY};
+constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = ARTWORK_UNAVAILABLE,
+                                                           .without_directory = daemon::NO_DIRECTORY};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/native/catalog/commands.hpp"
 #include "orlume/protocol/command.hpp"
-#include "texts.hpp"
 
 namespace orlume::native::catalog {
 
@@ -12,12 +11,12 @@ namespace {
 namespace kinds = orlume::catalog;
 
 constexpr daemon::Family<kinds::response::GameDetail> DETAIL{
-    .otherwise = "This game\u2019s page couldn\u2019t load.", .without_directory = NO_DIRECTORY};
+    .otherwise = "This game\u2019s page couldn\u2019t load.", .without_directory = daemon::NO_DIRECTORY};
 constexpr daemon::Family<kinds::response::GameComments> COMMENTS{.otherwise = "Comments couldn\u2019t load.",
-                                                                 .without_directory = NO_DIRECTORY};
+                                                                 .without_directory = daemon::NO_DIRECTORY};
 constexpr daemon::Family<kinds::response::GameUpdates> UPDATES{
     .otherwise = "Updates couldn\u2019t load right now. Try again in a moment.",
-    .without_directory = NO_DIRECTORY};
+    .without_directory = daemon::NO_DIRECTORY};
 
 }  // namespace
 

@@ -78,10 +78,17 @@ async::awaitable<Result<void, PageError>> desktop_store_events(
   co_return Result<void, PageError>{};
 }
 
-async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id) {
-  return daemon::request_member(
+// A grant the page could not read answers as any other failure of the family.
+async::awaitable<Result<mods::RemixGrant, PageError>> desktop_remix(std::string player_id,
+                                                                    std::string game_id) {
+  auto asking = daemon::request_member(
       REMIX, mods::command::Remix{.player_id = std::move(player_id), .game_id = std::move(game_id)},
       &mods::response::Remix::grant);
+  auto grant = co_await std::move(asking);
+  if (!grant) co_return fail(std::move(grant).error());
+  auto read = json::read<mods::RemixGrant>(*grant);
+  if (!read) co_return fail(PageError(REMIX.otherwise));
+  co_return std::move(*read);
 }
 
 }  // namespace orlume::native::catalog

@@ -12,6 +12,7 @@
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/links/website_commands.hpp"
 
 namespace orlume::native::checkout {
 
@@ -136,8 +137,7 @@ async::awaitable<Result<void, std::string>> Checkout::mount(platform::App app, s
 async::awaitable<Result<void, std::string>> Checkout::open_in_browser(platform::App app, std::uint64_t id) {
   auto guard = co_await lock_.lock();
   if (!current_ || current_->id != id) co_return fail(std::string(PAYMENT_CLOSED));
-  if (!app.opener().open_url(current_->checkout_url))
-    co_return fail(std::string("Could not open your browser"));
+  if (!app.opener().open_url(current_->checkout_url)) co_return fail(std::string(NO_BROWSER));
   remove(app);
   co_return Result<void, std::string>{};
 }

@@ -115,7 +115,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
   (void)send_status(on_status, connection::Connecting{});
 
   auto directory = endpoint::default_directory();
-  if (!directory) co_return failure(kNoDirectory);
+  if (!directory) co_return failure(daemon::NO_DIRECTORY);
   auto main = co_await ensure_daemon(desktop, *directory);
   if (!main) {
     (void)send_status(on_status, connection::Disconnected{});

@@ -12,7 +12,7 @@ namespace kinds = orlume::ideas;
 
 constexpr daemon::Family<kinds::response::Ideas> IDEAS{
     .otherwise = "Ideas couldn\u2019t load. Try again in a moment.",
-    .without_directory = "Application directory unavailable"};
+    .without_directory = daemon::NO_DIRECTORY};
 constexpr daemon::Family<kinds::response::Idea, kinds::response::IdeaRejected> IDEA{};
 constexpr daemon::Family<kinds::response::IdeaBoard, kinds::response::IdeaRejected> IDEA_BOARD{};
 

@@ -26,7 +26,6 @@ constexpr std::string_view kMoveBusy = "Stop games and pause downloads before mo
 constexpr std::string_view kMoveFailed =
     "Could not move the library. The previous copy is retained until the new copy is verified.";
 
-constexpr std::string_view kNoDirectory = "Application directory unavailable";
 constexpr std::string_view kNoSettings = "Could not read desktop settings";
 constexpr std::string_view kLoginChange = "Could not change login startup";
 constexpr std::string_view kNotificationsSave = "Could not save notification preference";
@@ -96,7 +95,7 @@ async::awaitable<Result<void, PageError>> desktop_move_library(platform::App app
 async::awaitable<Result<Preferences, PageError>> desktop_preferences(platform::App app,
                                                                      std::optional<Changes> changes) {
   auto directory = endpoint::default_directory();
-  if (!directory) co_return fail(PageError(kNoDirectory));
+  if (!directory) co_return fail(PageError(daemon::NO_DIRECTORY));
   auto reading = read_preferences(*directory);
   auto preferences = co_await std::move(reading);
   if (!preferences) co_return fail(PageError(kNoSettings));

@@ -11,7 +11,7 @@ std::optional<link::Link> desktop_take_link(Desktop& desktop) {
 
 Result<std::string, std::string> desktop_game_link(std::string game) {
   auto page = environment::Environment(environment::Environment::Production).game_page(game, false);
-  if (!page) return fail(std::string("This game page isn\u2019t available"));
+  if (!page) return fail(std::string(NO_GAME_PAGE));
   return std::move(*page);
 }
 

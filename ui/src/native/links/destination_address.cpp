@@ -108,7 +108,7 @@ Address address(const Mod& mod, const environment::Settings& sites) {
 
 Address address(const Game& game, const environment::Settings& sites) {
   auto page = production(sites).game_page(game.game_id, game.comments);
-  if (!page) return fail(std::string("This game page isn\u2019t available"));
+  if (!page) return fail(std::string(NO_GAME_PAGE));
   return std::move(*page);
 }
 

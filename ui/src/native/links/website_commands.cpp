@@ -13,7 +13,7 @@ Result<void, WebsiteError> open_website(const platform::App& app, const json::Va
   auto address = destination_address(*chosen, sites);
   if (!address) return fail(WebsiteError{std::move(address.error())});
   // The opener hands the address to the system's handler for its scheme; no shell sees it.
-  if (!app.opener().open_url(*address)) return fail(WebsiteError{std::string("Could not open your browser")});
+  if (!app.opener().open_url(*address)) return fail(WebsiteError{std::string(NO_BROWSER)});
   return {};
 }
 

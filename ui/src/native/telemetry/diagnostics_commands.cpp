@@ -13,12 +13,12 @@
 #include "orlume/diagnostics/export.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
+#include "orlume/native/daemon/request.hpp"
 
 namespace orlume::native {
 
 namespace {
 
-constexpr const char* kNoDirectory = "Application directory unavailable";
 constexpr const char* kFolderFailed = "Could not open the diagnostics folder";
 constexpr const char* kDialogFailed = "Could not open the save dialog";
 constexpr const char* kNotLocal = "Choose a local file";
@@ -26,7 +26,7 @@ constexpr const char* kExportFailed = "Could not export diagnostics";
 
 Result<std::filesystem::path, std::string> control_directory() {
   auto base = endpoint::default_directory();
-  if (!base) return fail(std::string(kNoDirectory));
+  if (!base) return fail(std::string(daemon::NO_DIRECTORY));
   return std::move(*base);
 }
 

@@ -72,18 +72,21 @@ namespace orlume::json {
 
 template <>
 struct Codec<auth::Password> {
+  using writes_as = std::string;
   static Result<auth::Password, ReadError> read(const Value& value);
   static Value to_value(const auth::Password& password);
 };
 
 template <>
 struct Codec<auth::CaptchaToken> {
+  using writes_as = std::string;
   static Result<auth::CaptchaToken, ReadError> read(const Value& value);
   static Value to_value(const auth::CaptchaToken& token);
 };
 
 template <>
 struct Codec<auth::PasswordAttemptId> {
+  using writes_as = std::string;
   static Result<auth::PasswordAttemptId, ReadError> read(const Value& value);
   static Value to_value(const auth::PasswordAttemptId& attempt);
 };

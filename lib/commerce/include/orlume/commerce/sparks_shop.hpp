@@ -139,6 +139,7 @@ namespace orlume::json {
 // the pack from the members left; any other member is dropped.
 template <>
 struct Codec<sparks_shop::Checkout> {
+  using writes_as = AllOf<sparks_shop::Pack, sparks_shop::Order>;
   static Result<sparks_shop::Checkout, ReadError> read(const Value& value);
   static Value to_value(const sparks_shop::Checkout& checkout);
 };

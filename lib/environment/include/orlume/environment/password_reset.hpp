@@ -42,6 +42,7 @@ constexpr auto describe(json::tag<PasswordReset::Kind>) {
 // {"kind":"emailed_link"} or {"kind":"website","url":"..."}.
 template <>
 struct orlume::json::Codec<orlume::environment::PasswordReset> {
+  using writes_as = environment::PasswordReset::Kind;
   static Result<environment::PasswordReset, ReadError> read(const Value& value) {
     return environment::PasswordReset{ORLUME_TRY(Codec<environment::PasswordReset::Kind>::read(value))};
   }

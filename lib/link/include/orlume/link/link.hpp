@@ -159,6 +159,7 @@ constexpr auto describe(json::tag<Link::Kind>) {
 // A link reads and writes as its kind.
 template <>
 struct orlume::json::Codec<orlume::link::Link> {
+  using writes_as = link::Link::Kind;
   static Result<link::Link, ReadError> read(const Value& value) {
     return link::Link{ORLUME_TRY(Codec<link::Link::Kind>::read(value))};
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Mods and remixes.
-// The domain's kinds of the control protocol, the installer's typed with its records (the remix
-// grant stays a JSON value). Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
+// The domain's kinds of the control protocol, the installer's typed with its records. The remix
+// grant stays a JSON value here, relayed as the downloads service signed it; the page's command reads
+// it as a mods::RemixGrant. Adding a kind, or typing a payload: orlume/protocol/kind.hpp.
 
 #include <chrono>
 #include <cstdint>

@@ -123,6 +123,7 @@ constexpr auto describe(json::tag<Comparison>) {
 
 template <>
 struct orlume::json::Codec<orlume::auth::social::rivals::Rating> {
+  using writes_as = double;  // a number, its text kept exactly
   static Result<auth::social::rivals::Rating, ReadError> read(const Value& value);
   static Value to_value(const auth::social::rivals::Rating& rating) { return Value::number(rating.text); }
 };

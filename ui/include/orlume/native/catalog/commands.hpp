@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orlume/catalog/comments.hpp"
@@ -16,11 +17,15 @@
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/mods/remix_grant.hpp"
 #include "orlume/native/daemon/request.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::catalog {
+
+// What an artwork read answers when it fails, the catalogue's and the passport's alike.
+inline constexpr std::string_view ARTWORK_UNAVAILABLE = "Artwork unavailable";
 
 using daemon::PageError;
 namespace records = orlume::catalog;
@@ -58,6 +63,7 @@ async::awaitable<Result<orlume::auth::front_page::FrontPage, PageError>> desktop
 async::awaitable<Result<void, PageError>> desktop_store_events(
     std::optional<std::string> player_id, std::vector<orlume::auth::store_events::Event> events);
 // The grant is the daemon's, passed on unread.
-async::awaitable<Result<json::Value, PageError>> desktop_remix(std::string player_id, std::string game_id);
+async::awaitable<Result<mods::RemixGrant, PageError>> desktop_remix(std::string player_id,
+                                                                    std::string game_id);
 
 }  // namespace orlume::native::catalog

@@ -10,13 +10,13 @@
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/io_error.hpp"
+#include "orlume/native/daemon/request.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
 namespace orlume::native {
 
-inline constexpr std::string_view kNoDirectory = "Application directory unavailable";
 inline constexpr std::string_view kCouldNotConnect = "Orlume could not connect. Try again.";
 inline constexpr std::string_view kNoAccount = "Could not connect to your account";
 inline constexpr std::string_view kNoLibrary = "Could not connect to your library";

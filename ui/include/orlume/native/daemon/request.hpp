@@ -59,6 +59,10 @@ class PageError {
 
 inline constexpr std::string_view UNAVAILABLE = "unavailable";
 
+// What every command that needs the control directory answers when there is none (no data folder
+// and no home folder): the one text of it, which a family names as its `without_directory`.
+inline constexpr std::string_view NO_DIRECTORY = "Application directory unavailable";
+
 // A family without a rejection kind of its own.
 struct NoRejection {};
 

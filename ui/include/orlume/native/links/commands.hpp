@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "orlume/core/result.hpp"
 #include "orlume/link/link.hpp"
@@ -10,11 +11,14 @@
 
 namespace orlume::native {
 
+// What a game page that cannot be put in a URL answers.
+inline constexpr std::string_view NO_GAME_PAGE = "This game page isn\u2019t available";
+
 // Takes the pending link out, leaving none.
 std::optional<link::Link> desktop_take_link(Desktop& desktop);
 
-// The production website's page of a game (without the comments anchor), or
-// "This game page isn’t available" for a slug that is not put in a URL.
+// The production website's page of a game (without the comments anchor), or NO_GAME_PAGE for a
+// slug that is not put in a URL.
 Result<std::string, std::string> desktop_game_link(std::string game);
 
 }  // namespace orlume::native

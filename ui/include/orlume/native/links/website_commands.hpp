@@ -2,6 +2,7 @@
 // The page opens a website destination in the system's browser, mail client or agent application.
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "orlume/core/json/record.hpp"
@@ -10,6 +11,9 @@
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native {
+
+// What every command that hands an address to the player's browser answers when none opens it.
+inline constexpr std::string_view NO_BROWSER = "Could not open your browser";
 
 // A value the page sent that names no destination.
 struct InvalidDestination {

@@ -5,6 +5,8 @@
 //     static Result<Secret, ReadError> read(const Value&);
 //     static Value to_value(const Secret&);
 //   };
+// A custom codec that writes the form of other types says so with `using writes_as = X;` (or
+// `AllOf<A, B>` for members of several records side by side), so its shape is walked from theirs.
 
 #include <cmath>
 #include <concepts>
@@ -25,6 +27,10 @@ namespace orlume::json {
 
 template <typename T>
 struct Codec;
+
+// The members of several records written side by side in one object.
+template <typename... Parts>
+struct AllOf {};
 
 template <typename T>
 concept Coded = requires(const Value& value, const T& item) {

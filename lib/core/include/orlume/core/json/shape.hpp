@@ -66,6 +66,11 @@ template <typename T>
 struct is_optional_shape<std::optional<T>> : std::true_type {};
 
 template <typename T>
+struct is_all_of_shape : std::false_type {};
+template <typename... Parts>
+struct is_all_of_shape<AllOf<Parts...>> : std::true_type {};
+
+template <typename T>
 struct is_list_shape : std::false_type {};
 template <typename T>
 struct is_list_shape<std::vector<T>> : std::true_type {};
@@ -114,6 +119,10 @@ class Shapes {
       return Value::string("number");
     } else if constexpr (std::is_same_v<T, Value>) {
       return Value::string("json");
+    } else if constexpr (detail::is_all_of_shape<T>::value) {
+      return all_of(static_cast<T*>(nullptr));
+    } else if constexpr (requires { typename Codec<T>::writes_as; }) {
+      return of<typename Codec<T>::writes_as>();
     } else if constexpr (Described<T>) {
       const std::string name(detail::type_name<T>());
       if (!defined(name)) {
@@ -136,6 +145,13 @@ class Shapes {
     for (const Member& member : definitions_)
       if (member.key == name) return true;
     return false;
+  }
+
+  template <typename... Parts>
+  Value all_of(AllOf<Parts...>*) {
+    Array parts;
+    (parts.push_back(of<Parts>()), ...);
+    return detail::object_of({{"all_of", Value::array(std::move(parts))}});
   }
 
   // {"record": NAME, "strict": B, "members": [{"key", "type", "presence"[, "default"]}...]}
