@@ -5,7 +5,10 @@
 //     static Result<Secret, ReadError> read(const Value&);
 //     static Value to_value(const Secret&);
 //   };
+// The kit's own codecs also write their text form straight into a string (`write`), with no
+// Value between; a custom leaf is written through its Value.
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include "orlume/core/json/number.hpp"
 #include "orlume/core/json/read_error.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/core/json/write.hpp"
 #include "orlume/core/result.hpp"
 
 namespace orlume::json {
@@ -32,10 +36,22 @@ concept Coded = requires(const Value& value, const T& item) {
   { Codec<T>::to_value(item) } -> std::same_as<Value>;
 };
 
+// Appends the text form of `item` to `out`, as write(to_value(item)) would; on failure `out` holds a
+// partial text.
+template <Coded T>
+Result<void, WriteError> write_item(std::string& out, const T& item) {
+  if constexpr (requires { Codec<T>::write(out, item); }) {
+    return Codec<T>::write(out, item);
+  } else {
+    return write_to(out, Codec<T>::to_value(item));
+  }
+}
+
 template <>
 struct Codec<Value> {
   static Result<Value, ReadError> read(const Value& value) { return value; }
   static Value to_value(const Value& value) { return value; }
+  static Result<void, WriteError> write(std::string& out, const Value& value) { return write_to(out, value); }
 };
 
 template <>
@@ -45,6 +61,9 @@ struct Codec<std::string> {
     return value.as_string();
   }
   static Value to_value(const std::string& text) { return Value::string(text); }
+  static Result<void, WriteError> write(std::string& out, const std::string& text) {
+    return write_string_to(out, text);
+  }
 };
 
 template <>
@@ -54,6 +73,10 @@ struct Codec<bool> {
     return value.as_bool();
   }
   static Value to_value(bool b) { return Value::boolean(b); }
+  static Result<void, WriteError> write(std::string& out, bool b) {
+    out += b ? "true" : "false";
+    return {};
+  }
 };
 
 namespace detail {
@@ -97,6 +120,11 @@ requires(!std::same_as<I, bool> && !std::same_as<I, char>) struct Codec<I> {
     }
   }
   static Value to_value(I i) { return Value::integer(i); }
+  static Result<void, WriteError> write(std::string& out, I i) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+    return {};
+  }
 };
 
 template <>
@@ -121,6 +149,10 @@ struct Codec<double> {
     if (text == "null") return Value::null();
     return Value::number(std::move(text));
   }
+  static Result<void, WriteError> write(std::string& out, double d) {
+    out += number_text(d);
+    return {};
+  }
 };
 
 // null reads as nullopt; whether a missing member may be absent is the member's description.
@@ -133,6 +165,11 @@ struct Codec<std::optional<T>> {
   static Value to_value(const std::optional<T>& item) {
     if (!item) return Value::null();
     return Codec<T>::to_value(*item);
+  }
+  static Result<void, WriteError> write(std::string& out, const std::optional<T>& item) {
+    if (item) return write_item<T>(out, *item);
+    out += "null";
+    return {};
   }
 };
 
@@ -150,6 +187,17 @@ struct Codec<std::vector<T>> {
     array.reserve(items.size());
     for (const T& item : items) array.push_back(Codec<T>::to_value(item));
     return Value::array(std::move(array));
+  }
+  static Result<void, WriteError> write(std::string& out, const std::vector<T>& items) {
+    out += '[';
+    bool first = true;
+    for (const T& item : items) {
+      if (!first) out += ',';
+      first = false;
+      ORLUME_TRY(write_item<T>(out, item));
+    }
+    out += ']';
+    return {};
   }
 };
 
