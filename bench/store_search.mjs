@@ -1,6 +1,7 @@
 // The games index's search over a catalogue of 2,000 games, per keystroke: the listing's own work
-// (filter and sort, the chips offered) in Node, and the whole keystroke in Chromium on the fake
-// bridge (the page's render and layout until the grid stands), each beside one 60 Hz frame.
+// (filter and sort, the chips offered, the index made anew when a search starts or ends) in Node, and
+// the whole keystroke in Chromium on the fake bridge (the page's render and layout until the grid
+// stands), each beside one 60 Hz frame: the median, the 95th percentile and the slowest keystroke.
 //   node bench/store_search.mjs            (after `npm run build` in frontend/)
 
 import { createRequire } from "node:module";
@@ -16,28 +17,36 @@ const WORD = "lantern";
 const KEYSTROKES = [...Array.from(WORD, (_, i) => WORD.slice(0, i + 1)), ...Array.from(WORD, (_, i) => WORD.slice(0, WORD.length - 1 - i))];
 const ROUNDS = 5;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+const median = (values) => percentile(values, 0.5);
 const ms = (value) => `${value.toFixed(2)} ms`;
+const spread = (values) => `median ${ms(median(values))}, p95 ${ms(percentile(values, 0.95))}, max ${ms(Math.max(...values))}`;
 
 async function bundled(entry) {
   const result = await build({ entryPoints: [entry], bundle: true, format: "esm", platform: "node", write: false, logLevel: "silent" });
   return import(`data:text/javascript;base64,${Buffer.from(result.outputFiles[0].text).toString("base64")}`);
 }
 
-// The listing's derivations the index recomputes on a keystroke, over the same 2,000 games.
+// The listing's work on a keystroke as the index does it, over the same 2,000 games: the list and its
+// index made anew when a search starts or ends, then the filtering.
 async function listingPerKeystroke() {
   const { catalogueOf } = await bundled(join(FRONTEND, "test", "fakes", "fake-store.ts"));
   const listing = await bundled(join(FRONTEND, "src", "views", "store", "games", "listing.ts"));
+  const { searchIndex } = await bundled(join(FRONTEND, "src", "views", "store", "games", "search-index.ts"));
   const catalogue = catalogueOf(GAMES);
   const times = [];
   for (let round = 0; round < ROUNDS * 20; round += 1) {
-    for (const search of KEYSTROKES) {
+    let index = null;
+    let indexedSearching = null;
+    for (const search of ["", ...KEYSTROKES]) {
       const start = performance.now();
-      const listed = listing.listedGames(catalogue, [], [], search);
-      listing.shownGames(listed, { search, sort: "new", platform: "", price: "", tag: "" });
-      listing.offeredPlatforms(listed);
-      listing.offeredPrices(listed);
-      times.push(performance.now() - start);
+      const searching = listing.isSearching({ search });
+      if (searching !== indexedSearching) {
+        index = searchIndex(listing.listedGames(catalogue, [], [], searching));
+        indexedSearching = searching;
+      }
+      index.shown({ search, sort: "new", platform: "", price: "", tag: "" });
+      if (search !== "") times.push(performance.now() - start);
     }
   }
   return times;
@@ -94,11 +103,15 @@ async function pagePerKeystroke() {
 
 const logic = await listingPerKeystroke();
 console.log(`games index search over ${GAMES} games, per keystroke ("${WORD}" typed and erased)`);
-console.log(`  listing (filter, sort, chips), Node: median ${ms(median(logic))}, ${(median(logic) / FRAME_MS).toFixed(3)} of a 60 Hz frame`);
+console.log(`  listing (filter, sort, chips), Node: ${spread(logic)}; median ${(median(logic) / FRAME_MS).toFixed(3)} of a 60 Hz frame`);
 const shown = await pagePerKeystroke();
-const all = [...shown.typing, ...shown.erasing];
+const all = [...shown.typing, ...shown.erasing, shown.widest.ms];
 console.log(`  in Chromium, ${shown.listed} listed before the search:`);
-console.log(`    typing:  median ${ms(median(shown.typing))}, max ${ms(Math.max(...shown.typing))}`);
-console.log(`    erasing: median ${ms(median(shown.erasing))}, max ${ms(Math.max(...shown.erasing))}`);
+console.log(`    typing:  ${spread(shown.typing)}`);
+console.log(`    erasing: ${spread(shown.erasing)}`);
+console.log(`    every keystroke: ${spread(all)}`);
 console.log(`    back to the whole list in one keystroke (${shown.widest.cards} cards drawn): ${ms(shown.widest.ms)}`);
-console.log(`  keystroke median / 60 Hz frame: ${(median(all) / FRAME_MS).toFixed(2)}; page / listing: ${(median(all) / median(logic)).toFixed(1)}`);
+const slowest = Math.max(...all) / FRAME_MS;
+console.log(
+  `  keystroke / 60 Hz frame: median ${(median(all) / FRAME_MS).toFixed(2)}, p95 ${(percentile(all, 0.95) / FRAME_MS).toFixed(2)}, max ${slowest.toFixed(2)} (goal: every keystroke <= 1) ${slowest <= 1 ? "ok" : "MISSED"}; page / listing: ${(median(all) / median(logic)).toFixed(1)}`,
+);

@@ -40,22 +40,32 @@ export function releaseDateText(
   );
 }
 
+// Making a currency format is far dearer than using one (a list of cards formats hundreds of prices),
+// so each locale and currency's format is made once. Null when the currency is not one Intl knows.
+const currencyFormats = new Map<string, Intl.NumberFormat | null>();
+
+function currencyFormat(locale: Locale, currency: string): Intl.NumberFormat | null {
+  const key = `${locale ?? ""}\u0000${currency}`;
+  let format = currencyFormats.get(key);
+  if (format === undefined) {
+    try {
+      format = new Intl.NumberFormat(locale, { style: "currency", currency });
+    } catch {
+      format = null;
+    }
+    currencyFormats.set(key, format);
+  }
+  return format;
+}
+
 /** Digits after the decimal point of `currency`; 2 when the currency gives none. */
 export function fractionDigits(currency: string): number {
-  try {
-    return new Intl.NumberFormat("en-US", { style: "currency", currency }).resolvedOptions().maximumFractionDigits ?? 2;
-  } catch {
-    return 2;
-  }
+  return currencyFormat("en-US", currency)?.resolvedOptions().maximumFractionDigits ?? 2;
 }
 
 export function moneyText(minor: number, currency: string, locale?: Locale): string {
   const amount = minor / 10 ** fractionDigits(currency);
-  try {
-    return new Intl.NumberFormat(locale, { style: "currency", currency }).format(amount);
-  } catch {
-    return `${amount.toFixed(2)} ${currency}`;
-  }
+  return currencyFormat(locale, currency)?.format(amount) ?? `${amount.toFixed(2)} ${currency}`;
 }
 
 export interface PriceBlockText {

@@ -5,11 +5,9 @@ import {
   indexOpenContext,
   listedGames,
   noMatchTexts,
-  offeredPlatforms,
-  offeredPrices,
-  shownGames,
   type IndexFilters,
 } from "../../src/views/store/games/listing";
+import { searchIndex } from "../../src/views/store/games/search-index";
 import {
   createFeedbackLog,
   discoveryCandidates,
@@ -71,7 +69,24 @@ describe("the games index listing", () => {
     { why: "upcoming", filters: { price: "upcoming" }, shown: ["soon"] },
   ];
   it.each(cases)("shows $why", ({ filters, shown }) => {
-    expect(ids(shownGames(games, { ...NO_FILTERS, ...filters }))).toEqual(shown);
+    expect(ids(searchIndex(games).shown({ ...NO_FILTERS, ...filters }))).toEqual(shown);
+  });
+
+  // One index answers a whole typing session; each answer must be what a fresh index gives.
+  const sessions: { why: string; searches: string[] }[] = [
+    { why: "a word typed and taken back", searches: ["l", "la", "lan", "lant", "lan", "la", "l", ""] },
+    { why: "a search replaced by one it does not extend", searches: ["light", "puzzle", "zz", "u", "casual"] },
+    { why: "a letter added in the middle", searches: ["pzle", "puzle", "puzzle", "pule"] },
+    { why: "case and spaces changed", searches: ["LA", " la ", "lan", "Lantern K", "lantern ke"] },
+    { why: "a search that matches nothing, then more", searches: ["q", "qq", "q", "a"] },
+  ];
+  it.each(sessions)("filters as a fresh index would through $why", ({ searches }) => {
+    const many = Array.from({ length: 60 }, (_, i) => ({ ...games[i % games.length]!, id: `g${i}` }));
+    const index = searchIndex(many);
+    for (const [i, search] of searches.entries()) {
+      const filters = { ...NO_FILTERS, search, sort: i % 2 === 0 ? ("new" as const) : ("name" as const) };
+      expect(ids(index.shown(filters)), search).toEqual(ids(searchIndex(many).shown(filters)));
+    }
   });
 
   it("adds in-development games not already listed only while searching, newest first", () => {
@@ -81,20 +96,20 @@ describe("the games index listing", () => {
       game({ id: "lantern", inDevelopment: true }),
     ];
     const mods = [game({ id: "mod:sky" })];
-    expect(ids(listedGames(games, mods, developing, ""))).toEqual(["lantern", "arena", "cheap", "soon", "mod:sky"]);
-    expect(ids(listedGames(games, [], developing, "x")).slice(4)).toEqual(["dev-new", "dev-old"]);
+    expect(ids(listedGames(games, mods, developing, false))).toEqual(["lantern", "arena", "cheap", "soon", "mod:sky"]);
+    expect(ids(listedGames(games, [], developing, true)).slice(4)).toEqual(["dev-new", "dev-old"]);
   });
 
   it("offers only the chips some listed game matches", () => {
-    expect(offeredPlatforms(games).map((choice) => choice.label)).toEqual(["Mac", "Windows", "Browser"]);
-    expect(offeredPrices(games).map((choice) => choice.label)).toEqual([
+    expect(searchIndex(games).platforms.map((choice) => choice.label)).toEqual(["Mac", "Windows", "Browser"]);
+    expect(searchIndex(games).prices.map((choice) => choice.label)).toEqual([
       "Specials",
       "Free to play",
       "Upcoming",
       "Under $10",
       "Under $5",
     ]);
-    expect(offeredPrices(games.slice(0, 2)).map((choice) => choice.id)).toEqual(["specials", "free"]);
+    expect(searchIndex(games.slice(0, 2)).prices.map((choice) => choice.id)).toEqual(["specials", "free"]);
   });
 
   it("counts and names what the filters leave", () => {

@@ -96,4 +96,18 @@ void append_members_from(const RecordRows& record, const void* item, Object& out
   }
 }
 
+Result<void, WriteError> write_members_from(const RecordRows& record, const void* item, std::string& out,
+                                            bool& first) {
+  for (const MemberRow& row : record.rows) {
+    const void* field = field_of(item, row);
+    if (row.left_out && row.left_out(field)) continue;
+    if (!first) out += ',';
+    first = false;
+    ORLUME_TRY(write_string_to(out, row.key));
+    out += ':';
+    ORLUME_TRY(row.write(out, field));
+  }
+  return {};
+}
+
 }  // namespace orlume::json::detail

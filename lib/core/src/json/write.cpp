@@ -43,7 +43,9 @@ void append_escape(std::string& out, unsigned char c) {
   out += hex_digits[c & 0xf];
 }
 
-Result<void, WriteError> write_string(std::string& out, std::string_view text) {
+}  // namespace
+
+Result<void, WriteError> write_string_to(std::string& out, std::string_view text) {
   out += '"';
   std::size_t run = 0;  // start of the bytes still to be copied as they are
   for (std::size_t i = 0; i < text.size();) {
@@ -66,8 +68,6 @@ Result<void, WriteError> write_string(std::string& out, std::string_view text) {
   return {};
 }
 
-}  // namespace
-
 Result<void, WriteError> write_to(std::string& out, const Value& value) {
   switch (value.kind()) {
     case Kind::null:
@@ -80,7 +80,7 @@ Result<void, WriteError> write_to(std::string& out, const Value& value) {
       out += value.number_text();
       return {};
     case Kind::string:
-      return write_string(out, value.as_string());
+      return write_string_to(out, value.as_string());
     case Kind::array: {
       out += '[';
       bool first = true;
@@ -98,7 +98,7 @@ Result<void, WriteError> write_to(std::string& out, const Value& value) {
       for (const Member& member : value.as_object()) {
         if (!first) out += ',';
         first = false;
-        ORLUME_TRY(write_string(out, member.key));
+        ORLUME_TRY(write_string_to(out, member.key));
         out += ':';
         ORLUME_TRY(write_to(out, member.value));
       }

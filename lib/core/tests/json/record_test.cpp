@@ -99,5 +99,42 @@ TEST(JsonRecords, LeaveOutAbsentMembersOnlyWhereDescribed) {
             R"({"id":"a","artwork":null,"cursor":"c","homeEligible":true,"launch":"idle","spaces":[]})");
 }
 
+// The text form is written straight from the record; it must be what writing the record's value gives.
+template <typename T>
+void expect_written_as_its_value(const char* why, const T& item) {
+  SCOPED_TRACE(why);
+  EXPECT_EQ(write(item), write(to_value(item)));
+}
+
+TEST(JsonRecords, WriteTheTextOfTheirValueWithoutMakingIt) {
+  Item bare;
+  bare.id = "a";
+  Item full;
+  full.id = "q\"\\\n\x01/\xc3\xa9";
+  full.artwork = "x.png";
+  full.cursor = "c";
+  full.home_eligible = false;
+  full.launch = LaunchState::stopping;
+  full.spaces = {{"s", 18446744073709551615u, true}, {"t", 0, false}};
+  Item odd_enum = bare;
+  odd_enum.launch = static_cast<LaunchState>(99);  // outside the description: null
+  expect_written_as_its_value("defaults and absent members", bare);
+  expect_written_as_its_value("every member, escapes and nested records", full);
+  expect_written_as_its_value("an enum value outside its description", odd_enum);
+  expect_written_as_its_value("a list of records", std::vector<Item>{bare, full});
+  expect_written_as_its_value("an absent optional record", std::optional<Item>());
+  expect_written_as_its_value("an internally tagged kind without members", Reply(Refresh{}));
+  expect_written_as_its_value("an internally tagged kind with members", Reply(Answer{"p", true, "hi"}));
+  expect_written_as_its_value("an externally tagged kind without members", Event(Closed{}));
+  expect_written_as_its_value("an externally tagged kind with members", Event(Resized{640, 480}));
+  expect_written_as_its_value("a plain variant", Action(RequestFriend{"p"}));
+
+  Item bad = bare;
+  bad.spaces = {{"ok", 1, false}, {"\xff", 2, false}};
+  const auto direct = write(bad);
+  ASSERT_FALSE(direct.has_value());
+  EXPECT_EQ(direct.error(), write(to_value(bad)).error()) << "invalid UTF-8 is refused alike";
+}
+
 }  // namespace
 }  // namespace orlume::json::testing

@@ -16,14 +16,12 @@ import {
   isSearching,
   listedGames,
   noMatchTexts,
-  offeredPlatforms,
-  offeredPrices,
-  shownGames,
   tagChipLabel,
   type FilterChoice,
   type IndexFilters,
   type Sort,
 } from "./listing";
+import { searchIndex } from "./search-index";
 import { useGrowingGrid } from "./use-growing-grid";
 import { useInDevelopment } from "./use-in-development";
 
@@ -52,11 +50,12 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const inDevelopment = useInDevelopment(services, searching);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
   const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
-  const listed = useMemo(
-    () => listedGames(catalogue.items, mods, inDevelopment, filters.search),
-    [catalogue.items, mods, inDevelopment, filters.search],
+  // Indexed once per list of games; a keystroke only filters.
+  const index = useMemo(
+    () => searchIndex(listedGames(catalogue.items, mods, inDevelopment, searching)),
+    [catalogue.items, mods, inDevelopment, searching],
   );
-  const shown = useMemo(() => shownGames(listed, filters), [listed, filters]);
+  const shown = useMemo(() => index.shown(filters), [index, filters]);
   const grid = useGrowingGrid(shown.length, filters);
 
   // A search reads the next page as soon as the last one arrived.
@@ -83,8 +82,6 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   };
   const clearAll = () => setFilters((now) => ({ ...now, search: "", platform: "", price: "", tag: "" }));
   const count = countText(shown.length, catalogue.nextCursor !== null);
-  const platforms = offeredPlatforms(listed);
-  const prices = offeredPrices(listed);
 
   return (
     <div class="games-index">
@@ -116,14 +113,14 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         <ChipRow
           label="Platform"
           all="All platforms"
-          choices={platforms}
+          choices={index.platforms}
           chosen={filters.platform}
           onChoose={(platform) => change({ platform })}
         />
         <ChipRow
           label="Price"
           all="Any price"
-          choices={prices}
+          choices={index.prices}
           chosen={filters.price}
           onChoose={(price) => change({ price })}
         />
@@ -138,7 +135,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
       ) : null}
       <IndexBody
         store={store}
-        listedCount={listed.length}
+        listedCount={index.listed.length}
         shownCount={shown.length}
         filters={filters}
         onClear={clearAll}
@@ -150,7 +147,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         </div>
         {grid.drawn < shown.length ? <div ref={grid.end} class="grid-end" aria-hidden="true" /> : null}
       </IndexBody>
-      {catalogue.nextCursor !== null && listed.length > 0 ? (
+      {catalogue.nextCursor !== null && index.listed.length > 0 ? (
         <div class="load-more">
           <button
             type="button"

@@ -1,5 +1,5 @@
-// The games index's listing: which games show for a search, the platform, tag and price filters and a
-// sort, the filter chips worth offering, and the texts and event context that depend on them.
+// The games index's listing: which games are listed, the search, platform, tag and price filters and the
+// sorts (applied by search-index.ts), and the texts and event context that depend on them.
 
 import type { StoreContext } from "../../../client/store-event-recorder";
 import { storeContext } from "../../../client/store-event-recorder";
@@ -54,49 +54,13 @@ export function listedGames(
   catalogue: readonly Game[],
   modCards: readonly Game[],
   inDevelopment: readonly Game[],
-  search: string,
+  searching: boolean,
 ): Game[] {
   const listed = [...catalogue.filter((game) => game.inDevelopment !== true), ...modCards];
-  if (search.trim() === "") return listed;
+  if (!searching) return listed;
   const known = new Set(listed.map((game) => game.id));
   const developing = inDevelopment.filter((game) => !known.has(game.id));
   return [...listed, ...[...developing].sort((a, b) => publishedTime(b) - publishedTime(a))];
-}
-
-function searchText(game: Game): string {
-  return `${game.title} ${game.subtitle} ${game.tags.join(" ")}`.toLowerCase();
-}
-
-export function matchesFilters(game: Game, filters: IndexFilters): boolean {
-  const needle = filters.search.trim().toLowerCase();
-  if (needle !== "" && !searchText(game).includes(needle)) return false;
-  if (filters.platform !== "" && !game.platforms.includes(filters.platform)) return false;
-  if (filters.tag !== "" && !game.tags.includes(filters.tag)) return false;
-  const price = PRICE_FILTERS.find((filter) => filter.id === filters.price);
-  return filters.price === "" || (price?.matches(game) ?? false);
-}
-
-export function sortGames(games: readonly Game[], sort: Sort): Game[] {
-  const sorted = [...games];
-  if (sort === "name") return sorted.sort((a, b) => a.title.localeCompare(b.title));
-  return sorted.sort((a, b) => publishedTime(b) - publishedTime(a));
-}
-
-export function shownGames(listed: readonly Game[], filters: IndexFilters): Game[] {
-  return sortGames(
-    listed.filter((game) => matchesFilters(game, filters)),
-    filters.sort,
-  );
-}
-
-/** The platform chips some listed game carries, in their fixed order. */
-export function offeredPlatforms(listed: readonly Game[]): FilterChoice[] {
-  return PLATFORM_FILTERS.filter((choice) => listed.some((game) => game.platforms.includes(choice.id)));
-}
-
-/** The price chips some listed game matches, in their fixed order. */
-export function offeredPrices(listed: readonly Game[]): PriceFilter[] {
-  return PRICE_FILTERS.filter((filter) => listed.some(filter.matches));
 }
 
 /** "12 games", with " loaded" while more pages exist; "" with no games. */

@@ -7,9 +7,11 @@ import { walkCatalog } from "../../../kit/catalogue-walk";
 import { artPaths } from "../../../kit/game-rules";
 import type { StoreServices } from "../../../kit/store-services";
 
+const NONE: readonly Game[] = [];
+
 export function useInDevelopment(services: StoreServices, searching: boolean): readonly Game[] {
   const { client, connected } = services;
-  const [games, setGames] = useState<readonly Game[]>([]);
+  const [games, setGames] = useState<readonly Game[]>(NONE);
   const wanted = searching && connected;
   useEffect(() => {
     if (!wanted) return;
@@ -20,11 +22,12 @@ export function useInDevelopment(services: StoreServices, searching: boolean): r
         void services.artwork.prefetch(read.flatMap(artPaths));
         setGames(read);
       },
-      () => live && setGames([]),
+      () => live && setGames(NONE),
     );
     return () => {
       live = false;
     };
   }, [client, wanted]);
-  return connected ? games : [];
+  // The same empty list each time, so the index is not made anew on every render.
+  return connected ? games : NONE;
 }

@@ -7,7 +7,10 @@
 //   };
 // A custom codec that writes the form of other types says so with `using writes_as = X;` (or
 // `AllOf<A, B>` for members of several records side by side), so its shape is walked from theirs.
+// The kit's own codecs also write their text form straight into a string (`write`), with no
+// Value between; a custom leaf is written through its Value.
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include "orlume/core/json/number.hpp"
 #include "orlume/core/json/read_error.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/core/json/write.hpp"
 #include "orlume/core/result.hpp"
 
 namespace orlume::json {
@@ -38,10 +42,22 @@ concept Coded = requires(const Value& value, const T& item) {
   { Codec<T>::to_value(item) } -> std::same_as<Value>;
 };
 
+// Appends the text form of `item` to `out`, as write(to_value(item)) would; on failure `out` holds a
+// partial text.
+template <Coded T>
+Result<void, WriteError> write_item(std::string& out, const T& item) {
+  if constexpr (requires { Codec<T>::write(out, item); }) {
+    return Codec<T>::write(out, item);
+  } else {
+    return write_to(out, Codec<T>::to_value(item));
+  }
+}
+
 template <>
 struct Codec<Value> {
   static Result<Value, ReadError> read(const Value& value) { return value; }
   static Value to_value(const Value& value) { return value; }
+  static Result<void, WriteError> write(std::string& out, const Value& value) { return write_to(out, value); }
 };
 
 template <>
@@ -51,6 +67,9 @@ struct Codec<std::string> {
     return value.as_string();
   }
   static Value to_value(const std::string& text) { return Value::string(text); }
+  static Result<void, WriteError> write(std::string& out, const std::string& text) {
+    return write_string_to(out, text);
+  }
 };
 
 template <>
@@ -60,6 +79,10 @@ struct Codec<bool> {
     return value.as_bool();
   }
   static Value to_value(bool b) { return Value::boolean(b); }
+  static Result<void, WriteError> write(std::string& out, bool b) {
+    out += b ? "true" : "false";
+    return {};
+  }
 };
 
 namespace detail {
@@ -103,6 +126,11 @@ requires(!std::same_as<I, bool> && !std::same_as<I, char>) struct Codec<I> {
     }
   }
   static Value to_value(I i) { return Value::integer(i); }
+  static Result<void, WriteError> write(std::string& out, I i) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+    return {};
+  }
 };
 
 template <>
@@ -127,6 +155,10 @@ struct Codec<double> {
     if (text == "null") return Value::null();
     return Value::number(std::move(text));
   }
+  static Result<void, WriteError> write(std::string& out, double d) {
+    out += number_text(d);
+    return {};
+  }
 };
 
 // null reads as nullopt; whether a missing member may be absent is the member's description.
@@ -139,6 +171,11 @@ struct Codec<std::optional<T>> {
   static Value to_value(const std::optional<T>& item) {
     if (!item) return Value::null();
     return Codec<T>::to_value(*item);
+  }
+  static Result<void, WriteError> write(std::string& out, const std::optional<T>& item) {
+    if (item) return write_item<T>(out, *item);
+    out += "null";
+    return {};
   }
 };
 
@@ -156,6 +193,17 @@ struct Codec<std::vector<T>> {
     array.reserve(items.size());
     for (const T& item : items) array.push_back(Codec<T>::to_value(item));
     return Value::array(std::move(array));
+  }
+  static Result<void, WriteError> write(std::string& out, const std::vector<T>& items) {
+    out += '[';
+    bool first = true;
+    for (const T& item : items) {
+      if (!first) out += ',';
+      first = false;
+      ORLUME_TRY(write_item<T>(out, item));
+    }
+    out += ']';
+    return {};
   }
 };
 

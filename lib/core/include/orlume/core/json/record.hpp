@@ -50,6 +50,18 @@ struct Codec<T> {
       return detail::union_to_value(d, item);
     }
   }
+
+  static Result<void, WriteError> write(std::string& out, const T& item) {
+    const auto& d = description<T>;
+    using D = std::decay_t<decltype(d)>;
+    if constexpr (std::is_enum_v<T>) {
+      return detail::write_enum(d, item, out);
+    } else if constexpr (requires { D::size; }) {
+      return detail::write_record(d, item, out);
+    } else {
+      return detail::write_union(d, item, out);
+    }
+  }
 };
 
 template <Coded T>
@@ -73,7 +85,9 @@ template <Coded T>
 // The text form: members in declaration order (a union's tag first).
 template <Coded T>
 requires(!std::is_same_v<T, Value>) [[nodiscard]] Result<std::string, WriteError> write(const T& item) {
-  return write(Codec<T>::to_value(item));
+  std::string out;
+  ORLUME_TRY(write_item<T>(out, item));
+  return out;
 }
 
 // The value form: every object's members in ascending byte order of their keys.

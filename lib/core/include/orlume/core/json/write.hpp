@@ -4,6 +4,7 @@
 // are refused.
 
 #include <string>
+#include <string_view>
 
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/result.hpp"
@@ -18,6 +19,8 @@ struct WriteError {
 [[nodiscard]] Result<std::string, WriteError> write(const Value& value);
 // Appends to `out`; on failure `out` holds a partial text.
 [[nodiscard]] Result<void, WriteError> write_to(std::string& out, const Value& value);
+// Appends `text` as a JSON string, as write_to() writes a string value.
+[[nodiscard]] Result<void, WriteError> write_string_to(std::string& out, std::string_view text);
 
 // The same value with every object's members in ascending byte order of their keys (stable for
 // equal keys), nested objects included.

@@ -56,6 +56,7 @@ struct MemberRow {
   std::size_t offset = 0;
   Result<void, ReadError> (*read)(void* field, const Value& value) = nullptr;
   Value (*to_value)(const void* field) = nullptr;
+  Result<void, WriteError> (*write)(std::string& out, const void* field) = nullptr;
   // Gives a missing member its value (with `fill_with`, the description's default); null when
   // the member is required.
   void (*fill)(void* field, const void* fill_with) = nullptr;
@@ -77,6 +78,10 @@ Result<void, ReadError> read_members_into(const RecordRows& record, void* out,
 Result<void, ReadError> read_sequence_into(const RecordRows& record, void* out, std::span<const Value> values,
                                            const RecordLabel& label);
 void append_members_from(const RecordRows& record, const void* item, Object& out);
+// Writes the members as `"key":value` pairs, each after a comma unless it is the object's first;
+// `first` says whether one was written before and is false once one is.
+Result<void, WriteError> write_members_from(const RecordRows& record, const void* item, std::string& out,
+                                            bool& first);
 
 template <typename M>
 Result<void, ReadError> read_field(void* field, const Value& value) {
@@ -89,6 +94,11 @@ Result<void, ReadError> read_field(void* field, const Value& value) {
 template <typename M>
 Value field_to_value(const void* field) {
   return Codec<M>::to_value(*static_cast<const M*>(field));
+}
+
+template <typename M>
+Result<void, WriteError> write_field(std::string& out, const void* field) {
+  return write_item<M>(out, *static_cast<const M*>(field));
 }
 
 template <typename M>
@@ -121,6 +131,7 @@ MemberRow member_row(const Member& member, const typename Member::owner_type& pr
                                         reinterpret_cast<const char*>(&probe));
   row.read = &read_field<M>;
   row.to_value = &field_to_value<M>;
+  row.write = &write_field<M>;
   if constexpr (requires { member.presence.value; }) {
     row.fill = &default_field<M, decltype(member.presence.value)>;
     row.fill_with = &member.presence;
@@ -196,6 +207,16 @@ Value record_to_value(const Description& description, const typename Description
   out.reserve(Description::size);
   append_members(description, item, out);
   return Value::object(std::move(out));
+}
+
+template <typename Description>
+Result<void, WriteError> write_record(const Description& description, const typename Description::type& item,
+                                      std::string& out) {
+  out += '{';
+  bool first = true;
+  ORLUME_TRY(write_members_from(record_rows(description), &item, out, first));
+  out += '}';
+  return {};
 }
 
 }  // namespace orlume::json::detail

@@ -148,4 +148,34 @@ Value union_to_value(const UnionDescription<U, tagging, Kinds...>& description, 
       static_cast<const variant_of<U>&>(item));
 }
 
+// The text form of union_to_value().
+template <typename U, Tagging tagging, typename... Kinds>
+Result<void, WriteError> write_union(const UnionDescription<U, tagging, Kinds...>& description, const U& item,
+                                     std::string& out) {
+  return std::visit(
+      [&]<typename A>(const A& kind) -> Result<void, WriteError> {
+        const std::string_view name = description.names[static_cast<const variant_of<U>&>(item).index()];
+        if constexpr (tagging == Tagging::internal) {
+          out += '{';
+          ORLUME_TRY(write_string_to(out, description.tag));
+          out += ':';
+          ORLUME_TRY(write_string_to(out, name));
+          bool first = false;
+          ORLUME_TRY(write_members_from(record_rows(kind_description<A>()), &kind, out, first));
+          out += '}';
+          return {};
+        } else if constexpr (kind_member_count<A>() == 0) {
+          return write_string_to(out, name);
+        } else {
+          out += '{';
+          ORLUME_TRY(write_string_to(out, name));
+          out += ':';
+          ORLUME_TRY(write_record(kind_description<A>(), kind, out));
+          out += '}';
+          return {};
+        }
+      },
+      static_cast<const variant_of<U>&>(item));
+}
+
 }  // namespace orlume::json::detail
