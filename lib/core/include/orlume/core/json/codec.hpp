@@ -42,7 +42,7 @@ template <>
 struct Codec<std::string> {
   static Result<std::string, ReadError> read(const Value& value) {
     if (!value.is_string()) return fail(error::invalid_type(value, "a string"));
-    return value.as_string();
+    return std::string(value.string_text());
   }
   static Value to_value(const std::string& text) { return Value::string(text); }
 };
