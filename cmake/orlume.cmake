@@ -41,15 +41,21 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)
 
-# orlume_programs_target(<name>)
+# orlume_programs_target(<name> [EXCEPT folder...])
 # A target that builds every program (each executable outside the tests folder: the application,
 # the daemon, the probe, the benchmarks and the helpers beside them) and the libraries they need, but
-# no test program. Call it once every folder has been added.
+# no test program; EXCEPT leaves out the programs of the folders named (relative to the source root).
+# Call it once every folder has been added.
 function(orlume_programs_target name)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+  list(TRANSFORM ARG_EXCEPT PREPEND "${CMAKE_SOURCE_DIR}/")
   add_custom_target(${name})
   set(folders ${CMAKE_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
+    if(folder IN_LIST ARG_EXCEPT)
+      continue()
+    endif()
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     list(APPEND folders ${subfolders})
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
