@@ -38,7 +38,7 @@ function(orlume_add_secret_json_tests)
   if(TARGET orlume_json)
     orlume_test(orlume_secret_json_tests
       SOURCES tests/json_secret_test.cpp
-      DEPS orlume_json)
+      DEPS orlume_json orlume_released_memory)
   endif()
 endfunction()
 cmake_language(DEFER CALL orlume_add_secret_json_tests)

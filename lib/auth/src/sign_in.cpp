@@ -79,7 +79,7 @@ Value Codec<auth::Password>::to_value(const auth::Password& password) {
 
 Result<auth::CaptchaToken, ReadError> Codec<auth::CaptchaToken>::read(const Value& value) {
   if (!value.is_string()) return fail(error::invalid_type(value, "a string"));
-  auto token = auth::CaptchaToken::make(std::string(value.as_string()));
+  auto token = auth::CaptchaToken::make(std::string(value.string_text()));
   if (!token) return fail(ReadError{"captcha_failed"});
   return std::move(*token);
 }

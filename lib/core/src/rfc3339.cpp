@@ -82,6 +82,11 @@ std::optional<UtcTime> read_rfc3339(std::string_view text) {
   if (!shift || at != text.size()) return std::nullopt;
   const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
   if (!date.ok() || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
+  // Nanoseconds since 1970 in 64 bits reach from 1677 to 2262; a day outside, a day from either
+  // end included (the offset may move the moment by a day), is refused rather than overflowed.
+  constexpr sys_days kEarliest = sys_days{year{1678} / 1 / 1};
+  constexpr sys_days kLatest = sys_days{year{2261} / 12 / 31};
+  if (sys_days{date} < kEarliest || sys_days{date} > kLatest) return std::nullopt;
   return UtcTime{sys_days{date}} + hours{*h} + minutes{*mi} + seconds{*s} + *frac - *shift;
 }
 

@@ -62,6 +62,15 @@ void wipe(std::string& buffer) noexcept {
   buffer.clear();
 }
 
+void wipe(char* data, std::size_t size) noexcept {
+  if (data != nullptr) sodium_memzero(data, size);
+}
+
+void wipe(std::vector<std::string>& texts) noexcept {
+  for (std::string& text : texts) wipe(text);
+  texts.clear();
+}
+
 void wipe(std::vector<char>& buffer) noexcept {
   sodium_memzero(buffer.data(), buffer.capacity());
   buffer.clear();

@@ -38,6 +38,13 @@ TEST(Rfc3339, ReadsAnyOffsetIntoUtcAndWritesUtcWithZ) {
       {"2030-01-31T09:15:02Z ", nullptr},
       {"30-01-31T09:15:02Z", nullptr},
       {"", nullptr},
+      // Only days whose nanoseconds since 1970 fit 64 bits, whatever the offset.
+      {"2261-12-31T23:59:59-23:59", "2262-01-01T23:58:59Z"},
+      {"1678-01-01T00:00:00+23:59", "1677-12-31T00:01:00Z"},
+      {"2262-01-01T00:00:00Z", nullptr},
+      {"2485-01-01T00:00:00Z", nullptr},
+      {"1677-12-31T23:59:59Z", nullptr},
+      {"9999-12-31T23:59:59Z", nullptr},
   };
   for (const auto& c : cases) {
     const auto read = read_rfc3339(c.text);

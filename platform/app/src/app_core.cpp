@@ -2,6 +2,7 @@
 
 #include "app_plugin.hpp"
 #include "orlume/core/json/parse.hpp"
+#include "orlume/core/secret.hpp"
 #include "orlume/platform/invocation.hpp"
 #include "window_plugin.hpp"
 
@@ -84,13 +85,17 @@ void AppCore::dispatch(PageCall call) {
     call.reply.err_text(refused_text(call.command));
     return;
   }
+  // The arguments may carry a password: their text is wiped once read, and what was read from it
+  // once the call has been handed on, whatever the handler did.
   auto args = json::parse(call.args_json);
+  wipe(call.args_json);
   if (!args) {
     call.reply.err_text("invalid args for command `" + call.command + "`: " + args.error().text);
     return;
   }
   Invocation invocation{App(shared_from_this()), std::move(call.command), std::move(*args), std::move(*from),
                         std::move(call.reply)};
+  const WipeOnExit wipe_arguments(invocation.args);
   if (app_info && answer_app_plugin(*app_info, invocation)) return;
   if (answer_window_plugin(invocation)) return;
   if (hooks.invoke && hooks.invoke(invocation)) return;

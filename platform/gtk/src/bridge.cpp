@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "bridge_script.hpp"
 #include "impl.hpp"
 #include "orlume/core/hex.hpp"
 #include "orlume/core/json/value.hpp"
 #include "orlume/core/json/write.hpp"
+#include "orlume/core/secret.hpp"
 #include "orlume/platform/invocation.hpp"
 
 namespace orlume::platform::gtk {
@@ -71,6 +73,15 @@ Result<std::string, Error> quoted(std::string_view text) {
   return std::move(*written);
 }
 
+// The message's text as GLib hands it out; wiped before it is freed, as the arguments may carry a
+// password.
+struct MessageText {
+  GCharPtr text;
+  ~MessageText() {
+    if (text) wipe(text.get(), std::strlen(text.get()));
+  }
+};
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer data) {
   auto* record = static_cast<ViewRecord*>(data);
@@ -80,8 +91,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     reply_with(reply, context, Answer{false, "\"malformed bridge message\""});
     return TRUE;
   }
-  GCharPtr owned(jsc_value_to_string(value));
-  auto call = split_message(owned.get());
+  const MessageText owned{GCharPtr(jsc_value_to_string(value))};
+  auto call = split_message(owned.text.get());
   if (!call) {
     reply_with(reply, context, Answer{false, "\"malformed bridge message\""});
     return TRUE;

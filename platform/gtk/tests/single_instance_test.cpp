@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <mutex>
 
+#include "orlume/core/secret.hpp"
 #include "orlume/platform/gtk/launch_message.hpp"
 #include "orlume/testing/captured_log.hpp"
+#include "orlume/testing/released_memory.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
@@ -110,6 +112,41 @@ TEST_F(RuntimeFolder, ASecondClaimHandsItsRequestToTheFirst) {
   ASSERT_TRUE(received.has_value());
   EXPECT_EQ(received->args, (std::vector<std::string>{"/bin/second", "orlume-desktop://home"}));
   EXPECT_EQ(received->cwd, "/work dir");
+}
+
+// A launch's arguments may hold an invitation link: neither launch keeps a copy of it in a buffer it
+// releases, the frame sent and the payload read included; each side wipes its request once used.
+TEST_F(RuntimeFolder, AHandedOverLaunchLeavesNoCopyOfItsArgumentsInReleasedMemory) {
+  static constexpr std::string_view kToken = "inv-6b1f0c9e2d7a4b3c8e5f";
+  static constexpr std::string_view kLink = "orlume-desktop://private-test#token=inv-6b1f0c9e2d7a4b3c8e5f";
+  MainThread main;
+  SocketSingleInstance first("games.orlume.test", main.poster());
+  bool link_arrived = false;
+  ASSERT_TRUE(first
+                  .claim({{"/bin/first"}, "/"},
+                         [&](LaunchRequest request) {
+                           link_arrived = request.args.size() == 2 && request.args[1] == kLink;
+                           wipe(request.args);
+                         })
+                  .value_or(false));
+
+  orlume::testing::ReleasedMemory watch(kToken);
+  {
+    SocketSingleInstance second("games.orlume.test", main.poster());
+    // Built in place: a list of strings would leave its own copy of the link behind.
+    LaunchRequest own{{}, "/"};
+    own.args.reserve(2);
+    own.args.emplace_back("/bin/second");
+    own.args.emplace_back(kLink);
+    auto handed = second.claim(own, [](LaunchRequest) {});
+    wipe(own.args);
+    ASSERT_TRUE(handed.has_value()) << describe(handed.error());
+    EXPECT_FALSE(*handed);
+    ASSERT_TRUE(main.run_one(std::chrono::seconds(10)));
+  }
+  EXPECT_TRUE(link_arrived);
+  EXPECT_GT(watch.released(), 0u);
+  EXPECT_EQ(watch.unwiped(), 0u) << "a released buffer still held the invitation token";
 }
 
 TEST_F(RuntimeFolder, AStaleSocketIsReplacedByTheNextFirstLaunch) {

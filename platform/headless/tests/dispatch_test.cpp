@@ -3,7 +3,10 @@
 #include <set>
 
 #include "headless_app.hpp"
+#include "orlume/core/json_secret.hpp"
+#include "orlume/platform/arguments.hpp"
 #include "orlume/platform/invocation.hpp"
+#include "orlume/testing/released_memory.hpp"
 
 namespace orlume::platform {
 namespace {
@@ -53,6 +56,43 @@ TEST(Dispatch, RefusesCommandsThePermissionCheckDoesNotGrant) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].window, "main");
   EXPECT_EQ(seen[0].url, test::kPage);
+}
+
+// A page's arguments may carry a password: once the call is handled, neither their text nor the
+// document read from it is left in a released buffer, whatever the length of the password.
+TEST(Dispatch, ArgumentsThatCarryAPasswordLeaveNoCopyInReleasedMemory) {
+  struct Case {
+    const char* why;
+    std::string_view json;     // the password as the page's JSON text writes it
+    std::string_view watched;  // a part of it that reads the same escaped and unescaped
+  } cases[] = {
+      {"short enough to sit inside a string object", "pw-7f3Kq9", "pw-7f3Kq9"},
+      {"long enough for a buffer of its own", "a-long-password-5e4d3c2b1a09f8e7d6c5-with-its-own-buffer",
+       "a-long-password-5e4d3c2b1a09f8e7d6c5"},
+      {"with escapes, read in parts", R"(pw\"quoted\\and\u00e9-escaped-5e4d3c2b1a09)",
+       "-escaped-5e4d3c2b1a09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    bool read = false;
+    Builder builder = test::allow_all(Builder{});
+    builder.invoke_handler([&read](Invocation& call) {
+      auto password = read_argument<Secret>(call, "password");
+      read = password.has_value() && !password->empty();
+      call.reply.ok("null");
+      return true;
+    });
+    test::HeadlessApp fixture(std::move(builder));
+    orlume::testing::ReleasedMemory watch(c.watched);
+    // Made in one buffer: a growth or a temporary would leave a copy of the test's own behind.
+    std::string args;
+    args.reserve(128);
+    args.append(R"({"email":"ada@example.com","password":")").append(c.json).append(R"("})");
+    auto answer = fixture.call("main", "desktop_password_sign_in", std::move(args));
+    EXPECT_TRUE(answer.ok) << answer.json;
+    EXPECT_TRUE(read);
+    EXPECT_EQ(watch.unwiped(), 0u) << "a released buffer still held the password";
+  }
 }
 
 TEST(Dispatch, ChecksTheUrlOfTheMomentOfTheCall) {

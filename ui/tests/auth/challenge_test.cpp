@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "headless_application.hpp"
+#include "orlume/core/secret.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/testing/released_memory.hpp"
 
 namespace {
 
@@ -110,6 +112,38 @@ TEST(ChallengeRules, TheFragmentGivesATokenAProblemOrNothing) {
     }
   }
   EXPECT_FALSE(challenge::completion(kNonce, kComplete).has_value()) << "no fragment";
+}
+
+// The completion address carries the token: reading it leaves no copy in a released buffer, whether
+// the token is taken or refused, whatever its length or escapes.
+TEST(ChallengeRules, ReadingACompletionLeavesNoCopyOfTheTokenInReleasedMemory) {
+  struct Case {
+    const char* why;
+    std::string_view fragment_token;  // as the address writes it
+    std::string_view watched;         // a part that reads the same escaped and unescaped
+    bool taken;
+  } cases[] = {
+      {"a short token, taken", "tk-7f3Kq9", "tk-7f3Kq9", true},
+      {"a long token, taken", "tk-5e4d3c2b1a09f8e7d6c5b4a3928170f6e5d4", "tk-5e4d3c2b1a09f8e7d6c5", true},
+      {"escapes decoded", "tk%21-escaped-5e4d3c2b1a09f8e7", "-escaped-5e4d3c2b1a09f8e7", true},
+      {"a token with a space, refused", "tk+with-space-5e4d3c2b1a09f8e7", "with-space-5e4d3c2b1a09f8e7",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    orlume::testing::ReleasedMemory watch(c.watched);
+    {
+      // WebKit's own copy of the address, which it releases in its own way.
+      std::string address = kComplete + "#nonce=" + std::string(kNonce) + "&token=";
+      address.append(c.fragment_token);
+      auto outcome = challenge::completion(kNonce, address);
+      orlume::wipe(address);
+      ASSERT_TRUE(outcome.has_value());
+      EXPECT_EQ(outcome->has_value(), c.taken);
+    }
+    EXPECT_GT(watch.released(), 0u);
+    EXPECT_EQ(watch.unwiped(), 0u) << "a released buffer still held the token";
+  }
 }
 
 // At the bound the fragment is read (its token is then too long for one); past it, it is not.

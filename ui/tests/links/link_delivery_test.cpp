@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless_application.hpp"
+#include "orlume/testing/released_memory.hpp"
 
 namespace orlume::native {
 namespace {
@@ -116,6 +117,31 @@ TEST(LaunchLinks, TheFirstDeepLinkAmongTheArgumentsReachesThePage) {
     EXPECT_EQ(fixture.link_events(), c.taken == "null" ? 0u : 1u);
     EXPECT_EQ(fixture.take_link(), c.taken);
   }
+}
+
+// An invitation link on the command line opens the invitation; the setup then wipes the launch's
+// arguments, so no copy of the token outlives the start or is released unwiped.
+constexpr std::string_view kInvitationToken = "Qx7Lm2Pz9Vb4Nc6Kd1Rf8Ts3Hw5Jy0Ga2Ue7Io4Ob9A";
+constexpr std::string_view kInvitationLink =
+    "orlume-desktop://test#token=Qx7Lm2Pz9Vb4Nc6Kd1Rf8Ts3Hw5Jy0Ga2Ue7Io4Ob9A";
+
+TEST(LaunchLinks, AnInvitationLinkAmongTheArgumentsIsWipedOnceTheSetupTookIt) {
+  orlume::testing::ReleasedMemory watch(kInvitationToken);
+  {
+    test::HeadlessApplication fixture([](const ApplicationState& state) {
+      // Built in place: a list of strings would leave its own copy of the link behind.
+      LaunchArguments args;
+      args.reserve(2);
+      args.emplace_back("/opt/orlume/Orlume");
+      args.emplace_back(kInvitationLink);
+      return application(state, Launch{.args = std::move(args), .local_data = std::nullopt});
+    });
+    fixture.backend->pump();
+    const auto taken = fixture.call("desktop_take_link").json;
+    EXPECT_NE(taken.find("private_test"), std::string::npos) << taken;
+  }
+  EXPECT_GT(watch.released(), 0u);
+  EXPECT_EQ(watch.unwiped(), 0u) << "a released buffer still held the invitation token";
 }
 
 TEST(SecondLaunch, BringsTheMainWindowForwardAndHandsItsLinkToThePage) {

@@ -1,7 +1,11 @@
 #pragma once
 // Builds a parsed document from Boost.JSON's parser events, bottom-up: finished values wait on a
 // stack until their array or object ends, keys on a second stack beside them; then they move, in
-// one piece, into the document's arena.
+// one piece, into the document's arena. A document may carry a secret (a password among a
+// command's arguments): every buffer the builder releases is wiped first, so the text is left only
+// in the document, whose owner wipes it (json::wipe).
+
+#include <sodium.h>
 
 #include <boost/json/error.hpp>
 #include <boost/json/string_view.hpp>
@@ -15,6 +19,7 @@
 
 #include "document_arena.hpp"
 #include "orlume/core/json/value.hpp"
+#include "orlume/core/secret.hpp"
 
 namespace orlume::json::detail {
 
@@ -30,7 +35,8 @@ class DocumentBuilder {
 
   // Sized so a document of `text_size` bytes usually fits the arena's first block.
   explicit DocumentBuilder(std::size_t text_size)
-      : arena_(DocumentArena::create(text_size * arena_bytes_per_text_byte)) {}
+      : arena_(DocumentArena::create(text_size * arena_bytes_per_text_byte)), text_size_(text_size) {}
+  ~DocumentBuilder() { orlume::wipe(part_); }
 
   bool on_document_begin(error_code&) { return true; }
   bool on_document_end(error_code&) { return true; }
@@ -65,7 +71,7 @@ class DocumentBuilder {
   }
 
   bool on_string_part(string_view s, std::size_t, error_code&) {
-    part_.append(s.data(), s.size());
+    add_part(s);
     return true;
   }
   bool on_string(string_view s, std::size_t, error_code&) {
@@ -75,7 +81,7 @@ class DocumentBuilder {
     return true;
   }
   bool on_key_part(string_view s, std::size_t, error_code&) {
-    part_.append(s.data(), s.size());
+    add_part(s);
     return true;
   }
   bool on_key(string_view s, std::size_t, error_code&) {
@@ -84,7 +90,7 @@ class DocumentBuilder {
   }
 
   bool on_number_part(string_view s, error_code&) {
-    part_.append(s.data(), s.size());
+    add_part(s);
     return true;
   }
   bool on_int64(std::int64_t, string_view s, error_code&) { return on_number(s); }
@@ -133,7 +139,7 @@ class DocumentBuilder {
     PendingValues& operator=(const PendingValues&) = delete;
     ~PendingValues() {
       std::destroy_n(data_, size_);
-      ::operator delete(data_);
+      release(data_, capacity_);
     }
     // A null value on top of the stack.
     Value& push() {
@@ -149,9 +155,16 @@ class DocumentBuilder {
       const std::size_t capacity = capacity_ == 0 ? 16 : capacity_ * 2;
       auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
       for (std::size_t i = 0; i < size_; ++i) hand_over(*new (fresh + i) Value(), data_[i]);
-      ::operator delete(data_);
+      release(data_, capacity_);
       data_ = fresh;
       capacity_ = capacity;
+    }
+
+    // A string handed over from here may leave its short text behind in the slot.
+    static void release(Value* data, std::size_t capacity) noexcept {
+      if (data == nullptr) return;
+      sodium_memzero(data, capacity * sizeof(Value));
+      ::operator delete(data);
     }
 
     Value* data_ = nullptr;
@@ -168,7 +181,7 @@ class DocumentBuilder {
     if (part_.empty()) {
       number.document_text_ = arena_->copy({s.data(), s.size()});
     } else {
-      part_.append(s.data(), s.size());
+      add_part(s);
       number.document_text_ = arena_->copy(part_);
       part_.clear();
     }
@@ -177,9 +190,16 @@ class DocumentBuilder {
     return true;
   }
 
+  // A text in parts (around escapes) gathers in a buffer sized for the whole document, so it never
+  // grows and leaves a copy behind; the buffer goes whole to the value.
+  void add_part(string_view s) {
+    if (part_.capacity() < text_size_) part_.reserve(text_size_);
+    part_.append(s.data(), s.size());
+  }
+
   std::string take_part(string_view last) {
     if (part_.empty()) return std::string(last.data(), last.size());
-    part_.append(last.data(), last.size());
+    add_part(last);
     return std::exchange(part_, std::string());
   }
 
@@ -188,6 +208,7 @@ class DocumentBuilder {
   PendingValues values_;
   std::vector<std::string> keys_;
   std::string part_;
+  std::size_t text_size_ = 0;
 };
 
 }  // namespace orlume::json::detail

@@ -81,6 +81,7 @@ std::string found(const Value& value) {
     case Kind::number:
       return found_number(value.number_text());
     case Kind::string:
+      if (value.is_secret()) return "string " + std::string(Secret::redacted());
       return "string " + debug_string(value.as_string());
     case Kind::array:
       return "sequence";

@@ -101,10 +101,10 @@ Result<void, WriteError> write_members_from(const RecordRows& record, const void
   for (const MemberRow& row : record.rows) {
     const void* field = field_of(item, row);
     if (row.left_out && row.left_out(field)) continue;
-    if (!first) out += ',';
+    if (!first) put(out, ',');
     first = false;
     ORLUME_TRY(write_string_to(out, row.key));
-    out += ':';
+    put(out, ':');
     ORLUME_TRY(row.write(out, field));
   }
   return {};

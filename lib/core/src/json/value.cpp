@@ -1,5 +1,7 @@
 #include "orlume/core/json/value.hpp"
 
+#include "orlume/core/secret.hpp"
+
 #include <memory>
 #include <new>
 #include <variant>
@@ -24,6 +26,14 @@ Value Value::string(std::string s) {
   Value value;
   new (&value.text_) std::string(std::move(s));
   value.kind_ = Kind::string;
+  return value;
+}
+
+Value Value::secret(const Secret& text) {
+  Value value;
+  value.secret_ = new Secret(text.clone());
+  value.kind_ = Kind::string;
+  value.secret_text_ = true;
   return value;
 }
 
@@ -52,7 +62,11 @@ Value::Value(const Value& other) {
       new (&text_) std::string(other.number_text());
       break;
     case Kind::string:
-      new (&text_) std::string(other.text_);
+      if (other.secret_text_) {
+        secret_ = new Secret(other.secret_->clone());
+      } else {
+        new (&text_) std::string(other.text_);
+      }
       break;
     case Kind::array:
       new (&array_) Array(other.array_);
@@ -62,6 +76,7 @@ Value::Value(const Value& other) {
       break;
   }
   kind_ = other.kind_;
+  secret_text_ = other.secret_text_;
 }
 
 Value::Value(Value&& other) noexcept {
@@ -97,7 +112,11 @@ void Value::take_over(Value& other) noexcept {
       }
       break;
     case Kind::string:
-      new (&text_) std::string(std::move(other.text_));
+      if (other.secret_text_) {
+        secret_ = std::exchange(other.secret_, nullptr);
+      } else {
+        new (&text_) std::string(std::move(other.text_));
+      }
       break;
     case Kind::array:
       new (&array_) Array();
@@ -110,6 +129,7 @@ void Value::take_over(Value& other) noexcept {
   }
   kind_ = other.kind_;
   number_in_document_ = other.number_in_document_;
+  secret_text_ = other.secret_text_;
   other.reset();
 }
 
@@ -136,7 +156,11 @@ void Value::reset() noexcept {
       if (!number_in_document_) std::destroy_at(&text_);
       break;
     case Kind::string:
-      std::destroy_at(&text_);
+      if (secret_text_) {
+        delete secret_;
+      } else {
+        std::destroy_at(&text_);
+      }
       break;
     case Kind::array:
       std::destroy_at(&array_);
@@ -147,6 +171,35 @@ void Value::reset() noexcept {
   }
   kind_ = Kind::null;
   number_in_document_ = false;
+  secret_text_ = false;
+}
+
+void wipe(Value& value) noexcept {
+  switch (value.kind_) {
+    case Kind::null:
+    case Kind::boolean:
+      break;
+    case Kind::number:
+      if (!value.number_in_document_) orlume::wipe(value.text_);
+      break;
+    case Kind::string:
+      if (!value.secret_text_) orlume::wipe(value.text_);
+      break;
+    case Kind::array:
+      for (Value& item : value.array_) wipe(item);
+      break;
+    case Kind::object:
+      for (Member& member : value.object_) {
+        orlume::wipe(member.key);
+        wipe(member.value);
+      }
+      break;
+  }
+  value.reset();
+}
+
+std::string_view Value::secret_view() const noexcept {
+  return secret_->view();
 }
 
 void Value::wrong_kind() {
@@ -170,7 +223,7 @@ bool operator==(const Value& a, const Value& b) {
     case Kind::number:
       return a.number_text() == b.number_text();
     case Kind::string:
-      return a.text_ == b.text_;
+      return a.string_text() == b.string_text();
     case Kind::array:
       return a.array_ == b.array_;
     case Kind::object:

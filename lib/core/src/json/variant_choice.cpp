@@ -40,7 +40,7 @@ Result<std::size_t, ReadError> VariantChoice::choose_name(std::string_view name)
 }
 
 Result<std::size_t, ReadError> VariantChoice::choose(const Value& value) const {
-  if (value.is_string()) return choose_name(value.as_string());
+  if (value.is_string()) return choose_name(value.string_text());
   if (value.is_number() && index_form) {
     const NumberReading number = read_number(value.number_text());
     if (number.form == NumberReading::Form::unsigned_integer) {

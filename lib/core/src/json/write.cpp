@@ -1,5 +1,6 @@
 #include "orlume/core/json/write.hpp"
 
+#include "orlume/core/secret.hpp"
 #include "orlume/core/utf8.hpp"
 
 #include <algorithm>
@@ -12,41 +13,62 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
+}  // namespace
+
+// Every write goes through here: when the text outgrows its buffer, the old buffer is wiped before
+// it is released, since what was written may hold a secret (a request body).
+void put(std::string& out, std::string_view text) {
+  if (out.size() + text.size() > out.capacity()) {
+    std::string larger;
+    larger.reserve(std::max(out.capacity() * 2, out.size() + text.size()));
+    larger.append(out);
+    orlume::wipe(out);
+    out.swap(larger);
+  }
+  out.append(text);
+}
+
+void put(std::string& out, char c) {
+  put(out, std::string_view(&c, 1));
+}
+
+namespace {
+
 void append_escape(std::string& out, unsigned char c) {
   switch (c) {
     case '"':
-      out += "\\\"";
+      put(out, "\\\"");
       return;
     case '\\':
-      out += "\\\\";
+      put(out, "\\\\");
       return;
     case '\b':
-      out += "\\b";
+      put(out, "\\b");
       return;
     case '\f':
-      out += "\\f";
+      put(out, "\\f");
       return;
     case '\n':
-      out += "\\n";
+      put(out, "\\n");
       return;
     case '\r':
-      out += "\\r";
+      put(out, "\\r");
       return;
     case '\t':
-      out += "\\t";
+      put(out, "\\t");
       return;
     default:
       break;
   }
-  out += "\\u00";
-  out += hex_digits[c >> 4];
-  out += hex_digits[c & 0xf];
+  put(out, "\\u00");
+  put(out, hex_digits[c >> 4]);
+  put(out, hex_digits[c & 0xf]);
 }
 
 }  // namespace
 
 Result<void, WriteError> write_string_to(std::string& out, std::string_view text) {
-  out += '"';
+  put(out, '"');
   std::size_t run = 0;  // start of the bytes still to be copied as they are
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -57,52 +79,52 @@ Result<void, WriteError> write_string_to(std::string& out, std::string_view text
       continue;
     }
     if (c < 0x20 || c == '"' || c == '\\') {
-      out.append(text, run, i - run);
+      put(out, text.substr(run, i - run));
       append_escape(out, c);
       run = i + 1;
     }
     ++i;
   }
-  out.append(text, run, text.size() - run);
-  out += '"';
+  put(out, text.substr(run));
+  put(out, '"');
   return {};
 }
 
 Result<void, WriteError> write_to(std::string& out, const Value& value) {
   switch (value.kind()) {
     case Kind::null:
-      out += "null";
+      put(out, "null");
       return {};
     case Kind::boolean:
-      out += value.as_bool() ? "true" : "false";
+      put(out, value.as_bool() ? "true" : "false");
       return {};
     case Kind::number:
-      out += value.number_text();
+      put(out, value.number_text());
       return {};
     case Kind::string:
-      return write_string_to(out, value.as_string());
+      return write_string_to(out, value.string_text());
     case Kind::array: {
-      out += '[';
+      put(out, '[');
       bool first = true;
       for (const Value& item : value.as_array()) {
-        if (!first) out += ',';
+        if (!first) put(out, ',');
         first = false;
         ORLUME_TRY(write_to(out, item));
       }
-      out += ']';
+      put(out, ']');
       return {};
     }
     case Kind::object: {
-      out += '{';
+      put(out, '{');
       bool first = true;
       for (const Member& member : value.as_object()) {
-        if (!first) out += ',';
+        if (!first) put(out, ',');
         first = false;
         ORLUME_TRY(write_string_to(out, member.key));
-        out += ':';
+        put(out, ':');
         ORLUME_TRY(write_to(out, member.value));
       }
-      out += '}';
+      put(out, '}');
       return {};
     }
   }

@@ -3,21 +3,30 @@
 #include <algorithm>
 
 #include "orlume/core/percent_encoding.hpp"
+#include "orlume/core/secret.hpp"
 #include "utf8.hpp"
 
 namespace orlume::url {
 namespace {
 
+// A form text may carry a secret (a captcha token in a completion address): each buffer on the way
+// is wiped, and none grows, so the decoded text is the only copy left.
 std::string decode_form_text(std::string_view text) {
   std::string spaced(text);
   std::ranges::replace(spaced, '+', ' ');
-  return detail::replace_invalid_utf8(percent::decode(spaced));
+  std::string decoded = percent::decode(spaced);
+  wipe(spaced);
+  std::string valid = detail::replace_invalid_utf8(decoded);
+  wipe(decoded);
+  return valid;
 }
 
 }  // namespace
 
 std::vector<FormPair> form_urlencoded_parse(std::string_view text) {
   std::vector<FormPair> pairs;
+  // Room for every pair at once: a growth would leave short texts behind in the old buffer.
+  pairs.reserve(static_cast<std::size_t>(std::ranges::count(text, '&')) + 1);
   for (std::size_t start = 0; start <= text.size();) {
     const auto end = std::min(text.find('&', start), text.size());
     const auto piece = text.substr(start, end - start);

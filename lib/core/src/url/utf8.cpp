@@ -42,8 +42,15 @@ Sequence next_sequence(std::string_view bytes) {
 }  // namespace
 
 std::string replace_invalid_utf8(std::string_view bytes) {
+  // Measured first, so the text is written once into a buffer that never grows.
+  std::size_t size = 0;
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const auto sequence = next_sequence(rest);
+    size += sequence.valid ? sequence.length : replacement.size();
+    rest.remove_prefix(sequence.length);
+  }
   std::string out;
-  out.reserve(bytes.size());
+  out.reserve(size);
   while (!bytes.empty()) {
     const auto sequence = next_sequence(bytes);
     out.append(sequence.valid ? bytes.substr(0, sequence.length) : replacement);

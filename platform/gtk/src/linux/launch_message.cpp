@@ -1,5 +1,7 @@
 #include "orlume/platform/gtk/launch_message.hpp"
 
+#include "orlume/core/secret.hpp"
+
 namespace orlume::platform::gtk {
 
 namespace {
@@ -13,8 +15,14 @@ std::unexpected<IoError> invalid(std::string text) {
 
 }  // namespace
 
+// The arguments may hold a secret (an invitation link): the payload is made in one buffer that
+// never grows, and wiped once framed.
 IoResult<std::string> encode_launch(const LaunchRequest& request) {
-  std::string payload(kLaunchTag);
+  std::size_t size_needed = kLaunchTag.size() + 1 + request.cwd.size() + 1;
+  for (const auto& arg : request.args) size_needed += arg.size() + 1;
+  std::string payload;
+  payload.reserve(size_needed);
+  payload.append(kLaunchTag);
   payload.push_back('\0');
   auto add = [&](std::string_view text) -> bool {
     if (text.find('\0') != std::string_view::npos) return false;
@@ -22,16 +30,21 @@ IoResult<std::string> encode_launch(const LaunchRequest& request) {
     payload.push_back('\0');
     return true;
   };
-  if (!add(request.cwd)) return refused("the working directory holds a NUL byte");
+  auto refuse = [&](std::string text) {
+    wipe(payload);
+    return refused(std::move(text));
+  };
+  if (!add(request.cwd)) return refuse("the working directory holds a NUL byte");
   for (const auto& arg : request.args) {
-    if (!add(arg)) return refused("an argument holds a NUL byte");
+    if (!add(arg)) return refuse("an argument holds a NUL byte");
   }
-  if (payload.size() > kMaxLaunchPayload) return refused("the launch message is too large");
+  if (payload.size() > kMaxLaunchPayload) return refuse("the launch message is too large");
   const auto size = static_cast<std::uint32_t>(payload.size());
   std::string frame;
   frame.reserve(kLaunchHeaderSize + payload.size());
   for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<char>((size >> shift) & 0xff));
   frame.append(payload);
+  wipe(payload);
   return frame;
 }
 
@@ -56,6 +69,7 @@ IoResult<LaunchRequest> decode_launch(std::string_view payload) {
   if (parts.size() < 2) return invalid("the launch message lacks the working directory");
   LaunchRequest request;
   request.cwd = std::string(parts[1]);
+  request.args.reserve(parts.size() - 2);
   for (std::size_t i = 2; i < parts.size(); ++i) request.args.emplace_back(parts[i]);
   return request;
 }

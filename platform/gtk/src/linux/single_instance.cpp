@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "orlume/core/log.hpp"
+#include "orlume/core/secret.hpp"
 #include "orlume/platform/gtk/launch_message.hpp"
 
 namespace orlume::platform::gtk {
@@ -135,6 +136,8 @@ IoResult<LaunchRequest> receive_launch(int connection) {
   std::string header(kLaunchHeaderSize, '\0');
   ORLUME_TRY(read_exact(connection, header.data(), header.size()));
   std::string payload(ORLUME_TRY(launch_payload_size(header)), '\0');
+  // The arguments may hold a secret (an invitation link): the payload is wiped once read.
+  const WipeOnExit wipe_payload(payload);
   ORLUME_TRY(read_exact(connection, payload.data(), payload.size()));
   auto request = ORLUME_TRY(decode_launch(payload));
   const char ack = kAck;
@@ -164,7 +167,9 @@ IoResult<bool> SocketSingleInstance::claim(const LaunchRequest& own,
   const auto path = folder / "instance.sock";
   const auto address = ORLUME_TRY(address_of(path));
   socket_ = path;
-  const auto frame = ORLUME_TRY(encode_launch(own));
+  // The frame may carry a secret among the arguments: wiped whether it was handed over or not.
+  auto frame = ORLUME_TRY(encode_launch(own));
+  const WipeOnExit wipe_frame(frame);
 
   // Launches at the same moment take turns, so a stale socket is replaced by exactly one of them.
   const auto lock_path = folder / "instance.lock";

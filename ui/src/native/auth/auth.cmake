@@ -42,7 +42,7 @@ orlume_test(orlume_passport_artwork_tests
 # The security check: its rules, its slot and its window on the headless backend.
 orlume_test(orlume_challenge_tests
   SOURCES tests/auth/challenge_test.cpp
-  DEPS orlume_ui_test_support
+  DEPS orlume_ui_test_support orlume_released_memory
   LABELS concurrency)
 
 # What the password commands tell analytics.

@@ -2,6 +2,7 @@
 orlume_ui_domain(game_checkout
   SOURCES
     src/native/game_checkout/game_checkout_command.cpp
+    src/native/game_checkout/message.cpp
     src/native/game_checkout/presentation_flow.cpp
     src/native/game_checkout/presenter_lines.cpp
     src/native/game_checkout/purchases.cpp

@@ -9,7 +9,6 @@
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
-#include "orlume/presenter_protocol/line_json.hpp"
 
 namespace orlume::native::purchase {
 
@@ -26,12 +25,6 @@ async::awaitable<std::pair<json::Value, bool>> ask_daemon(DaemonRequest request)
 }
 
 }  // namespace
-
-Result<Message, json::ReadError> read_line(std::string_view line) {
-  auto value = presenter_protocol::parse_line(line);
-  if (!value) return fail(json::ReadError{std::move(value.error().text)});
-  return json::read<Message>(*value);
-}
 
 async::awaitable<void> receive(platform::App app, Message message, std::uint64_t surface_epoch) {
   auto* purchases = app.state<Purchases>();

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "orlume/core/secret.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
@@ -76,11 +77,15 @@ platform::Builder application(const ApplicationState& state, Launch launch) {
       .on_menu_event(&on_menu_event)
       .on_window_event(&route_window_event)
       .on_web_content_terminated(&report_web_content_termination);
-  builder.setup([launch = std::move(launch)](const platform::App& app) -> platform::PlatformResult<void> {
-    auto done = setup(app, launch);
-    if (!done) return fail(platform::Error{"Failed to setup app: " + done.error().text});
-    return {};
-  });
+  // The arguments may hold an invitation link, taken into its slot by the setup: not kept for the
+  // program's life.
+  builder.setup(
+      [launch = std::move(launch)](const platform::App& app) mutable -> platform::PlatformResult<void> {
+        auto done = setup(app, launch);
+        wipe(launch.args);
+        if (!done) return fail(platform::Error{"Failed to setup app: " + done.error().text});
+        return {};
+      });
   return builder;
 }
 

@@ -66,10 +66,12 @@ Result<int, std::string> run(LaunchArguments args) {
   const context::ApplicationContext built = context::context_or_exit(context::embedded_assets());
   const auto local_data = local_data_folder();
   const ApplicationState state = application_state(built, local_data);
+  auto options = backend_options(built, args, local_data);
+  // The one copy of the arguments the program keeps goes to the setup, which wipes it once read.
   platform::Builder builder =
-      application(state, Launch{.args = args, .local_data = local_data, .background_work = true});
+      application(state, Launch{.args = std::move(args), .local_data = local_data, .background_work = true});
 
-  auto backend = platform::gtk::Backend::create(backend_options(built, args, local_data));
+  auto backend = platform::gtk::Backend::create(std::move(options));
   if (!backend) return fail(backend.error().text);
   report_sandbox(**backend);
   state.runtime->start();

@@ -7,6 +7,7 @@
 
 #include "orlume/context/product.hpp"
 #include "orlume/core/log.hpp"
+#include "orlume/core/secret.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/startup/menus.hpp"
 #include "orlume/native/startup/startup.hpp"
@@ -20,11 +21,15 @@ namespace {
 
 // A second launch hands its arguments to the running instance and ends here, before any window
 // or menu exists. When the hand-over fails for another reason this process starts normally.
+// The arguments may hold an invitation link: each copy is wiped once used.
 void claim_single_instance(const platform::App& app, const LaunchArguments& args) {
   std::error_code error;
-  const platform::LaunchRequest own{args, std::filesystem::current_path(error).string()};
-  auto claimed =
-      app.single_instance().claim(own, [app](platform::LaunchRequest launch) { second_launch(app, launch); });
+  platform::LaunchRequest own{args, std::filesystem::current_path(error).string()};
+  auto claimed = app.single_instance().claim(own, [app](platform::LaunchRequest launch) {
+    second_launch(app, launch);
+    wipe(launch.args);
+  });
+  wipe(own.args);
   if (!claimed) {
     log::warn(kStartupTarget, "single_instance_unavailable", {{"error", describe(claimed.error())}});
     return;

@@ -48,8 +48,25 @@ class Secret {
 
 // Wipes a buffer that held a secret (a request after sending) and leaves it empty.
 void wipe(std::string& buffer) noexcept;
+void wipe(char* data, std::size_t size) noexcept;
+// Each text, then the list.
+void wipe(std::vector<std::string>& texts) noexcept;
 void wipe(std::vector<char>& buffer) noexcept;
 void wipe(std::vector<unsigned char>& buffer) noexcept;
+
+// Wipes a buffer (anything wipe() takes) when the scope ends, whichever way it ends: for text that
+// may hold a secret without being one, such as a frame or a page's arguments.
+template <typename Buffer>
+class WipeOnExit {
+ public:
+  explicit WipeOnExit(Buffer& buffer) noexcept : buffer_(buffer) {}
+  WipeOnExit(const WipeOnExit&) = delete;
+  WipeOnExit& operator=(const WipeOnExit&) = delete;
+  ~WipeOnExit() { wipe(buffer_); }
+
+ private:
+  Buffer& buffer_;
+};
 
 namespace secret_testing {
 // Sees each released buffer after it was wiped and before it is freed, so tests can check that

@@ -64,7 +64,7 @@ template <>
 struct Codec<std::string> {
   static Result<std::string, ReadError> read(const Value& value) {
     if (!value.is_string()) return fail(error::invalid_type(value, "a string"));
-    return value.as_string();
+    return std::string(value.string_text());
   }
   static Value to_value(const std::string& text) { return Value::string(text); }
   static Result<void, WriteError> write(std::string& out, const std::string& text) {
@@ -80,7 +80,7 @@ struct Codec<bool> {
   }
   static Value to_value(bool b) { return Value::boolean(b); }
   static Result<void, WriteError> write(std::string& out, bool b) {
-    out += b ? "true" : "false";
+    put(out, b ? "true" : "false");
     return {};
   }
 };
@@ -128,7 +128,7 @@ requires(!std::same_as<I, bool> && !std::same_as<I, char>) struct Codec<I> {
   static Value to_value(I i) { return Value::integer(i); }
   static Result<void, WriteError> write(std::string& out, I i) {
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+    put(out, std::string_view(digits, std::to_chars(digits, digits + sizeof digits, i).ptr));
     return {};
   }
 };
@@ -156,7 +156,7 @@ struct Codec<double> {
     return Value::number(std::move(text));
   }
   static Result<void, WriteError> write(std::string& out, double d) {
-    out += number_text(d);
+    put(out, number_text(d));
     return {};
   }
 };
@@ -174,7 +174,7 @@ struct Codec<std::optional<T>> {
   }
   static Result<void, WriteError> write(std::string& out, const std::optional<T>& item) {
     if (item) return write_item<T>(out, *item);
-    out += "null";
+    put(out, "null");
     return {};
   }
 };
@@ -195,14 +195,14 @@ struct Codec<std::vector<T>> {
     return Value::array(std::move(array));
   }
   static Result<void, WriteError> write(std::string& out, const std::vector<T>& items) {
-    out += '[';
+    put(out, '[');
     bool first = true;
     for (const T& item : items) {
-      if (!first) out += ',';
+      if (!first) put(out, ',');
       first = false;
       ORLUME_TRY(write_item<T>(out, item));
     }
-    out += ']';
+    put(out, ']');
     return {};
   }
 };

@@ -19,6 +19,10 @@ struct WriteError {
 [[nodiscard]] Result<std::string, WriteError> write(const Value& value);
 // Appends to `out`; on failure `out` holds a partial text.
 [[nodiscard]] Result<void, WriteError> write_to(std::string& out, const Value& value);
+// Appends `text` as it is. Every writer appends through these: when `out` outgrows its buffer the
+// old buffer is wiped before it is released, since a written text may hold a secret.
+void put(std::string& out, std::string_view text);
+void put(std::string& out, char c);
 // Appends `text` as a JSON string, as write_to() writes a string value.
 [[nodiscard]] Result<void, WriteError> write_string_to(std::string& out, std::string_view text);
 

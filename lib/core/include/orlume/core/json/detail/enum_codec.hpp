@@ -55,7 +55,7 @@ template <typename E, std::size_t N>
 Result<void, WriteError> write_enum(const EnumDescription<E, N>& description, E item, std::string& out) {
   for (std::size_t i = 0; i < N; ++i)
     if (description.values[i] == item) return write_string_to(out, description.names[i]);
-  out += "null";
+  put(out, "null");
   return {};
 }
 

@@ -212,10 +212,10 @@ Value record_to_value(const Description& description, const typename Description
 template <typename Description>
 Result<void, WriteError> write_record(const Description& description, const typename Description::type& item,
                                       std::string& out) {
-  out += '{';
+  put(out, '{');
   bool first = true;
   ORLUME_TRY(write_members_from(record_rows(description), &item, out, first));
-  out += '}';
+  put(out, '}');
   return {};
 }
 

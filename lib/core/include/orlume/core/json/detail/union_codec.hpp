@@ -156,22 +156,22 @@ Result<void, WriteError> write_union(const UnionDescription<U, tagging, Kinds...
       [&]<typename A>(const A& kind) -> Result<void, WriteError> {
         const std::string_view name = description.names[static_cast<const variant_of<U>&>(item).index()];
         if constexpr (tagging == Tagging::internal) {
-          out += '{';
+          put(out, '{');
           ORLUME_TRY(write_string_to(out, description.tag));
-          out += ':';
+          put(out, ':');
           ORLUME_TRY(write_string_to(out, name));
           bool first = false;
           ORLUME_TRY(write_members_from(record_rows(kind_description<A>()), &kind, out, first));
-          out += '}';
+          put(out, '}');
           return {};
         } else if constexpr (kind_member_count<A>() == 0) {
           return write_string_to(out, name);
         } else {
-          out += '{';
+          put(out, '{');
           ORLUME_TRY(write_string_to(out, name));
-          out += ':';
+          put(out, ':');
           ORLUME_TRY(write_record(kind_description<A>(), kind, out));
-          out += '}';
+          put(out, '}');
           return {};
         }
       },
