@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace orlume::fuzz {
 
@@ -21,6 +22,14 @@ inline void require(bool holds, std::string_view property, std::string_view deta
 
 inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// The input after its first byte, cut in two where that byte says: what a stream reader gets in two
+// reads. `size` is at least 1.
+inline std::pair<std::string_view, std::string_view> two_reads(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input = as_text(data + 1, size - 1);
+  const std::size_t split = input.empty() ? 0 : data[0] % (input.size() + 1);
+  return {input.substr(0, split), input.substr(split)};
 }
 
 }  // namespace orlume::fuzz

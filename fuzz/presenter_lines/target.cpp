@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace orlume;
   if (size == 0) return 0;
   const std::string_view input = fuzz::as_text(data + 1, size - 1);
-  const std::size_t split = input.empty() ? 0 : data[0] % (input.size() + 1);
+  const auto [first, second] = fuzz::two_reads(data, size);
   const auto [whole, whole_stopped] = fuzz::read_all({input});
-  const auto [parts, parts_stopped] = fuzz::read_all({input.substr(0, split), input.substr(split)});
+  const auto [parts, parts_stopped] = fuzz::read_all({first, second});
   fuzz::require(whole == parts && whole_stopped == parts_stopped, "where a chunk ends does not matter");
 
   std::string_view rest = input;
@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   presenter_protocol::LineBuffer buffer;
-  buffer.append(input.substr(0, split));
+  buffer.append(first);
   while (buffer.take_line()) {
   }
-  buffer.append(input.substr(split));
+  buffer.append(second);
   const bool overflows = presenter_protocol::presenter_input_overflows(buffer);
   std::size_t taken = 0;
   while (auto line = buffer.take_line()) taken += line->size() + 1;

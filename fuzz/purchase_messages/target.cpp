@@ -55,8 +55,7 @@ void read_lines(const std::vector<std::string_view>& chunks) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orlume;
   if (size == 0) return 0;
-  const std::string_view input = fuzz::as_text(data + 1, size - 1);
-  const std::size_t split = input.empty() ? 0 : data[0] % (input.size() + 1);
-  fuzz::read_lines({input.substr(0, split), input.substr(split)});
+  const auto [first, second] = fuzz::two_reads(data, size);
+  fuzz::read_lines({first, second});
   return 0;
 }
