@@ -256,7 +256,7 @@ describe("the social pages", () => {
     await page.locator('[data-sequence="60"]').waitFor();
     const range = (from, to) => Array.from({ length: to - from + 1 }, (_, index) => from + index);
     assert.deepEqual(await sequences(page), range(41, 60));
-    assert.deepEqual(await socialActions(page, "thread"), [{ kind: "thread", playerId: ADA.id }]);
+    assert.deepEqual(await socialActions(page, "thread"), [{ kind: "thread", playerId: ADA.id, cursor: null }]);
     await waitForAction(page, "mark_read");
     assert.deepEqual(await socialActions(page, "mark_read"), [{ kind: "mark_read", playerId: ADA.id, sequence: 60 }]);
 
@@ -703,7 +703,7 @@ describe("the social pages", () => {
       "a former member offers no block",
     );
     const first = await socialActions(page, "party_chat");
-    assert.deepEqual(first[0], { kind: "party_chat", partyId: "party-1" });
+    assert.deepEqual(first[0], { kind: "party_chat", partyId: "party-1", after: null });
 
     await answer(page, "send_party_message", { kind: "party_message", message: chat(4, ME, "on my way") });
     const box = page.getByRole("textbox", { name: "Message your party" });

@@ -40,10 +40,13 @@ describe("the social texts", () => {
 
   it.each([
     { presence: null, expected: null },
-    { presence: { state: "playing" as const, gameTitle: "Lantern Keeper" }, expected: "Playing Lantern Keeper" },
-    { presence: { state: "playing" as const, gameId: "g" }, expected: "Playing" },
-    { presence: { state: "online" as const }, expected: "Online" },
-    { presence: { state: "offline" as const }, expected: "Offline" },
+    {
+      presence: { state: "playing" as const, gameId: null, gameTitle: "Lantern Keeper" },
+      expected: "Playing Lantern Keeper",
+    },
+    { presence: { state: "playing" as const, gameId: "g", gameTitle: null }, expected: "Playing" },
+    { presence: { state: "online" as const, gameId: null, gameTitle: null }, expected: "Online" },
+    { presence: { state: "offline" as const, gameId: null, gameTitle: null }, expected: "Offline" },
   ])("presence $expected", ({ presence, expected }) => {
     expect(presenceText(presence)).toBe(expected);
   });
@@ -85,7 +88,7 @@ describe("the social texts", () => {
 
   it("words an invitation with and without a game title", () => {
     expect(inviteText(PLAYERS.bo, { id: "g", title: "Lantern Keeper" })).toBe("Bo invited you to play Lantern Keeper");
-    expect(inviteText(PLAYERS.bo, { id: "g" })).toBe("Bo invited you to their party");
+    expect(inviteText(PLAYERS.bo, { id: "g", title: null })).toBe("Bo invited you to their party");
     expect(inviteText(null, undefined)).toBe("A player invited you to their party");
   });
 
@@ -222,7 +225,9 @@ describe("the lists the social views keep", () => {
       id: `c${sequence}`,
       conversationId: "x",
       sequence,
+      playerId: null,
       text: `t${sequence}`,
+      createdAt: null,
       expiresAt,
     });
     const held = Array.from({ length: 500 }, (_, i) => chat(i + 1));

@@ -66,7 +66,7 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   };
 
   const load = () => {
-    void attemptSocial(send, { kind: "thread", playerId: peerId }).then((result) => {
+    void attemptSocial(send, { kind: "thread", playerId: peerId, cursor: null }).then((result) => {
       if (!shown()) return;
       if (!result.ok) return failed(result.problem);
       if (result.reply.kind !== "thread") return;

@@ -62,7 +62,7 @@ export function InviteDialog({
     runner.setError(null);
     const gameId = request.gameId;
     if (gameId && (party === null || party.leaderId === me) && party?.activity?.gameId !== gameId) {
-      await runner.attempt("activity", { kind: "set_party_activity", gameId });
+      await runner.attempt("activity", { kind: "set_party_activity", partyId: null, version: null, gameId });
     }
     const result = await runner.attempt("invite", { kind: "invite_to_party", playerIds: chosen });
     if (!result.ok) return setErrors([socialProblemText(result.problem)]);

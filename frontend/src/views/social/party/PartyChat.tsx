@@ -34,7 +34,7 @@ export function PartyChat({ party }: { party: Party }) {
     const mine = ++opens.current;
     setList([]);
     client.analytics("chat_opened", { kind: "party" });
-    void attemptSocial(send, { kind: "party_chat", partyId: party.id }).then((result) => {
+    void attemptSocial(send, { kind: "party_chat", partyId: party.id, after: null }).then((result) => {
       if (shown() && mine === opens.current && result.ok && result.reply.kind === "party_chat")
         setList(mergeChat([], result.reply.messages, Date.now()));
     });

@@ -89,7 +89,7 @@ export function useRivalsState(player: string | null, inboxRevision: number): Ri
       if (has(lists.incoming, id)) return "incoming";
       return has(lists.outgoing, id) ? "outgoing" : "none";
     },
-    request: (id) => change(id, { kind: "request_rival", playerId: id }),
+    request: (id) => change(id, { kind: "request_rival", playerId: id, gameId: null }),
     answer: (id, answer) => change(id, { kind: "answer_rival_request", playerId: id, answer }),
     end: (id) => change(id, { kind: "end_rivalry", playerId: id }),
   };
