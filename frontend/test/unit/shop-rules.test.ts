@@ -23,7 +23,10 @@ const ITEM: StoreItem = {
   name: "Hat",
   description: "d",
   sparks: 80,
+  image: null,
   offerId: "o1",
+  listSparks: null,
+  saleEndsAt: null,
 };
 const BUNDLE: StoreBundle = {
   key: "b1",
@@ -31,11 +34,13 @@ const BUNDLE: StoreBundle = {
   name: "Kit",
   description: "d",
   contents: [
-    { itemId: "i1", name: "Hat", quantity: 1 },
-    { itemId: "i2", name: "Coat", quantity: 1 },
+    { itemId: "i1", name: "Hat", quantity: 1, image: null },
+    { itemId: "i2", name: "Coat", quantity: 1, image: null },
   ],
   sparks: 150,
   listSparks: 200,
+  saleEndsAt: null,
+  availableUntil: null,
 };
 const PERSONAL: BundlePrice = {
   playerId: "p",
@@ -120,6 +125,10 @@ const quote = (state: ItemQuote["state"], change: Partial<ItemQuote> = {}): Item
 const shopState = (change: Partial<ItemShopState>): ItemShopState => ({
   playerId: "p",
   balance: { amount: 100, revision: 1 },
+  saved: null,
+  purchase: null,
+  bundle: null,
+  problem: null,
   ...change,
 });
 

@@ -17,8 +17,12 @@ function opener(open: () => void) {
   };
 }
 
+/** What a card shows; an item the assistant picked may carry no more than its id, name and price. */
+export type CardItem = Pick<StoreItem, "itemId" | "name" | "sparks"> &
+  Partial<Pick<StoreItem, "description" | "image" | "offerId" | "listSparks" | "saleEndsAt">>;
+
 interface ItemCardProps {
-  item: StoreItem;
+  item: CardItem;
   owned: boolean;
   now: number;
   /** Without it the card offers no "Buy". */

@@ -39,7 +39,10 @@ export interface ShownPrice {
   readonly ends: number | null;
 }
 
-export function itemPrice(item: StoreItem, now: number): ShownPrice {
+export function itemPrice(
+  item: Pick<StoreItem, "sparks"> & Partial<Pick<StoreItem, "listSparks" | "saleEndsAt">>,
+  now: number,
+): ShownPrice {
   const regular = item.listSparks ?? null;
   if (regular === null || regular <= item.sparks) return { price: item.sparks, was: null, ends: null };
   const ends = activeEnd(item.saleEndsAt, now);
