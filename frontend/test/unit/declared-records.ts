@@ -13,15 +13,25 @@ const RECORD_FILES = readdirSync(NATIVE).filter((name) => name === "records.ts" 
 type Declared = ts.InterfaceDeclaration | ts.TypeNode;
 type Members = ts.NodeArray<ts.TypeElement>;
 
+// A domain's file names a generated record in the page's words (`export type { A as B }`); the
+// page's name wins over a generated record of the same name.
 function declarations(): Map<string, Declared> {
   const found = new Map<string, Declared>();
+  const renamed = new Map<string, string>();
   for (const file of RECORD_FILES) {
     const path = join(NATIVE, file);
     const source = ts.createSourceFile(path, readFileSync(path, "utf8"), ts.ScriptTarget.ES2022, true);
     for (const statement of source.statements) {
       if (ts.isInterfaceDeclaration(statement)) found.set(statement.name.text, statement);
       else if (ts.isTypeAliasDeclaration(statement)) found.set(statement.name.text, statement.type);
+      else if (ts.isExportDeclaration(statement) && statement.exportClause && ts.isNamedExports(statement.exportClause))
+        for (const element of statement.exportClause.elements)
+          if (element.propertyName) renamed.set(element.name.text, element.propertyName.text);
     }
+  }
+  for (const [name, original] of renamed) {
+    const declared = found.get(original);
+    if (declared) found.set(name, declared);
   }
   return found;
 }

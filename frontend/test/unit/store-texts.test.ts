@@ -14,7 +14,7 @@ import { availabilityText, priceBlockText, releaseDateText, type DeviceAbilities
 import { CATALOG } from "../fakes/fake-store";
 import { declaredRecordProblems } from "./declared-records";
 import frontPage from "../fixtures/store/front-page.json";
-import { game, usd } from "./store-support";
+import { game, NO_ART, usd } from "./store-support";
 
 describe("the fixture catalogue", () => {
   it("holds the game, catalogue page and front page records as declared", () => {
@@ -108,8 +108,8 @@ describe("availability texts", () => {
 describe("game predicates, slugs and art slots", () => {
   it("derives the predicates from the record", () => {
     expect(hasArt(game({ id: "a", artwork: "x" }))).toBe(true);
-    expect(hasArt(game({ id: "a", art: { keyArt: { path: "k", focusX: 0, focusY: 0 } } }))).toBe(true);
-    expect(hasArt(game({ id: "a", art: { capsuleTall: { path: "t", focusX: 0, focusY: 0 } } }))).toBe(false);
+    expect(hasArt(game({ id: "a", art: { ...NO_ART, keyArt: { path: "k", focusX: 0, focusY: 0 } } }))).toBe(true);
+    expect(hasArt(game({ id: "a", art: { ...NO_ART, capsuleTall: { path: "t", focusX: 0, focusY: 0 } } }))).toBe(false);
     expect(publishedTime(game({ id: "a", publishedAt: "not a date" }))).toBe(0);
     expect(isFree(game({ id: "a", accessModel: "free", price: usd(499, 499) }))).toBe(false);
     expect(playableHere(game({ id: "a", platforms: ["macos"], upcoming: true }), "macos")).toBe(false);
@@ -130,7 +130,7 @@ describe("game predicates, slugs and art slots", () => {
     const key = { path: "key", focusX: 10, focusY: 20 };
     const withKey = game({
       id: "a",
-      art: { keyArt: key, capsuleTall: { path: "tall", focusX: 0, focusY: 0 } },
+      art: { ...NO_ART, keyArt: key, capsuleTall: { path: "tall", focusX: 0, focusY: 0 } },
       artwork: "cover",
     });
     expect(slotArt(withKey, "wide")).toEqual(key);

@@ -15,6 +15,9 @@ export interface ModCard extends Game {
 
 export const MOD_ID_PREFIX = "mod:";
 
+/** A mod's picture is its `artwork`; it has no store art of its own. */
+const NO_ART = Object.freeze({ keyArt: null, capsuleTall: null, capsuleWide: null, icon: null });
+
 /** The slug a game id names when it names a mod ("mod:" + slug), else null. */
 export function modSlugOf(gameId: string): string | null {
   return gameId.startsWith(MOD_ID_PREFIX) ? gameId.slice(MOD_ID_PREFIX.length) : null;
@@ -36,6 +39,17 @@ export function modCard(mod: Mod): ModCard {
     price: null,
     artwork: mod.image,
     publishedAt: details?.latestRelease?.date ?? null,
+    languages: [],
+    minimumAge: null,
+    screenshots: [],
+    fullScreenshots: [],
+    art: NO_ART,
+    upcoming: false,
+    spinnable: false,
+    inDevelopment: false,
+    homeEligible: true,
+    earlyAccess: false,
+    releaseDate: null,
   };
 }
 
