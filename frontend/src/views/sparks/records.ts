@@ -1,84 +1,33 @@
-// The page's view of the wallet and game sale records that `desktop_sparks` and
-// `desktop_game_purchase` answer.
+// The wallet and game sale records that `desktop_sparks` and `desktop_game_purchase` answer, as the
+// page names them (generated from the native descriptions), and the page's rules over them.
 
-export interface SparksPack {
-  packId: string;
-  displayName: string;
-  sparksAmount: number;
-  currency: string;
-  fiatMinorAmount: number;
-}
+import type { SparksSnapshot } from "../../native/generated-records";
 
-export interface SparksCatalog {
-  sandbox: boolean;
-  canPurchaseSparks: boolean;
-  packs: SparksPack[];
-  purchaseBlockReason?: string | null;
-}
+export type {
+  SparksAction,
+  SparksSnapshot as SparksState,
+  GameSalesAction as GamePurchaseAction,
+  GameSalesSnapshot as GamePurchaseState,
+  GamePurchasePurchase as GamePurchaseRecord,
+  Pack as SparksPack,
+  SparksShopCatalog as SparksCatalog,
+  SparksShopReceipt as SparksReceipt,
+  SparksShopStatus as SparksOrderStatus,
+  Fulfillment as SparksFulfillment,
+} from "../../native/generated-records";
 
-export interface SparksReceipt {
-  receiptId: string;
-  commandId: string;
-  sparksAmount: number;
-  creditedAt: string;
-}
-
-export type SparksFulfillment = { state: "pending" } | { state: "credited"; receipt: SparksReceipt };
-
-export type SparksOrderStatus = "open" | "paid" | "expired" | "recovery_required";
-
-export interface SparksCheckout extends SparksPack {
-  orderId: string;
-  status: SparksOrderStatus;
-  checkoutSessionId?: string;
-  expiresAt: string;
-  checkoutUrl?: string;
-  fulfillment?: SparksFulfillment;
-  complete?: boolean;
-}
-
-export interface SparksState {
-  playerId: string;
-  balance: { amount: number; revision: number } | null;
-  catalog: SparksCatalog | null;
-  pending: SparksPack | null;
-  checkout: SparksCheckout | null;
-  problem: string | null;
-}
-
-export type SparksAction =
-  { kind: "read" } | { kind: "buy"; packId: string } | { kind: "resume" } | { kind: "cancel" } | { kind: "finish" };
-
-export interface GamePurchaseRecord {
-  purchaseId: string;
-  gameId: string;
-  state: "pending" | "paid" | "expired";
-  currency: string;
-  amountMinor: number;
-  checkoutUrl?: string;
-  checkoutExpiresAt?: string;
-}
-
-export interface GamePurchaseState {
-  playerId: string;
-  gameId: string;
-  purchase: GamePurchaseRecord | null;
-  pending: boolean;
-  owned: boolean;
-  problem: string | null;
-}
-
-export type GamePurchaseAction = { kind: "read" } | { kind: "buy" } | { kind: "resume" };
+/** A pack purchase under way: the pack and its order. */
+export type SparksCheckout = NonNullable<SparksSnapshot["checkout"]>;
 
 /** A pack purchase the player still has to acknowledge: its payment expired, or it was credited. */
-export function settled(state: SparksState | null): boolean {
+export function settled(state: SparksSnapshot | null): boolean {
   const checkout = state?.checkout;
   if (!state?.pending || !checkout?.complete) return false;
   return checkout.status === "expired" || (checkout.status === "paid" && checkout.fulfillment?.state === "credited");
 }
 
 /** "allowed", or why this account may not spend sparks. */
-export function spendingEligibility(state: SparksState | null): string {
+export function spendingEligibility(state: SparksSnapshot | null): string {
   const catalog = state?.catalog;
   if (catalog && !catalog.canPurchaseSparks && catalog.purchaseBlockReason) return catalog.purchaseBlockReason;
   return "allowed";
