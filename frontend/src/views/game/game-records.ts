@@ -1,77 +1,20 @@
-// The game page's records as the native side writes them: the game detail, comments pages and the
-// update history. Every optional member is written, absent ones as null.
+// The game page's records as the page names them: the game detail, comments pages and the update
+// history, generated from the native descriptions.
 
-import type { Game } from "../../native/store-records";
+import type { CommentsQuery as NativeCommentsQuery } from "../../native/generated-records";
 
-export interface Credits {
-  developer: string;
-  publisher: string | null;
-  franchise: string | null;
-}
+export type {
+  CommentSort,
+  Credits,
+  GameComment,
+  Plays,
+  Rating,
+  Trailer,
+  UpdateHistory,
+  Comments as CommentsPage,
+  Detail as GameDetail,
+  Update as GameUpdate,
+} from "../../native/generated-records";
 
-export interface Trailer {
-  url: string;
-  poster: string | null;
-}
-
-export interface Rating {
-  averageTenths: number;
-  votes: number;
-  observedAt: string | null;
-}
-
-export interface Plays {
-  total: number;
-  since: string | null;
-}
-
-export interface GameComment {
-  id: string;
-  author: string | null;
-  /** Null when the comment was removed. */
-  body: string | null;
-  score: number;
-  replyCount: number;
-  createdAt: string;
-  edited: boolean;
-}
-
-export interface CommentsPage {
-  total: number;
-  items: GameComment[];
-  nextCursor: string | null;
-}
-
-export type CommentSort = "new" | "top";
-
-export interface CommentsQuery {
-  sort: CommentSort;
-  cursor?: string | null;
-  parent?: string | null;
-}
-
-export interface GameUpdate {
-  id: string;
-  reason: string;
-  activatedAt: string;
-  title: string | null;
-  markdown: string | null;
-}
-
-export interface UpdateHistory {
-  items: GameUpdate[];
-  nextCursor: string | null;
-}
-
-export interface GameDetail {
-  game: Game;
-  webPlayable: boolean;
-  credits: Credits | null;
-  trailers: Trailer[];
-  likes: number | null;
-  updates: GameUpdate[];
-  comments: CommentsPage | null;
-  rating: Rating | null;
-  plays: Plays | null;
-  moreFrom: { name: string; games: string[] } | null;
-}
+/** A read of top-level comments leaves `parent` out, which the native reader takes as none. */
+export type CommentsQuery = Omit<NativeCommentsQuery, "parent"> & Partial<Pick<NativeCommentsQuery, "parent">>;
