@@ -5,76 +5,19 @@ import type { LibrarySnapshot } from "./library-records";
 
 export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
-export type AccountStatus =
-  | "signed_out"
-  | "restoring"
-  | "signing_in"
-  | "signed_in"
-  | "signing_out"
-  | "sign_out_failed"
-  | "error"
-  | "rate_limited";
-
-export interface Player {
-  userId: string;
-  name: string;
-  handle: string | null;
-}
-
-/** The sign-in and account problem codes: what the password commands fail with and the account carries. */
-export type SignInProblem =
-  | "unavailable"
-  | "invalid_response"
-  | "session_expired"
-  | "secure_storage"
-  | "keychain_locked"
-  | "cancelled"
-  | "timed_out"
-  | "identity_changed"
-  | "busy"
-  | "remote_sign_out"
-  | "remote_sign_out_everywhere"
-  | "account_closed"
-  | "account_deleted"
-  | "invalid_credentials"
-  | "email_not_confirmed"
-  | "weak_password"
-  | "invalid_email"
-  | "rate_limited"
-  | "email_taken"
-  | "captcha_failed"
-  | "email_sign_up_unavailable"
-  | "service_error"
-  | "app_update_required";
-
-export interface Account {
-  revision: number;
-  status: AccountStatus;
-  player: Player | null;
-  problem: SignInProblem | null;
-  deleteAfter?: string;
-}
+export type {
+  AuthAccount as Account,
+  AuthAuthSignUp as SignUpOutcome,
+  AuthOnboardingAgeBand as AgeBand,
+  AuthOnboardingProfile as OnboardingProfile,
+  AuthOnboardingSnapshot as OnboardingSnapshot,
+  AuthPlayer as Player,
+  AuthProblem as SignInProblem,
+  AuthStatus as AccountStatus,
+} from "./generated-records";
+import type { AuthAccount as Account } from "./generated-records";
 
 export type SignInProvider = "apple" | "google";
-
-/** The reply of `desktop_sign_up`. */
-export type SignUpOutcome = "confirm_email" | "signed_in";
-
-export type AgeBand = "child" | "teen" | "adult";
-
-export interface OnboardingProfile {
-  handle: string | null;
-  displayName: string;
-  version: number;
-  needsProfileSetup: boolean;
-}
-
-/** The reply of `desktop_onboarding`: one player's onboarding state. */
-export interface OnboardingSnapshot {
-  userId: string;
-  profile: OnboardingProfile;
-  ageBand: AgeBand | null;
-}
 
 /** The `action` of `desktop_onboarding`, tagged by "kind". */
 export type OnboardingAction =
@@ -83,17 +26,7 @@ export type OnboardingAction =
   | { kind: "setup_profile"; handle: string; displayName: string; expectedVersion: number }
   | { kind: "update_profile"; displayName: string; expectedVersion: number };
 
-export type OnboardingProblem =
-  | "sign_in_required"
-  | "unavailable"
-  | "invalid_response"
-  | "invalid_request"
-  | "handle_taken"
-  | "handle_locked"
-  | "version_conflict"
-  | "age_declaration_locked"
-  | "forbidden"
-  | "busy";
+export type { AuthOnboardingProblem as OnboardingProblem } from "./generated-records";
 
 export type {
   AcquisitionProblem,
@@ -149,13 +82,7 @@ export type Connection =
   | { state: "disconnected" };
 
 /** The payment view session pushed with "desktop-checkout". */
-export interface CheckoutView {
-  id: number;
-  playerId: string;
-  accountRevision: number;
-  orderId: string;
-  browserRequired: boolean;
-}
+export type { View as CheckoutView } from "./generated-records";
 
 export interface UpdateAvailable {
   [member: string]: Json;

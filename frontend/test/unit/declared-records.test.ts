@@ -8,13 +8,13 @@ describe("a value held against a record records.ts declares", () => {
     {
       why: "a record as declared holds",
       name: "Player",
-      value: { userId: "p", name: "P", handle: null },
+      value: { userId: "p", name: "P", handle: "p" },
       problems: [],
     },
     {
       why: "a renamed member is missing and undeclared",
       name: "Player",
-      value: { userId: "p", displayName: "P", handle: null },
+      value: { userId: "p", displayName: "P", handle: "p" },
       problems: ["Player lacks `name`", "Player has `displayName`, which records.ts does not declare"],
     },
     {
