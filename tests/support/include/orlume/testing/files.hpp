@@ -13,10 +13,15 @@
 
 namespace orlume::testing {
 
-// The file's bytes; empty when it cannot be read.
+// The file's bytes; empty when it cannot be read. A read can fail after the open succeeded (a
+// /proc file of a process that ended in between), which the stream reports by throwing.
 inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream input(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(input), {});
+  try {
+    return std::string(std::istreambuf_iterator<char>(input), {});
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
 }
 
 // The file's lines (a request log, a program's output file); none when it cannot be read.
