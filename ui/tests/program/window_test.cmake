@@ -10,7 +10,10 @@ function(orlume_ui_window_test name timeout script)
   add_test(NAME "${name}"
            COMMAND ${orlume_ui_session} ${ORLUME_XVFB_RUN} -a -s "-screen 0 1600x1000x24" bash
                    ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:Orlume> ${ARGN})
-  set_tests_properties("${name}" PROPERTIES LABELS "xvfb" TIMEOUT ${timeout} ENVIRONMENT "${orlume_ui_xvfb_env}")
+  # The program, its web processes, the daemon and the X server keep about two cores busy: counted
+  # so, a parallel run starts fewer of them at once and none starves past its time limit.
+  set_tests_properties("${name}" PROPERTIES LABELS "xvfb" TIMEOUT ${timeout} ENVIRONMENT "${orlume_ui_xvfb_env}"
+                                            PROCESSORS 2)
 endfunction()
 
 # orlume_ui_website_test(NAME SCRIPT [ARGS...]): a window test against the stand-in website, in a demo
