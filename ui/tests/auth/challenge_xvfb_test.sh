@@ -33,6 +33,7 @@ answered() { [ "$(page_eval window.__signIn)" = "\"$1\"" ]; }
 start_window_manager
 start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
+check 'eventually 60 page_has "Account menu*"' "the page is connected with the demo player signed in"
 
 # A sign-in completes through the window: the website's page delivers a token and the window goes.
 page_eval "window.__signedOut = undefined, __ORLUME__.invoke('desktop_sign_out', {}).then(() => { window.__signedOut = true; }), true" >/dev/null
