@@ -30,16 +30,20 @@ page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
 connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
 
 # The button finder runs in the page: a name matches the aria-label or the trimmed text, or begins
-# them when it ends in "*"; the scope is the first element matching WITHIN whose text holds HAVING.
+# them when it ends in "*"; it looks in every element matching WITHIN whose text holds HAVING, in
+# order (a closed dialog earlier in the page holds no button a player can press).
 button_script() {
   local args
   args=$(node -e 'console.log(JSON.stringify(process.argv.slice(1)))' "$1" "${2:-body}" "${3:-}")
   echo "(([name, within, having]) => {
-    const scope = [...document.querySelectorAll(within)].find((e) => e.textContent.includes(having));
-    if (!scope) return null;
     const named = (text) => name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name;
-    return [...scope.querySelectorAll('button')].find((b) => !b.disabled && b.offsetParent !== null &&
-      (named(b.getAttribute('aria-label') || '') || named(b.textContent.trim()))) || null; })($args)"
+    const scopes = [...document.querySelectorAll(within)].filter((e) => e.textContent.includes(having));
+    for (const scope of scopes) {
+      const button = [...scope.querySelectorAll('button')].find((b) => !b.disabled && b.offsetParent !== null &&
+        (named(b.getAttribute('aria-label') || '') || named(b.textContent.trim())));
+      if (button) return button;
+    }
+    return null; })($args)"
 }
 page_has() { [ "$(page_eval "$(button_script "$@") !== null")" = true ]; }
 page_click() { [ "$(page_eval "(() => { const b = $(button_script "$@"); if (!b) return false; b.click(); return true; })()")" = true ]; }
