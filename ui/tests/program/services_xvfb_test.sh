@@ -8,6 +8,7 @@
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/website_args.sh"
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
+source "$(dirname "$(realpath "$0")")/process_checks.sh"
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 
@@ -21,7 +22,8 @@ check 'eventually 60 reached "^/desktop/production/latest.json$"' "the update ch
 # The sender posts its first batch once its idle wait of 30 s has passed.
 check 'eventually 120 reached "^/batch/ {\"api_key\":\"phc_.*\"event\":\"app_opened\""' \
   "an analytics batch with the start's app_opened event reaches the stand-in"
-web=$(pgrep -P "${pids[-1]}" -f WebKitWebProcess | head -1)
+# The web process runs below the sandbox's launcher, not as the program's own child.
+web=$(web_processes_of "${pids[-1]}" | head -1)
 check '[ -n "$web" ]' "the main page runs in a web content process of its own"
 [ -n "$web" ] && kill -9 "$web"
 check 'eventually 60 reached "^/api/2/envelope/ .*web view process failed"' \
