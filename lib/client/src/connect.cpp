@@ -13,6 +13,7 @@
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/async/errors.hpp"
 #include "orlume/endpoint/name.hpp"
+#include "orlume/endpoint/owner.hpp"
 #include "orlume/endpoint/validate.hpp"
 #include "time_limit.hpp"
 
@@ -84,7 +85,8 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
   struct stat status {};
   if (::lstat(socket_path.c_str(), &status) != 0) return fail(IoError::from_errno(errno));
   // A symbolic link fails here whatever it points at.
-  if (!S_ISSOCK(status.st_mode) || (status.st_mode & 0077) != 0 || status.st_uid != ::geteuid()) {
+  if (!S_ISSOCK(status.st_mode) || (status.st_mode & 0077) != 0 ||
+      status.st_uid != endpoint::effective_user()) {
     return fail(io_error(IoErrorKind::PermissionDenied, std::string(ENDPOINT_NOT_PRIVATE)));
   }
   return {};

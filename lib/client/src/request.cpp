@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "frame_reader.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/protocol/limits.hpp"
 #include "time_limit.hpp"
@@ -29,8 +30,9 @@ std::chrono::seconds deadline(const protocol::Command& command) {
 }
 
 awaitable<IoResult<protocol::Response>> read_response(Stream& stream) {
+  FrameReader reader(stream);
   auto response =
-      co_await protocol::read_frame_bounded<protocol::Response>(stream, protocol::MAX_RESPONSE_FRAME);
+      co_await protocol::read_frame_bounded<protocol::Response>(reader, protocol::MAX_RESPONSE_FRAME);
   if (!response) co_return response;
   if (protocol::version_of(*response) != protocol::VERSION) {
     co_return fail(io_error(IoErrorKind::InvalidData, std::string(protocol::VERSION_INCOMPATIBLE)));

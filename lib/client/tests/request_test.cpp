@@ -64,6 +64,23 @@ TEST_F(Request, SendsABodyOfExactlyTheKindsLimitAndNothingOfALargerOne) {
   EXPECT_EQ(peer.seen(1).stray_bytes, 0u) << "no byte reached the socket";
 }
 
+// Far larger than a socket takes at once: the rest follows as the daemon reads.
+TEST_F(Request, SendsAnImageUploadLargerThanTheSocketTakesAtOnceWhole) {
+  testing::Peer peer(io, directory);
+  peer.serve({testing::replying(frame(testing::rejected_reply()))});
+  const auto upload = [] {
+    return protocol::Command{protocol::command::IdeaBoard{
+        .player_id = "p-1",
+        .action = auth::ideas::Image{.content_type = "image/png", .data = std::string(3 << 20, 'A')}}};
+  };
+  const auto expected = protocol::BodyWriter<protocol::Request>::write(protocol::make_request(upload()));
+  ASSERT_TRUE(expected.has_value());
+  auto reply = request_now(upload());
+  ASSERT_TRUE(reply.has_value()) << describe(reply.error());
+  EXPECT_TRUE(std::holds_alternative<protocol::response::Rejected>(*reply));
+  EXPECT_EQ(peer.seen(0).request, *expected);
+}
+
 TEST_F(Request, GivesUpOnASilentPeerWhenTheKindsDeadlinePasses) {
   testing::Peer peer(io, directory);
   peer.serve({testing::silent()});
