@@ -95,9 +95,9 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
 awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limit,
                                          const std::filesystem::path& directory) {
   if (auto valid = endpoint::validate_directory(directory); !valid) co_return fail(std::move(valid).error());
-  if (auto file = check_socket_file(endpoint::socket_path(directory)); !file)
-    co_return fail(std::move(file).error());
-  auto address = endpoint::name(directory);
+  const std::filesystem::path socket_path = endpoint::socket_path(directory);
+  if (auto file = check_socket_file(socket_path); !file) co_return fail(std::move(file).error());
+  auto address = endpoint::address(socket_path);
   if (!address) co_return fail(std::move(address).error());
   if (auto opened = open_stream(stream); !opened) co_return opened;
   limit.watch(stream);
@@ -112,8 +112,7 @@ awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limi
 }
 
 awaitable<IoResult<Stream>> connect(std::filesystem::path directory) {
-  auto connecting = detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
-  co_return co_await std::move(connecting);
+  return detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
 }
 
 }  // namespace orlume::client

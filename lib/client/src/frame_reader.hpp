@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 #include "orlume/client/stream.hpp"
 
@@ -29,11 +28,11 @@ class FrameReader {
 
   // The token is that of the stream's own async_read_some; the result is the same pair.
   template <typename Token>
-  boost::asio::awaitable<ReadResult> async_read_some(boost::asio::mutable_buffer buffer, Token&& token) {
+  boost::asio::awaitable<ReadResult> async_read_some(boost::asio::mutable_buffer buffer, Token token) {
     if (bytes_flowing_) {
       if (auto at_once = read_at_once(buffer)) co_return *at_once;
     }
-    auto [code, taken] = co_await stream_.async_read_some(buffer, std::forward<Token>(token));
+    auto [code, taken] = co_await stream_.async_read_some(buffer, token);
     bytes_flowing_ = taken > 0;
     co_return ReadResult{code, taken};
   }

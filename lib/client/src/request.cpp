@@ -47,8 +47,7 @@ awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory,
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command,
                                                 std::chrono::steady_clock::duration limit) {
-  auto exchanging = detail::within(limit, &exchange, std::move(directory), std::move(command));
-  co_return co_await std::move(exchanging);
+  return detail::within(limit, &exchange, std::move(directory), std::move(command));
 }
 
 }  // namespace orlume::client

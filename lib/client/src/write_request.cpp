@@ -44,20 +44,18 @@ Result<std::size_t, boost::system::error_code> write_at_once(Stream& stream, con
   }
 }
 
-}  // namespace
-
-boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, const RequestFrame& frame) {
-  // Written at once, the request needs no turn of the event loop; the rest, if any, as room frees.
-  const auto taken = write_at_once(stream, frame);
-  if (!taken) co_return fail(async::to_io_error(taken.error()));
-  const std::size_t from_header = std::min(*taken, frame.header().size());
+// What the socket did not take at once, written as room frees.
+boost::asio::awaitable<IoResult<void>> write_rest(Stream& stream, const RequestFrame& frame,
+                                                  std::size_t taken) {
+  const std::size_t from_header = std::min(taken, frame.header().size());
   const std::array rest{boost::asio::buffer(frame.header()) + from_header,
-                        boost::asio::buffer(frame.body()) + (*taken - from_header)};
-  if (boost::asio::buffer_size(rest) == 0) co_return IoResult<void>{};
+                        boost::asio::buffer(frame.body()) + (taken - from_header)};
   auto [code, written] = co_await boost::asio::async_write(stream, rest, async::use_tuple);
   if (code) co_return fail(async::to_io_error(code));
   co_return IoResult<void>{};
 }
+
+}  // namespace
 
 boost::asio::awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
                                                          const std::filesystem::path& directory,
@@ -66,7 +64,11 @@ boost::asio::awaitable<IoResult<void>> connect_and_write(Stream& stream, detail:
   auto connecting = connect_stream(stream, limit, directory);
   if (auto connected = co_await std::move(connecting); !connected) co_return connected;
   if (!frame) co_return fail(frame.error());
-  co_return co_await write_frame(stream, *frame);
+  // Written at once, the request needs no turn of the event loop.
+  const auto taken = write_at_once(stream, *frame);
+  if (!taken) co_return fail(async::to_io_error(taken.error()));
+  if (*taken == frame->size()) co_return IoResult<void>{};
+  co_return co_await write_rest(stream, *frame, *taken);
 }
 
 }  // namespace orlume::client
