@@ -364,8 +364,9 @@ describe("the games index", () => {
     await search.fill("a");
     await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 24);
     await scrollGrid(page, 72);
+    await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
+    await page.waitForFunction(() => window.scrollY === 0);
     await page.evaluate(() => {
-      window.scrollTo(0, 0);
       const cards = () => document.querySelectorAll(".game-grid .game-card").length;
       window.mostCards = 0;
       new MutationObserver(() => (window.mostCards = Math.max(window.mostCards, cards()))).observe(
