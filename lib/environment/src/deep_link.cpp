@@ -16,7 +16,8 @@ bool has_only_host_and_path(const url::Url& url) {
 // The raw host and the raw text after it must be the parsed host and path byte for byte: a link that
 // the parser would encode, replace, resolve or clean is refused whole (a byte that is not UTF-8 in
 // the host, say, would come back as three encoded replacement characters).
-bool in_normal_form(std::string_view text, std::string_view host, const std::optional<std::string>& link_path) {
+bool in_normal_form(std::string_view text, std::string_view host,
+                    const std::optional<std::string>& link_path) {
   const auto authority_start = text.find("://");
   if (authority_start == text.npos) return false;
   const auto rest = text.substr(authority_start + 3);
