@@ -49,7 +49,9 @@ step() {  # step NAME FUNCTION
 # ---- the steps ----
 # The demo world's social moments come in the first minute after the page first watches (a message,
 # a party invitation, a microphone prompt, a friend's chat brought forward): the tour lets them play
-# out, answering the prompt as a player would, so none lands in the middle of a later step.
+# out, answering the prompt as a player would, so none lands in the middle of a later step. The last
+# one, at 70 seconds, a game's sheet for inviting friends, waits for an onboarded player: the tour
+# meets it right after onboarding.
 launched() {
   need 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded" || return
   need 'eventually 60 page_text_has .gate-title "When were you born?"' "the onboarding screen stands in for the pages" || return
@@ -103,10 +105,16 @@ onboarding() {
 
 home() {
   need 'eventually 10 page_click Continue main' "the player continues" || return
-  need 'eventually 30 page_text_has main "Featured and recommended"' "the onboarded player's pages show the store's home" || return
+  need 'eventually 60 page_has Cancel dialog "Invite friends"' \
+    "the demo world's sheet for inviting friends opens over the party page" || return
+  need 'page_click Cancel dialog "Invite friends" && eventually 10 no_open_dialog' "the player closes it" || return
+  need 'page_click "Orlume Games home" && eventually 30 page_text_has main "Featured and recommended"' \
+    "the onboarded player's pages show the store's home" || return
   need '[ "$(page_text .gate-title)" = null ]' "the onboarding screen has gone" || return
   need 'asked "\"kind\":\"setup_profile\"" && asked "\"handle\":\"tourist\""' "the daemon received the profile"
 }
+
+no_open_dialog() { [ "$(page_eval 'document.querySelector("dialog[open]") === null')" = true ]; }
 
 games_index() {
   need 'page_click Games nav.main-nav && eventually 30 on_page discover' "the player opens the games index" || return
