@@ -71,7 +71,7 @@ function member(m, names) {
   return `  ${key(m.key)}${leftOut ? "?" : ""}: ${expression(type, names)};`;
 }
 
-function definition(cpp, shape, names) {
+function definition(cpp, shape, names, types) {
   const name = names.get(cpp);
   const head = `/** ${cpp} */`;
   if ("record" in shape) {
@@ -89,7 +89,10 @@ function definition(cpp, shape, names) {
     const body = type === null ? null : expression(type, names);
     if (shape.tag !== null) {
       const tagged = `{ ${key(shape.tag)}: ${JSON.stringify(kind)} }`;
-      return body === null ? tagged : `(${tagged} & ${body})`;
+      // A kind whose record has no members is its tag alone: `Record<string, never>` beside the
+      // tag would forbid the tag itself, and no value would be of the kind.
+      const empty = type?.ref !== undefined && types[type.ref]?.members?.length === 0;
+      return body === null || empty ? tagged : `(${tagged} & ${body})`;
     }
     return body === null ? JSON.stringify(kind) : `{ ${key(kind)}: ${body} }`;
   });
@@ -106,7 +109,8 @@ function render(shapes) {
     "",
     "export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };",
   ];
-  for (const [cpp, shape] of Object.entries(shapes.types)) lines.push("", ...definition(cpp, shape, names));
+  for (const [cpp, shape] of Object.entries(shapes.types))
+    lines.push("", ...definition(cpp, shape, names, shapes.types));
   lines.push("", "/** What each command answers when it succeeds. */", "export interface CommandReplies {");
   for (const { command, type } of [...shapes.replies].sort((a, b) => a.command.localeCompare(b.command))) {
     lines.push(`  ${command}: ${expression(type, names)};`);

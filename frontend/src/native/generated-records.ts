@@ -75,11 +75,11 @@ export type CommandMod = {
 
 /** mods::Action */
 export type ModsAction =
-  | ({ kind: "status" } & ActionStatus)
-  | ({ kind: "check" } & ActionCheck)
-  | ({ kind: "install" } & ActionInstall)
-  | ({ kind: "play" } & Play)
-  | ({ kind: "remove" } & Remove)
+  | { kind: "status" }
+  | { kind: "check" }
+  | { kind: "install" }
+  | { kind: "play" }
+  | { kind: "remove" }
   | ({ kind: "install_prerequisite" } & InstallPrerequisite);
 
 /** mods::action::Status */
@@ -282,7 +282,7 @@ export type CommandOnboarding = {
 
 /** std::variant<orlume::auth::onboarding::Read, orlume::auth::onboarding::SaveBirthday, orlume::auth::onboarding::SetupProfile, orlume::auth::onboarding::UpdateProfile> */
 export type AuthOnboardingAction =
-  | ({ kind: "read" } & AuthOnboardingRead)
+  | { kind: "read" }
   | ({ kind: "save_birthday" } & AuthOnboardingSaveBirthday)
   | ({ kind: "setup_profile" } & AuthOnboardingSetupProfile)
   | ({ kind: "update_profile" } & AuthOnboardingUpdateProfile);
@@ -1586,7 +1586,7 @@ export type SparksShopStatus =
 
 /** std::variant<orlume::sparks_shop::Pending, orlume::sparks_shop::Credited> */
 export type Fulfillment =
-  | ({ state: "pending" } & Pending)
+  | { state: "pending" }
   | ({ state: "credited" } & Credited);
 
 /** sparks_shop::Pending */
@@ -3487,7 +3487,7 @@ export type GameCheckoutRejected = {
 
 /** std::variant<orlume::environment::PasswordReset::EmailedLink, orlume::environment::PasswordReset::Website> */
 export type PasswordReset =
-  | ({ kind: "emailed_link" } & EmailedLink)
+  | { kind: "emailed_link" }
   | ({ kind: "website" } & Website);
 
 /** environment::PasswordReset::EmailedLink */

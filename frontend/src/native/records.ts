@@ -15,18 +15,15 @@ export type {
   AuthProblem as SignInProblem,
   AuthStatus as AccountStatus,
 } from "./generated-records";
-import type { AuthAccount as Account } from "./generated-records";
+import type { AuthAccount as Account, PasswordReset } from "./generated-records";
 
 export type SignInProvider = "apple" | "google";
 
-/** The `action` of `desktop_onboarding`, tagged by "kind". */
-export type OnboardingAction =
-  | { kind: "read" }
-  | { kind: "save_birthday"; birthday: string }
-  | { kind: "setup_profile"; handle: string; displayName: string; expectedVersion: number }
-  | { kind: "update_profile"; displayName: string; expectedVersion: number };
-
-export type { AuthOnboardingProblem as OnboardingProblem } from "./generated-records";
+export type {
+  AuthOnboardingAction as OnboardingAction,
+  AuthOnboardingProblem as OnboardingProblem,
+  PasswordReset,
+} from "./generated-records";
 
 export type {
   AcquisitionProblem,
@@ -67,8 +64,6 @@ export interface WebGames {
   accountRevision: number;
   games: WebGame[];
 }
-
-export type PasswordReset = { kind: "emailed_link" } | { kind: "website"; url: string };
 
 /** One message of the status channel of `desktop_connect`, tagged by "state". */
 export type Connection =

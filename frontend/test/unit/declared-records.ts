@@ -11,7 +11,7 @@ const NATIVE = join(import.meta.dirname, "..", "..", "src", "native");
 const RECORD_FILES = readdirSync(NATIVE).filter((name) => name === "records.ts" || name.endsWith("-records.ts"));
 
 type Declared = ts.InterfaceDeclaration | ts.TypeNode;
-type Members = ts.NodeArray<ts.TypeElement>;
+type Members = readonly ts.TypeElement[];
 
 // A domain's file names a generated record in the page's words (`export type { A as B }`); the
 // page's name wins over a generated record of the same name.
@@ -73,12 +73,21 @@ function literalValue(literal: ts.LiteralTypeNode): unknown {
   return JSON.parse(literal.literal.getText());
 }
 
-// The members of an object alternative of a union, written in place or named.
+// The members of an object type, written in place, named, or the parts of an intersection together
+// (a generated tagged alternative is `({ kind: "x" } & X)`).
 function objectMembers(type: ts.TypeNode): Members | undefined {
+  if (ts.isParenthesizedTypeNode(type)) return objectMembers(type.type);
   if (ts.isTypeLiteralNode(type)) return type.members;
+  if (ts.isIntersectionTypeNode(type)) {
+    const parts = type.types.filter((part) => !isRecordReference(part)).map(objectMembers);
+    return parts.every((part) => part !== undefined) ? parts.flat() : undefined;
+  }
   const declared = ts.isTypeReferenceNode(type) ? DECLARED.get(type.typeName.getText()) : undefined;
-  return declared && ts.isInterfaceDeclaration(declared) ? declared.members : undefined;
+  if (!declared) return undefined;
+  return ts.isInterfaceDeclaration(declared) ? declared.members : objectMembers(declared);
 }
+
+const isRecordReference = (type: ts.TypeNode) => ts.isTypeReferenceNode(type) && type.typeName.getText() === "Record";
 
 // The tag of an object alternative: its first member whose type is one text.
 function tagOf(members: Members): { name: string; value: unknown } | undefined {
@@ -132,12 +141,24 @@ function unionProblems(value: unknown, union: ts.UnionTypeNode, path: string): s
   return closest ?? [];
 }
 
-/** Each part holds; a `Record<…>` part lets the others' objects carry members they do not declare. */
+/**
+ * The objects' members together hold, so a member one part declares is no stranger to another; a
+ * `Record<…>` part lets the object carry members no part declares. Parts that are not objects hold
+ * each on their own.
+ */
 function intersectionProblems(value: unknown, intersection: ts.IntersectionTypeNode, path: string): string[] {
-  const open = intersection.types.some((part) => ts.isTypeReferenceNode(part) && part.typeName.getText() === "Record");
-  return intersection.types.flatMap((part) =>
-    ts.isTypeLiteralNode(part) ? membersProblems(value, part.members, path, open) : typeProblems(value, part, path),
-  );
+  const open = intersection.types.some(isRecordReference);
+  const members: ts.TypeElement[] = [];
+  const others: ts.TypeNode[] = [];
+  for (const part of intersection.types.filter((type) => !isRecordReference(type))) {
+    const own = objectMembers(part);
+    if (own) members.push(...own);
+    else others.push(part);
+  }
+  return [
+    ...(members.length > 0 || open ? membersProblems(value, members, path, open) : []),
+    ...others.flatMap((part) => typeProblems(value, part, path)),
+  ];
 }
 
 const KEYWORDS: Partial<Record<ts.SyntaxKind, string>> = {
