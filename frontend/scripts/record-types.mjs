@@ -1,6 +1,7 @@
 // Writes the page's types of the native records, src/native/generated-records.ts, from the line
-// `orlume-probe shapes` prints (every registered record and every command's reply, walked from the
-// record descriptions); with --check, compares instead and fails with the difference.
+// `orlume-probe shapes` prints (every registered record, every command's reply, every event's
+// payload and every command channel's message, walked from the record descriptions); with --check,
+// compares instead and fails with the difference.
 //
 //   node scripts/record-types.mjs [--check] PATH/TO/orlume-probe
 //
@@ -114,6 +115,18 @@ function render(shapes) {
   lines.push("", "/** What each command answers when it succeeds. */", "export interface CommandReplies {");
   for (const { command, type } of [...shapes.replies].sort((a, b) => a.command.localeCompare(b.command))) {
     lines.push(`  ${command}: ${expression(type, names)};`);
+  }
+  lines.push("}", "", "/** What each event the program emits to the page carries. */", "export interface Events {");
+  for (const { event, type } of [...shapes.events].sort((a, b) => a.event.localeCompare(b.event))) {
+    lines.push(`  ${key(event)}: ${expression(type, names)};`);
+  }
+  lines.push("}", "", "/** What a command's channel argument hears, by command and argument key. */");
+  lines.push("export interface ChannelMessages {");
+  for (const command of [...new Set(shapes.channels.map((channel) => channel.command))].sort()) {
+    const heard = shapes.channels
+      .filter((channel) => channel.command === command)
+      .map((channel) => `${key(channel.key)}: ${expression(channel.type, names)}`);
+    lines.push(`  ${command}: { ${heard.join("; ")} };`);
   }
   lines.push(
     "}",

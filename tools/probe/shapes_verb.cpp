@@ -1,16 +1,21 @@
-// `shapes`: every registered record's shape and every command's reply, one JSON line, walked from
-// the record descriptions. The page's reply types are generated from this line.
+// `shapes`: every registered record's shape, every command's reply, every event's payload and every
+// command channel's message, one JSON line, walked from the record descriptions. The page's types
+// of what the program sends it are generated from this line.
 //
 //   {"records": [{"name": "catalog::GameDetail", "type": {"ref": ...}}, ...],
 //    "replies": [{"command": "desktop_game_detail", "type": ...}, ...],
+//    "events": [{"event": "desktop-update", "type": ...}, ...],
+//    "channels": [{"command": "desktop_connect", "key": "onStatus", "type": ...}, ...],
 //    "types": {"catalog::GameDetail": {"record": ...}, ...}}
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "orlume/core/json/shape.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "record_modules.hpp"
 #include "verbs.hpp"
 
@@ -23,6 +28,28 @@ json::Value pair(std::string_view first_key, std::string_view first, json::Value
   out.push_back(json::Member{std::string(first_key), json::Value::string(std::string(first))});
   out.push_back(json::Member{"type", std::move(type)});
   return json::Value::object(std::move(out));
+}
+
+// A channel row's command and key as the command table has them; an error text otherwise.
+std::string channel_fault(const native::ChannelRow& row) {
+  const native::Command* command = native::find_command(native::commands(), row.command);
+  if (command == nullptr) return "the channel of " + std::string(row.command) + " names no command";
+  if (std::ranges::find(command->page_keys, row.key) == command->page_keys.end())
+    return "the channel " + std::string(row.key) + " is no argument of " + std::string(row.command);
+  return {};
+}
+
+json::Value channels(json::Shapes& shapes, std::string& fault) {
+  json::Array out;
+  for (const native::ChannelRow& row : native::channels()) {
+    if (fault.empty()) fault = channel_fault(row);
+    json::Object entry;
+    entry.push_back(json::Member{"command", json::Value::string(std::string(row.command))});
+    entry.push_back(json::Member{"key", json::Value::string(std::string(row.key))});
+    entry.push_back(json::Member{"type", row.shape(shapes)});
+    out.push_back(json::Value::object(std::move(entry)));
+  }
+  return json::Value::array(std::move(out));
 }
 
 }  // namespace
@@ -38,9 +65,20 @@ int shapes_verb(std::span<const std::string_view> args) {
   for (const native::Command& command : native::commands()) {
     replies.push_back(pair("command", command.name, command.reply_shape(shapes)));
   }
+  json::Array events;
+  for (const native::EventRow& row : native::events())
+    events.push_back(pair("event", row.name, row.shape(shapes)));
+  std::string fault;
+  json::Value messages = channels(shapes, fault);
+  if (!fault.empty()) {
+    std::cerr << "orlume-probe: " << fault << '\n';
+    return 1;
+  }
   json::Object out;
   out.push_back(json::Member{"records", json::Value::array(std::move(records))});
   out.push_back(json::Member{"replies", json::Value::array(std::move(replies))});
+  out.push_back(json::Member{"events", json::Value::array(std::move(events))});
+  out.push_back(json::Member{"channels", std::move(messages)});
   out.push_back(json::Member{"types", shapes.definitions()});
   auto text = json::write(json::Value::object(std::move(out)));
   if (!text) {

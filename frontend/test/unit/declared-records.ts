@@ -13,13 +13,18 @@ const RECORD_FILES = readdirSync(NATIVE).filter((name) => name === "records.ts" 
 type Declared = ts.InterfaceDeclaration | ts.TypeNode;
 type Members = readonly ts.TypeElement[];
 
-// A domain's file names a generated record in the page's words (`export type { A as B }`); the
-// page's name wins over a generated record of the same name.
-function declarations(): Map<string, Declared> {
-  const found = new Map<string, Declared>();
+const GENERATED_FILE = "generated-records.ts";
+
+// A domain's file names a generated record in the page's words (`export type { A as B }`). The
+// page's names and the generated ones are two scopes, as they are to `tsc`: a name asked for or
+// written in a page file is the page's first, one written in the generated file is the generated one.
+function declarations(): { page: Map<string, Declared>; generated: Map<string, Declared> } {
+  const page = new Map<string, Declared>();
+  const generated = new Map<string, Declared>();
   const renamed = new Map<string, string>();
   for (const file of RECORD_FILES) {
     const path = join(NATIVE, file);
+    const found = file === GENERATED_FILE ? generated : page;
     const source = ts.createSourceFile(path, readFileSync(path, "utf8"), ts.ScriptTarget.ES2022, true);
     for (const statement of source.statements) {
       if (ts.isInterfaceDeclaration(statement)) found.set(statement.name.text, statement);
@@ -30,13 +35,19 @@ function declarations(): Map<string, Declared> {
     }
   }
   for (const [name, original] of renamed) {
-    const declared = found.get(original);
-    if (declared) found.set(name, declared);
+    const declared = page.get(original) ?? generated.get(original);
+    if (declared) page.set(name, declared);
   }
-  return found;
+  return { page, generated };
 }
 
 const DECLARED = declarations();
+
+/** What `name` means where `at` is written (the page's files when `at` is absent). */
+function lookUp(name: string, at?: ts.Node): Declared | undefined {
+  const inGenerated = at?.getSourceFile().fileName.endsWith(GENERATED_FILE) ?? false;
+  return inGenerated ? DECLARED.generated.get(name) : (DECLARED.page.get(name) ?? DECLARED.generated.get(name));
+}
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
@@ -82,7 +93,7 @@ function objectMembers(type: ts.TypeNode): Members | undefined {
     const parts = type.types.filter((part) => !isRecordReference(part)).map(objectMembers);
     return parts.every((part) => part !== undefined) ? parts.flat() : undefined;
   }
-  const declared = ts.isTypeReferenceNode(type) ? DECLARED.get(type.typeName.getText()) : undefined;
+  const declared = ts.isTypeReferenceNode(type) ? lookUp(type.typeName.getText(), type) : undefined;
   if (!declared) return undefined;
   return ts.isInterfaceDeclaration(declared) ? declared.members : objectMembers(declared);
 }
@@ -182,7 +193,7 @@ function typeProblems(value: unknown, type: ts.TypeNode, path: string): string[]
   if (keyword) return typeof value === keyword ? [] : [`${path} is ${show(value)}, not a ${keyword}`];
   if (ts.isTypeReferenceNode(type)) {
     // A name records.ts declares is followed; the language's own types (Record<…>) hold anything.
-    const declared = DECLARED.get(type.typeName.getText());
+    const declared = lookUp(type.typeName.getText(), type);
     return declared ? declaredProblems(value, declared, path) : [];
   }
   return []; // unknown, any
@@ -196,6 +207,6 @@ function declaredProblems(value: unknown, declared: Declared, path: string): str
 
 /** Why `value` is not a `name` as records.ts declares it; empty when it is. */
 export function declaredRecordProblems(value: unknown, name: string, path = name): string[] {
-  const declared = DECLARED.get(name);
+  const declared = lookUp(name);
   return declared ? declaredProblems(value, declared, path) : [`records.ts declares no ${name}`];
 }
