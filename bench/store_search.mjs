@@ -1,5 +1,5 @@
 // The games index's search over a catalogue of 2,000 games, per keystroke: the listing's own work
-// (filter and sort, the chips offered, the index made anew when a search starts or ends) in Node, and
+// (filter and sort over an index made once per list of games) in Node, and
 // the whole keystroke in Chromium on the fake bridge (the page's render and layout until the grid
 // stands), each beside one 60 Hz frame: the median, the 95th percentile and the slowest keystroke.
 //   node bench/store_search.mjs            (after `npm run build` in frontend/)
@@ -27,8 +27,8 @@ async function bundled(entry) {
   return import(`data:text/javascript;base64,${Buffer.from(result.outputFiles[0].text).toString("base64")}`);
 }
 
-// The listing's work on a keystroke as the index does it, over the same 2,000 games: the list and its
-// index made anew when a search starts or ends, then the filtering.
+// The listing's work on a keystroke as the index does it, over the same 2,000 games: the filtering over
+// an index made once per list of games (a fresh one each round).
 async function listingPerKeystroke() {
   const { catalogueOf } = await bundled(join(FRONTEND, "test", "fakes", "fake-store.ts"));
   const listing = await bundled(join(FRONTEND, "src", "views", "store", "games", "listing.ts"));
@@ -36,15 +36,10 @@ async function listingPerKeystroke() {
   const catalogue = catalogueOf(GAMES);
   const times = [];
   for (let round = 0; round < ROUNDS * 20; round += 1) {
-    let index = null;
-    let indexedSearching = null;
+    const listed = listing.listedGames(catalogue, []);
+    const index = searchIndex(listed, listing.searchedOnly(listed, catalogue));
     for (const search of ["", ...KEYSTROKES]) {
       const start = performance.now();
-      const searching = listing.isSearching({ search });
-      if (searching !== indexedSearching) {
-        index = searchIndex(listing.listedGames(catalogue, [], [], searching));
-        indexedSearching = searching;
-      }
       index.shown({ search, sort: "new", platform: "", price: "", tag: "" });
       if (search !== "") times.push(performance.now() - start);
     }

@@ -137,16 +137,16 @@ journeyTable("journeys through the store, the library and the mods", [
     name: "the games index keeps its search, sort and chips across a game, and a tag returns to it",
     world: { connect: connectedOn("macos-arm64"), withCommandsNotYetBuilt: true, store: { pageSize: 8 }, game: {} },
     steps: [
+      { step: "opens the store's home", see: (page) => page.locator(".store-home").waitFor() },
       {
         step: "opens Games",
-        act: async (page) => {
-          await page.locator(".store-home").waitFor();
-          await mainNav(page, "Games").click();
-        },
+        act: (page) => mainNav(page, "Games").click(),
         see: async (page) => {
           await waitForRoute(page, { page: "discover" });
           await page.getByRole("heading", { name: "All games", level: 1 }).waitFor();
         },
+        // The shelf in development is read as the index opens, ready for the first keystroke of a search.
+        sent: { desktop_catalog: [{ shelf: "in_development" }] },
       },
       {
         step: "searches, sorts by name and picks the Mac and Specials chips",
@@ -167,13 +167,7 @@ journeyTable("journeys through the store, the library and the mods", [
         },
         // A search walks the whole catalogue, page after page.
         sent: {
-          desktop_catalog: [
-            { shelf: "in_development" },
-            { cursor: "page-1" },
-            { cursor: "page-2" },
-            { cursor: "page-3" },
-            { cursor: "page-4" },
-          ],
+          desktop_catalog: [{ cursor: "page-1" }, { cursor: "page-2" }, { cursor: "page-3" }, { cursor: "page-4" }],
         },
       },
       {

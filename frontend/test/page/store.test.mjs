@@ -268,6 +268,13 @@ describe("the games index", () => {
     return opened;
   };
   const grid = (page) => cardTitles(page, ".game-grid");
+  /** Scrolls the grid's last card into view until `drawn` cards are drawn, a step of 24 at a time. */
+  const scrollGrid = async (page, drawn) => {
+    for (let now = (await grid(page)).length + 24; now <= drawn; now += 24) {
+      await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
+      await page.waitForFunction((wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted, now);
+    }
+  };
   const count = (page) => page.locator(".index-count").textContent();
 
   it("loads further pages on demand and names how many games are loaded, the four mod cards among them", async () => {
@@ -326,9 +333,12 @@ describe("the games index", () => {
     await page.getByRole("heading", { name: "No games match that search" }).waitFor();
     await page.getByRole("button", { name: "See all games" }).click();
     await page.locator(".game-grid").waitFor();
-    // The search read the catalogue to its end; clearing it shows every released and coming game and the mods.
-    assert.equal((await grid(page)).length, 35);
+    // The search read the catalogue to its end; clearing it shows every released and coming game and the mods,
+    // a screenful at once and the rest as the player scrolls.
     assert.equal(await count(page), "35 games");
+    assert.equal((await grid(page)).length, 24);
+    await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 35);
     await page.close();
   });
 
@@ -338,14 +348,8 @@ describe("the games index", () => {
     await page.waitForFunction(() => /^\d+ games$/.test(document.querySelector(".index-count")?.textContent ?? ""));
     const listed = Number((await count(page)).replace(/\D/g, ""));
     assert.ok(listed > 192, `${listed} games`);
-    assert.equal((await grid(page)).length, 48);
-    for (let drawn = 96; drawn <= 192; drawn += 48) {
-      await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
-      await page.waitForFunction(
-        (wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted,
-        drawn,
-      );
-    }
+    assert.equal((await grid(page)).length, 24);
+    await scrollGrid(page, 168);
     const card = page.locator(".game-grid .game-card").nth(150);
     const title = (await card.locator(".game-card-title").textContent()) ?? "";
     await card.click();
@@ -354,10 +358,26 @@ describe("the games index", () => {
     const opened = (await storeEvents(page)).find((event) => event.action === "open");
     assert.equal(opened.surface, "search");
     assert.equal(opened.position, 150);
-    // Another search starts again from one screenful.
+    // Another search starts again from one screenful, without drawing the cards grown for the last one first.
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
-    await page.getByRole("searchbox", { name: "Search games" }).fill("a");
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 48);
+    const search = page.getByRole("searchbox", { name: "Search games" });
+    await search.fill("a");
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 24);
+    await scrollGrid(page, 72);
+    await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
+    await page.waitForFunction(() => window.scrollY === 0);
+    await page.evaluate(() => {
+      const cards = () => document.querySelectorAll(".game-grid .game-card").length;
+      window.mostCards = 0;
+      new MutationObserver(() => (window.mostCards = Math.max(window.mostCards, cards()))).observe(
+        document.querySelector(".games-index"),
+        { childList: true, subtree: true },
+      );
+    });
+    await search.fill("an");
+    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent !== "");
+    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 24);
+    assert.equal(await page.evaluate(() => window.mostCards), 24);
     await page.close();
   });
 

@@ -5,6 +5,7 @@ import {
   indexOpenContext,
   listedGames,
   noMatchTexts,
+  searchedOnly,
   type IndexFilters,
 } from "../../src/views/store/games/listing";
 import { searchIndex } from "../../src/views/store/games/search-index";
@@ -82,34 +83,51 @@ describe("the games index listing", () => {
   ];
   it.each(sessions)("filters as a fresh index would through $why", ({ searches }) => {
     const many = Array.from({ length: 60 }, (_, i) => ({ ...games[i % games.length]!, id: `g${i}` }));
-    const index = searchIndex(many);
-    for (const [i, search] of searches.entries()) {
+    const [browsed, searched] = [many.slice(0, 45), many.slice(45)];
+    const index = searchIndex(browsed, searched);
+    for (const [i, search] of ["", ...searches].entries()) {
       const filters = { ...NO_FILTERS, search, sort: i % 2 === 0 ? ("new" as const) : ("name" as const) };
-      expect(ids(index.shown(filters)), search).toEqual(ids(searchIndex(many).shown(filters)));
+      const fresh = search.trim() === "" ? searchIndex(browsed) : searchIndex([...browsed, ...searched]);
+      expect(ids(index.shown(filters)), search).toEqual(ids(fresh.shown(filters)));
     }
   });
 
-  it("adds in-development games not already listed only while searching, newest first", () => {
-    const developing = [
-      game({ id: "dev-old", inDevelopment: true, publishedAt: "2026-01-01" }),
-      game({ id: "dev-new", inDevelopment: true, publishedAt: "2026-06-01" }),
-      game({ id: "lantern", inDevelopment: true }),
-    ];
+  const developing = [
+    game({ id: "dev-old", title: "Old Forge", platforms: ["android"], inDevelopment: true, publishedAt: "2026-01-01" }),
+    game({ id: "dev-new", title: "New Forge", inDevelopment: true, publishedAt: "2026-06-01" }),
+    game({ id: "lantern", inDevelopment: true }),
+  ];
+
+  it("lists in-development games not already listed only while searching, newest first", () => {
     const mods = [game({ id: "mod:sky" })];
-    expect(ids(listedGames(games, mods, developing, false))).toEqual(["lantern", "arena", "cheap", "soon", "mod:sky"]);
-    expect(ids(listedGames(games, [], developing, true)).slice(4)).toEqual(["dev-new", "dev-old"]);
+    const listed = listedGames([...games, game({ id: "dev-listed", inDevelopment: true })], mods);
+    expect(ids(listed)).toEqual(["lantern", "arena", "cheap", "soon", "mod:sky"]);
+    expect(ids(searchedOnly(listed, developing))).toEqual(["dev-new", "dev-old"]);
+    const index = searchIndex(listed, searchedOnly(listed, developing));
+    expect(ids(index.shown(NO_FILTERS))).toEqual(["arena", "lantern", "cheap", "soon", "mod:sky"]);
+    expect(ids(index.shown({ ...NO_FILTERS, search: "forge" }))).toEqual(["dev-new", "dev-old"]);
+    expect([index.listing(false).games.length, index.listing(true).games.length]).toEqual([5, 7]);
   });
 
-  it("offers only the chips some listed game matches", () => {
-    expect(searchIndex(games).platforms.map((choice) => choice.label)).toEqual(["Mac", "Windows", "Browser"]);
-    expect(searchIndex(games).prices.map((choice) => choice.label)).toEqual([
-      "Specials",
-      "Free to play",
-      "Upcoming",
-      "Under $10",
-      "Under $5",
+  it("offers only the chips some listed game matches, the searched-only games' while searching", () => {
+    const index = searchIndex(games, developing.slice(0, 1));
+    expect(index.listing(false).platforms.map((choice) => choice.label)).toEqual(["Mac", "Windows", "Browser"]);
+    expect(index.listing(true).platforms.map((choice) => choice.label)).toEqual([
+      "Mac",
+      "Windows",
+      "Android",
+      "Browser",
     ]);
-    expect(searchIndex(games.slice(0, 2)).prices.map((choice) => choice.id)).toEqual(["specials", "free"]);
+    expect(
+      searchIndex(games)
+        .listing(false)
+        .prices.map((choice) => choice.label),
+    ).toEqual(["Specials", "Free to play", "Upcoming", "Under $10", "Under $5"]);
+    expect(
+      searchIndex(games.slice(0, 2))
+        .listing(false)
+        .prices.map((choice) => choice.id),
+    ).toEqual(["specials", "free"]);
   });
 
   it("counts and names what the filters leave", () => {

@@ -13,6 +13,7 @@
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/async/errors.hpp"
 #include "orlume/endpoint/name.hpp"
+#include "orlume/endpoint/owner.hpp"
 #include "orlume/endpoint/validate.hpp"
 #include "time_limit.hpp"
 
@@ -84,7 +85,8 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
   struct stat status {};
   if (::lstat(socket_path.c_str(), &status) != 0) return fail(IoError::from_errno(errno));
   // A symbolic link fails here whatever it points at.
-  if (!S_ISSOCK(status.st_mode) || (status.st_mode & 0077) != 0 || status.st_uid != ::geteuid()) {
+  if (!S_ISSOCK(status.st_mode) || (status.st_mode & 0077) != 0 ||
+      status.st_uid != endpoint::effective_user()) {
     return fail(io_error(IoErrorKind::PermissionDenied, std::string(ENDPOINT_NOT_PRIVATE)));
   }
   return {};
@@ -93,9 +95,9 @@ IoResult<void> check_socket_file(const std::filesystem::path& socket_path) {
 awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limit,
                                          const std::filesystem::path& directory) {
   if (auto valid = endpoint::validate_directory(directory); !valid) co_return fail(std::move(valid).error());
-  if (auto file = check_socket_file(endpoint::socket_path(directory)); !file)
-    co_return fail(std::move(file).error());
-  auto address = endpoint::name(directory);
+  const std::filesystem::path socket_path = endpoint::socket_path(directory);
+  if (auto file = check_socket_file(socket_path); !file) co_return fail(std::move(file).error());
+  auto address = endpoint::address(socket_path);
   if (!address) co_return fail(std::move(address).error());
   if (auto opened = open_stream(stream); !opened) co_return opened;
   limit.watch(stream);
@@ -110,8 +112,7 @@ awaitable<IoResult<void>> connect_stream(Stream& stream, detail::TimeLimit& limi
 }
 
 awaitable<IoResult<Stream>> connect(std::filesystem::path directory) {
-  auto connecting = detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
-  co_return co_await std::move(connecting);
+  return detail::within(CONNECT_LIMIT, &connect_only, std::move(directory));
 }
 
 }  // namespace orlume::client

@@ -1,10 +1,10 @@
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "orlume/client/stream.hpp"
+#include "orlume/endpoint/owner.hpp"
 
 namespace orlume::client {
 namespace {
@@ -29,7 +29,7 @@ IoResult<pid_t> peer_pid(const Stream& stream) {
 
 IoResult<void> check_peer_owner(const Stream& stream) {
   auto credentials = ORLUME_TRY(peer_credentials(stream));
-  if (credentials.uid != ::geteuid()) {
+  if (credentials.uid != endpoint::effective_user()) {
     return fail(io_error(IoErrorKind::PermissionDenied, std::string(ENDPOINT_NOT_PRIVATE)));
   }
   return {};

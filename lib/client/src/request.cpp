@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "frame_reader.hpp"
 #include "orlume/protocol/frame.hpp"
 #include "orlume/protocol/limits.hpp"
 #include "time_limit.hpp"
@@ -13,13 +14,24 @@ namespace {
 
 using boost::asio::awaitable;
 
+awaitable<IoResult<protocol::Response>> read_reply(Stream& stream, AfterFrame after) {
+  FrameReader reader(stream, after);
+  auto response =
+      co_await protocol::read_frame_bounded<protocol::Response>(reader, protocol::MAX_RESPONSE_FRAME);
+  if (!response) co_return response;
+  if (protocol::version_of(*response) != protocol::VERSION) {
+    co_return fail(io_error(IoErrorKind::InvalidData, std::string(protocol::VERSION_INCOMPATIBLE)));
+  }
+  co_return response;
+}
+
 // Connect, write, read; the stream is closed by within() once this ends, on success or failure
-// alike, so a second frame from the daemon is never read.
+// alike, so a second frame from the daemon is never handed on.
 awaitable<IoResult<protocol::Response>> exchange(Stream& stream, detail::TimeLimit& limit,
                                                  std::filesystem::path directory, protocol::Command command) {
   auto sending = connect_and_write(stream, limit, directory, std::move(command));
   if (auto sent = co_await std::move(sending); !sent) co_return fail(std::move(sent).error());
-  co_return co_await read_response(stream);
+  co_return co_await read_reply(stream, AfterFrame::Dropped);
 }
 
 }  // namespace
@@ -29,13 +41,7 @@ std::chrono::seconds deadline(const protocol::Command& command) {
 }
 
 awaitable<IoResult<protocol::Response>> read_response(Stream& stream) {
-  auto response =
-      co_await protocol::read_frame_bounded<protocol::Response>(stream, protocol::MAX_RESPONSE_FRAME);
-  if (!response) co_return response;
-  if (protocol::version_of(*response) != protocol::VERSION) {
-    co_return fail(io_error(IoErrorKind::InvalidData, std::string(protocol::VERSION_INCOMPATIBLE)));
-  }
-  co_return response;
+  return read_reply(stream, AfterFrame::Kept);
 }
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command) {
@@ -45,8 +51,7 @@ awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory,
 
 awaitable<IoResult<protocol::Response>> request(std::filesystem::path directory, protocol::Command command,
                                                 std::chrono::steady_clock::duration limit) {
-  auto exchanging = detail::within(limit, &exchange, std::move(directory), std::move(command));
-  co_return co_await std::move(exchanging);
+  return detail::within(limit, &exchange, std::move(directory), std::move(command));
 }
 
 }  // namespace orlume::client

@@ -31,9 +31,7 @@ awaitable<IoResult<Subscription>> connect_send_and_read(Stream& stream, detail::
 }  // namespace
 
 awaitable<IoResult<Subscription>> subscribe_to(std::filesystem::path directory, protocol::Command command) {
-  auto subscribing =
-      detail::within(SUBSCRIPTION_LIMIT, &connect_send_and_read, std::move(directory), std::move(command));
-  co_return co_await std::move(subscribing);
+  return detail::within(SUBSCRIPTION_LIMIT, &connect_send_and_read, std::move(directory), std::move(command));
 }
 
 awaitable<IoResult<Subscription>> subscribe(std::filesystem::path directory) {
@@ -49,9 +47,7 @@ awaitable<IoResult<Subscription>> subscribe_social(std::filesystem::path directo
 }
 
 awaitable<IoResult<Stream>> open(std::filesystem::path directory, protocol::Command command) {
-  auto opening =
-      detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory), std::move(command));
-  co_return co_await std::move(opening);
+  return detail::within(SUBSCRIPTION_LIMIT, &connect_and_send, std::move(directory), std::move(command));
 }
 
 }  // namespace orlume::client

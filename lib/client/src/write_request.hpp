@@ -29,6 +29,7 @@ class RequestFrame {
 
   const protocol::FrameHeader& header() const noexcept { return header_; }
   const std::string& body() const noexcept { return body_; }
+  std::size_t size() const noexcept { return header_.size() + body_.size(); }
 
  private:
   explicit RequestFrame(std::string body);
@@ -37,11 +38,9 @@ class RequestFrame {
   std::string body_;
 };
 
-// Hands the frame's length and body to the socket in one write.
-boost::asio::awaitable<IoResult<void>> write_frame(Stream& stream, const RequestFrame& frame);
-
-// Encodes the command's request, then connect_stream(), then write_frame(). A request that cannot
-// be sent fails once connected, so the daemon sees a connection closed with nothing on it.
+// Encodes the command's request, then connect_stream(), then hands the frame's length and body to
+// the socket in one write. A request that cannot be sent fails once connected, so the daemon sees a
+// connection closed with nothing on it.
 boost::asio::awaitable<IoResult<void>> connect_and_write(Stream& stream, detail::TimeLimit& limit,
                                                          const std::filesystem::path& directory,
                                                          protocol::Command command);

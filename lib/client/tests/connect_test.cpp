@@ -66,6 +66,8 @@ TEST_F(Connect, RefusesASocketFileThatIsNotPrivateAndOwned) {
   };
   for (const auto& c : cases) {
     testing::Peer peer(io, directory);
+    // A path that passed once is judged again on the next connection: it may have changed since.
+    ASSERT_TRUE(connect_now().has_value()) << c.reason << ": before the change";
     c.spoil(socket_file());
     auto stream = connect_now();
     ASSERT_FALSE(stream.has_value()) << c.reason;
@@ -144,8 +146,14 @@ TEST_F(Connect, RefusesASocketPathTooLongForAnAddress) {
 }
 
 // A listener that runs as another user: the socket file is ours, but the process behind it is not.
+// Our own daemon answered on the same path just before: each connection's peer is judged anew.
 TEST_F(Connect, RefusesAPeerRunningAsAnotherUser) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  {
+    testing::Peer own(io, directory);
+    ASSERT_TRUE(connect_now().has_value()) << "our own daemon";
+  }
+  std::filesystem::remove(socket_file());
   const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;

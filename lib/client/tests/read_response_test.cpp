@@ -101,6 +101,33 @@ TEST_F(ReadResponse, ReadsNothingBeyondItsFrame) {
   EXPECT_TRUE(second.has_value()) << "the next frame is still whole on the stream";
 }
 
+TEST_F(ReadResponse, EndsWithUnexpectedEofWhenThePeerClosesInsideAFrame) {
+  const std::string whole = frame(R"({"state":"rejected","version":16,"code":"invalid_request"})");
+  const IoError cut_short = io_error(IoErrorKind::UnexpectedEof, "failed to fill whole buffer");
+  struct Case {
+    std::string reason;
+    std::size_t sent;
+    IoError error;
+  };
+  const Case cases[] = {
+      {"nothing sent", 0, IoError{IoErrorKind::UnexpectedEof, std::nullopt}},
+      {"part of the length", 2, IoError{IoErrorKind::UnexpectedEof, std::nullopt}},
+      {"the length alone", 4, cut_short},
+      {"the length and part of the body", 20, cut_short},
+      {"all but the last byte", whole.size() - 1, cut_short},
+  };
+  for (const auto& c : cases) {
+    Stream reading(io);
+    Stream writing(io);
+    boost::asio::local::connect_pair(reading, writing);
+    boost::asio::write(writing, boost::asio::buffer(whole.data(), c.sent));
+    writing.close();
+    auto reply = orlume::testing::run(io, read_response(reading));
+    ASSERT_FALSE(reply.has_value()) << c.reason;
+    EXPECT_EQ(reply.error(), c.error) << c.reason;
+  }
+}
+
 TEST_F(ReadResponse, DeliversAFrameThatArrivesOneByteAtATime) {
   const std::string bytes = frame(R"({"state":"rejected","version":16,"code":"invalid_request"})");
   std::thread peer([&] {

@@ -5,6 +5,7 @@
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "orlume/core/json/parse.hpp"
 #include "orlume/testing/run.hpp"
@@ -62,6 +63,40 @@ TEST_F(Request, SendsABodyOfExactlyTheKindsLimitAndNothingOfALargerOne) {
   EXPECT_TRUE(peer.seen(1).closed_by_client);
   EXPECT_TRUE(peer.seen(1).request.empty());
   EXPECT_EQ(peer.seen(1).stray_bytes, 0u) << "no byte reached the socket";
+}
+
+// Far larger than a socket takes at once: the rest follows as the daemon reads.
+TEST_F(Request, SendsAnImageUploadLargerThanTheSocketTakesAtOnceWhole) {
+  testing::Peer peer(io, directory);
+  peer.serve({testing::replying(frame(testing::rejected_reply()))});
+  const auto upload = [] {
+    return protocol::Command{protocol::command::IdeaBoard{
+        .player_id = "p-1",
+        .action = auth::ideas::Image{.content_type = "image/png", .data = std::string(3 << 20, 'A')}}};
+  };
+  const auto expected = protocol::BodyWriter<protocol::Request>::write(protocol::make_request(upload()));
+  ASSERT_TRUE(expected.has_value());
+  auto reply = request_now(upload());
+  ASSERT_TRUE(reply.has_value()) << describe(reply.error());
+  EXPECT_TRUE(std::holds_alternative<protocol::response::Rejected>(*reply));
+  EXPECT_EQ(peer.seen(0).request, *expected);
+}
+
+// Replies of every size around what one read takes, and far beyond it, each followed by a frame
+// the request never hands on.
+TEST_F(Request, ReadsEachReplyWholeWhateverItsSize) {
+  std::vector<std::size_t> sizes{1, 100'000, 1'000'000};
+  for (std::size_t size = 440; size < 490; ++size) sizes.push_back(size);
+  std::vector<testing::Script> scripts;
+  for (const std::size_t size : sizes)
+    scripts.push_back(testing::replying(artwork_reply(std::string(size, 'a')) + artwork_reply("next")));
+  testing::Peer peer(io, directory);
+  peer.serve(std::move(scripts));
+  for (const std::size_t size : sizes) {
+    auto reply = request_now(protocol::command::Artwork{"a"});
+    ASSERT_TRUE(reply.has_value()) << size << ": " << describe(reply.error());
+    EXPECT_EQ(std::get<protocol::response::Artwork>(*reply).data, std::string(size, 'a')) << size;
+  }
 }
 
 TEST_F(Request, GivesUpOnASilentPeerWhenTheKindsDeadlinePasses) {

@@ -11,7 +11,11 @@ std::filesystem::path socket_path(const std::filesystem::path& directory) {
 }
 
 IoResult<boost::asio::local::stream_protocol::endpoint> name(const std::filesystem::path& directory) {
-  const std::string path = socket_path(directory).native();
+  return address(socket_path(directory));
+}
+
+IoResult<boost::asio::local::stream_protocol::endpoint> address(const std::filesystem::path& socket_path) {
+  const std::string& path = socket_path.native();
   if (path.find('\0') != std::string::npos) {
     return fail(io_error(IoErrorKind::InvalidInput, "paths must not contain interior null bytes"));
   }

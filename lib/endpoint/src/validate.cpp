@@ -1,10 +1,11 @@
 #include "orlume/endpoint/validate.hpp"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <string>
+
+#include "orlume/endpoint/owner.hpp"
 
 namespace orlume::endpoint {
 
@@ -15,7 +16,7 @@ IoResult<void> validate_directory(const std::filesystem::path& directory) {
   if (::lstat(directory.c_str(), &status) != 0) return fail(IoError::from_errno(errno));
   if (!S_ISDIR(status.st_mode)) return fail(io_error(IoErrorKind::Other, std::string(DIRECTORY_NOT_REAL)));
   // Only the group and other permission bits count; set-id and sticky bits are not looked at.
-  if ((status.st_mode & 0077) != 0 || status.st_uid != ::geteuid()) {
+  if ((status.st_mode & 0077) != 0 || status.st_uid != effective_user()) {
     return fail(io_error(IoErrorKind::PermissionDenied, std::string(DIRECTORY_NOT_PRIVATE)));
   }
   return {};

@@ -16,6 +16,7 @@ import {
   isSearching,
   listedGames,
   noMatchTexts,
+  searchedOnly,
   tagChipLabel,
   type FilterChoice,
   type IndexFilters,
@@ -47,14 +48,15 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const { connected, recorder, shell } = services;
   const change = (next: Partial<IndexFilters>) => setFilters((now) => ({ ...now, ...next }));
   const searching = isSearching(filters);
-  const inDevelopment = useInDevelopment(services, searching);
+  const inDevelopment = useInDevelopment(services);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
   const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
-  // Indexed once per list of games; a keystroke only filters.
-  const index = useMemo(
-    () => searchIndex(listedGames(catalogue.items, mods, inDevelopment, searching)),
-    [catalogue.items, mods, inDevelopment, searching],
-  );
+  // Indexed once per list of games, the in-development ones with them; a keystroke only filters.
+  const index = useMemo(() => {
+    const listed = listedGames(catalogue.items, mods);
+    return searchIndex(listed, searchedOnly(listed, inDevelopment));
+  }, [catalogue.items, mods, inDevelopment]);
+  const listing = index.listing(searching);
   const shown = useMemo(() => index.shown(filters), [index, filters]);
   const grid = useGrowingGrid(shown.length, filters);
 
@@ -113,14 +115,14 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         <ChipRow
           label="Platform"
           all="All platforms"
-          choices={index.platforms}
+          choices={listing.platforms}
           chosen={filters.platform}
           onChoose={(platform) => change({ platform })}
         />
         <ChipRow
           label="Price"
           all="Any price"
-          choices={index.prices}
+          choices={listing.prices}
           chosen={filters.price}
           onChoose={(price) => change({ price })}
         />
@@ -135,7 +137,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
       ) : null}
       <IndexBody
         store={store}
-        listedCount={index.listed.length}
+        listedCount={listing.games.length}
         shownCount={shown.length}
         filters={filters}
         onClear={clearAll}
@@ -147,7 +149,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         </div>
         {grid.drawn < shown.length ? <div ref={grid.end} class="grid-end" aria-hidden="true" /> : null}
       </IndexBody>
-      {catalogue.nextCursor !== null && index.listed.length > 0 ? (
+      {catalogue.nextCursor !== null && listing.games.length > 0 ? (
         <div class="load-more">
           <button
             type="button"

@@ -49,18 +49,15 @@ export const PRICE_FILTERS: readonly PriceFilter[] = [
 
 export const isSearching = (filters: Pick<IndexFilters, "search">) => filters.search.trim() !== "";
 
-/** The catalogue list with the mod cards, and while searching the in-development games too, newest first. */
-export function listedGames(
-  catalogue: readonly Game[],
-  modCards: readonly Game[],
-  inDevelopment: readonly Game[],
-  searching: boolean,
-): Game[] {
-  const listed = [...catalogue.filter((game) => game.inDevelopment !== true), ...modCards];
-  if (!searching) return listed;
+/** What the index lists while no search is set: the released and coming games, then the mod cards. */
+export function listedGames(catalogue: readonly Game[], modCards: readonly Game[]): Game[] {
+  return [...catalogue.filter((game) => game.inDevelopment !== true), ...modCards];
+}
+
+/** What only a search finds besides: the in-development games not already listed, newest first. */
+export function searchedOnly(listed: readonly Game[], inDevelopment: readonly Game[]): Game[] {
   const known = new Set(listed.map((game) => game.id));
-  const developing = inDevelopment.filter((game) => !known.has(game.id));
-  return [...listed, ...[...developing].sort((a, b) => publishedTime(b) - publishedTime(a))];
+  return inDevelopment.filter((game) => !known.has(game.id)).sort((a, b) => publishedTime(b) - publishedTime(a));
 }
 
 /** "12 games", with " loaded" while more pages exist; "" with no games. */

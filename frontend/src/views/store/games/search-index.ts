@@ -1,8 +1,9 @@
 // The games index's listing prepared once per list of games, so a keystroke only filters: each game's
 // search text, both sort orders and the chips worth offering are made when the list changes (the
-// catalogue grows, a search starts or ends), never per keystroke. A search that extends an earlier one
-// looks only among that one's matches, and the matches of recent searches are kept, so typing a word
-// and taking it back letter by letter walks ever fewer games.
+// catalogue grows, the in-development games arrive), never per keystroke, nor when a search starts or
+// ends: the games only a search finds are indexed too and left out while no search is set. A search
+// that extends an earlier one looks only among that one's matches, and the matches of recent searches
+// are kept, so typing a word and taking it back letter by letter walks ever fewer games.
 
 import type { Game } from "../../../native/store-records";
 import { publishedTime } from "../../../kit/game-rules";
@@ -15,12 +16,17 @@ import {
   type Sort,
 } from "./listing";
 
-export interface SearchIndex {
-  readonly listed: readonly Game[];
+/** The games listed with no search set, or with one, and the chips they offer. */
+export interface Listing {
+  readonly games: readonly Game[];
   /** The platform chips some listed game carries, in their fixed order. */
   readonly platforms: readonly FilterChoice[];
   /** The price chips some listed game matches, in their fixed order. */
   readonly prices: readonly PriceFilter[];
+}
+
+export interface SearchIndex {
+  listing(searching: boolean): Listing;
   /** The listed games the filters leave, in the filters' order. */
   shown(filters: IndexFilters): Game[];
 }
@@ -40,7 +46,19 @@ function ordered(listed: readonly Game[], sort: Sort): number[] {
   return positions.sort((a, b) => times[b]! - times[a]!);
 }
 
-export function searchIndex(listed: readonly Game[]): SearchIndex {
+function listingOf(games: readonly Game[]): Listing {
+  return {
+    games,
+    platforms: PLATFORM_FILTERS.filter((choice) => games.some((game) => game.platforms.includes(choice.id))),
+    prices: PRICE_FILTERS.filter((filter) => games.some(filter.matches)),
+  };
+}
+
+/** The index of `browsed`, listed always, then `searchedToo`, listed only while a search is set. */
+export function searchIndex(browsed: readonly Game[], searchedToo: readonly Game[] = []): SearchIndex {
+  const listed = searchedToo.length === 0 ? browsed : [...browsed, ...searchedToo];
+  const browsing = listingOf(browsed);
+  const searching = listed === browsed ? browsing : listingOf(listed);
   const texts = listed.map(searchText);
   const orders = new Map<Sort, number[]>();
   // Recent searches, oldest first: the needle and, one flag per listed game, whether it matches.
@@ -71,9 +89,7 @@ export function searchIndex(listed: readonly Game[]): SearchIndex {
   };
 
   return {
-    listed,
-    platforms: PLATFORM_FILTERS.filter((choice) => listed.some((game) => game.platforms.includes(choice.id))),
-    prices: PRICE_FILTERS.filter((filter) => listed.some(filter.matches)),
+    listing: (search) => (search ? searching : browsing),
     shown(filters) {
       const needle = filters.search.trim().toLowerCase();
       const matches = needle === "" ? null : matching(needle);
@@ -82,7 +98,7 @@ export function searchIndex(listed: readonly Game[]): SearchIndex {
       const shown: Game[] = [];
       for (const position of order(filters.sort)) {
         const game = listed[position]!;
-        if (matches !== null && matches[position] !== 1) continue;
+        if (matches === null ? position >= browsed.length : matches[position] !== 1) continue;
         if (filters.platform !== "" && !game.platforms.includes(filters.platform)) continue;
         if (filters.tag !== "" && !game.tags.includes(filters.tag)) continue;
         if (price !== null && !price.matches(game)) continue;

@@ -1,5 +1,6 @@
-// The in-development games the index searches along with the catalogue: the whole shelf, read once a
-// search starts while connected; a failure leaves it empty.
+// The in-development games the index searches along with the catalogue: the whole shelf, read as soon as
+// the index opens while connected, so the first keystroke of a search finds them at hand instead of
+// waiting for the shelf and indexing again when it arrives; a failure leaves it empty.
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
@@ -9,12 +10,11 @@ import type { StoreServices } from "../../../kit/store-services";
 
 const NONE: readonly Game[] = [];
 
-export function useInDevelopment(services: StoreServices, searching: boolean): readonly Game[] {
+export function useInDevelopment(services: StoreServices): readonly Game[] {
   const { client, connected } = services;
   const [games, setGames] = useState<readonly Game[]>(NONE);
-  const wanted = searching && connected;
   useEffect(() => {
-    if (!wanted) return;
+    if (!connected) return;
     let live = true;
     walkCatalog((cursor, shelf) => client.catalog(cursor, shelf), "in_development").then(
       (read) => {
@@ -27,7 +27,7 @@ export function useInDevelopment(services: StoreServices, searching: boolean): r
     return () => {
       live = false;
     };
-  }, [client, wanted]);
+  }, [client, connected]);
   // The same empty list each time, so the index is not made anew on every render.
   return connected ? games : NONE;
 }
