@@ -8,7 +8,6 @@
 //    "channels": [{"command": "desktop_connect", "key": "onStatus", "type": ...}, ...],
 //    "types": {"catalog::GameDetail": {"record": ...}, ...}}
 
-#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -30,19 +29,10 @@ json::Value pair(std::string_view first_key, std::string_view first, json::Value
   return json::Value::object(std::move(out));
 }
 
-// A channel row's command and key as the command table has them; an error text otherwise.
-std::string channel_fault(const native::ChannelRow& row) {
-  const native::Command* command = native::find_command(native::commands(), row.command);
-  if (command == nullptr) return "the channel of " + std::string(row.command) + " names no command";
-  if (std::ranges::find(command->page_keys, row.key) == command->page_keys.end())
-    return "the channel " + std::string(row.key) + " is no argument of " + std::string(row.command);
-  return {};
-}
-
 json::Value channels(json::Shapes& shapes, std::string& fault) {
   json::Array out;
   for (const native::ChannelRow& row : native::channels()) {
-    if (fault.empty()) fault = channel_fault(row);
+    if (fault.empty()) fault = native::channel_fault(native::commands(), row);
     json::Object entry;
     entry.push_back(json::Member{"command", json::Value::string(std::string(row.command))});
     entry.push_back(json::Member{"key", json::Value::string(std::string(row.key))});
