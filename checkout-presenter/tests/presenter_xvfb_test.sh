@@ -29,7 +29,7 @@ source "$(dirname "$(realpath "$0")")/../../tests/support/xvfb_session.sh"
 # The panel found, read and pressed from outside, as the application's in-game purchase test does.
 source "$(dirname "$(realpath "$0")")/panel_steps.sh"
 # Its web processes, found below it.
-source "$(dirname "$(realpath "$0")")/../../ui/tests/program/process_checks.sh"
+source "$(dirname "$(realpath "$0")")/../../tests/support/process_checks.sh"
 export XDG_CACHE_HOME="$work/cache"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.

@@ -13,13 +13,16 @@ bool has_only_host_and_path(const url::Url& url) {
          url.host_kind().has_value() && !url.has_opaque_path();
 }
 
-// The raw text after the host must be the parsed path's text byte for byte: a path that the parser
-// would encode, resolve or clean is refused whole.
-bool raw_path_matches(std::string_view text, const std::optional<std::string>& link_path) {
+// The raw host and the raw text after it must be the parsed host and path byte for byte: a link that
+// the parser would encode, replace, resolve or clean is refused whole (a byte that is not UTF-8 in
+// the host, say, would come back as three encoded replacement characters).
+bool in_normal_form(std::string_view text, std::string_view host,
+                    const std::optional<std::string>& link_path) {
   const auto authority_start = text.find("://");
   if (authority_start == text.npos) return false;
   const auto rest = text.substr(authority_start + 3);
   const auto slash = rest.find('/');
+  if (rest.substr(0, slash) != host) return false;
   if (slash == rest.npos) return !link_path.has_value();
   return link_path.has_value() && rest.substr(slash + 1) == *link_path;
 }
@@ -34,7 +37,7 @@ std::optional<DeepLinkTarget> Environment::deep_link_target(std::string_view tex
   if (!path.empty() && !path.starts_with('/')) return std::nullopt;
   std::optional<std::string> link_path;
   if (!path.empty()) link_path = path.substr(1);
-  if (!raw_path_matches(text, link_path)) return std::nullopt;
+  if (!in_normal_form(text, url->hostname(), link_path)) return std::nullopt;
   return DeepLinkTarget{std::string(url->hostname()), std::move(link_path)};
 }
 

@@ -66,6 +66,8 @@ TEST(DeepLink, RefusesLinksThatAreNotPlainHostAndPath) {
       {"orlume-desktop://game/a\tb", "a tab the parser would remove"},
       {"orlume-desktop://game/\xC3\xA9", "a non-ASCII byte the parser would encode"},
       {"orlume-desktop://ga<mes", "a forbidden host code point"},
+      {"orlume-desktop://g\xFF\xFF", "bytes that are not UTF-8 in the host, which the parser would replace"},
+      {"orlume-desktop://g\xC3\xA9mes", "a non-ASCII host the parser would encode"},
       {"not a link", "no URL at all"},
       {"", "empty"},
   };

@@ -11,29 +11,27 @@ namespace {
 
 namespace t = updater::testing;
 
-std::string manifest(std::string_view version, std::string_view url, std::string_view signature,
-                     std::string_view target = "linux-x86_64") {
-  return R"({"version":")" + std::string(version) + R"(","notes":"n","platforms":{")" + std::string(target) +
-         R"(":{"url":")" + std::string(url) + R"(","signature":")" + std::string(signature) + R"("}}})";
+std::string manifest(std::string version, std::string url, std::string signature,
+                     std::string platform = "linux-x86_64") {
+  return t::manifest({.version = std::move(version),
+                      .url = std::move(url),
+                      .signature = std::move(signature),
+                      .extra = R"("notes":"n",)",
+                      .platform = std::move(platform)});
 }
 
 class LoopbackRelease : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(server_.port(), 0);
-    key_ = t::generate_key_pair(keys_.path(), "release");
-    ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
-  }
+  void SetUp() override { ASSERT_TRUE(server_.ready()) << t::kReleaseServerMissing; }
 
   // Publishes a package signed for `signed_version` and a manifest offering `version`.
   void publish(std::string_view version, std::string_view signed_version,
                const t::KeyPair* signer = nullptr) {
-    signature_ = t::publish_package(root(), "package.tar.gz", {{"bin/app", "new", true}},
-                                    signer ? *signer : key_, signed_version);
+    signature_ = server_.publish({{"bin/app", "new", true}}, signed_version, signer);
     ASSERT_FALSE(signature_.empty());
-    serve_manifest(manifest(version, server_.url("/files/package.tar.gz"), signature_));
+    serve_manifest(manifest(std::string(version), server_.package_url(), signature_));
   }
-  void serve_manifest(std::string_view text) { t::write_file(root() / "latest.json", text); }
+  void serve_manifest(std::string_view text) { server_.serve(text); }
 
   Settings settings(std::string public_key = {}) const {
     return {.public_key = public_key.empty() ? key_.public_key : public_key,
@@ -43,12 +41,10 @@ class LoopbackRelease : public ::testing::Test {
     auto updater = ORLUME_TRY(Updater::build(settings, std::move(running)));
     return updater.check();
   }
-  const std::filesystem::path& root() const { return folder_.path(); }
+  const std::filesystem::path& root() const { return server_.root(); }
 
-  t::TempFolder keys_;
-  t::TempFolder folder_;
-  t::LoopbackServer server_{folder_.path()};
-  t::KeyPair key_;
+  t::ReleaseServer server_;
+  const t::KeyPair& key_ = server_.key();
   std::string signature_;
 };
 
@@ -156,7 +152,7 @@ TEST_F(LoopbackRelease, ManifestProblemsAreCheckErrors) {
 }
 
 TEST_F(LoopbackRelease, ReadsTopLevelAddressesAndTheNameMember) {
-  signature_ = t::publish_package(root(), "package.tar.gz", {{"bin/app", "new", true}}, key_, "2.0.0");
+  signature_ = server_.publish({{"bin/app", "new", true}}, "2.0.0");
   serve_manifest(R"({"name":"2.0.0","url":")" + server_.url("/files/package.tar.gz") + R"(","signature":")" +
                  signature_ + R"("})");
   auto update = check(settings());

@@ -7,6 +7,7 @@
 
 #include "orlume/environment/environment.hpp"
 #include "orlume/testing/programs.hpp"
+#include "orlume/testing/record_cases.hpp"
 
 namespace {
 
@@ -102,12 +103,7 @@ TEST(ProbeRecord, ReadsARecordAsTheSystemDoesAndWritesItBack) {
 TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
   const std::string longest_token(2'048, 'x');
   const std::string player = R"({"userId":"p-1","name":"Ada","handle":"ada"})";
-  struct Case {
-    const char* why;
-    std::string name;
-    std::string input;
-    std::string out;
-  } cases[] = {
+  const std::vector<orlume::testing::RecordCase> cases = {
       {"an account without deleteAfter is written without it", "auth::Account",
        R"({"revision":3,"status":"signed_in","player":)" + player + "}",
        R"(ok {"revision":3,"status":"signed_in","player":)" + player + R"(,"problem":null})"},
@@ -144,14 +140,14 @@ TEST(ProbeRecord, ReadsTheAccountRecordsAndWritesThemBack) {
       {"a snapshot's profile is required", "auth::onboarding::Snapshot", R"({"userId":"p-1","profile":null})",
        "err invalid type: null"},
   };
-  for (const auto& c : cases) {
-    auto run = probe({"record", c.name}, c.input);
-    EXPECT_EQ(run.status, 0) << c.why;
+  const std::vector<std::string> answers = orlume::testing::record_answers(cases);
+  for (std::size_t i = 0; i < cases.size() && i < answers.size(); ++i) {
+    const auto& c = cases[i];
     // An error is held to its start: the reader's list of what it expected follows.
     if (c.out.starts_with("ok ")) {
-      EXPECT_EQ(run.out, c.out + "\n") << c.why;
+      EXPECT_EQ(answers[i], c.out) << c.why;
     } else {
-      EXPECT_TRUE(run.out.starts_with(c.out)) << c.why << "\n" << run.out;
+      EXPECT_TRUE(answers[i].starts_with(c.out)) << c.why << "\n" << answers[i];
     }
   }
 }

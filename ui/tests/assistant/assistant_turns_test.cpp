@@ -6,32 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
 
-#include "headless_application.hpp"
 #include "orlume/native/assistant/turns.hpp"
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/scripted_daemon.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::test {
 namespace {
 
-namespace fs = std::filesystem;
 namespace t = orlume::testing;
 using namespace std::chrono_literals;
 using platform::headless::entry::Answer;
 using platform::headless::entry::Channel;
 
-const fs::path SHIPPED = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
 constexpr auto kWholeTurn = 1500ms;
 
 ApplicationState with_limits(assistant::TurnLimits limits) {
@@ -43,12 +35,7 @@ ApplicationState with_limits(assistant::TurnLimits limits) {
 // The application on a private control directory, and turns started on it as a page starts them.
 class TurnsOnTheWiring : public ::testing::Test {
  protected:
-  explicit TurnsOnTheWiring(assistant::TurnLimits limits)
-      : app_{&HeadlessApplication::wired, with_limits(limits)} {
-    fs::create_directories(control_);
-    fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
-    fs::permissions(control_, fs::perms::owner_all);
-  }
+  explicit TurnsOnTheWiring(assistant::TurnLimits limits) : app_{no_daemon, {.state = with_limits(limits)}} {}
 
   // Starts a turn; its events arrive on a channel of its own.
   std::uint64_t start(const std::string& message, const std::string& key) {
@@ -87,25 +74,13 @@ class TurnsOnTheWiring : public ::testing::Test {
     EXPECT_EQ(answer.json, "null");
   }
 
-  t::TempDir root_;
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  HeadlessApplication app_;
+  ApplicationWorld app_;
   std::vector<std::uint64_t> channels_;
 };
 
 class AssistantTurns : public TurnsOnTheWiring {
  protected:
-  AssistantTurns() : TurnsOnTheWiring({.whole = kWholeTurn, .open = 2s}) {
-    fs::create_directories(demo_);
-    for (const auto& file : fs::directory_iterator(SHIPPED))
-      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
-    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
-    EXPECT_TRUE(t::daemon_listens_within(control_, 20s));
-  }
-
-  fs::path demo_ = root_.path() / "demo";
-  std::optional<t::Process> daemon_;
+  AssistantTurns() : TurnsOnTheWiring({.whole = kWholeTurn, .open = 2s}) { EXPECT_TRUE(app_.start()); }
 };
 
 // Only the open step's limit is short: a turn that ends within the test ended there.
@@ -207,7 +182,7 @@ TEST_F(AssistantTurns, TheOtherRequestsAnswerTheDaemonsReply) {
 // so the open step hangs for real and the turn ends at the open limit without an event.
 TEST_F(AssistantTurnOpen, AnOpenThatHangsEndsTheTurnAtTheOpenLimit) {
   boost::asio::io_context io;
-  client::testing::FullQueue daemon(io, control_);
+  client::testing::FullQueue daemon(io, app_.control_directory());
   EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, R"("unavailable")");
   EXPECT_TRUE(events_of(0).empty());
 }

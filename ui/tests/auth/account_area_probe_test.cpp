@@ -31,7 +31,7 @@ void play(const std::vector<Case>& cases) {
     std::vector<std::string> args{"invoke"};
     args.insert(args.end(), c.invoke.begin(), c.invoke.end());
     EXPECT_EQ(world.probe(args), c.out);
-    EXPECT_EQ(world.requests(), c.requests);
+    EXPECT_EQ(world.logged(), c.requests);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(PassportCommands, WithoutADataFolderNothingIsSent) {
             "err \"unavailable\"\n");
   EXPECT_EQ(ask("desktop_settings", R"({"playerId":"player-demo","action":{"kind":"preferences"}})"),
             "err \"unavailable\"\n");
-  EXPECT_EQ(world.requests(), "");
+  EXPECT_EQ(world.logged(), "");
 }
 
 const std::string REFERRALS_HEAD =

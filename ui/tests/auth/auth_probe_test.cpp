@@ -91,7 +91,7 @@ TEST(AccountCommands, ForwardEachRequestToTheDaemonAndAnswerThePageOnce) {
     std::vector<std::string> args{"invoke"};
     args.insert(args.end(), c.invoke.begin(), c.invoke.end());
     EXPECT_EQ(world.probe(args), c.out);
-    EXPECT_EQ(world.requests(), c.requests);
+    EXPECT_EQ(world.logged(), c.requests);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(AccountCommands, AnAuthorizationAddressWithAnEmptyFragmentIsNeverOpenedAndI
   World world({.scenario = "auth-url-fragment"});
   EXPECT_EQ(world.probe({"invoke", "desktop_sign_in", R"({"provider":"google"})"}),
             "err \"Could not start sign-in. Please try again.\"\n");
-  EXPECT_EQ(world.requests(),
+  EXPECT_EQ(world.logged(),
             request(R"({"auth_begin":{"provider":"google"}})") + request(R"({"auth_cancel":{"attempt":2}})"));
 }
 
@@ -135,10 +135,9 @@ TEST(AccountCommands, AProviderSignInCanBeCancelledAndStartedAgain) {
   EXPECT_EQ(world.probe({"invoke", "desktop_cancel_sign_in"}), "ok null\n");
   const std::string again = world.probe({"invoke", "desktop_sign_in", R"({"provider":"google"})"});
   EXPECT_TRUE(again.ends_with("ok null\n")) << again;
-  EXPECT_EQ(world.requests(), request(R"("auth_logout")") +
-                                  request(R"({"auth_begin":{"provider":"apple"}})") +
-                                  request(R"({"auth_cancel":{"attempt":null}})") +
-                                  request(R"({"auth_begin":{"provider":"google"}})"));
+  EXPECT_EQ(world.logged(), request(R"("auth_logout")") + request(R"({"auth_begin":{"provider":"apple"}})") +
+                                request(R"({"auth_cancel":{"attempt":null}})") +
+                                request(R"({"auth_begin":{"provider":"google"}})"));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/core/secret.hpp"
 #include "orlume/native/auth/challenge.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/released_memory.hpp"
 
 namespace {

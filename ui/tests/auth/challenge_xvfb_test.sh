@@ -61,7 +61,7 @@ check 'grep -q "minimum size: 420 by 340" <<<"$hints" && grep -q "maximum size: 
   "it tells the window manager it cannot be resized"
 check 'xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id"' "it is a child of the main window"
 check 'shows_program_icon "$id"' "it shows the application's icon"
-wmctrl -i -r "$id" -e 0,-1,-1,900,700
+xdotool windowsize "$id" 900 700
 sleep 1  # a refused resize leaves nothing to wait for
 check '[ "$(check_window_size)" = 420x340 ]' "asked by the window manager to grow, it stays 420x340 ($(check_window_size))"
 check '"$close_request" "$id"' "the player closes it"

@@ -6,23 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/native/shell/desktop.hpp"
-#include "orlume/testing/files.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/headless_calls.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::auth {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string catalogue_art(int game) {
@@ -35,14 +28,8 @@ std::string stamp_art(const std::string& stamp) {
 }
 
 TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsInArrivalOrder) {
-  orlume::testing::TempDir root;
-  orlume::testing::ScopedVariable data_home{"XDG_DATA_HOME", (root.path() / "data").string()};
-  const fs::path control = root.path() / "data" / "Orlume" / "desktop";
-  const fs::path log = root.path() / "requests.log";
-  auto daemon = orlume::testing::stand_in_daemon(
-      {"--data-dir", control.string(), "--request-log", log.string(), "--scenario", "hold-replies"});
-  ASSERT_TRUE(orlume::testing::daemon_listens_within(control, 5s));
-  test::HeadlessApplication application;
+  test::ApplicationWorld application{{.scenario = "hold-replies"}};
+  ASSERT_TRUE(application.ready());
   Desktop* desktop = application.app->state<Desktop>();
   ASSERT_NE(desktop, nullptr);
 
@@ -65,21 +52,19 @@ TEST(PassportArtworkPermits, ThreeCatalogueAndTwoStampArtworksShareFourPermitsIn
        R"({"url":"https://cdn.orlume.games/passport/explorer/icon","digest":"sha256-explorer"})");
 
   // The fifth waits on the semaphore, so while it waits no fifth request can have been sent.
-  ASSERT_TRUE(
-      application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 4; }, 10s));
+  ASSERT_TRUE(application.backend->run_until([&] { return application.requests().size() == 4; }, 10s));
   EXPECT_EQ(desktop->artwork_permits.waiting(), 1U);
-  std::vector<std::string> first_four = orlume::testing::read_lines(log);
+  std::vector<std::string> first_four = application.requests();
   std::ranges::sort(first_four);
   std::vector<std::string> expected{catalogue_art(1), catalogue_art(2), catalogue_art(3),
                                     stamp_art("founder")};
   std::ranges::sort(expected);
   EXPECT_EQ(first_four, expected);
 
-  daemon.send("1");
-  ASSERT_TRUE(
-      application.backend->run_until([&] { return orlume::testing::read_lines(log).size() == 5; }, 10s));
-  EXPECT_EQ(orlume::testing::read_lines(log).back(), stamp_art("explorer"));
-  daemon.send("2345");
+  application.daemon()->send("1");
+  ASSERT_TRUE(application.backend->run_until([&] { return application.requests().size() == 5; }, 10s));
+  EXPECT_EQ(application.requests().back(), stamp_art("explorer"));
+  application.daemon()->send("2345");
   std::vector<orlume::testing::Answer> answers;
   ASSERT_TRUE(application.backend->run_until(
       [&] {

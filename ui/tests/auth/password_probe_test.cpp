@@ -65,7 +65,7 @@ Seen call(const AccountWorld& world, const std::vector<std::string>& steps, cons
     seen.answer = seen.lines.back();
     seen.lines.pop_back();
   }
-  seen.requests = lines_of(world.requests());
+  seen.requests = lines_of(world.logged());
   std::ranges::sort(seen.requests);
   return seen;
 }

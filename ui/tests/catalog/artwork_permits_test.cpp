@@ -5,36 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/native/shell/desktop.hpp"
-#include "orlume/testing/files.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/headless_calls.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::catalog {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::size_t lines_in(const fs::path& file) {
-  return orlume::testing::read_lines(file).size();
-}
 
 // The application on the headless backend and a stand-in daemon under a scenario, with its log.
 class ArtworkPermits : public ::testing::Test {
  protected:
   void start_daemon(const char* scenario) {
-    daemon_.emplace(orlume::testing::stand_in_daemon(
-        {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", scenario}));
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+    ASSERT_TRUE(application_.start({.scenario = scenario}));
     ASSERT_NE(desktop_, nullptr);
   }
 
@@ -57,17 +45,13 @@ class ArtworkPermits : public ::testing::Test {
   // The fifth waits on the semaphore, so while it waits no fifth request can have been sent.
   void expect_four_sent_and_one_waiting() {
     ASSERT_TRUE(application_.backend->run_until(
-        [&] { return lines_in(log_) == 4 && desktop_->artwork_permits.waiting() == 1; }, 10s));
-    EXPECT_EQ(lines_in(log_), 4U);
+        [&] { return application_.requests().size() == 4 && desktop_->artwork_permits.waiting() == 1; },
+        10s));
+    EXPECT_EQ(application_.requests().size(), 4U);
     EXPECT_TRUE(answers().empty());
   }
 
-  orlume::testing::TempDir root_;
-  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  std::optional<orlume::testing::Process> daemon_;
-  test::HeadlessApplication application_;
+  test::ApplicationWorld application_{test::no_daemon};
   Desktop* desktop_ = application_.app->state<Desktop>();
   std::vector<std::uint64_t> calls_;
 };
@@ -79,17 +63,17 @@ TEST_F(ArtworkPermits, FourAreWithTheDaemonAtOnceAndTheFifthGoesRightAfterTheFir
 
   // One reply let go: its permit passes to the fifth, whose request follows with the other three
   // still held.
-  daemon_->send("1");
-  ASSERT_TRUE(
-      application_.backend->run_until([&] { return lines_in(log_) == 5 && answers().size() == 1; }, 10s));
+  application_.daemon()->send("1");
+  ASSERT_TRUE(application_.backend->run_until(
+      [&] { return application_.requests().size() == 5 && answers().size() == 1; }, 10s));
   EXPECT_EQ(desktop_->artwork_permits.waiting(), 0U);
   EXPECT_TRUE(answers().front().ok);
   EXPECT_TRUE(answers().front().json.starts_with(R"("data:image/svg+xml,)")) << answers().front().json;
 
-  daemon_->send("2345");
+  application_.daemon()->send("2345");
   ASSERT_TRUE(application_.backend->run_until([&] { return answers().size() == 5; }, 10s));
   for (const auto& answer : answers()) EXPECT_TRUE(answer.ok) << answer.json;
-  EXPECT_EQ(lines_in(log_), 5U);
+  EXPECT_EQ(application_.requests().size(), 5U);
   EXPECT_EQ(desktop_->artwork_permits.available(), 4U);
 }
 
@@ -100,7 +84,7 @@ TEST_F(ArtworkPermits, AFifthRequestWaitsForAPermitAndGetsItsOwnDeadline) {
 
   // The four time out, give their permits back, and the fifth is sent and times out in turn.
   ASSERT_TRUE(application_.backend->run_until([&] { return answers().size() == 5; }, 60s));
-  EXPECT_EQ(lines_in(log_), 5U);
+  EXPECT_EQ(application_.requests().size(), 5U);
   for (const auto& answer : answers()) {
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.json, R"("Artwork unavailable")");

@@ -5,21 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include "headless_application.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/application_world.hpp"
 
 namespace orlume::native::catalog {
 namespace {
-
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 struct Command {
   const char* name;
@@ -44,22 +35,14 @@ constexpr Command kCommands[] = {
     {"desktop_remix", R"({"playerId":"player-demo","gameId":"game_002"})", R"("unavailable")"},
 };
 
-class StoreFailureTexts : public ::testing::TestWithParam<const char*> {
- protected:
-  orlume::testing::TempDir root_;
-  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  std::optional<orlume::testing::Process> daemon_;
-};
+class StoreFailureTexts : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StoreFailureTexts, EveryCommandAnswersItsOwnFailureText) {
   const std::string scenario = GetParam();
+  test::ApplicationWorld application{test::no_daemon};
   if (scenario != "no daemon") {
-    daemon_.emplace(
-        orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--scenario", scenario}));
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+    ASSERT_TRUE(application.start({.scenario = scenario}));
   }
-  test::HeadlessApplication application;
   for (const Command& command : kCommands) {
     SCOPED_TRACE(command.name);
     const auto answer = application.call(command.name, command.arguments);

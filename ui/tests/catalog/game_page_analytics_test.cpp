@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analytics_application.hpp"
-#include "orlume/testing/demo_data.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 
 namespace orlume::native::test {
@@ -48,14 +47,8 @@ std::string arguments(std::string_view player, std::string_view action) {
 TEST(GamePageAnalytics, ASaveOrLikeTheDaemonTookIsCountedWithTheValueThePageAsked) {
   AnalyticsApplication application;
   // The shipped demo data with the catalogue replaced.
-  const fs::path demo =
-      orlume::testing::demo_data_with(application.control_directory().parent_path().parent_path() / "demo",
-                                      {{"catalog.json", std::string(kCatalogue)}});
-  auto daemon = orlume::testing::stand_in_daemon(
-      {"--data-dir", application.control_directory().string(), "--demo-data", demo.string()},
-      {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
   ASSERT_TRUE(
-      orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+      application.world.start({.changed = {{"catalog.json", std::string(kCatalogue)}}, .quiet = true}));
   application.set_up();
   application.sign_in_adult();
 
@@ -94,11 +87,7 @@ TEST(GamePageAnalytics, TheDemoWorldsOwnGamesAreCountedWhenLikedSavedAndPlayed) 
   AnalyticsApplication application;
   // No display: the demo game started by the play ends at once, without a window.
   orlume::testing::ScopedVariable no_display("DISPLAY", "");
-  auto daemon =
-      orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
-                                       {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
-  ASSERT_TRUE(
-      orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  ASSERT_TRUE(application.world.start({.quiet = true}));
   application.set_up();
   application.sign_in_adult("player-demo");
 

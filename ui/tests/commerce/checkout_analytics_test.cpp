@@ -26,11 +26,7 @@ std::string checkout_summary(const json::Value& event) {
 
 TEST(CheckoutAnalytics, OpeningThePaymentViewAndClosingItAreCountedWithTheOutcome) {
   AnalyticsApplication application;
-  auto daemon =
-      orlume::testing::stand_in_daemon({"--data-dir", application.control_directory().string()},
-                                       {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
-  ASSERT_TRUE(
-      orlume::testing::daemon_listens_within(application.control_directory(), std::chrono::seconds(20)));
+  ASSERT_TRUE(application.world.start({.quiet = true}));
   application.set_up();
   application.sign_in_adult("player-demo");
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/native/commerce/checkout.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/run.hpp"
 
 namespace {

@@ -7,45 +7,29 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include "headless_application.hpp"
 #include "orlume/native/commerce/checkout.hpp"
-#include "orlume/testing/files.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/headless_calls.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native::commerce {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class PaymentHandOff : public ::testing::Test {
  protected:
-  void SetUp() override {
-    daemon_.emplace(orlume::testing::stand_in_daemon(
-        {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", "hold-replies"}));
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
-  }
+  void SetUp() override { ASSERT_TRUE(application_.ready()); }
 
   // Lets the daemon's next held reply go once `count` requests have reached it.
   void release_after(std::size_t count) {
-    ASSERT_TRUE(application_.backend->run_until(
-        [&] { return orlume::testing::read_lines(log_).size() == count; }, 10s));
-    daemon_->send("x");
+    ASSERT_TRUE(
+        application_.backend->run_until([&] { return application_.requests().size() == count; }, 10s));
+    application_.daemon()->send("x");
   }
 
-  orlume::testing::TempDir root_;
-  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  std::optional<orlume::testing::Process> daemon_;
-  test::HeadlessApplication application_;
+  test::ApplicationWorld application_{{.scenario = "hold-replies"}};
 };
 
 TEST_F(PaymentHandOff, APaymentViewThatCannotOpenAnswersTheWalletAsUnavailable) {
@@ -54,8 +38,7 @@ TEST_F(PaymentHandOff, APaymentViewThatCannotOpenAnswersTheWalletAsUnavailable) 
       R"({"playerId":"player-demo","action":{"kind":"buy","packId":"pack-handful"}})");
   // The daemon has the purchase: the connection is lost meanwhile, which ends every payment session,
   // the ones not yet opened too.
-  ASSERT_TRUE(
-      application_.backend->run_until([&] { return orlume::testing::read_lines(log_).size() == 1; }, 10s));
+  ASSERT_TRUE(application_.backend->run_until([&] { return application_.requests().size() == 1; }, 10s));
   application_.state.runtime->block_on(application_.state.checkout->invalidate(*application_.app));
   release_after(1);  // the order with its checkout page
   release_after(2);  // the account read again: still the same player at the same revision

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "headless_application.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native {
 namespace {

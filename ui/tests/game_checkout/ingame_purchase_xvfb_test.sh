@@ -15,7 +15,7 @@ programs=$(dirname "$(realpath "$0")")/../program
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$(dirname "$(realpath "$0")")/ingame_steps.sh"
-source "$programs/process_checks.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
 app=$(ingame_stage_app "$1")
 
 title="Lantern Circuit"  # installed in the demo library

@@ -15,16 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/context/product.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 extern char** environ;
@@ -37,7 +34,6 @@ namespace purchase = orlume::native::purchase;
 namespace gc = orlume::auth::game_checkout;
 using namespace std::chrono_literals;
 
-const fs::path SHIPPED = fs::path(ORLUME_SOURCE_DIR) / "stand-in-daemon" / "data";
 constexpr auto kLimit = 20s;
 constexpr std::string_view kPlayer = "player-demo";
 // The player's sign-in advanced the epochs once: the first presentation is the second epoch.
@@ -100,19 +96,18 @@ orlume::native::ApplicationState state_for(const StagedBundle& bundle) {
   return state;
 }
 
+// The daemon holds the prompt the tests present, so answers to it succeed.
+t::DemoFile held_prompt() {
+  auto held = orlume::json::write(prompt_state(1, "gp-1"));
+  return {"game_checkout.json",
+          R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":)" +
+              held.value_or("") + "}]}"};
+}
+
 class Presenter : public ::testing::Test {
  protected:
   Presenter() {
-    fs::create_directories(demo_);
-    for (const auto& file : fs::directory_iterator(SHIPPED))
-      if (file.is_regular_file()) fs::copy_file(file.path(), demo_ / file.path().filename());
-    // The daemon holds the prompt the tests present, so answers to it succeed.
-    auto held = orlume::json::write(prompt_state(1, "gp-1"));
-    t::write_file(demo_ / "game_checkout.json",
-                  R"({"push_interval_ms":1000,"states":[{"state":"game_checkout","version":16,"checkout":)" +
-                      held.value_or("") + "}]}");
-    daemon_.emplace(t::stand_in_daemon({"--data-dir", control_.string(), "--demo-data", demo_.string()}));
-    EXPECT_TRUE(t::daemon_listens_within(control_, 5s));
+    EXPECT_TRUE(app_.ready());
     purchases().account(signed_in());
   }
 
@@ -130,14 +125,8 @@ class Presenter : public ::testing::Test {
     return false;
   }
 
-  t::TempDir root_;
-  fs::path demo_ = root_.path() / "demo";
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  std::optional<t::Process> daemon_;
   StagedBundle bundle_;
-  orlume::native::test::HeadlessApplication app_{&orlume::native::test::HeadlessApplication::wired,
-                                                 state_for(bundle_)};
+  orlume::native::test::ApplicationWorld app_{{.changed = {held_prompt()}}, {.state = state_for(bundle_)}};
 };
 
 // A purchase window of the presentation's epoch, as nothing in the application opens one.

@@ -6,18 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "headless_application.hpp"
-#include "orlume/testing/files.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/probe_world.hpp"
-#include "orlume/testing/scoped_variable.hpp"
 
 namespace orlume::native::ideas {
 namespace {
 
-namespace fs = std::filesystem;
 namespace t = orlume::testing;
 using namespace std::chrono_literals;
 using t::expect_probe_cases;
@@ -217,25 +213,19 @@ class IdeaDeadlines : public ::testing::Test {
     return state;
   }
 
-  t::TempDir root_;
-  t::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  t::Process daemon_ = t::stand_in_daemon(
-      {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", "never-answer"});
-  test::HeadlessApplication application_{&test::HeadlessApplication::wired, with_short_deadlines()};
+  test::ApplicationWorld application_{{.scenario = "never-answer"}, {.state = with_short_deadlines()}};
 };
 
 TEST_F(IdeaDeadlines, EachCommandSendsItsRequestAndGivesUpWithItsTextOnceItsDeadlinePasses) {
-  ASSERT_TRUE(t::daemon_listens_within(control_, 5s));
+  ASSERT_TRUE(application_.ready());
   for (const Failure& failure : kFailures) {
     SCOPED_TRACE(failure.command);
-    const std::size_t before = t::read_lines(log_).size();
+    const std::size_t before = application_.requests().size();
     const auto answer = application_.call(failure.command, failure.arguments, "main", 10s);
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.json, failure.answer);
     EXPECT_TRUE(
-        application_.backend->run_until([&] { return t::read_lines(log_).size() == before + 1; }, 10s))
+        application_.backend->run_until([&] { return application_.requests().size() == before + 1; }, 10s))
         << "the request reached the daemon";
   }
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_application.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/native/library/integration.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/library_states.hpp"
 
 namespace orlume::native::test {

@@ -3,59 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/probe_world.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using orlume::testing::logged_request;
 
-// A stand-in daemon on the shipped demo data, its request log, and the probe pointed at it.
+// The stand-in daemon on the shipped demo data, its request log, and the probe pointed at it.
 class LibraryCommands : public ::testing::Test {
  protected:
-  void start(std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{"--data-dir", control_.string(), "--request-log", log_.string()};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    daemon_.emplace(orlume::testing::stand_in_daemon(arguments));
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+  void start(const std::string& scenario = "normal") {
+    world_.emplace(scenario);
+    ASSERT_TRUE(world_->ready());
   }
 
-  struct Outcome {
-    std::string out;
-    std::vector<std::string> sent;
-  };
-  Outcome invoke(const std::string& command, const std::string& arguments,
-                 const std::vector<std::string>& dialog_answers = {}) {
-    const std::size_t before = requests().size();
-    std::vector<std::string> words{"invoke"};
-    for (const auto& answer : dialog_answers) {
-      words.push_back("--dialog-answer");
-      words.push_back(answer);
-    }
-    words.push_back(command);
-    words.push_back(arguments);
-    orlume::testing::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run = orlume::testing::probe(words, options);
-    EXPECT_EQ(run.status, 0);
-    std::vector<std::string> all = requests();
-    return {run.out, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
+  orlume::testing::ProbeWorld::Outcome invoke(const std::string& command, const std::string& arguments,
+                                              const std::vector<std::string>& dialog_answers = {}) {
+    auto outcome = world_->invoke(command, arguments, dialog_answers);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    return outcome;
   }
 
-  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
-
-  orlume::testing::TempDir root_;
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  std::optional<orlume::testing::Process> daemon_;
+  std::optional<orlume::testing::ProbeWorld> world_;
 };
 
 struct Case {
@@ -174,7 +147,7 @@ TEST_F(LibraryCommands, MovingTheLibraryWhileADownloadRunsIsRefusedAsBusy) {
 }
 
 TEST_F(LibraryCommands, ASlowFirstWatchReplyIsNoSettingsAndNothingIsSaved) {
-  start({"--scenario", "slow-first-reply"});
+  start("slow-first-reply");
   const Case c{"the watch answers after its two seconds",
                "desktop_preferences",
                R"({"changes":{"openAtLogin":true,"notifications":true}})",

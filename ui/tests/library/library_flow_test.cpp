@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,14 +17,11 @@
 #include "orlume/core/async/deadline.hpp"
 #include "orlume/library/snapshot.hpp"
 #include "orlume/protocol/response.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
+#include "orlume/testing/probe_world.hpp"
 #include "orlume/testing/run.hpp"
-#include "orlume/testing/temp_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using orlume::library::Item;
 using orlume::library::LaunchStatus;
@@ -54,17 +50,15 @@ class LibraryFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the demo game needs an X display";
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
-    auto watch = orlume::testing::run(io_, orlume::client::subscribe_library(control_));
+    ASSERT_TRUE(world_.ready());
+    auto watch = orlume::testing::run(io_, orlume::client::subscribe_library(world_.control_directory()));
     ASSERT_TRUE(watch.has_value()) << describe(watch.error());
     library_ = std::get<orlume::protocol::Response::Library>(watch->first).library;
     watch_.emplace(std::move(*watch));
   }
 
   std::string invoke(const std::string& command, const std::string& arguments) {
-    orlume::testing::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    return orlume::testing::probe({"invoke", command, arguments}, options).out;
+    return world_.invoke(command, arguments).out;
   }
 
   const Item* game() const {
@@ -86,9 +80,7 @@ class LibraryFlow : public ::testing::Test {
     return true;
   }
 
-  orlume::testing::TempDir root_;
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  orlume::testing::Process daemon_ = orlume::testing::stand_in_daemon({"--data-dir", control_.string()});
+  orlume::testing::ProbeWorld world_;
   boost::asio::io_context io_;
   std::optional<orlume::client::Subscription> watch_;
   Snapshot library_;

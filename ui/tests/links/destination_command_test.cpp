@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "headless_application.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/links/website_commands.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/released_memory.hpp"
 
 namespace orlume::native {

@@ -9,45 +9,34 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/probe_world.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr std::string_view kUnreachable = R"(err "QuillMere could not be reached. Try again.")";
 
 class ModCommand : public ::testing::Test {
  protected:
   void start(const std::string& scenario = "normal") {
-    daemon_.emplace(orlume::testing::stand_in_daemon(
-        {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", scenario}));
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+    world_.emplace(scenario);
+    ASSERT_TRUE(world_->ready());
   }
 
   // The probe's last line: the answer.
   std::string invoke(const std::string& action) {
-    orlume::testing::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run =
-        orlume::testing::probe({"invoke", "desktop_mod", R"({"action":)" + action + "}"}, options);
-    EXPECT_EQ(run.status, 0);
+    const auto outcome = world_->invoke("desktop_mod", R"({"action":)" + action + "}");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
     std::string last;
-    std::istringstream lines(run.out);
+    std::istringstream lines(outcome.out);
     for (std::string line; std::getline(lines, line);) last = line;
     return last;
   }
 
-  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
+  std::vector<std::string> requests() const { return world_->requests(); }
 
-  orlume::testing::TempDir root_;
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  std::optional<orlume::testing::Process> daemon_;
+  std::optional<orlume::testing::ProbeWorld> world_;
 };
 
 TEST_F(ModCommand, AnActionThatDoesNotReadIsRefusedBeforeAnythingIsSent) {
@@ -102,15 +91,13 @@ TEST_F(ModCommand, EveryOtherFailureIsOneSentence) {
     start(c.scenario);
     EXPECT_EQ(invoke(R"({"kind":"check"})"), c.answer) << c.scenario;
     EXPECT_EQ(requests().size(), 1U) << c.scenario << ": sent once, never again";
-    daemon_.reset();
-    fs::remove(log_);
   }
 }
 
 TEST_F(ModCommand, WithoutADaemonTheCallFailsAndStartsNone) {
-  fs::create_directories(control_);
+  world_.emplace(orlume::testing::no_daemon);
   EXPECT_EQ(invoke(R"({"kind":"status"})"), kUnreachable);
-  EXPECT_FALSE(fs::exists(control_ / "desktop.sock"));
+  EXPECT_FALSE(fs::exists(world_->control_directory() / "desktop.sock"));
 }
 
 }  // namespace

@@ -5,22 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/native/links/delivery.hpp"
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/application_world.hpp"
 
 namespace orlume::native::private_versions {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -49,7 +43,7 @@ struct FakeClockState {
 class PrivateVersionCommands : public ::testing::Test, protected FakeClockState {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s));
+    ASSERT_TRUE(application_.ready());
     application_.backend->pump();
   }
 
@@ -64,15 +58,9 @@ class PrivateVersionCommands : public ::testing::Test, protected FakeClockState 
     open_links(*application_.app, args);
   }
 
-  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
+  std::vector<std::string> requests() const { return application_.requests(); }
 
-  orlume::testing::TempDir root_;
-  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  orlume::testing::Process daemon_ =
-      orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--request-log", log_.string()});
-  test::HeadlessApplication application_{&test::HeadlessApplication::wired, state()};
+  test::ApplicationWorld application_{test::StandIn{}, {.state = state()}};
 };
 
 TEST_F(PrivateVersionCommands, ALaunchLinkReachesThePageAsARequestIdNeverAsItsToken) {

@@ -8,7 +8,7 @@
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/website_args.sh"
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
-source "$(dirname "$(realpath "$0")")/process_checks.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 

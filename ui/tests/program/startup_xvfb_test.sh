@@ -6,7 +6,7 @@
 set -uo pipefail
 app=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
-source "$(dirname "$(realpath "$0")")/process_checks.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
 marker="$XDG_DATA_HOME/games.orlume.desktop/show-after-update"
 
 wait_state() { eventually 20 state_is "$1"; }

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "headless_application.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/links/commands.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "headless_application.hpp"
 #include "orlume/native/links/delivery.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native::social {
 namespace {

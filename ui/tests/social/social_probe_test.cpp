@@ -3,51 +3,37 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/probe_world.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The stand-in daemon on its demo data, signed in as "player-demo", under a scenario.
 class SocialCommand : public ::testing::Test {
  protected:
-  explicit SocialCommand(std::string scenario = "normal") : scenario_(std::move(scenario)) {}
-  void SetUp() override { ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s)); }
+  explicit SocialCommand(const std::string& scenario = "normal") : world_(scenario) {}
+  void SetUp() override { ASSERT_TRUE(world_.ready()); }
 
   struct Outcome {
     std::string answer;  // the probe's last line
     std::vector<std::string> sent;
   };
   Outcome invoke(const std::string& arguments) {
-    const std::size_t before = requests().size();
-    orlume::testing::ProbeOptions options;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run = orlume::testing::probe({"invoke", "desktop_social", arguments}, options);
-    EXPECT_EQ(run.status, 0);
-    std::vector<std::string> all = requests();
+    const auto run = world_.invoke("desktop_social", arguments);
+    EXPECT_EQ(run.status, 0) << run.errors;
     std::string answer = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
     if (!answer.empty() && answer.back() == '\n') answer.pop_back();
-    return {answer, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
+    return {answer, run.sent};
   }
 
-  std::vector<std::string> requests() const { return orlume::testing::read_lines(log_); }
+  std::vector<std::string> requests() const { return world_.requests(); }
 
-  std::string scenario_;
-  orlume::testing::TempDir root_;
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  orlume::testing::Process daemon_ = orlume::testing::stand_in_daemon(
-      {"--data-dir", control_.string(), "--request-log", log_.string(), "--scenario", scenario_});
+  orlume::testing::ProbeWorld world_;
 };
 
 class SocialCommandWithDoneReplies : public SocialCommand {
@@ -236,11 +222,8 @@ TEST_F(SocialCommandWithDoneReplies, AReplyThatDoesNotFitTheRequestReachesThePag
 }
 
 TEST(SocialCommandWithoutDaemon, EveryRequestIsAnsweredUnavailable) {
-  orlume::testing::TempDir root;
-  orlume::testing::ProbeOptions options;
-  options.environment = {{"XDG_DATA_HOME", (root.path() / "data").string()}};
-  const auto run = orlume::testing::probe(
-      {"invoke", "desktop_social", R"({"playerId":"p","action":{"kind":"refresh"}})"}, options);
+  const orlume::testing::ProbeWorld world(orlume::testing::no_daemon);
+  const auto run = world.run({"invoke", "desktop_social", R"({"playerId":"p","action":{"kind":"refresh"}})"});
   EXPECT_EQ(run.out, "err \"unavailable\"\n");
 }
 

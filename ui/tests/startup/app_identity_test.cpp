@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_application.hpp"
 #include "orlume/context/context.hpp"
 #include "orlume/context/product.hpp"
+#include "orlume/testing/headless_application.hpp"
 
 namespace orlume::native {
 namespace {

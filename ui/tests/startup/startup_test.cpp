@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/context/product.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
@@ -15,6 +14,7 @@
 #include "orlume/native/startup/window_hooks.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/testing/files.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::native {

@@ -1,7 +1,7 @@
 #pragma once
-// The application with analytics set up as start-up does it, on the headless backend, posting to a
-// loopback batch endpoint, with a private control directory and (when a test asks for one) the
-// stand-in daemon started as this application's own daemon with the feeds the test writes.
+// The application's world with analytics set up as start-up does it, posting to a loopback batch
+// endpoint; the stand-in daemon, when a test asks for one, started as this application's own daemon
+// with the feeds the test writes.
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,14 @@
 #include <vector>
 
 #include "fake_batch_endpoint.hpp"
-#include "headless_application.hpp"
 #include "orlume/core/json/parse.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
-#include "orlume/testing/demo_data.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/files.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
-#include "own_daemon.hpp"
 
 namespace orlume::native::test {
 
+using orlume::testing::DemoFile;
 using orlume::testing::read_file;
 using orlume::testing::ScopedVariable;
 using orlume::testing::write_file;
@@ -59,10 +55,11 @@ struct Feeds {
   int interval_ms = 100;
 };
 
-// With `moment_second_ms`, one second of the domain's scripted moments lasts that long.
-inline void write_feed(const fs::path& file, std::string_view kind, std::string_view member,
-                       const std::vector<std::string>& states, int interval_ms,
-                       std::optional<int> moment_second_ms = std::nullopt) {
+// A demo data file of one domain's states, pushed `interval_ms` apart. With `moment_second_ms`, one
+// second of the domain's scripted moments lasts that long.
+inline DemoFile feed(std::string file, std::string_view kind, std::string_view member,
+                     const std::vector<std::string>& states, int interval_ms,
+                     std::optional<int> moment_second_ms = std::nullopt) {
   std::string text = R"({"push_interval_ms":)" + std::to_string(interval_ms);
   if (moment_second_ms) text += R"(,"moment_second_ms":)" + std::to_string(*moment_second_ms);
   text += R"(,"states":[)";
@@ -70,27 +67,38 @@ inline void write_feed(const fs::path& file, std::string_view kind, std::string_
     text += (i == 0 ? "" : ",") + std::string(R"({"state":")") + std::string(kind) + R"(","version":16,")" +
             std::string(member) + R"(":)" + states[i] + "}";
   }
-  write_file(file, text + "]}");
+  return {std::move(file), text + "]}"};
+}
+
+// The shipped demo data, with every domain the analytics hooks hear given the feeds' states.
+inline std::vector<DemoFile> feed_files(const Feeds& feeds) {
+  const int interval = feeds.interval_ms;
+  return {
+      feed("account.json", "account", "account", feeds.accounts, interval),
+      feed("library.json", "library", "library", feeds.libraries, interval),
+      feed("social.json", "social", "social", {feeds.social}, interval),
+      feed(
+          "onboarding.json", "onboarding", "onboarding",
+          {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
+          interval),
+      feed("game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"}, interval),
+      feed("catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"}, interval),
+      feed("settings.json", "settings", "reply",
+           {R"({"kind":"idea_email","playerId":"user_1","enabled":false})"}, interval),
+      feed("passport.json", "passport", "passport", {R"({"playerId":"user_1","items":[]})"}, interval),
+      feed(
+          "referrals.json", "referrals", "referrals",
+          {R"({"playerId":"user_1","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
+          interval),
+      feed("shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"}, interval),
+      {"commerce.json",
+       R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})"},
+  };
 }
 
 class AnalyticsApplication {
  public:
-  AnalyticsApplication()
-      : data_home_("XDG_DATA_HOME", (root_.path() / "data").string()), home_("HOME", root_.path().string()) {
-    fs::create_directories(control_directory());
-    fs::permissions(root_.path() / "data" / "Orlume", fs::perms::owner_all);
-    fs::permissions(control_directory(), fs::perms::owner_all);
-  }
-  // The daemon goes first, and the connection is let to end before the runtime stops: an event
-  // pump abandoned mid-task would keep the application alive past the test.
-  ~AnalyticsApplication() {
-    if (!daemon_) return;
-    daemon_->kill();
-    daemon_->wait();
-    EXPECT_TRUE(eventually([&] { return disconnected(); }));
-  }
-
-  fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
+  fs::path control_directory() const { return world.control_directory(); }
   fs::path state_file() const { return control_directory() / "product-analytics.json"; }
   platform::App& app() { return *headless.app; }
 
@@ -111,46 +119,12 @@ class AnalyticsApplication {
 
   // Starts the stand-in daemon on the feeds as this application's own daemon, then connects.
   platform::headless::entry::Answer connect(const Feeds& feeds) {
-    // The shipped demo data, with every domain the analytics hooks hear given the feeds' states.
-    const fs::path demo = orlume::testing::demo_data_with(root_.path() / "feeds");
-    write_feed(demo / "account.json", "account", "account", feeds.accounts, feeds.interval_ms);
-    write_feed(demo / "library.json", "library", "library", feeds.libraries, feeds.interval_ms);
-    write_feed(demo / "social.json", "social", "social", {feeds.social}, feeds.interval_ms);
-    write_feed(
-        demo / "onboarding.json", "onboarding", "onboarding",
-        {R"({"userId":"user_1","profile":{"displayName":"Player","version":1,"needsProfileSetup":false}})"},
-        feeds.interval_ms);
-    write_feed(demo / "game_checkout.json", "game_checkout", "checkout", {R"({"revision":1,"prompt":null})"},
-               feeds.interval_ms);
-    write_feed(demo / "catalog.json", "catalog", "page", {R"({"items":[],"nextCursor":null})"},
-               feeds.interval_ms);
-    write_feed(demo / "settings.json", "settings", "reply",
-               {R"({"kind":"idea_email","playerId":"user_1","enabled":false})"}, feeds.interval_ms);
-    write_feed(demo / "passport.json", "passport", "passport", {R"({"playerId":"user_1","items":[]})"},
-               feeds.interval_ms);
-    write_feed(
-        demo / "referrals.json", "referrals", "referrals",
-        {R"({"playerId":"user_1","referredCount":0,"goal":10,"invitationsRemainingToday":5,"stamp":{"state":"locked"}})"},
-        feeds.interval_ms);
-    write_feed(demo / "shop.json", "store_items", "page", {R"({"items":[],"nextCursor":null})"},
-               feeds.interval_ms);
-    write_file(
-        demo / "commerce.json",
-        R"({"push_interval_ms":1000,"states":[{"state":"sparks","version":16,"snapshot":{"playerId":"user_1"},"account_revision":0}]})");
-    daemon_ = orlume::testing::stand_in_daemon(
-        {"--data-dir", control_directory().string(), "--demo-data", demo.string()},
-        {.environment = {}, .output = "/dev/null", .errors = "/dev/null"});
-    headless.state.runtime->block_on(hold_helper(*headless.state.desktop, helper_of(*daemon_)));
-    EXPECT_TRUE(orlume::testing::daemon_listens_within(control_directory(), std::chrono::seconds(20)));
-    const auto channel = headless.backend->new_channel_id();
-    return headless.call("desktop_connect", R"({"onStatus":")" + std::string(platform::kChannelPrefix) +
-                                                std::to_string(channel) + "\"}");
+    EXPECT_TRUE(world.start({.changed = feed_files(feeds), .quiet = true}));
+    return world.connect();
   }
 
   // Runs the main thread until `done` holds; false when it still does not after a generous while.
-  bool eventually(const std::function<bool()>& done) {
-    return headless.backend->run_until(done, std::chrono::seconds(20));
-  }
+  bool eventually(const std::function<bool()>& done) { return world.eventually(done); }
 
   // Every event the endpoint has received, in order of arrival.
   std::vector<json::Value> received_events() {
@@ -186,20 +160,9 @@ class AnalyticsApplication {
   FakeBatchEndpoint endpoint;
   std::shared_ptr<QuickSleeper> sleeper = std::make_shared<QuickSleeper>();
 
- private:
-  bool disconnected() const {
-    for (const auto& message : headless.journal->all<platform::headless::entry::Channel>())
-      if (message.json == R"({"state":"disconnected"})") return true;
-    return false;
-  }
-
-  testing::TempDir root_;
-  ScopedVariable data_home_;
-  ScopedVariable home_;
-  std::optional<orlume::testing::Process> daemon_;
-
- public:
-  HeadlessApplication headless;
+  // The daemon and the application; tests start a daemon of their own on it with `world.start`.
+  ApplicationWorld world{no_daemon};
+  HeadlessApplication& headless = world;
 };
 
 }  // namespace orlume::native::test

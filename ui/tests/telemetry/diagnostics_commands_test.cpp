@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/testing/files.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 

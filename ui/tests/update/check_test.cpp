@@ -32,11 +32,12 @@ std::function<std::chrono::steady_clock::time_point()> hurried_clock() {
   return [now] { return *now += 300ms; };
 }
 
-std::string manifest(std::string_view version, std::string_view url, std::string_view signature,
+std::string manifest(std::string_view version, std::string url, std::string signature,
                      std::string_view extra = "") {
-  return R"({"version":")" + std::string(version) + R"(",)" + std::string(extra) +
-         R"("platforms":{"linux-x86_64":{"url":")" + std::string(url) + R"(","signature":")" +
-         std::string(signature) + R"("}}})";
+  return t::manifest({.version = std::string(version),
+                      .url = std::move(url),
+                      .signature = std::move(signature),
+                      .extra = std::string(extra)});
 }
 
 // Pseudo-random bytes: they do not compress, so the package spans many chunks.
@@ -54,9 +55,7 @@ class UpdateCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     CapturedLog::installed().take(kLogTarget);
-    ASSERT_NE(server_.port(), 0);
-    key_ = t::generate_key_pair(keys_.path(), "release");
-    ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
+    ASSERT_TRUE(server_.ready()) << t::kReleaseServerMissing;
   }
   void TearDown() override {
     if (runtime_) runtime_->stop();
@@ -91,12 +90,11 @@ class UpdateCheck : public ::testing::Test {
 
   void publish(std::string_view version, std::string_view signed_version, std::string_view path = "/files/",
                std::string_view extra = "", std::size_t size = 64 * 1024) {
-    auto signature = t::publish_package(server_root_.path(), "package.tar.gz",
-                                        {{"bin/app", noise(size), true}}, key_, signed_version);
+    auto signature = server_.publish({{"bin/app", noise(size), true}}, signed_version);
     ASSERT_FALSE(signature.empty());
     serve(manifest(version, server_.url(std::string(path) + "package.tar.gz"), signature, extra));
   }
-  void serve(std::string_view text) { t::write_file(server_root_.path() / "latest.json", text); }
+  void serve(std::string_view text) { server_.serve(text); }
 
   CheckResult run_check() { return runtime_->block_on(check(*app_)); }
   void run_scheduled(bool focused) { runtime_->block_on(scheduled(*app_, focused)); }
@@ -126,13 +124,11 @@ class UpdateCheck : public ::testing::Test {
     std::lock_guard lock(updates_->schedule_mutex);
     return updates_->schedule.failures;
   }
-  std::uint64_t package_size() const { return fs::file_size(server_root_.path() / "package.tar.gz"); }
+  std::uint64_t package_size() const { return fs::file_size(server_.root() / "package.tar.gz"); }
 
-  orlume::testing::TempDir keys_;
-  orlume::testing::TempDir server_root_;
   orlume::testing::TempDir data_;
-  t::LoopbackServer server_{server_root_.path()};
-  t::KeyPair key_;
+  t::ReleaseServer server_;
+  const t::KeyPair& key_ = server_.key();
   std::chrono::system_clock::time_point wall_now_{std::chrono::hours(500'000)};
   std::shared_ptr<async::Runtime> runtime_;
   std::shared_ptr<Updates> updates_;
@@ -185,7 +181,7 @@ TEST_F(UpdateCheck, PackagesThatDoNotProveTheReleaseFailAndCountInTheBackOff) {
     start(std::move(settings));
     publish("1.0.15", c.signed_version);
     if (c.tamper) {
-      auto path = server_root_.path() / "package.tar.gz";
+      auto path = server_.root() / "package.tar.gz";
       auto bytes = t::read_file(path);
       bytes[bytes.size() / 2] ^= 1;
       t::write_file(path, bytes);
@@ -245,7 +241,7 @@ TEST_F(UpdateCheck, FindingTheReadyVersionAgainDownloadsNothingAndOnlyReannounce
   EXPECT_EQ(announcements().size(), before);
   EXPECT_EQ(package_requests(), 1u);
 
-  auto signature = t::read_file(server_root_.path() / "package.tar.gz.minisig");
+  auto signature = t::read_file(server_.root() / "package.tar.gz.minisig");
   serve(
       manifest("1.0.15", server_.url("/files/package.tar.gz"), t::base64(signature), R"("required":true,)"));
   ASSERT_TRUE(run_check());
@@ -330,8 +326,7 @@ TEST_F(UpdateCheck, AnEmptyKeyFailsClosedBeforeAnyRequest) {
 TEST_F(UpdateCheck, AReadyOfferInstallsOverTheTreeAndRelaunchesTheNewProgram) {
   start(config());
   const auto program = "#!/bin/sh\necho \"1.0.15 $1\" > \"$2\"\n";
-  auto signature =
-      t::publish_package(server_root_.path(), "package.tar.gz", {{"bin/app", program, true}}, key_, "1.0.15");
+  auto signature = server_.publish({{"bin/app", program, true}}, "1.0.15");
   serve(manifest("1.0.15", server_.url("/files/package.tar.gz"), signature));
   ASSERT_TRUE(run_check());
 

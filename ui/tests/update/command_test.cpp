@@ -6,20 +6,18 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "headless_application.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/application.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/headless/backend.hpp"
 #include "orlume/platform/updater/testing/loopback.hpp"
 #include "orlume/testing/captured_log.hpp"
-#include "orlume/testing/demo_data.hpp"
+#include "orlume/testing/headless_application.hpp"
 #include "orlume/testing/library_states.hpp"
-#include "orlume/testing/process.hpp"
+#include "orlume/testing/own_daemon.hpp"
 #include "orlume/testing/programs.hpp"
 #include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
-#include "own_daemon.hpp"
+#include "orlume/testing/stand_in_world.hpp"
 
 using orlume::testing::ScopedVariable;
 
@@ -36,48 +34,36 @@ constexpr const char* kStatus = R"({"action":"status"})";
 constexpr const char* kRetry = R"({"action":"retry"})";
 constexpr const char* kRestart = R"({"action":"restart"})";
 
-std::string manifest(std::string_view version, std::string_view url, std::string_view signature) {
-  return R"({"version":")" + std::string(version) + R"(","platforms":{"linux-x86_64":{"url":")" +
-         std::string(url) + R"(","signature":")" + std::string(signature) + R"("}}})";
+std::string manifest(std::string_view version, std::string url, std::string signature) {
+  return t::manifest(
+      {.version = std::string(version), .url = std::move(url), .signature = std::move(signature)});
 }
 
-// A library state whose items have these launch states.
-std::string library_feed(const std::vector<std::string>& launches) {
+// The demo library, its items with these launch states.
+orlume::testing::DemoFile library_feed(const std::vector<std::string>& launches) {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < launches.size(); ++i)
     items.push_back(
         orlume::testing::library_item({.game_id = "game-" + std::to_string(i), .launch = launches[i]}));
-  return R"({"push_interval_ms":60000,"states":[{"state":"library","version":16,"library":)" +
-         orlume::testing::library_snapshot(items) + "}]}";
-}
-
-// The stand-in daemon serving these demo data, started the way this application starts its own,
-// once it listens.
-orlume::testing::Process start_daemon(const fs::path& directory, const fs::path& demo_data,
-                                      const fs::path& request_log, const std::string& scenario) {
-  auto daemon =
-      orlume::testing::stand_in_daemon({"--data-dir", directory.string(), "--demo-data", demo_data.string(),
-                                        "--request-log", request_log.string(), "--scenario", scenario});
-  EXPECT_TRUE(orlume::testing::daemon_listens_within(directory, 5s));
-  return daemon;
+  return {"library.json",
+          R"({"push_interval_ms":60000,"states":[{"state":"library","version":16,"library":)" +
+              orlume::testing::library_snapshot(items) + "}]}"};
 }
 
 class UpdateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     CapturedLog::installed().take(kLogTarget);
-    ASSERT_NE(server_.port(), 0);
-    key_ = t::generate_key_pair(keys_.path(), "release");
-    ASSERT_FALSE(key_.public_key.empty()) << "minisign is missing (scripts/setup installs it)";
+    ASSERT_TRUE(server_.ready()) << t::kReleaseServerMissing;
   }
   Config config() {
     Config config;
     config.running_version = "1.0.14";
     config.public_key = key_.public_key;
     config.manifest_url = server_.url("/files/latest.json");
-    config.local_data = root_.path() / "local" / "com.orlume.desktop";
+    config.local_data = world_.root() / "local" / "com.orlume.desktop";
     // A build tree: the program lies in no bundle, so an install cannot happen.
-    config.program = root_.path() / "build" / "bin" / "Orlume";
+    config.program = world_.root() / "build" / "bin" / "Orlume";
     return config;
   }
 
@@ -100,11 +86,9 @@ class UpdateCommand : public ::testing::Test {
   }
 
   void publish(std::string_view version) {
-    auto signature = t::publish_package(server_root_.path(), "package.tar.gz",
-                                        {{"Contents/MacOS/Orlume", "#!/bin/sh\n", true}}, key_, version);
+    auto signature = server_.publish({{"Contents/MacOS/Orlume", "#!/bin/sh\n", true}}, version);
     ASSERT_FALSE(signature.empty());
-    t::write_file(server_root_.path() / "latest.json",
-                  manifest(version, server_.url("/files/package.tar.gz"), signature));
+    server_.serve(manifest(version, server_.package_url(), signature));
   }
   std::string ready_offer() {
     publish("1.0.15");
@@ -113,17 +97,21 @@ class UpdateCommand : public ::testing::Test {
     return answer;
   }
 
-  // The daemon's folders under this test's data home, and a demo feed with these launch states.
-  fs::path control_directory() const { return root_.path() / "data" / "Orlume" / "desktop"; }
-  fs::path demo_data(const std::vector<std::string>& launches) {
-    return orlume::testing::demo_data_with(root_.path() / "demo", {{"library.json", library_feed(launches)}});
+  // The stand-in daemon on a demo library with these launch states, in place of the one before.
+  void start_daemon(const std::vector<std::string>& launches, const std::string& scenario = "normal") {
+    world_.kill();
+    fs::remove_all(world_.data_home());
+    fs::remove(world_.request_log());
+    ASSERT_TRUE(world_.start({.scenario = scenario, .changed = {library_feed(launches)}}));
   }
-  std::string request_log() const { return t::read_file(root_.path() / "requests.log"); }
+  fs::path control_directory() const { return world_.control_directory(); }
+  std::string request_log() const { return t::read_file(world_.request_log()); }
+  orlume::testing::Process& daemon() { return *world_.daemon(); }
 
   Desktop& desktop() { return *app_->state.desktop; }
   async::Runtime& runtime() { return *app_->state.runtime; }
   bool marker_exists() const {
-    return fs::exists(root_.path() / "local" / "com.orlume.desktop" / kMarkerName);
+    return fs::exists(world_.root() / "local" / "com.orlume.desktop" / kMarkerName);
   }
   std::size_t events_named(std::string_view name) const {
     std::size_t count = 0;
@@ -131,12 +119,11 @@ class UpdateCommand : public ::testing::Test {
     return count;
   }
 
-  orlume::testing::TempDir root_;
-  ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  orlume::testing::TempDir keys_;
-  orlume::testing::TempDir server_root_;
-  t::LoopbackServer server_{server_root_.path()};
-  t::KeyPair key_;
+  // The daemon's world; the application is built in each test, once the update settings are known.
+  orlume::testing::StandInWorld world_{orlume::testing::no_daemon};
+  ScopedVariable data_home_{"XDG_DATA_HOME", world_.data_home().string()};
+  t::ReleaseServer server_;
+  const t::KeyPair& key_ = server_.key();
   std::shared_ptr<Updates> updates_;
   std::optional<native::test::HeadlessApplication> app_;
 };
@@ -194,7 +181,7 @@ TEST_F(UpdateCommand, RetryChecksAtOnceAndAnswersWhatItFound) {
   EXPECT_EQ(reply(kRetry), "ok null") << "no newer release empties the slot";
   EXPECT_EQ(reply(kStatus), "ok null");
 
-  t::write_file(server_root_.path() / "latest.json", "{");
+  server_.serve("{");
   EXPECT_EQ(reply(kRetry), R"(err "unavailable")");
   auto lines = CapturedLog::installed().take(kLogTarget);
   ASSERT_EQ(lines.size(), 1u);
@@ -209,9 +196,8 @@ TEST_F(UpdateCommand, RestartWithoutAReadyOfferIsUnavailableAndTouchesNothing) {
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")") << "no offer";
 
   publish("1.0.15");
-  auto signature = t::read_file(server_root_.path() / "package.tar.gz.minisig");
-  t::write_file(server_root_.path() / "latest.json",
-                manifest("1.0.15", server_.url("/files/package.tar.gz"), t::base64(signature) + "x"));
+  auto signature = t::read_file(server_.root() / "package.tar.gz.minisig");
+  server_.serve(manifest("1.0.15", server_.url("/files/package.tar.gz"), t::base64(signature) + "x"));
   EXPECT_EQ(reply(kRetry), R"(err "unavailable")");
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")") << "a failed offer";
   EXPECT_EQ(reply(kStatus).find(R"("phase":"failed")") != std::string::npos, true);
@@ -224,16 +210,12 @@ TEST_F(UpdateCommand, RestartWhileTheLibraryReportsALaunchedGameAnswersGameRunni
   const auto ready = ready_offer();
   for (const char* launch : {"running", "starting", "updating"}) {
     SCOPED_TRACE(launch);
-    fs::remove_all(root_.path() / "data");
-    fs::remove(root_.path() / "requests.log");
-    auto daemon = start_daemon(control_directory(), demo_data({"idle", launch}),
-                               root_.path() / "requests.log", "normal");
-    ASSERT_GT(daemon.pid(), 0);
-    runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
+    start_daemon({"idle", launch});
+    runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon())));
 
     EXPECT_EQ(reply(kRestart), R"(err "game_running")");
     EXPECT_EQ(reply(kStatus), ready) << "the offer is back and ready";
-    EXPECT_TRUE(daemon.running());
+    EXPECT_TRUE(daemon().running());
     EXPECT_TRUE(runtime().block_on(native::test::holds_helper(desktop())));
     EXPECT_FALSE(desktop().quitting.load());
     EXPECT_FALSE(marker_exists());
@@ -255,23 +237,18 @@ TEST_F(UpdateCommand, RestartTreatsADaemonThatCannotTellAsAGameRunning) {
   start();
   const auto ready = ready_offer();
   for (const auto& c : cases) {
-    fs::remove_all(root_.path() / "data");
-    auto daemon =
-        start_daemon(control_directory(), demo_data({"idle"}), root_.path() / "requests.log", c.scenario);
-    ASSERT_GT(daemon.pid(), 0) << c.why;
+    SCOPED_TRACE(c.why);
+    start_daemon({"idle"}, c.scenario);
     EXPECT_EQ(reply(kRestart), R"(err "game_running")") << c.why;
     EXPECT_EQ(reply(kStatus), ready) << c.why;
   }
 }
 
 TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingAndKeepsTheOffer) {
-  fs::remove_all(root_.path() / "data");
-  auto daemon =
-      start_daemon(control_directory(), demo_data({"idle", "idle"}), root_.path() / "requests.log", "normal");
-  ASSERT_GT(daemon.pid(), 0);
+  start_daemon({"idle", "idle"});
   start();
   const auto ready = ready_offer();
-  runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon)));
+  runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon())));
   CapturedLog::installed().take(kLogTarget);
 
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")");
@@ -283,7 +260,7 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   EXPECT_EQ(reply(kStatus), ready);
   EXPECT_FALSE(runtime().block_on(native::test::holds_helper(desktop())))
       << "the daemon was stopped for the install";
-  EXPECT_FALSE(daemon.running());
+  EXPECT_FALSE(daemon().running());
 
   // With quitting cleared, an exit request is turned into a quit request again.
   app_->app->exit(0);
@@ -308,31 +285,28 @@ TEST_F(UpdateCommand, RestartWithNoDaemonInstallsWithoutWaiting) {
 // A whole restart in its own process: retry, restart, the end of the event loop, and the relaunch
 // of the installed program from a temporary install tree.
 TEST_F(UpdateCommand, ARestartInstallsTheNewVersionAndRelaunchesIt) {
-  const auto tree = root_.path() / "Applications" / "Orlume Games.app";
+  const auto tree = world_.root() / "Applications" / "Orlume Games.app";
   const auto program = tree / "Contents" / "MacOS" / "Orlume";
-  const auto said = root_.path() / "relaunched";
+  const auto said = world_.root() / "relaunched";
   fs::create_directories(program.parent_path());
   t::write_file(program, "#!/bin/sh\necho old > '" + said.string() + "'\n");
   fs::permissions(program, fs::perms::owner_all);
   const std::string fresh = "#!/bin/sh\necho \"1.0.15 $$ $#\" > '" + said.string() + "'\nexit 0\n";
-  auto signature = t::publish_package(
-      server_root_.path(), "package.tar.gz",
-      {{"Contents/MacOS/Orlume", fresh, true}, {"Contents/Resources/notes.txt", "new", false}}, key_,
-      "1.0.15");
+  auto signature = server_.publish(
+      {{"Contents/MacOS/Orlume", fresh, true}, {"Contents/Resources/notes.txt", "new", false}}, "1.0.15");
   ASSERT_FALSE(signature.empty());
-  t::write_file(server_root_.path() / "latest.json",
-                manifest("1.0.15", server_.url("/files/package.tar.gz"), signature));
+  server_.serve(manifest("1.0.15", server_.url("/files/package.tar.gz"), signature));
 
-  const auto local = root_.path() / "local" / "com.orlume.desktop";
+  const auto local = world_.root() / "local" / "com.orlume.desktop";
   orlume::testing::Process app(
       orlume::testing::built_program("orlume-update-restart-app"),
       {server_.url("/files/latest.json"), key_.public_key, program.string(), local.string()},
-      {.environment = {}, .output = root_.path() / "app.out", .errors = std::nullopt});
+      {.environment = {}, .output = world_.root() / "app.out", .errors = std::nullopt});
   const pid_t pid = app.pid();
   ASSERT_GT(pid, 0);
   const int status = app.wait();
 
-  const auto out = t::read_file(root_.path() / "app.out");
+  const auto out = t::read_file(world_.root() / "app.out");
   EXPECT_EQ(status, 0) << "the installed program ended the process, not the old one\n" << out;
   EXPECT_NE(out.find("retry ok {\"version\":\"1.0.15\""), std::string::npos) << out;
   EXPECT_EQ(t::read_file(said), "1.0.15 " + std::to_string(pid) + " 0\n")

@@ -5,27 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "headless_application.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/demo_website.hpp"
 #include "orlume/native/web_game/games.hpp"
-#include "orlume/testing/files.hpp"
+#include "orlume/testing/application_world.hpp"
 #include "orlume/testing/headless_calls.hpp"
-#include "orlume/testing/programs.hpp"
-#include "orlume/testing/scoped_variable.hpp"
-#include "orlume/testing/temp_dir.hpp"
-#include "own_daemon.hpp"
 
 namespace orlume::native::web_game {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::string_view kWebGame = "game_003";  // published for the web in the demo catalogue
@@ -51,7 +44,7 @@ std::string play_args(std::string_view player, std::string_view game) {
 
 class WebGameCommands : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(orlume::testing::daemon_listens_within(control_, 5s)); }
+  void SetUp() override { ASSERT_TRUE(application_.ready()); }
 
   void sign_in(std::uint64_t revision, std::string player = "player-demo") {
     orlume::auth::Account account{
@@ -66,7 +59,7 @@ class WebGameCommands : public ::testing::Test {
     return (reply.ok ? "ok " : "err ") + reply.json;
   }
 
-  std::size_t requests() const { return orlume::testing::read_lines(log_).size(); }
+  std::size_t requests() const { return application_.requests().size(); }
 
   std::string registry() {
     return application_.state.games->with_owner(
@@ -78,13 +71,7 @@ class WebGameCommands : public ::testing::Test {
     return application_.app->window(label).has_value();
   }
 
-  orlume::testing::TempDir root_;
-  orlume::testing::ScopedVariable data_home_{"XDG_DATA_HOME", (root_.path() / "data").string()};
-  fs::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  fs::path log_ = root_.path() / "requests.log";
-  orlume::testing::Process daemon_ =
-      orlume::testing::stand_in_daemon({"--data-dir", control_.string(), "--request-log", log_.string()});
-  test::HeadlessApplication application_;
+  test::ApplicationWorld application_;
 };
 
 TEST_F(WebGameCommands, APlayOpensOneFullScreenWindowKeptOnTheGame) {
@@ -205,12 +192,9 @@ TEST_F(WebGameCommands, AnAccountChangeWhileTheWindowWaitsForTheMainThreadOpensN
 }
 
 TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
-  // desktop_connect talks only to a daemon the application holds as its own.
-  application_.state.runtime->block_on(
-      test::hold_helper(*application_.state.desktop, test::helper_of(daemon_)));
-  const std::uint64_t channel = application_.backend->new_channel_id();
-  (void)application_.backend->invoke("main", "desktop_connect",
-                                     R"({"onStatus":"__CHANNEL__:)" + std::to_string(channel) + R"("})");
+  application_.adopt_daemon();
+  std::uint64_t channel = 0;
+  (void)application_.backend->invoke("main", "desktop_connect", application_.connect_arguments(channel));
   const auto web_games = [&] {
     std::vector<std::string> sent;
     for (const auto& message : application_.journal->all<platform::headless::entry::Channel>()) {
@@ -244,8 +228,7 @@ TEST_F(WebGameCommands, TheRegistryIsPublishedOnTheStatusChannelAtEveryChange) {
       << "a failed launch frees its entry";
 
   // The connection ends before the application: the daemon goes, every game window closes.
-  daemon_.kill();
-  (void)daemon_.wait();
+  application_.kill();
   ASSERT_TRUE(application_.backend->run_until([&] { return web_games().size() == 6; }, 10s));
   EXPECT_EQ(web_games().back(),
             R"({"state":"web_games","web_games":{"playerId":null,"accountRevision":null,"games":[]}})");

@@ -107,4 +107,20 @@ std::string base64(std::string_view bytes) {
   return out;
 }
 
+std::string manifest(const Offer& offer) {
+  return R"({"version":")" + offer.version + R"(",)" + offer.extra + R"("platforms":{")" + offer.platform +
+         R"(":{"url":")" + offer.url + R"(","signature":")" + offer.signature + R"("}}})";
+}
+
+ReleaseServer::ReleaseServer() : key_(generate_key_pair(keys_.path(), "release")) {}
+
+std::string ReleaseServer::publish(const std::vector<PackageFile>& files, std::string_view signed_version,
+                                   const KeyPair* signer) {
+  return publish_package(root(), "package.tar.gz", files, signer != nullptr ? *signer : key_, signed_version);
+}
+
+void ReleaseServer::serve(std::string_view text) {
+  write_file(root() / "latest.json", text);
+}
+
 }  // namespace orlume::platform::updater::testing

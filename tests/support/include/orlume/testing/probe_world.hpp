@@ -1,7 +1,6 @@
 #pragma once
-// A stand-in daemon on its shipped demo data (or a changed copy) with its request log, and the probe
-// invoking commands against it as separate processes: what a command sends and what the page
-// receives.
+// The stand-in daemon's world, and the probe invoking commands against it as separate processes:
+// what a command sends and what the page receives.
 
 #include <gtest/gtest.h>
 
@@ -9,21 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "orlume/testing/demo_data.hpp"
-#include "orlume/testing/files.hpp"
-#include "orlume/testing/process.hpp"
 #include "orlume/testing/programs.hpp"
-#include "orlume/testing/temp_dir.hpp"
+#include "orlume/testing/stand_in_world.hpp"
 
 namespace orlume::testing {
 
-class ProbeWorld {
+class ProbeWorld : public StandInWorld {
  public:
   // The daemon under `scenario`, on the shipped demo data with `changed` files written over a copy.
   explicit ProbeWorld(const std::string& scenario = "normal", const std::vector<DemoFile>& changed = {})
-      : daemon_(stand_in_daemon(daemon_arguments(scenario, changed))) {}
-
-  [[nodiscard]] bool ready() const { return daemon_listens_within(control_, std::chrono::seconds{5}); }
+      : StandInWorld(StandIn{.scenario = scenario, .changed = changed}) {}
+  explicit ProbeWorld(const StandIn& daemon) : StandInWorld(daemon) {}
+  // The folders alone: the commands meet no daemon.
+  explicit ProbeWorld(NoDaemon) {}
 
   struct Outcome {
     std::string out;                // the probe's lines
@@ -31,36 +28,27 @@ class ProbeWorld {
     int status = -1;                // the probe's exit status
     std::string errors;             // its standard error, for a failing test to show
   };
-  // Arguments go on standard input, so they may be larger than one command-line argument.
-  Outcome invoke(const std::string& command, const std::string& arguments) {
+  // Arguments go on standard input, so they may be larger than one command-line argument. Each of
+  // `dialog_answers` answers one dialog the command opens, in order.
+  Outcome invoke(const std::string& command, const std::string& arguments,
+                 const std::vector<std::string>& dialog_answers = {}) {
     const std::size_t before = requests().size();
-    ProbeOptions options;
-    options.input = arguments;
-    options.environment = {{"XDG_DATA_HOME", (root_.path() / "data").string()}};
-    const auto run = probe({"invoke", command, "-"}, options);
+    std::vector<std::string> words{"invoke"};
+    for (const auto& answer : dialog_answers) words.insert(words.end(), {"--dialog-answer", answer});
+    words.insert(words.end(), {command, "-"});
+    const auto run = this->run(words, arguments);
     std::vector<std::string> all = requests();
     return {run.out, std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
             run.status, run.errors};
   }
 
- private:
-  std::vector<std::string> requests() const { return read_lines(log_); }
-
-  std::vector<std::string> daemon_arguments(const std::string& scenario,
-                                            const std::vector<DemoFile>& changed) {
-    std::vector<std::string> arguments{"--data-dir",  control_.string(), "--request-log",
-                                       log_.string(), "--scenario",      scenario};
-    if (!changed.empty()) {
-      arguments.emplace_back("--demo-data");
-      arguments.push_back(demo_data_with(root_.path() / "demo", changed).string());
-    }
-    return arguments;
+  // The probe run with these words, with this world's data home and home.
+  [[nodiscard]] ProbeRun run(const std::vector<std::string>& words, std::string input = {}) const {
+    ProbeOptions options;
+    options.input = std::move(input);
+    options.environment = {{"XDG_DATA_HOME", data_home().string()}, {"HOME", root().string()}};
+    return probe(words, options);
   }
-
-  TempDir root_;
-  std::filesystem::path control_ = root_.path() / "data" / "Orlume" / "desktop";
-  std::filesystem::path log_ = root_.path() / "requests.log";
-  Process daemon_;
 };
 
 // One command invoked through the probe: the one request it sends (empty when it may send none) and

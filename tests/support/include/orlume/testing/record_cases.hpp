@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -35,27 +36,38 @@ inline void leave_seeds(const std::vector<RecordCase>& cases) {
   }
 }
 
-// One probe run answers the whole table (`record --batch`), each answer framed by its length.
-inline void expect_record_cases(const std::vector<RecordCase>& cases) {
+// One probe run answers the whole table (`record --batch`), each answer framed by its length: the
+// answers in the order of the cases, without their newlines.
+inline std::vector<std::string> record_answers(const std::vector<RecordCase>& cases) {
   leave_seeds(cases);
   std::string batch;
   for (const RecordCase& c : cases)
     batch += std::string(c.record) + " " + std::to_string(c.input.size()) + "\n" + c.input;
   const auto run = probe({"record", "--batch"}, batch);
-  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
+  std::vector<std::string> answers;
   std::string_view rest = run.out;
-  for (const RecordCase& c : cases) {
-    SCOPED_TRACE(c.why);
+  while (!rest.empty()) {
     const auto line_end = rest.find('\n');
-    ASSERT_NE(line_end, std::string_view::npos) << "no answer for this case";
     std::size_t size = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + line_end, size);
-    ASSERT_TRUE(error == std::errc{} && end == rest.data() + line_end && line_end + 1 + size < rest.size())
-        << "the answer's length is unreadable";
-    EXPECT_EQ(rest.substr(line_end + 1, size), c.out) << c.input;
+    const auto [end, error] =
+        std::from_chars(rest.data(), rest.data() + std::min(line_end, rest.size()), size);
+    if (line_end == std::string_view::npos || error != std::errc{} || end != rest.data() + line_end ||
+        line_end + 1 + size >= rest.size()) {
+      ADD_FAILURE() << "an answer's length is unreadable: " << rest;
+      break;
+    }
+    answers.emplace_back(rest.substr(line_end + 1, size));
     rest.remove_prefix(line_end + 1 + size + 1);
   }
-  EXPECT_TRUE(rest.empty()) << "answers left over: " << rest;
+  EXPECT_EQ(answers.size(), cases.size()) << "one answer per case";
+  return answers;
+}
+
+inline void expect_record_cases(const std::vector<RecordCase>& cases) {
+  const std::vector<std::string> answers = record_answers(cases);
+  for (std::size_t i = 0; i < cases.size() && i < answers.size(); ++i)
+    EXPECT_EQ(answers[i], cases[i].out) << cases[i].why << "\n" << cases[i].input;
 }
 
 }  // namespace orlume::testing

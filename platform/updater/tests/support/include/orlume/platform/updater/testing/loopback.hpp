@@ -73,4 +73,52 @@ std::string publish_package(const std::filesystem::path& root, std::string_view 
 // Standard Base64 of bytes.
 std::string base64(std::string_view bytes);
 
+// What a release manifest offers: a version, and one platform's package with its signature.
+struct Offer {
+  std::string version;
+  std::string url;
+  std::string signature;
+  // Top-level members written before "platforms", each followed by a comma (`"required":true,`).
+  std::string extra{};
+  std::string platform = "linux-x86_64";
+};
+
+// The manifest's text.
+std::string manifest(const Offer& offer);
+
+// A release server for update tests: the loopback server over a folder of its own, and a key pair
+// made by minisign that signs what it publishes.
+class ReleaseServer {
+ public:
+  ReleaseServer();
+
+  // Whether it listens and its key pair was made.
+  [[nodiscard]] bool ready() const { return server_.port() != 0 && !key_.public_key.empty(); }
+  [[nodiscard]] const KeyPair& key() const { return key_; }
+  // The folder it serves.
+  [[nodiscard]] const std::filesystem::path& root() const { return root_.path(); }
+  [[nodiscard]] std::string url(std::string_view path) const { return server_.url(path); }
+  [[nodiscard]] std::string manifest_url() const { return url("/files/latest.json"); }
+  [[nodiscard]] std::string package_url() const { return url("/files/package.tar.gz"); }
+  // The requests so far, as LoopbackServer::requests.
+  [[nodiscard]] std::vector<std::string> requests() const { return server_.requests(); }
+
+  // Publishes `files` as package.tar.gz signed for `signed_version` by `signer` (by default its own
+  // key); the signature text, empty on failure.
+  std::string publish(const std::vector<PackageFile>& files, std::string_view signed_version,
+                      const KeyPair* signer = nullptr);
+  // Serves `text` as latest.json.
+  void serve(std::string_view text);
+
+ private:
+  TempFolder keys_;
+  TempFolder root_;
+  LoopbackServer server_{root_.path()};
+  KeyPair key_;
+};
+
+// Why a release server is not ready, for a failing set-up to say.
+inline constexpr std::string_view kReleaseServerMissing =
+    "the release server could not listen, or minisign is missing (scripts/setup installs it)";
+
 }  // namespace orlume::platform::updater::testing
