@@ -1,6 +1,7 @@
 // Writes the page's types of the native records, src/native/generated-records.ts, from the line
-// `orlume-probe shapes` prints (every registered record and every command's reply, walked from the
-// record descriptions); with --check, compares instead and fails with the difference.
+// `orlume-probe shapes` prints (every registered record, every command's reply, every event's
+// payload and every command channel's message, walked from the record descriptions); with --check,
+// compares instead and fails with the difference.
 //
 //   node scripts/record-types.mjs [--check] PATH/TO/orlume-probe
 //
@@ -71,7 +72,7 @@ function member(m, names) {
   return `  ${key(m.key)}${leftOut ? "?" : ""}: ${expression(type, names)};`;
 }
 
-function definition(cpp, shape, names) {
+function definition(cpp, shape, names, types) {
   const name = names.get(cpp);
   const head = `/** ${cpp} */`;
   if ("record" in shape) {
@@ -89,7 +90,10 @@ function definition(cpp, shape, names) {
     const body = type === null ? null : expression(type, names);
     if (shape.tag !== null) {
       const tagged = `{ ${key(shape.tag)}: ${JSON.stringify(kind)} }`;
-      return body === null ? tagged : `(${tagged} & ${body})`;
+      // A kind whose record has no members is its tag alone: `Record<string, never>` beside the
+      // tag would forbid the tag itself, and no value would be of the kind.
+      const empty = type?.ref !== undefined && types[type.ref]?.members?.length === 0;
+      return body === null || empty ? tagged : `(${tagged} & ${body})`;
     }
     return body === null ? JSON.stringify(kind) : `{ ${key(kind)}: ${body} }`;
   });
@@ -106,10 +110,23 @@ function render(shapes) {
     "",
     "export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };",
   ];
-  for (const [cpp, shape] of Object.entries(shapes.types)) lines.push("", ...definition(cpp, shape, names));
+  for (const [cpp, shape] of Object.entries(shapes.types))
+    lines.push("", ...definition(cpp, shape, names, shapes.types));
   lines.push("", "/** What each command answers when it succeeds. */", "export interface CommandReplies {");
   for (const { command, type } of [...shapes.replies].sort((a, b) => a.command.localeCompare(b.command))) {
     lines.push(`  ${command}: ${expression(type, names)};`);
+  }
+  lines.push("}", "", "/** What each event the program emits to the page carries. */", "export interface Events {");
+  for (const { event, type } of [...shapes.events].sort((a, b) => a.event.localeCompare(b.event))) {
+    lines.push(`  ${key(event)}: ${expression(type, names)};`);
+  }
+  lines.push("}", "", "/** What a command's channel argument hears, by command and argument key. */");
+  lines.push("export interface ChannelMessages {");
+  for (const command of [...new Set(shapes.channels.map((channel) => channel.command))].sort()) {
+    const heard = shapes.channels
+      .filter((channel) => channel.command === command)
+      .map((channel) => `${key(channel.key)}: ${expression(channel.type, names)}`);
+    lines.push(`  ${command}: { ${heard.join("; ")} };`);
   }
   lines.push(
     "}",

@@ -1,8 +1,11 @@
-// `shapes`: every registered record's shape and every command's reply, one JSON line, walked from
-// the record descriptions. The page's reply types are generated from this line.
+// `shapes`: every registered record's shape, every command's reply, every event's payload and every
+// command channel's message, one JSON line, walked from the record descriptions. The page's types
+// of what the program sends it are generated from this line.
 //
 //   {"records": [{"name": "catalog::GameDetail", "type": {"ref": ...}}, ...],
 //    "replies": [{"command": "desktop_game_detail", "type": ...}, ...],
+//    "events": [{"event": "desktop-update", "type": ...}, ...],
+//    "channels": [{"command": "desktop_connect", "key": "onStatus", "type": ...}, ...],
 //    "types": {"catalog::GameDetail": {"record": ...}, ...}}
 
 #include <iostream>
@@ -11,6 +14,7 @@
 #include "orlume/core/json/shape.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "record_modules.hpp"
 #include "verbs.hpp"
 
@@ -23,6 +27,19 @@ json::Value pair(std::string_view first_key, std::string_view first, json::Value
   out.push_back(json::Member{std::string(first_key), json::Value::string(std::string(first))});
   out.push_back(json::Member{"type", std::move(type)});
   return json::Value::object(std::move(out));
+}
+
+json::Value channels(json::Shapes& shapes, std::string& fault) {
+  json::Array out;
+  for (const native::ChannelRow& row : native::channels()) {
+    if (fault.empty()) fault = native::channel_fault(native::commands(), row);
+    json::Object entry;
+    entry.push_back(json::Member{"command", json::Value::string(std::string(row.command))});
+    entry.push_back(json::Member{"key", json::Value::string(std::string(row.key))});
+    entry.push_back(json::Member{"type", row.shape(shapes)});
+    out.push_back(json::Value::object(std::move(entry)));
+  }
+  return json::Value::array(std::move(out));
 }
 
 }  // namespace
@@ -38,9 +55,20 @@ int shapes_verb(std::span<const std::string_view> args) {
   for (const native::Command& command : native::commands()) {
     replies.push_back(pair("command", command.name, command.reply_shape(shapes)));
   }
+  json::Array events;
+  for (const native::EventRow& row : native::events())
+    events.push_back(pair("event", row.name, row.shape(shapes)));
+  std::string fault;
+  json::Value messages = channels(shapes, fault);
+  if (!fault.empty()) {
+    std::cerr << "orlume-probe: " << fault << '\n';
+    return 1;
+  }
   json::Object out;
   out.push_back(json::Member{"records", json::Value::array(std::move(records))});
   out.push_back(json::Member{"replies", json::Value::array(std::move(replies))});
+  out.push_back(json::Member{"events", json::Value::array(std::move(events))});
+  out.push_back(json::Member{"channels", std::move(messages)});
   out.push_back(json::Member{"types", shapes.definitions()});
   auto text = json::write(json::Value::object(std::move(out)));
   if (!text) {

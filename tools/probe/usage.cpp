@@ -24,8 +24,9 @@ int usage(std::string_view problem) {
       << "  orlume-probe acl [--window W] LABEL URL COMMAND   allowed, or the refusal text\n"
       << "  orlume-probe commands           the command table as JSON: rows and their page argument keys,\n"
       << "                                  the granted commands not yet built, the framework commands\n"
-      << "  orlume-probe shapes             every registered record's shape and every command's reply\n"
-      << "                                  as JSON, from the record descriptions\n";
+      << "  orlume-probe shapes             every registered record's shape, every command's reply, every\n"
+      << "                                  event's payload and every command channel's message as JSON,\n"
+      << "                                  from the record descriptions\n";
   return kUsageError;
 }
 

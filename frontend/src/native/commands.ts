@@ -3,17 +3,14 @@
 
 import type { ReferralAction, SettingsAction } from "./account-records";
 import type { Channel } from "./bridge";
-import type { CommandReplies } from "./generated-records";
+import type { ChannelMessages, CommandReplies, Events } from "./generated-records";
 import type {
-  CheckoutView,
-  Connection,
   DesktopPreferencesChanges,
   Json,
   LibraryAction,
   Management,
   OnboardingAction,
   SignInProvider,
-  UpdateAvailable,
 } from "./records";
 import type { ItemAction } from "./shop-records";
 import type { SocialAction } from "./social-records";
@@ -24,7 +21,7 @@ type Action = { action: Json };
 
 /** name: arguments. */
 interface CommandArguments {
-  desktop_connect: { onStatus: Channel<Connection> };
+  desktop_connect: { onStatus: Channel<ChannelMessages["desktop_connect"]["onStatus"]> };
   desktop_quit: {};
   desktop_update: { action: "status" | "restart" | "retry" };
   desktop_set_theme: { theme: "light" | "dark" | null; background: string };
@@ -109,12 +106,7 @@ export type CommandName = keyof Commands;
 export type ArgsOf<K extends CommandName> = Commands[K][0];
 export type ReplyOf<K extends CommandName> = Commands[K][1];
 
-/** event name: payload */
-export interface Events {
-  "desktop-update": UpdateAvailable | null;
-  "desktop-quit-requested": null;
-  "desktop-link": null;
-  "desktop-checkout": CheckoutView | null;
-}
+/** event name: payload, as the program's push table declares each event. */
+export type { Events };
 
 export type EventName = keyof Events;

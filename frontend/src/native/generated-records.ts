@@ -75,11 +75,11 @@ export type CommandMod = {
 
 /** mods::Action */
 export type ModsAction =
-  | ({ kind: "status" } & ActionStatus)
-  | ({ kind: "check" } & ActionCheck)
-  | ({ kind: "install" } & ActionInstall)
-  | ({ kind: "play" } & Play)
-  | ({ kind: "remove" } & Remove)
+  | { kind: "status" }
+  | { kind: "check" }
+  | { kind: "install" }
+  | { kind: "play" }
+  | { kind: "remove" }
   | ({ kind: "install_prerequisite" } & InstallPrerequisite);
 
 /** mods::action::Status */
@@ -282,7 +282,7 @@ export type CommandOnboarding = {
 
 /** std::variant<orlume::auth::onboarding::Read, orlume::auth::onboarding::SaveBirthday, orlume::auth::onboarding::SetupProfile, orlume::auth::onboarding::UpdateProfile> */
 export type AuthOnboardingAction =
-  | ({ kind: "read" } & AuthOnboardingRead)
+  | { kind: "read" }
   | ({ kind: "save_birthday" } & AuthOnboardingSaveBirthday)
   | ({ kind: "setup_profile" } & AuthOnboardingSetupProfile)
   | ({ kind: "update_profile" } & AuthOnboardingUpdateProfile);
@@ -1214,9 +1214,9 @@ export type Response =
   | ({ state: "sparks_rejected" } & SparksRejected)
   | ({ state: "onboarding" } & ResponseOnboarding)
   | ({ state: "onboarding_rejected" } & OnboardingRejected)
-  | ({ state: "library" } & Library)
+  | ({ state: "library" } & ResponseLibrary)
   | ({ state: "install_rejected" } & InstallRejected)
-  | ({ state: "account" } & Account)
+  | ({ state: "account" } & ResponseAccount)
   | ({ state: "auth_url" } & AuthUrl)
   | ({ state: "auth_password_ready" } & AuthPasswordReady)
   | ({ state: "auth_rejected" } & AuthRejected)
@@ -1586,7 +1586,7 @@ export type SparksShopStatus =
 
 /** std::variant<orlume::sparks_shop::Pending, orlume::sparks_shop::Credited> */
 export type Fulfillment =
-  | ({ state: "pending" } & Pending)
+  | { state: "pending" }
   | ({ state: "credited" } & Credited);
 
 /** sparks_shop::Pending */
@@ -1672,7 +1672,7 @@ export type AuthOnboardingProblem =
   | "busy";
 
 /** library::response::Library */
-export type Library = {
+export type ResponseLibrary = {
   version: number;
   library: LibrarySnapshot;
 };
@@ -1822,7 +1822,7 @@ export type InstallRejected = {
 };
 
 /** auth::response::Account */
-export type Account = {
+export type ResponseAccount = {
   version: number;
   account: AuthAccount;
 };
@@ -3487,7 +3487,7 @@ export type GameCheckoutRejected = {
 
 /** std::variant<orlume::environment::PasswordReset::EmailedLink, orlume::environment::PasswordReset::Website> */
 export type PasswordReset =
-  | ({ kind: "emailed_link" } & EmailedLink)
+  | { kind: "emailed_link" }
   | ({ kind: "website" } & Website);
 
 /** environment::PasswordReset::EmailedLink */
@@ -3560,6 +3560,68 @@ export type View = {
   orderId: string;
   browserRequired: boolean;
 };
+
+/** std::variant<orlume::native::connection::Connecting, orlume::native::connection::Connected, orlume::native::connection::Account, orlume::native::connection::Library, orlume::native::connection::WebGames, orlume::native::connection::Social, orlume::native::connection::GameCheckout, orlume::native::connection::Disconnected> */
+export type Connection =
+  | { state: "connecting" }
+  | ({ state: "connected" } & Connected)
+  | ({ state: "account" } & ConnectionAccount)
+  | ({ state: "library" } & ConnectionLibrary)
+  | ({ state: "web_games" } & WebGames)
+  | ({ state: "social" } & ConnectionSocial)
+  | ({ state: "game_checkout" } & ConnectionGameCheckout)
+  | { state: "disconnected" };
+
+/** native::connection::Connecting */
+export type Connecting = Record<string, never>;
+
+/** native::connection::Connected */
+export type Connected = {
+  account: AuthAccount;
+  library: LibrarySnapshot;
+  password_reset: PasswordReset;
+};
+
+/** native::connection::Account */
+export type ConnectionAccount = {
+  account: AuthAccount;
+};
+
+/** native::connection::Library */
+export type ConnectionLibrary = {
+  library: LibrarySnapshot;
+};
+
+/** native::connection::WebGames */
+export type WebGames = {
+  web_games: WebGameLifetimeSnapshot;
+};
+
+/** native::web_game_lifetime::Snapshot */
+export type WebGameLifetimeSnapshot = {
+  playerId: string | null;
+  accountRevision: number | null;
+  games: WebGameLifetimeGame[];
+};
+
+/** native::web_game_lifetime::Game */
+export type WebGameLifetimeGame = {
+  gameId: string;
+  windowId: string;
+};
+
+/** native::connection::Social */
+export type ConnectionSocial = {
+  social: SocialSnapshot;
+};
+
+/** native::connection::GameCheckout */
+export type ConnectionGameCheckout = {
+  checkout: GameCheckoutSnapshot;
+};
+
+/** native::connection::Disconnected */
+export type Disconnected = Record<string, never>;
 
 /** What each command answers when it succeeds. */
 export interface CommandReplies {
@@ -3635,6 +3697,19 @@ export interface CommandReplies {
   desktop_web_game_window: null;
 }
 
+/** What each event the program emits to the page carries. */
+export interface Events {
+  "desktop-checkout": View | null;
+  "desktop-link": null;
+  "desktop-quit-requested": null;
+  "desktop-update": NativeUpdateAvailable | null;
+}
+
+/** What a command's channel argument hears, by command and argument key. */
+export interface ChannelMessages {
+  desktop_connect: { onStatus: Connection };
+}
+
 /** Every record `orlume-probe record` reads, by its C++ name. */
 export interface RegisteredRecords {
   "protocol::Request": Request;
@@ -3698,9 +3773,9 @@ export interface RegisteredRecords {
   "protocol::response::SparksRejected": SparksRejected;
   "protocol::response::Onboarding": ResponseOnboarding;
   "protocol::response::OnboardingRejected": OnboardingRejected;
-  "protocol::response::Library": Library;
+  "protocol::response::Library": ResponseLibrary;
   "protocol::response::InstallRejected": InstallRejected;
-  "protocol::response::Account": Account;
+  "protocol::response::Account": ResponseAccount;
   "protocol::response::AuthUrl": AuthUrl;
   "protocol::response::AuthPasswordReady": AuthPasswordReady;
   "protocol::response::AuthRejected": AuthRejected;

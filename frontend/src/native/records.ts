@@ -1,32 +1,22 @@
-// The native records the page reads, with the members it reads. Records that only pass through the
-// client to a view are typed as JSON values until the view that reads them is written.
-
-import type { LibrarySnapshot } from "./library-records";
+// The native records the page reads, by the page's names for them: every one generated from the
+// native descriptions (generated-records.ts), the domains' own names in their `*-records.ts`.
 
 export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
 export type {
   AuthAccount as Account,
   AuthAuthSignUp as SignUpOutcome,
+  AuthOnboardingAction as OnboardingAction,
   AuthOnboardingAgeBand as AgeBand,
+  AuthOnboardingProblem as OnboardingProblem,
   AuthOnboardingProfile as OnboardingProfile,
   AuthOnboardingSnapshot as OnboardingSnapshot,
   AuthPlayer as Player,
   AuthProblem as SignInProblem,
+  AuthSignInProvider as SignInProvider,
   AuthStatus as AccountStatus,
+  PasswordReset,
 } from "./generated-records";
-import type { AuthAccount as Account } from "./generated-records";
-
-export type SignInProvider = "apple" | "google";
-
-/** The `action` of `desktop_onboarding`, tagged by "kind". */
-export type OnboardingAction =
-  | { kind: "read" }
-  | { kind: "save_birthday"; birthday: string }
-  | { kind: "setup_profile"; handle: string; displayName: string; expectedVersion: number }
-  | { kind: "update_profile"; displayName: string; expectedVersion: number };
-
-export type { AuthOnboardingProblem as OnboardingProblem } from "./generated-records";
 
 export type {
   AcquisitionProblem,
@@ -49,47 +39,17 @@ export type {
   Waiting,
 } from "./library-records";
 
-import type { SocialSnapshot } from "./social-records";
-export type { SocialSnapshot };
+export type { SocialSnapshot } from "./social-records";
 
-export interface GameCheckoutSnapshot {
-  revision: number;
-  prompt: Record<string, Json> | null;
-}
-
-export interface WebGame {
-  gameId: string;
-  windowId: string;
-}
-
-export interface WebGames {
-  playerId: string | null;
-  accountRevision: number;
-  games: WebGame[];
-}
-
-export type PasswordReset = { kind: "emailed_link" } | { kind: "website"; url: string };
-
-/** One message of the status channel of `desktop_connect`, tagged by "state". */
-export type Connection =
-  | { state: "connecting" }
-  | { state: "connected"; account: Account; library: LibrarySnapshot; password_reset: PasswordReset }
-  | { state: "account"; account: Account }
-  | { state: "library"; library: LibrarySnapshot }
-  | { state: "web_games"; web_games: WebGames }
-  | { state: "social"; social: SocialSnapshot }
-  | { state: "game_checkout"; checkout: GameCheckoutSnapshot }
-  | { state: "disconnected" };
-
-/** The payment view session pushed with "desktop-checkout". */
-export type { View as CheckoutView } from "./generated-records";
-
-export interface UpdateAvailable {
-  [member: string]: Json;
-}
-
-/** An in-app navigation target, tagged by "kind"; its members are read by the navigation shell. */
-export interface Link {
-  kind: string;
-  [member: string]: Json;
-}
+export type {
+  /** One message of the status channel of `desktop_connect`, tagged by "state". */
+  Connection,
+  GameCheckoutSnapshot,
+  /** An in-app navigation target, tagged by "kind". */
+  LinkLink as Link,
+  NativeUpdateAvailable as UpdateAvailable,
+  /** The payment view session pushed with "desktop-checkout". */
+  View as CheckoutView,
+  WebGameLifetimeGame as WebGame,
+  WebGameLifetimeSnapshot as WebGames,
+} from "./generated-records";

@@ -1,7 +1,11 @@
 // The link check: only links of a known kind, with exactly the members of that kind and values of the
-// right form, reach the page. The accepted link is rebuilt from the accepted members alone.
+// right form, reach the page. The accepted link is rebuilt from the accepted members alone. The kinds,
+// pages and sections are the native link's (`Link`), held against it by `tsc`; the forms of the
+// values are the page's own, stricter than the native reader.
 
 import type { Link } from "../native/records";
+
+type Kind = Link["kind"];
 
 const ID_PATTERN = /^(?!\.+$)[A-Za-z0-9._~-]{1,128}$/;
 const HANDLE_PATTERN = /^[a-z][a-z0-9_]{2,23}$/;
@@ -23,9 +27,15 @@ export const LINK_PAGES = [
   "party",
   "messages",
   "inbox",
-] as const;
+] as const satisfies readonly Extract<Link, { kind: "page" }>["page"][];
 
-export const SETTINGS_SECTIONS = ["appearance", "downloads", "storage", "computer", "about"] as const;
+export const SETTINGS_SECTIONS = [
+  "appearance",
+  "downloads",
+  "storage",
+  "computer",
+  "about",
+] as const satisfies readonly NonNullable<Extract<Link, { kind: "settings" }>["section"]>[];
 
 type Check = (value: unknown) => boolean;
 
@@ -39,7 +49,7 @@ const oneOf =
     typeof value === "string" && allowed.includes(value);
 
 /** For each kind, the accepted member sets (besides "kind"), each member with its check. */
-const RULES: Readonly<Record<string, ReadonlyArray<Readonly<Record<string, Check>>>>> = {
+const RULES: Readonly<Record<Kind, ReadonlyArray<Readonly<Record<string, Check>>>>> = {
   private_test: [{ requestId: (value) => typeof value === "number" && Number.isSafeInteger(value) && value > 0 }],
   mod: [{ slug: (value) => value === MODDABLE_GAME }],
   game: [{ game: textMatching(ID_PATTERN) }],
@@ -55,16 +65,17 @@ function isRecord(value: unknown): value is Record<string, unknown> {
   return value !== null && typeof value === "object" && !Array.isArray(value);
 }
 
+const isKind = (kind: unknown): kind is Kind => typeof kind === "string" && Object.hasOwn(RULES, kind);
+
 export function acceptLink(value: unknown): Link | null {
-  if (!isRecord(value) || typeof value.kind !== "string" || !Object.hasOwn(RULES, value.kind)) return null;
+  if (!isRecord(value) || !isKind(value.kind)) return null;
   const members = Object.keys(value).filter((key) => key !== "kind");
-  for (const shape of RULES[value.kind] ?? []) {
+  for (const shape of RULES[value.kind]) {
     const wanted = Object.keys(shape);
     if (wanted.length !== members.length || !wanted.every((key) => Object.hasOwn(value, key))) continue;
     if (!wanted.every((key) => shape[key]?.(value[key]))) return null;
-    const link: Link = { kind: value.kind };
-    for (const key of wanted) link[key] = value[key] as Link[string];
-    return link;
+    // Each member passed its kind's check, so the rebuilt object is a link of that kind.
+    return Object.fromEntries([["kind", value.kind], ...wanted.map((key) => [key, value[key]])]) as Link;
   }
   return null;
 }

@@ -8,7 +8,7 @@
 
 import type { CommandName } from "../../src/native/commands";
 import { COMMAND_TABLE } from "../../src/native/command-table";
-import type { CommandReplies, LinkLink as Link } from "../../src/native/generated-records";
+import type { ChannelMessages, CommandReplies, Events, LinkLink as Link } from "../../src/native/generated-records";
 import { CHANNEL_PREFIX } from "../../src/native/webkit-bridge";
 
 export interface Call {
@@ -151,8 +151,11 @@ export class FakeNative {
     return this.calls.filter((call) => call.command === command);
   }
 
-  /** Sends a message on the status channel of the latest `desktop_connect`. */
-  status(message: unknown): void {
+  /**
+   * Sends a message on the status channel of the latest `desktop_connect`: a status the program
+   * writes (generated from its description, so a shape it never sends fails `tsc`).
+   */
+  status(message: ChannelMessages["desktop_connect"]["onStatus"]): void {
     const last = this.callsOf("desktop_connect").at(-1);
     const id = last ? channelId(last.args.onStatus) : null;
     if (id === null) throw new Error("no desktop_connect call carries a status channel yet");
@@ -161,8 +164,9 @@ export class FakeNative {
   send(channel: number, message: unknown): void {
     this.delivery.channel(channel, structuredClone(message));
   }
-  emit(event: string, payload: unknown = null): void {
-    this.delivery.event(event, structuredClone(payload));
+  /** Emits an event the program emits, with a payload of the type the program sends it with. */
+  emit<E extends keyof Events>(event: E, ...payload: null extends Events[E] ? [Events[E]?] : [Events[E]]): void {
+    this.delivery.event(event, structuredClone(payload[0] ?? null));
   }
 
   setFocused(focused: boolean): void {

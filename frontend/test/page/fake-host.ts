@@ -10,12 +10,12 @@ import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installIdeasWorld, type IdeasWorld } from "../fakes/fake-ideas";
 import { installShopWorld, type ShopWorld } from "../fakes/fake-shop";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
-import type { SocialSnapshot } from "../../src/native/generated-records";
+import type { ChannelMessages, SocialSnapshot } from "../../src/native/generated-records";
 
 interface Scenario {
   token: string;
   /** Messages pushed on the status channel of the first desktop_connect, before it answers. */
-  connect: unknown[];
+  connect: ChannelMessages["desktop_connect"]["onStatus"][];
   /** When set, desktop_connect fails with this error value instead. */
   connectRejection?: unknown;
   /** Also holds the commands granted but not built yet (pages written ahead of their native side). */

@@ -45,9 +45,15 @@ describe("a value held against a record records.ts declares", () => {
     },
     {
       why: "a record with an index signature may carry more members",
-      name: "Link",
+      name: "Json",
       value: { kind: "party", partyId: "party-1", source: "invite" },
       problems: [],
+    },
+    {
+      why: "a tagged alternative carries only the members of its kind",
+      name: "Link",
+      value: { kind: "party", partyId: "party-1", source: "invite" },
+      problems: ["Link has `source`, which records.ts does not declare"],
     },
     {
       why: "a tagged alternative is chosen by its tag",

@@ -11,15 +11,20 @@ const NATIVE = join(import.meta.dirname, "..", "..", "src", "native");
 const RECORD_FILES = readdirSync(NATIVE).filter((name) => name === "records.ts" || name.endsWith("-records.ts"));
 
 type Declared = ts.InterfaceDeclaration | ts.TypeNode;
-type Members = ts.NodeArray<ts.TypeElement>;
+type Members = readonly ts.TypeElement[];
 
-// A domain's file names a generated record in the page's words (`export type { A as B }`); the
-// page's name wins over a generated record of the same name.
-function declarations(): Map<string, Declared> {
-  const found = new Map<string, Declared>();
+const GENERATED_FILE = "generated-records.ts";
+
+// A domain's file names a generated record in the page's words (`export type { A as B }`). The
+// page's names and the generated ones are two scopes, as they are to `tsc`: a name asked for or
+// written in a page file is the page's first, one written in the generated file is the generated one.
+function declarations(): { page: Map<string, Declared>; generated: Map<string, Declared> } {
+  const page = new Map<string, Declared>();
+  const generated = new Map<string, Declared>();
   const renamed = new Map<string, string>();
   for (const file of RECORD_FILES) {
     const path = join(NATIVE, file);
+    const found = file === GENERATED_FILE ? generated : page;
     const source = ts.createSourceFile(path, readFileSync(path, "utf8"), ts.ScriptTarget.ES2022, true);
     for (const statement of source.statements) {
       if (ts.isInterfaceDeclaration(statement)) found.set(statement.name.text, statement);
@@ -30,13 +35,19 @@ function declarations(): Map<string, Declared> {
     }
   }
   for (const [name, original] of renamed) {
-    const declared = found.get(original);
-    if (declared) found.set(name, declared);
+    const declared = page.get(original) ?? generated.get(original);
+    if (declared) page.set(name, declared);
   }
-  return found;
+  return { page, generated };
 }
 
 const DECLARED = declarations();
+
+/** What `name` means where `at` is written (the page's files when `at` is absent). */
+function lookUp(name: string, at?: ts.Node): Declared | undefined {
+  const inGenerated = at?.getSourceFile().fileName.endsWith(GENERATED_FILE) ?? false;
+  return inGenerated ? DECLARED.generated.get(name) : (DECLARED.page.get(name) ?? DECLARED.generated.get(name));
+}
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
@@ -73,12 +84,21 @@ function literalValue(literal: ts.LiteralTypeNode): unknown {
   return JSON.parse(literal.literal.getText());
 }
 
-// The members of an object alternative of a union, written in place or named.
+// The members of an object type, written in place, named, or the parts of an intersection together
+// (a generated tagged alternative is `({ kind: "x" } & X)`).
 function objectMembers(type: ts.TypeNode): Members | undefined {
+  if (ts.isParenthesizedTypeNode(type)) return objectMembers(type.type);
   if (ts.isTypeLiteralNode(type)) return type.members;
-  const declared = ts.isTypeReferenceNode(type) ? DECLARED.get(type.typeName.getText()) : undefined;
-  return declared && ts.isInterfaceDeclaration(declared) ? declared.members : undefined;
+  if (ts.isIntersectionTypeNode(type)) {
+    const parts = type.types.filter((part) => !isRecordReference(part)).map(objectMembers);
+    return parts.every((part) => part !== undefined) ? parts.flat() : undefined;
+  }
+  const declared = ts.isTypeReferenceNode(type) ? lookUp(type.typeName.getText(), type) : undefined;
+  if (!declared) return undefined;
+  return ts.isInterfaceDeclaration(declared) ? declared.members : objectMembers(declared);
 }
+
+const isRecordReference = (type: ts.TypeNode) => ts.isTypeReferenceNode(type) && type.typeName.getText() === "Record";
 
 // The tag of an object alternative: its first member whose type is one text.
 function tagOf(members: Members): { name: string; value: unknown } | undefined {
@@ -132,12 +152,24 @@ function unionProblems(value: unknown, union: ts.UnionTypeNode, path: string): s
   return closest ?? [];
 }
 
-/** Each part holds; a `Record<…>` part lets the others' objects carry members they do not declare. */
+/**
+ * The objects' members together hold, so a member one part declares is no stranger to another; a
+ * `Record<…>` part lets the object carry members no part declares. Parts that are not objects hold
+ * each on their own.
+ */
 function intersectionProblems(value: unknown, intersection: ts.IntersectionTypeNode, path: string): string[] {
-  const open = intersection.types.some((part) => ts.isTypeReferenceNode(part) && part.typeName.getText() === "Record");
-  return intersection.types.flatMap((part) =>
-    ts.isTypeLiteralNode(part) ? membersProblems(value, part.members, path, open) : typeProblems(value, part, path),
-  );
+  const open = intersection.types.some(isRecordReference);
+  const members: ts.TypeElement[] = [];
+  const others: ts.TypeNode[] = [];
+  for (const part of intersection.types.filter((type) => !isRecordReference(type))) {
+    const own = objectMembers(part);
+    if (own) members.push(...own);
+    else others.push(part);
+  }
+  return [
+    ...(members.length > 0 || open ? membersProblems(value, members, path, open) : []),
+    ...others.flatMap((part) => typeProblems(value, part, path)),
+  ];
 }
 
 const KEYWORDS: Partial<Record<ts.SyntaxKind, string>> = {
@@ -161,7 +193,7 @@ function typeProblems(value: unknown, type: ts.TypeNode, path: string): string[]
   if (keyword) return typeof value === keyword ? [] : [`${path} is ${show(value)}, not a ${keyword}`];
   if (ts.isTypeReferenceNode(type)) {
     // A name records.ts declares is followed; the language's own types (Record<…>) hold anything.
-    const declared = DECLARED.get(type.typeName.getText());
+    const declared = lookUp(type.typeName.getText(), type);
     return declared ? declaredProblems(value, declared, path) : [];
   }
   return []; // unknown, any
@@ -175,6 +207,6 @@ function declaredProblems(value: unknown, declared: Declared, path: string): str
 
 /** Why `value` is not a `name` as records.ts declares it; empty when it is. */
 export function declaredRecordProblems(value: unknown, name: string, path = name): string[] {
-  const declared = DECLARED.get(name);
+  const declared = lookUp(name);
   return declared ? declaredProblems(value, declared, path) : [`records.ts declares no ${name}`];
 }

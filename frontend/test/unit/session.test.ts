@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Connection, Target } from "../../src/native/records";
+import type { Connection, GameCheckoutSnapshot, Target } from "../../src/native/records";
 import { CONNECT_FAILED_TEXT } from "../../src/session/session";
 import { isConnecting, socialCounts, usableSocial, type PageSnapshot } from "../../src/session/snapshot";
 import { declaredRecordProblems } from "./declared-records";
@@ -152,6 +152,23 @@ describe("connecting", () => {
 
 describe("pushed records are adopted only when newer", () => {
   type Case = { why: string; pushes: Connection[]; expect: (snapshot: PageSnapshot) => void };
+  const prompt: NonNullable<GameCheckoutSnapshot["prompt"]> = {
+    id: "prompt-1",
+    playerId: "player-ada",
+    gameId: "game-lantern",
+    gameName: "Lantern Circuit",
+    gamePid: 4242,
+    requestId: "request-1",
+    version: 2,
+    state: "awaiting_approval",
+    expiresAt: "2026-12-31T23:59:59Z",
+    lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
+    totalSparks: 15,
+    balance: 250,
+    errorCode: null,
+    decided: false,
+    problem: null,
+  };
   const lantern = (revision: number, launch: "idle" | "running") =>
     library(revision, [item({ gameId: "game-lantern", launch })]);
   const cases: Case[] = [
@@ -213,7 +230,7 @@ describe("pushed records are adopted only when newer", () => {
         fixture("game_checkout"),
         {
           state: "game_checkout",
-          checkout: { revision: fixture("game_checkout").checkout.revision, prompt: { id: "p" } },
+          checkout: { revision: fixture("game_checkout").checkout.revision, prompt },
         },
       ],
       expect: (s) => expect(s.gameCheckout?.prompt).toBeNull(),

@@ -91,13 +91,12 @@ describe("link handling", () => {
     expect(linkStep(link)).toEqual(step);
   });
 
-  it.each([
-    ["conversation", { playerId: "p1" }, "messages"],
-    ["profile", { handle: "ada" }, "friends"],
-    ["invite", { invitationId: "i1" }, "party"],
-    ["party", { partyId: "x1" }, "party"],
-  ])("hands a %s link to the social pages on %s", (kind, members, page) => {
-    const link = { kind, ...members };
+  it.each<{ link: Link; page: string }>([
+    { link: { kind: "conversation", playerId: "p1" }, page: "messages" },
+    { link: { kind: "profile", handle: "ada" }, page: "friends" },
+    { link: { kind: "invite", invitationId: "i1" }, page: "party" },
+    { link: { kind: "party", partyId: "x1" }, page: "party" },
+  ])("hands a $link.kind link to the social pages on $page", ({ link, page }) => {
     expect(linkStep(link)).toEqual({ kind: "social", page, link });
   });
 });

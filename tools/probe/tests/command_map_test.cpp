@@ -1,16 +1,19 @@
 // The command table, the capabilities and the list of commands not yet built, held together in
-// both directions; and the row's page keys, which the probe's `commands` verb hands to the page's
-// checked-in command table (compared by the "command table" test beside this one).
+// both directions; the row's page keys, which the probe's `commands` verb hands to the page's
+// checked-in command table (compared by the "command table" test beside this one); and the push
+// table's channels, each a page argument of its command.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "orlume/testing/programs.hpp"
 
 namespace orlume::native {
@@ -78,6 +81,45 @@ TEST(CommandMap, ARowKeepsItsPageKeysInReadingOrderAndNothingElse) {
   EXPECT_TRUE(none.page_keys.empty());
   EXPECT_EQ(std::vector<std::string_view>(mixed.page_keys.begin(), mixed.page_keys.end()),
             (std::vector<std::string_view>{"second", "first"}));
+}
+
+TEST(CommandMap, EveryPushIsListedOnceAndEveryChannelIsAPageArgumentOfItsCommand) {
+  std::vector<std::string> problems;
+  Names events;
+  for (const EventRow& row : native::events())
+    if (!events.emplace(row.name).second) problems.push_back(std::string(row.name) + ": two event rows");
+  Names channels;
+  for (const ChannelRow& row : native::channels()) {
+    if (!channels.emplace(std::string(row.command) + " " + std::string(row.key)).second)
+      problems.push_back(std::string(row.command) + " " + std::string(row.key) + ": two channel rows");
+    if (std::string fault = channel_fault(commands(), row); !fault.empty()) problems.push_back(fault);
+  }
+  EXPECT_TRUE(problems.empty()) << lines(problems);
+}
+
+TEST(CommandMap, AChannelRowOfNoCommandOrNoArgumentOfItIsNamed) {
+  void (*no_body)(platform::Invocation&) = nullptr;
+  constexpr std::array<std::string_view, 2> keys{"onStatus", "player"};
+  const std::array<Command, 1> table{Command{"test_connect", Mode::task, no_body, keys}};
+  struct Case {
+    const char* why;
+    ChannelRow row;
+    std::string fault;
+  };
+  const std::vector<Case> cases{
+      {"a page argument of the command", {"test_connect", "onStatus"}, ""},
+      {"the command's other argument", {"test_connect", "player"}, ""},
+      {"a command the table lacks",
+       {"test_connected", "onStatus"},
+       "the channel onStatus names no command test_connected"},
+      {"a key the command does not read",
+       {"test_connect", "onEvent"},
+       "the channel onEvent is no argument of test_connect"},
+      {"a key differing in letter case",
+       {"test_connect", "onstatus"},
+       "the channel onstatus is no argument of test_connect"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(channel_fault(table, c.row), c.fault) << c.why;
 }
 
 TEST(CommandMap, TheProbePrintsTheRowsWithTheirPageKeysAndRefusesArguments) {

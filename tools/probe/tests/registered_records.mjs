@@ -14,7 +14,8 @@ if (!probe || process.argv.length !== 3) {
 }
 const shapes = JSON.parse(execFileSync(probe, ["shapes"], { encoding: "utf8", maxBuffer: 64 << 20 }));
 const registered = new Set(shapes.records.map(({ type }) => type.ref));
-const domain = (type) => type.split("::")[0];
+// A union's domain is its first alternative's: std::variant<orlume::auth::...> is auth's.
+const domain = (type) => type.replace(/^std::variant<orlume::/, "").split("::")[0];
 const registering = new Set([...registered].filter(Boolean).map(domain));
 const kinds = new Set(
   Object.values(shapes.types).flatMap((shape) => (shape.kinds ?? []).map((kind) => kind.type?.ref).filter(Boolean)),

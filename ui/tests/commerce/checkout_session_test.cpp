@@ -36,7 +36,7 @@ class PaymentSession : public ::testing::Test {
   std::vector<std::string> announced() {
     std::vector<std::string> payloads;
     for (const Event& event : app_.journal->all<Event>()) {
-      if (event.name != checkout::EVENT) continue;
+      if (event.name != checkout::EVENT.name) continue;
       EXPECT_EQ(event.webview, "main");
       payloads.push_back(event.json);
     }

@@ -115,7 +115,7 @@ class PaymentView : public ::testing::Test {
   std::vector<std::string> announced() {
     std::vector<std::string> payloads;
     for (const Event& event : app_.journal->all<Event>())
-      if (event.name == checkout::EVENT) payloads.push_back(event.webview + " " + event.json);
+      if (event.name == checkout::EVENT.name) payloads.push_back(event.webview + " " + event.json);
     return payloads;
   }
 

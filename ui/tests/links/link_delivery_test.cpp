@@ -20,7 +20,7 @@ struct LinkFixture : test::HeadlessApplication {
   std::size_t link_events() const {
     std::size_t count = 0;
     for (const auto& event : journal->all<entry::Event>()) {
-      if (event.name == kLinkEvent) {
+      if (event.name == kLinkEvent.name) {
         EXPECT_EQ(event.webview, "main");
         EXPECT_EQ(event.json, "null");
         ++count;
@@ -75,7 +75,7 @@ TEST(FollowLink, BringsAHiddenMinimisedMainWindowForwardBeforeTellingThePage) {
   // The event comes after the window operations.
   auto entries = fixture.journal->entries();
   ASSERT_GT(entries.size(), before_entries);
-  EXPECT_EQ(std::get<entry::Event>(entries.back()).name, kLinkEvent);
+  EXPECT_EQ(std::get<entry::Event>(entries.back()).name, kLinkEvent.name);
 }
 
 TEST(FollowLink, KeepsTheLinkWhenThereIsNoMainWindowYet) {

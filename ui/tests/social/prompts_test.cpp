@@ -33,7 +33,7 @@ struct PromptFixture : test::HeadlessApplication {
 
   std::size_t link_events() const {
     std::size_t count = 0;
-    for (const auto& event : journal->all<entry::Event>()) count += event.name == kLinkEvent ? 1 : 0;
+    for (const auto& event : journal->all<entry::Event>()) count += event.name == kLinkEvent.name ? 1 : 0;
     return count;
   }
 

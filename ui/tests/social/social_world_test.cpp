@@ -48,7 +48,7 @@ TEST(SocialWorld, ANavigationPendingWhenTheConnectionOpensIsRememberedNotFollowe
   ASSERT_TRUE(sent.ok) << sent.json;
   ASSERT_TRUE(social.eventually([&] { return channel_has(social, R"("text":"Hi")"); }));
   for (const auto& event : social.headless.journal->all<entry::Event>())
-    EXPECT_NE(event.name, kLinkEvent) << "a navigation from before the connection is not followed";
+    EXPECT_NE(event.name, kLinkEvent.name) << "a navigation from before the connection is not followed";
   EXPECT_FALSE(social.app().state<Desktop>()->pending_link.has_value()) << "nor kept for the page to take";
 }
 

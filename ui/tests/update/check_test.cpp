@@ -103,7 +103,7 @@ class UpdateCheck : public ::testing::Test {
   std::vector<std::optional<Available>> announcements() {
     std::vector<std::optional<Available>> found;
     for (const auto& event : journal_->all<platform::headless::entry::Event>()) {
-      if (event.name != kEvent) continue;
+      if (event.name != kEvent.name) continue;
       EXPECT_EQ(event.webview, "main");
       if (event.json == "null") {
         found.emplace_back();

@@ -264,8 +264,8 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
 
   // With quitting cleared, an exit request is turned into a quit request again.
   app_->app->exit(0);
-  app_->backend->run_until([&] { return events_named(kQuitRequestedEvent) > 0; }, 10s);
-  EXPECT_EQ(events_named(kQuitRequestedEvent), 1u);
+  app_->backend->run_until([&] { return events_named(kQuitRequestedEvent.name) > 0; }, 10s);
+  EXPECT_EQ(events_named(kQuitRequestedEvent.name), 1u);
   // The request's wait runs out unacknowledged and asks natively; the test ends after it.
   app_->backend->run_until([&] { return !app_->journal->all<headless::entry::Dialog>().empty(); }, 10s);
 }

@@ -44,8 +44,7 @@ std::string order_of(const ReturnTarget& target) {
 }  // namespace
 
 bool announce(const platform::App& app, const std::optional<View>& view) {
-  const std::string payload = view ? json::write(*view).value_or("null") : "null";
-  return app.emit_to(MAIN, EVENT, payload).has_value();
+  return emit(app, MAIN, EVENT, view);
 }
 
 View Session::view() const {

@@ -25,7 +25,7 @@ void follow_link(const platform::App& app, link::Link link) {
   }
   show_main(app);
   // A page that misses the event takes the link when it starts or on the next event.
-  (void)app.emit_to(kMainWindow, kLinkEvent, "null");
+  (void)emit(app, kMainWindow, kLinkEvent);
 }
 
 namespace {

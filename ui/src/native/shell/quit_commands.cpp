@@ -32,7 +32,7 @@ void request_quit(const platform::App& app) {
 }
 
 async::awaitable<void> quit_request_wait(platform::App app, std::uint64_t generation) {
-  (void)app.emit_to(kMainWindow, kQuitRequestedEvent, "null");
+  (void)emit(app, kMainWindow, kQuitRequestedEvent);
   async::asio::steady_timer timer(co_await async::asio::this_coro::executor, kQuitAcknowledgeLimit);
   (void)co_await timer.async_wait(async::use_tuple);
   finish_quit_wait(app, generation);

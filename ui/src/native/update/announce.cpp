@@ -22,13 +22,7 @@ std::optional<Available> offered(const platform::App& app) {
 }
 
 void announce(const platform::App& app, const std::optional<Available>& available) {
-  std::string payload = "null";
-  if (available) {
-    auto text = json::write(*available);
-    if (!text) return;
-    payload = std::move(*text);
-  }
-  (void)app.emit_to("main", kEvent, std::move(payload));
+  (void)emit(app, "main", kEvent, available);
 }
 
 std::optional<std::filesystem::path> mark_relaunch(const platform::App& app) {

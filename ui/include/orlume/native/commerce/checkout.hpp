@@ -21,11 +21,11 @@
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::checkout {
 
-inline constexpr std::string_view EVENT = "desktop-checkout";
 // The child web view that shows the hosted checkout page.
 inline constexpr std::string_view VIEW_LABEL = "sparks-checkout";
 
@@ -54,6 +54,9 @@ constexpr auto describe(json::tag<View>) {
       json::member("accountRevision", &View::account_revision), json::member("orderId", &View::order_id),
       json::member("browserRequired", &View::browser_required));
 }
+
+// Every change of the session: its view, or null once there is none.
+inline constexpr Event<std::optional<View>> EVENT{"desktop-checkout"};
 
 struct Session {
   std::string player_id;

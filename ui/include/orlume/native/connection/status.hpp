@@ -14,6 +14,7 @@
 #include "orlume/core/json/write.hpp"
 #include "orlume/environment/password_reset.hpp"
 #include "orlume/library/snapshot.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
 #include "orlume/social/snapshot.hpp"
@@ -95,6 +96,9 @@ constexpr auto describe(json::tag<Connection>) {
 }  // namespace orlume::native::connection
 
 namespace orlume::native {
+
+// The channel the page hands desktop_connect, which hears every status.
+inline constexpr PageChannel<Connection> STATUS_CHANNEL{"desktop_connect", "onStatus"};
 
 // The status written compactly, "state" first.
 [[nodiscard]] Result<std::string, json::WriteError> write_status(const Connection& status);

@@ -4,9 +4,11 @@
 // (the framework then answers "Command NAME not found").
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "orlume/native/dispatch/command.hpp"
+#include "orlume/native/dispatch/push.hpp"
 
 namespace orlume::native {
 
@@ -17,6 +19,10 @@ namespace orlume::native {
 
 // The row named exactly `name` (letter case and length included), or null. Allocates nothing.
 [[nodiscard]] const Command* find_command(std::span<const Command> table, std::string_view name);
+
+// Why the push table's `row` is not a page argument of a command in `table` ("the channel KEY is no
+// argument of COMMAND"); empty when it is one.
+[[nodiscard]] std::string channel_fault(std::span<const Command> table, const ChannelRow& row);
 
 bool dispatch(std::span<const Command> table, platform::Invocation& call);
 bool invoke_handler(platform::Invocation& call);

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "orlume/link/link.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/services.hpp"
 
 namespace orlume::native {
 
 inline constexpr std::string_view kMainWindow = "main";
-inline constexpr std::string_view kLinkEvent = "desktop-link";
+inline constexpr Event<void> kLinkEvent{"desktop-link"};
 
 // Shows, unminimises and focuses window "main" when it exists; each failure is ignored.
 void show_main(const platform::App& app);

@@ -11,12 +11,13 @@
 
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/native/dispatch/push.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native {
 
-inline constexpr std::string_view kQuitRequestedEvent = "desktop-quit-requested";
+inline constexpr Event<void> kQuitRequestedEvent{"desktop-quit-requested"};
 inline constexpr std::string_view kQuitMenuItem = "quit-orlume";
 inline constexpr std::chrono::seconds kQuitAcknowledgeLimit{2};
 inline constexpr std::chrono::seconds kHelperStopLimit{10};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orlume/core/json/record.hpp"
+#include "orlume/native/dispatch/push.hpp"
 
 namespace orlume::native::update {
 
@@ -50,5 +51,8 @@ constexpr auto describe(json::tag<Available>) {
       json::member("phase", &Available::phase), json::member("received", &Available::received),
       json::member("total", &Available::total, json::absent_as_null));
 }
+
+// The current offer with its package's phase on every change, or null once there is none.
+inline constexpr Event<std::optional<Available>> kEvent{"desktop-update"};
 
 }  // namespace orlume::native::update

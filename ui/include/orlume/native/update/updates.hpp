@@ -26,7 +26,6 @@
 namespace orlume::native::update {
 
 inline constexpr std::string_view kLogTarget = "orlume_desktop_ui::native::update";
-inline constexpr std::string_view kEvent = "desktop-update";
 inline constexpr std::string_view kMarkerName = "show-after-update";
 
 // The manifest address of an update service origin.
