@@ -142,7 +142,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         filters={filters}
         onClear={clearAll}
       >
-        <div class="game-grid">
+        <div class="game-grid store-index-grid">
           {shown.slice(0, grid.drawn).map((game, index) => (
             <GameCard key={game.id} game={game} onOpen={() => open(index)} />
           ))}
