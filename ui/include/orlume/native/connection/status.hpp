@@ -1,8 +1,7 @@
 #pragma once
 // native::Connection: every message of the page's status channel onStatus, tagged by "state"
 // (written first). The daemon's records ride along, written anew by their own writers (the account as
-// orlume::auth::Account, the library as library::Snapshot); the other states whole until their
-// domains describe them.
+// orlume::auth::Account, the library as library::Snapshot, and so on for every state).
 
 #include <string>
 #include <variant>
