@@ -204,12 +204,13 @@ TEST(IdeaCommands, EachCommandAnswersItsOwnTextForAReplyItCannotRead) {
 }
 
 // The application's wiring with the daemon deadlines shortened, far below the kinds' 22 and 60 s and
-// the call's own limit, against a daemon that takes every request and never answers.
+// the call's own limit, against a daemon that takes every request and never answers. A second still
+// leaves a loaded machine time to connect and send before the deadline passes.
 class IdeaDeadlines : public ::testing::Test {
  protected:
   static ApplicationState with_short_deadlines() {
     ApplicationState state;
-    state.deadlines = std::make_shared<daemon::Deadlines>(daemon::Deadlines{.shortened = 300ms});
+    state.deadlines = std::make_shared<daemon::Deadlines>(daemon::Deadlines{.shortened = 1s});
     return state;
   }
 
