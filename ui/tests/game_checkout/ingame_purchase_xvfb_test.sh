@@ -19,6 +19,13 @@ source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
 app=$(ingame_stage_app "$1")
 
 title="Lantern Circuit"  # installed in the demo library
+# The demo world's social moments bring the main window forward (the last, at 70 s, with a game's
+# sheet for inviting friends), which would cover the panel mid-purchase: here they wait for hours.
+cp -r "$(dirname "$(realpath "$0")")/../../../stand-in-daemon/data" "$work/demo-data"
+node -e 'const fs = require("fs"); const file = process.argv[1];
+  fs.writeFileSync(file, JSON.stringify({ ...JSON.parse(fs.readFileSync(file)), moment_second_ms: 600000 }));' \
+  "$work/demo-data/social.json"
+export ORLUME_STAND_IN_DEMO_DATA="$work/demo-data"
 start_window_manager
 # Started holding a descriptor it did not open, as a careless launcher might leave one.
 inherited="$work/inherited"
