@@ -149,6 +149,13 @@ const PROMPT = {
 };
 
 async function violations(page) {
+  // Colours are measured once every transition has ended: a button caught mid-fade, as when the
+  // purchase prompt arms its confirm, reads as too faint.
+  await page.waitForFunction(() =>
+    document
+      .getAnimations()
+      .every((animation) => !(animation instanceof CSSTransition) || animation.playState === "finished"),
+  );
   const result = await new AxeBuilder({ page }).disableRules(Object.keys(NOT_APPLICABLE)).analyze();
   return result.violations;
 }
