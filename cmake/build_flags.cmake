@@ -25,8 +25,6 @@ find_program(ORLUME_LLD ld.lld)
 if(ORLUME_LLD AND (ORLUME_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize"))
   add_link_options(-fuse-ld=lld)
 endif()
-# GCC 12 misreads the inlined frame deletion of Asio coroutines as a mismatched delete.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
 
 # An optimised build without sanitizers (the plain variant, a release) keeps only the code and data
 # its programs reach, and folds functions that compiled to the same bytes, which the record kit's
