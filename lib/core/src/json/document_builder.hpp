@@ -190,8 +190,9 @@ class DocumentBuilder {
     return true;
   }
 
-  // A text in parts (around escapes) gathers in a buffer sized for the whole document, so it never
-  // grows and leaves a copy behind; the buffer goes whole to the value.
+  // A text in parts (around escapes) gathers in one buffer sized for the whole document, so it never
+  // grows and leaves a copy behind; each text is copied out at its own size, and the buffer, kept
+  // for the next one, is wiped with the builder.
   void add_part(string_view s) {
     if (part_.capacity() < text_size_) part_.reserve(text_size_);
     part_.append(s.data(), s.size());
@@ -200,7 +201,9 @@ class DocumentBuilder {
   std::string take_part(string_view last) {
     if (part_.empty()) return std::string(last.data(), last.size());
     add_part(last);
-    return std::exchange(part_, std::string());
+    std::string text(part_);
+    part_.clear();
+    return text;
   }
 
   // Declared first so it outlives the pending values, which may lie in it.

@@ -74,6 +74,28 @@ TEST(JsonParse, ReadsTheDepthLimitAndRefusesOneLevelMore) {
   EXPECT_FALSE(parse(objects).has_value()) << "objects count as levels too";
 }
 
+TEST(JsonParse, GivesEachEscapedStringAndKeyOnlyTheRoomOfItsOwnText) {
+  // A long document of short escaped texts: a buffer the size of the document for each of them
+  // made a library push allocate hundreds of megabytes.
+  std::string text = "[";
+  for (int i = 0; i < 200; ++i)
+    text += (i == 0 ? "" : ",") + std::string(R"({"k\u00e9y":"\u00e9dition )") + std::to_string(i) +
+            R"( \u00e9dition"})";
+  text += ",\"" + std::string(50'000, 'x') + "\"]";
+  Result<Value, ParseError> value = parse(text);
+  ASSERT_TRUE(value.has_value());
+  const Array& items = value->as_array();
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    const Member& member = items[i].as_object().front();
+    EXPECT_LT(member.key.capacity(), 64u) << "key " << i;
+    EXPECT_LT(member.value.as_string().capacity(), 64u) << "string " << i;
+  }
+  EXPECT_EQ(items[1].as_object().front().value.as_string(),
+            "\xc3\xa9"
+            "dition 1 \xc3\xa9"
+            "dition");
+}
+
 TEST(JsonParse, FindsTheFirstMemberWithAKey) {
   Result<Value, ParseError> value = parse(R"({"a":1,"b":2,"a":3})");
   ASSERT_TRUE(value.has_value());
