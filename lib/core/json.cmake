@@ -10,6 +10,7 @@ orlume_library(orlume_json
     src/json/variant_choice.cpp
     src/json/record_walk.cpp
     src/json/registry.cpp
+    src/json/shape.cpp
   DEPS orlume_core Boost::json)
 
 orlume_test(orlume_json_tests

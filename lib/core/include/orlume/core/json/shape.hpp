@@ -9,17 +9,23 @@
 //
 // A type expression is one of "string", "boolean", "integer", "number", "json" (any JSON value),
 // {"nullable": T}, {"list": T}, {"ref": NAME} or {"all_of": [T...]} (members of several records
-// side by side). A definition is {"record": ...}, {"enum": ...} or {"union": ...}: see define().
+// side by side). A definition is {"record": ...}, {"enum": ...} or {"union": ...}: see define_*().
 // A leaf with a codec of its own says its shape by specialising json::LeafShape.
+//
+// Each type gets one small routine that lays its description out as a table (keys, presences, the
+// routines of the member or kind types); the shared routines of Shapes build the JSON from it, so a
+// type costs a few rows, not a copy of the builder.
 
-#include <concepts>
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "orlume/core/json/codec.hpp"
@@ -31,6 +37,9 @@
 namespace orlume::json {
 
 class Shapes;
+
+// A type's shape routine: its type expression, defining what it reaches on the way.
+using ShapeRoutine = Value (*)(Shapes&);
 
 // A leaf's type expression. Unknown leaves are "json": the page reads them as any JSON value.
 template <typename T>
@@ -44,6 +53,53 @@ struct LeafShape<Secret> {
 template <>
 struct LeafShape<UtcTime> {
   static Value of(Shapes&) { return Value::string("string"); }
+};
+
+// One member of a record's definition.
+struct MemberShape {
+  std::string_view key;
+  ShapeRoutine type = nullptr;
+  std::string_view presence;
+  // The written default of a member that defaults to a value; null otherwise.
+  Value (*default_value)(const void* presence) = nullptr;
+  const void* presence_value = nullptr;
+};
+
+// One kind of a union's definition; `type` is null for a kind without members.
+struct KindShape {
+  std::string_view name;
+  ShapeRoutine type = nullptr;
+};
+
+class Shapes {
+ public:
+  // T's type expression; a described type (and every type it reaches) is defined on the way.
+  template <typename T>
+  Value of();
+
+  // Every described type reached so far, by C++ name, in the order first reached.
+  Value definitions() const { return Value::object(definitions_); }
+
+  // The shared builders the per-type routines call.
+  // {"ref": NAME}, defining NAME with `define` the first time it is reached.
+  Value reference(std::string_view name, ShapeRoutine define);
+  // {"nullable": T} or {"list": T}.
+  Value wrap(std::string_view how, ShapeRoutine inner);
+  // {"all_of": [T...]}
+  Value all_of(std::span<const ShapeRoutine> parts);
+  // {"record": NAME, "strict": B, "members": [{"key", "type", "presence"[, "default"]}...]}
+  Value define_record(std::string_view name, bool strict, std::span<const MemberShape> members);
+  // {"enum": NAME, "names": [...]}
+  static Value define_enum(std::string_view name, std::span<const std::string_view> names);
+  // {"union": NAME, "tag": KEY or null (externally tagged), "kinds": [{"name", "type"}...]} where a
+  // kind without members has the type null.
+  Value define_union(std::string_view name, std::optional<std::string_view> tag,
+                     std::span<const KindShape> kinds);
+
+ private:
+  bool defined(std::string_view name) const;
+
+  Object definitions_;
 };
 
 namespace detail {
@@ -75,13 +131,6 @@ struct is_list_shape : std::false_type {};
 template <typename T>
 struct is_list_shape<std::vector<T>> : std::true_type {};
 
-inline Value object_of(std::initializer_list<std::pair<std::string_view, Value>> members) {
-  Object out;
-  out.reserve(members.size());
-  for (const auto& [key, value] : members) out.push_back(Member{std::string(key), value});
-  return Value::object(std::move(out));
-}
-
 template <typename Presence, typename M>
 constexpr std::string_view presence_name() {
   if constexpr (std::is_same_v<Presence, Automatic>)
@@ -96,120 +145,101 @@ constexpr std::string_view presence_name() {
     return "defaulted";
 }
 
+template <typename T>
+Value shape_of(Shapes& shapes);
+
+template <typename M, typename V>
+Value default_value(const void* presence) {
+  return Codec<M>::to_value(M(static_cast<const DefaultsTo<V>*>(presence)->value));
+}
+
+template <typename Owner, typename M, typename Presence>
+MemberShape member_shape(const MemberDescription<Owner, M, Presence>& member) {
+  MemberShape row{member.key, &shape_of<M>, presence_name<Presence, M>()};
+  if constexpr (requires { member.presence.value; }) {
+    row.default_value = &default_value<M, decltype(member.presence.value)>;
+    row.presence_value = &member.presence;
+  }
+  return row;
+}
+
+template <typename A>
+constexpr ShapeRoutine kind_shape() {
+  if constexpr (Described<A>) {
+    return &shape_of<A>;
+  } else {
+    return nullptr;
+  }
+}
+
+template <typename T, typename... Members>
+Value define(Shapes& shapes, const RecordDescription<T, Members...>& d) {
+  const std::array<MemberShape, sizeof...(Members)> rows = std::apply(
+      [](const auto&... member) {
+        return std::array<MemberShape, sizeof...(Members)>{member_shape(member)...};
+      },
+      d.members);
+  return shapes.define_record(d.name, d.options.has(strict), rows);
+}
+
+template <typename E, std::size_t N>
+Value define(Shapes&, const EnumDescription<E, N>& d) {
+  return Shapes::define_enum(d.name, d.names);
+}
+
+template <typename U, Tagging tagging, typename... Kinds>
+Value define(Shapes& shapes, const UnionDescription<U, tagging, Kinds...>& d) {
+  std::array<KindShape, sizeof...(Kinds)> kinds{KindShape{{}, kind_shape<typename Kinds::type>()}...};
+  for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i].name = d.names[i];
+  return shapes.define_union(d.name, tagging == Tagging::internal ? std::optional(d.tag) : std::nullopt,
+                             kinds);
+}
+
+template <typename T>
+Value definition_of(Shapes& shapes) {
+  return define(shapes, description<T>);
+}
+
+template <typename... Parts>
+Value all_of(Shapes& shapes, AllOf<Parts...>*) {
+  static constexpr ShapeRoutine parts[] = {&shape_of<Parts>...};
+  return shapes.all_of(parts);
+}
+
+template <typename T>
+Value shape_of(Shapes& shapes) {
+  if constexpr (std::is_void_v<T>) {
+    return Value::null();
+  } else if constexpr (is_optional_shape<T>::value) {
+    return shapes.wrap("nullable", &shape_of<typename T::value_type>);
+  } else if constexpr (is_list_shape<T>::value) {
+    return shapes.wrap("list", &shape_of<typename T::value_type>);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return Value::string("string");
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return Value::string("boolean");
+  } else if constexpr (std::is_integral_v<T>) {
+    return Value::string("integer");
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return Value::string("number");
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return Value::string("json");
+  } else if constexpr (is_all_of_shape<T>::value) {
+    return all_of(shapes, static_cast<T*>(nullptr));
+  } else if constexpr (requires { typename Codec<T>::writes_as; }) {
+    return shape_of<typename Codec<T>::writes_as>(shapes);
+  } else if constexpr (Described<T>) {
+    return shapes.reference(type_name<T>(), &definition_of<T>);
+  } else {
+    return LeafShape<T>::of(shapes);
+  }
+}
+
 }  // namespace detail
 
-class Shapes {
- public:
-  // T's type expression; a described type (and every type it reaches) is defined on the way.
-  template <typename T>
-  Value of() {
-    if constexpr (std::is_void_v<T>) {
-      return Value::null();
-    } else if constexpr (detail::is_optional_shape<T>::value) {
-      return detail::object_of({{"nullable", of<typename T::value_type>()}});
-    } else if constexpr (detail::is_list_shape<T>::value) {
-      return detail::object_of({{"list", of<typename T::value_type>()}});
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      return Value::string("string");
-    } else if constexpr (std::is_same_v<T, bool>) {
-      return Value::string("boolean");
-    } else if constexpr (std::is_integral_v<T>) {
-      return Value::string("integer");
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return Value::string("number");
-    } else if constexpr (std::is_same_v<T, Value>) {
-      return Value::string("json");
-    } else if constexpr (detail::is_all_of_shape<T>::value) {
-      return all_of(static_cast<T*>(nullptr));
-    } else if constexpr (requires { typename Codec<T>::writes_as; }) {
-      return of<typename Codec<T>::writes_as>();
-    } else if constexpr (Described<T>) {
-      const std::string name(detail::type_name<T>());
-      if (!defined(name)) {
-        definitions_.push_back(Member{name, Value::null()});  // first, so a type may reach itself
-        const std::size_t at = definitions_.size() - 1;
-        Value definition = define(description<T>);
-        definitions_[at].value = std::move(definition);
-      }
-      return detail::object_of({{"ref", Value::string(name)}});
-    } else {
-      return LeafShape<T>::of(*this);
-    }
-  }
-
-  // Every described type reached so far, by C++ name, in the order first reached.
-  Value definitions() const { return Value::object(definitions_); }
-
- private:
-  bool defined(std::string_view name) const {
-    for (const Member& member : definitions_)
-      if (member.key == name) return true;
-    return false;
-  }
-
-  template <typename... Parts>
-  Value all_of(AllOf<Parts...>*) {
-    Array parts;
-    (parts.push_back(of<Parts>()), ...);
-    return detail::object_of({{"all_of", Value::array(std::move(parts))}});
-  }
-
-  // {"record": NAME, "strict": B, "members": [{"key", "type", "presence"[, "default"]}...]}
-  template <typename T, typename... Members>
-  Value define(const RecordDescription<T, Members...>& d) {
-    Array members;
-    std::apply([&](const auto&... member) { (members.push_back(member_shape(member)), ...); }, d.members);
-    return detail::object_of({{"record", Value::string(std::string(d.name))},
-                              {"strict", Value::boolean(d.options.has(strict))},
-                              {"members", Value::array(std::move(members))}});
-  }
-
-  template <typename Owner, typename M, typename Presence>
-  Value member_shape(const MemberDescription<Owner, M, Presence>& member) {
-    Object out;
-    out.push_back(Member{"key", Value::string(std::string(member.key))});
-    out.push_back(Member{"type", of<M>()});
-    out.push_back(Member{"presence", Value::string(std::string(detail::presence_name<Presence, M>()))});
-    if constexpr (requires { member.presence.value; }) {
-      out.push_back(Member{"default", Codec<M>::to_value(M(member.presence.value))});
-    }
-    return Value::object(std::move(out));
-  }
-
-  // {"enum": NAME, "names": [...]}
-  template <typename E, std::size_t N>
-  Value define(const EnumDescription<E, N>& d) {
-    Array names;
-    for (std::string_view name : d.names) names.push_back(Value::string(std::string(name)));
-    return detail::object_of(
-        {{"enum", Value::string(std::string(d.name))}, {"names", Value::array(std::move(names))}});
-  }
-
-  // {"union": NAME, "tag": KEY or null (externally tagged), "kinds": [{"name", "type"}...]} where a
-  // kind without members has the type null.
-  template <typename U, Tagging tagging, typename... Kinds>
-  Value define(const UnionDescription<U, tagging, Kinds...>& d) {
-    Array kinds;
-    std::size_t index = 0;
-    (kinds.push_back(detail::object_of({{"name", Value::string(std::string(d.names[index++]))},
-                                        {"type", kind_shape<typename Kinds::type>()}})),
-     ...);
-    return detail::object_of(
-        {{"union", Value::string(std::string(d.name))},
-         {"tag", tagging == Tagging::internal ? Value::string(std::string(d.tag)) : Value::null()},
-         {"kinds", Value::array(std::move(kinds))}});
-  }
-
-  template <typename A>
-  Value kind_shape() {
-    if constexpr (Described<A>) {
-      return of<A>();
-    } else {
-      return Value::null();
-    }
-  }
-
-  Object definitions_;
-};
+template <typename T>
+Value Shapes::of() {
+  return detail::shape_of<T>(*this);
+}
 
 }  // namespace orlume::json
