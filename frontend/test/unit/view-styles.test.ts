@@ -89,11 +89,8 @@ const AREA_ROOTS: Readonly<Record<string, readonly string[]>> = {
 const NOT_YET_UNDER_ROOT: Readonly<Record<string, number>> = {
   account: 77,
   game: 77,
-  info: 28,
   library: 46,
-  shop: 23,
   social: 96,
-  store: 195,
 };
 
 /** The view area a sheet belongs to, or null for the shared sheets. */
