@@ -122,7 +122,9 @@ const SIGNED_IN = [
       await page.evaluate(() =>
         window.__fake.status({ state: "game_checkout", checkout: { revision: 9, prompt: window.__prompt } }),
       );
-      await page.getByRole("dialog", { name: "Lamp oil" }).waitFor();
+      // The confirm arms 0.7 s after the dialog appears and fades in then: measured before, it would
+      // arm and fade in the middle of the measuring.
+      await page.getByRole("dialog", { name: "Lamp oil" }).locator("button.primary:enabled").first().waitFor();
     },
     async (page) => {
       await page.evaluate(() =>
@@ -164,8 +166,7 @@ const PROMPT = {
 };
 
 async function violations(page) {
-  // Colours are measured once every transition has ended: a button caught mid-fade, as when the
-  // purchase prompt arms its confirm, reads as too faint.
+  // Colours are measured once every transition has ended: a button caught mid-fade reads as too faint.
   await page.waitForFunction(() =>
     document
       .getAnimations()
