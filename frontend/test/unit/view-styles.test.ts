@@ -87,12 +87,8 @@ const AREA_ROOTS: Readonly<Record<string, readonly string[]>> = {
  * fall. An area not named here has every rule under its root.
  */
 const NOT_YET_UNDER_ROOT: Readonly<Record<string, number>> = {
-  account: 77,
-  game: 77,
   info: 28,
-  library: 46,
   shop: 23,
-  social: 96,
   store: 195,
 };
 
