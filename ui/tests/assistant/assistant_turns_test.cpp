@@ -78,9 +78,16 @@ class TurnsOnTheWiring : public ::testing::Test {
   std::vector<std::uint64_t> channels_;
 };
 
+// The whole-turn limit is far above a demo answer's half second, so a loaded machine still sees every
+// answer whole; only the limit's own test shortens it.
 class AssistantTurns : public TurnsOnTheWiring {
  protected:
-  AssistantTurns() : TurnsOnTheWiring({.whole = kWholeTurn, .open = 2s}) { EXPECT_TRUE(app_.start()); }
+  AssistantTurns() : TurnsOnTheWiring({.whole = 20s, .open = 2s}) { EXPECT_TRUE(app_.start()); }
+};
+
+class AssistantTurnLimit : public TurnsOnTheWiring {
+ protected:
+  AssistantTurnLimit() : TurnsOnTheWiring({.whole = kWholeTurn, .open = 2s}) { EXPECT_TRUE(app_.start()); }
 };
 
 // Only the open step's limit is short: a turn that ends within the test ended there.
@@ -140,7 +147,7 @@ TEST_F(AssistantTurns, AStopBeforeTheTurnStartsRefusesItOnceWithoutAnEvent) {
   EXPECT_EQ(answer_of(start("a cosy puzzle", "k-1")).json, "null");
 }
 
-TEST_F(AssistantTurns, AStalledOrEndlessStreamEndsAtTheTurnLimit) {
+TEST_F(AssistantTurnLimit, AStalledOrEndlessStreamEndsAtTheTurnLimit) {
   for (const char* scenario : {"scenario:stall", "scenario:endless"}) {
     SCOPED_TRACE(scenario);
     const std::size_t turn = channels_.size();
