@@ -49,14 +49,14 @@ async function listingPerKeystroke() {
 
 // One keystroke in the page: the input event, Preact's render, then style and layout of the grid.
 function keystroke(text) {
-  const input = document.querySelector(".games-index input[type=search]");
+  const input = document.querySelector(".store-games-index input[type=search]");
   const start = performance.now();
   input.value = text;
   input.dispatchEvent(new Event("input", { bubbles: true }));
   return new Promise((resolve) =>
     setTimeout(() => {
-      document.querySelector(".games-index").getBoundingClientRect();
-      resolve({ ms: performance.now() - start, cards: document.querySelectorAll(".games-index .game-card").length });
+      document.querySelector(".store-games-index").getBoundingClientRect();
+      resolve({ ms: performance.now() - start, cards: document.querySelectorAll(".store-games-index .game-card").length });
     }, 0),
   );
 }
@@ -73,13 +73,13 @@ async function pagePerKeystroke() {
     });
     await page.setViewportSize({ width: 1180, height: 800 });
     await page.getByRole("button", { name: "Games", exact: true }).first().click();
-    await page.locator(".game-grid").waitFor();
+    await page.locator(".store-game-grid").waitFor();
     // A search walks the whole catalogue; once it has, clearing it lists all 2,000.
-    await page.locator(".games-index input[type=search]").fill("e");
-    await page.waitForFunction(() => !/loaded/.test(document.querySelector(".index-count")?.textContent ?? "loaded"));
-    await page.locator(".games-index input[type=search]").fill("");
-    await page.waitForFunction((games) => Number((document.querySelector(".index-count")?.textContent ?? "").replace(/\D/g, "")) >= games * 0.9, GAMES);
-    const listed = await page.locator(".index-count").textContent();
+    await page.locator(".store-games-index input[type=search]").fill("e");
+    await page.waitForFunction(() => !/loaded/.test(document.querySelector(".store-index-count")?.textContent ?? "loaded"));
+    await page.locator(".store-games-index input[type=search]").fill("");
+    await page.waitForFunction((games) => Number((document.querySelector(".store-index-count")?.textContent ?? "").replace(/\D/g, "")) >= games * 0.9, GAMES);
+    const listed = await page.locator(".store-index-count").textContent();
     const typing = [];
     const erasing = [];
     for (let round = 0; round < ROUNDS; round += 1) {

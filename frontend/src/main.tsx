@@ -2,6 +2,8 @@
 // window-level recovery boundary.
 
 import { render } from "preact";
+// Before the app and its areas' sheets, which build on these shared pieces.
+import "./design/pieces.css";
 import { App } from "./app/App";
 import { setUpCrashReporting } from "./app/crash-reporting";
 import { RecoveryBoundary } from "./app/RecoveryBoundary";

@@ -42,7 +42,7 @@ const SIGNED_IN = [
         .getByRole("navigation", { name: "Main navigation" })
         .getByRole("button", { name: "Games", exact: true })
         .click()
-        .then(() => page.locator(".game-grid").waitFor()),
+        .then(() => page.locator(".store-game-grid").waitFor()),
   ],
   [
     "game page",

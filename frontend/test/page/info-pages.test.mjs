@@ -74,7 +74,7 @@ describe("the roadmap, press and brand pages", () => {
     ];
     assert.deepEqual(await nav.getByRole("button").allTextContents(), sections);
     assert.deepEqual(
-      await nav.locator(".status-dot").evaluateAll((dots) => dots.map((dot) => dot.classList.contains("is-live"))),
+      await nav.locator(".info-status-dot").evaluateAll((dots) => dots.map((dot) => dot.classList.contains("is-live"))),
       [true, false, false, true, true],
     );
     assert.deepEqual(await page.locator("main h2").allTextContents(), sections);
@@ -86,7 +86,7 @@ describe("the roadmap, press and brand pages", () => {
       "roadmap-build",
     ]);
     const items = page.locator(".roadmap-item");
-    const numbers = await items.locator(".roadmap-number").allTextContents();
+    const numbers = await items.locator(".info-roadmap-number").allTextContents();
     assert.deepEqual(
       numbers,
       Array.from({ length: numbers.length }, (_, index) => String(index + 1).padStart(2, "0")),
@@ -94,7 +94,7 @@ describe("the roadmap, press and brand pages", () => {
     assert.equal(await items.last().locator("h3").textContent(), "Orlume Engine");
     assert.equal(await items.locator("button").count(), 1);
     assert.equal(await items.last().getByRole("button").textContent(), "engine.orlume.games");
-    for (const card of await items.all()) assert.ok((await card.locator(".roadmap-points li").count()) >= 2);
+    for (const card of await items.all()) assert.ok((await card.locator(".info-roadmap-points li").count()) >= 2);
 
     assert.deepEqual(await pressEveryOutbound(page), [
       "engine.orlume.games",
@@ -118,7 +118,7 @@ describe("the roadmap, press and brand pages", () => {
     assert.deepEqual(await page.locator("main h2").allTextContents(), ["About Orlume Games.", "Logos and images."]);
     assert.deepEqual(
       await page
-        .locator(".press-fact")
+        .locator(".info-press-fact")
         .evaluateAll((facts) =>
           facts.map((fact) => [fact.querySelector("dt").textContent, fact.querySelector("dd").textContent]),
         ),
@@ -193,7 +193,7 @@ describe("the roadmap, press and brand pages", () => {
     assert.deepEqual((await images.locator("h3").allTextContents()).slice(6), ["Share image", "Share image, live"]);
     assert.deepEqual(
       await page
-        .locator(".brand-sample")
+        .locator(".info-brand-sample")
         .evaluateAll((samples) => samples.map((sample) => getComputedStyle(sample).fontFamily.split(",")[0])),
       ['"Geist Variable"', '"Geist Mono Variable"'],
     );
@@ -227,7 +227,7 @@ describe("the roadmap, press and brand pages", () => {
         .evaluateAll((all) => all.every((image) => image.complete && image.naturalWidth > 0)),
     );
 
-    const colors = page.locator(".brand-color");
+    const colors = page.locator(".info-brand-color");
     await colors.nth(2).click();
     await colors.nth(2).getByText("Copied").waitFor();
     assert.deepEqual(await page.evaluate(() => window.__fake.clipboard), ["#1a5fd0"]);
@@ -240,7 +240,7 @@ describe("the roadmap, press and brand pages", () => {
     await colors.nth(0).click();
     await colors.nth(1).click();
     await colors.nth(2).getByText("Copied").waitFor();
-    assert.deepEqual(await colors.locator(".brand-copy").allTextContents(), ["Copy hex", "Copy hex", " Copied"]);
+    assert.deepEqual(await colors.locator(".info-brand-copy").allTextContents(), ["Copy hex", "Copy hex", " Copied"]);
     assert.equal(await colors.nth(0).locator("[aria-live=polite]").count(), 1);
     await calm(opened);
   });

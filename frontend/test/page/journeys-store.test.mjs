@@ -18,7 +18,7 @@ function connectedOn(target, { signedIn = true } = {}) {
   });
 }
 
-const gridTitles = (page) => page.locator(".game-grid .game-card-title").allTextContents();
+const gridTitles = (page) => page.locator(".store-game-grid .game-card-title").allTextContents();
 const indexSearch = (page) => page.getByRole("searchbox", { name: "Search games" });
 const pressed = (page, group) => page.getByRole("group", { name: group }).locator("[aria-pressed=true]").textContent();
 const openLink = (page, link) =>
@@ -30,7 +30,7 @@ const openLink = (page, link) =>
 /** The index's whole answer for the current filters: every page read, so the count no longer says "loaded". */
 async function settledGrid(page) {
   await page.waitForFunction(() => {
-    const count = document.querySelector(".index-count")?.textContent ?? "";
+    const count = document.querySelector(".store-index-count")?.textContent ?? "";
     return count !== "" && !count.endsWith("loaded");
   });
   return gridTitles(page);
@@ -123,7 +123,7 @@ journeyTable("journeys through the store, the library and the mods", [
         step: "opens Games: its first cards show the artwork fetched ahead, asked for no second time",
         act: (page) => mainNav(page, "Games").click(),
         see: async (page) => {
-          await page.locator(".game-grid").getByRole("button", { name: "View Lantern Keeper" }).waitFor();
+          await page.locator(".store-game-grid").getByRole("button", { name: "View Lantern Keeper" }).waitFor();
           const requests = await artworkRequests(page);
           assert.deepEqual(
             FIRST_PAGE_ART.map((path) => requests.filter((asked) => asked === path).length),
@@ -174,7 +174,7 @@ journeyTable("journeys through the store, the library and the mods", [
         step: "opens the first game",
         act: (page, memo) =>
           page
-            .locator(".game-grid")
+            .locator(".store-game-grid")
             .getByRole("button", { name: `View ${memo.titles[0]}` })
             .click(),
         see: (page, memo) =>
@@ -197,7 +197,7 @@ journeyTable("journeys through the store, the library and the mods", [
         step: "opens the game again and chooses its first tag",
         act: async (page, memo) => {
           await page
-            .locator(".game-grid")
+            .locator(".store-game-grid")
             .getByRole("button", { name: `View ${memo.titles[0]}` })
             .click();
           const crumbs = page.locator(".game-page").getByRole("navigation", { name: "Breadcrumb" }).getByRole("button");

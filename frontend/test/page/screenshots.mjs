@@ -16,7 +16,7 @@ const scenario = {
 const home = (page) => page.locator(".store-home").waitFor();
 
 await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [
-  { name: "home", scenario, open: home, ready: ".discovery-hero" },
+  { name: "home", scenario, open: home, ready: ".store-discovery-hero" },
   {
     name: "games",
     scenario,
@@ -24,7 +24,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [
       await home(page);
       await page.getByRole("button", { name: "Games", exact: true }).first().click();
     },
-    ready: ".game-grid",
+    ready: ".store-game-grid",
   },
   {
     name: "upcoming",
@@ -34,6 +34,6 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [
       if (narrow) await page.getByRole("button", { name: "More", exact: true }).click();
       await page.getByRole(narrow ? "menuitem" : "button", { name: "Upcoming", exact: true }).click();
     },
-    ready: ".jam-grid",
+    ready: ".store-jam-grid",
   },
 ]);

@@ -61,8 +61,8 @@ describe("the item shop", () => {
     assert.deepEqual((await callsOf(page, "desktop_store_items"))[0], { cursor: null, game: null, playerId: null });
     // A sale ending in four days shows its regular price struck and its end.
     const lantern = group.locator("[data-item='lantern']");
-    assert.equal(await lantern.locator(".sparks-was").textContent(), "300 Sparks");
-    assert.equal(await lantern.locator(".ends-text").textContent(), "Ends in 4 days");
+    assert.equal(await lantern.locator(".shop-sparks-was").textContent(), "300 Sparks");
+    assert.equal(await lantern.locator(".shop-ends-text").textContent(), "Ends in 4 days");
     await group.getByRole("button", { name: "Hint Pack", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Hint Pack" });
     await dialog.getByText("What you buy stays with your Orlume account.").waitFor();
@@ -84,7 +84,7 @@ describe("the item shop", () => {
       "night-shift",
     ]);
     const items = page.getByRole("region", { name: "Items" });
-    await items.locator("[data-item='lens'] .owned-chip").waitFor();
+    await items.locator("[data-item='lens'] .shop-owned-chip").waitFor();
     assert.equal(await items.getByRole("button", { name: /^Buy Amber Lens/ }).count(), 0);
     await page.getByRole("searchbox", { name: "Search items" }).fill("  COAT ");
     assert.deepEqual(await items.locator(".shop-card-name").allTextContents(), ["Keeper's Coat"]);
@@ -226,7 +226,7 @@ describe("the item shop", () => {
     await dialog.waitFor({ state: "detached" });
     assert.deepEqual((await actions(page)).at(-1), "finish");
     // The owned items and the personal prices are read again: the next bundle leaves out what was bought.
-    await page.locator("[data-item='palette'] .owned-chip").waitFor();
+    await page.locator("[data-item='palette'] .shop-owned-chip").waitFor();
     await page.locator("[data-bundle='midnight-keeper']").getByText("You own 2 of 3").waitFor();
     await page.locator("[data-bundle='night-shift']").getByText("Owned").waitFor();
     assert.deepEqual(problems.errors, []);

@@ -136,9 +136,9 @@ describe("the store pages", () => {
     const { page, problems } = await open({ frontPage: "mod-hero" }, { target: "windows-amd64" });
     const hero = page.getByRole("region", { name: "Explore Orlume games" });
     await hero.getByRole("button", { name: "Show QuillMere" }).waitFor();
-    assert.equal(await hero.locator(".eyebrow").textContent(), "Mod");
-    assert.equal(await hero.locator(".hero-title").textContent(), "QuillMere");
-    assert.deepEqual(await hero.locator(".hero-actions button").allTextContents(), ["Play", "Details"]);
+    assert.equal(await hero.locator(".store-eyebrow").textContent(), "Mod");
+    assert.equal(await hero.locator(".store-hero-title").textContent(), "QuillMere");
+    assert.deepEqual(await hero.locator(".store-hero-actions button").allTextContents(), ["Play", "Details"]);
     await hero.getByRole("button", { name: "Play", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Play QuillMere" });
     await dialog.waitFor();
@@ -264,24 +264,27 @@ describe("the games index", () => {
       .getByRole("navigation", { name: "Main navigation" })
       .getByRole("button", { name: "Games" })
       .click();
-    await opened.page.locator(".game-grid").waitFor();
+    await opened.page.locator(".store-game-grid").waitFor();
     return opened;
   };
-  const grid = (page) => cardTitles(page, ".game-grid");
+  const grid = (page) => cardTitles(page, ".store-game-grid");
   /** Scrolls the grid's last card into view until `drawn` cards are drawn, a step of 24 at a time. */
   const scrollGrid = async (page, drawn) => {
     for (let now = (await grid(page)).length + 24; now <= drawn; now += 24) {
-      await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
-      await page.waitForFunction((wanted) => document.querySelectorAll(".game-grid .game-card").length === wanted, now);
+      await page.locator(".store-game-grid .game-card").last().scrollIntoViewIfNeeded();
+      await page.waitForFunction(
+        (wanted) => document.querySelectorAll(".store-game-grid .game-card").length === wanted,
+        now,
+      );
     }
   };
-  const count = (page) => page.locator(".index-count").textContent();
+  const count = (page) => page.locator(".store-index-count").textContent();
 
   it("loads further pages on demand and names how many games are loaded, the four mod cards among them", async () => {
     const { page } = await openIndex();
     assert.equal(await count(page), "14 games loaded");
     await page.getByRole("button", { name: "Load more games" }).click();
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "24 games loaded");
+    await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "24 games loaded");
     assert.deepEqual(
       (await callsOf(page, "desktop_catalog"))
         .filter((call) => !call.args.shelf)
@@ -295,14 +298,14 @@ describe("the games index", () => {
     const { page } = await openIndex();
     const search = page.getByRole("searchbox", { name: "Search games" });
     await search.fill("frontier");
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
+    await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "1 game");
     assert.deepEqual(await grid(page), ["Final Frontier"]);
     await search.fill("golem");
     await page.waitForFunction(
-      () => document.querySelector(".game-grid .game-card-title")?.textContent === "Proto Golem",
+      () => document.querySelector(".store-game-grid .game-card-title")?.textContent === "Proto Golem",
     );
     assert.ok((await callsOf(page, "desktop_catalog")).some((call) => call.args.shelf === "in_development"));
-    await page.locator(".game-grid").getByRole("button", { name: "View Proto Golem" }).click();
+    await page.locator(".store-game-grid").getByRole("button", { name: "View Proto Golem" }).click();
     await waitForEvent(page, "open");
     assert.deepEqual(
       (await storeEvents(page)).find((event) => event.action === "open"),
@@ -314,7 +317,7 @@ describe("the games index", () => {
   it("sorts by name and filters by platform and price, offering only chips some game matches", async () => {
     const { page } = await openIndex();
     await page.getByRole("button", { name: "Load more games" }).click();
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "24 games loaded");
+    await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "24 games loaded");
     await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
     assert.deepEqual((await grid(page)).slice(0, 3), ["Copper Circuit", "Crypt of Murmurs", "Deep Delve"]);
     const prices = page.getByRole("group", { name: "Price" });
@@ -332,25 +335,27 @@ describe("the games index", () => {
     await page.getByRole("searchbox", { name: "Search games" }).fill("no such game");
     await page.getByRole("heading", { name: "No games match that search" }).waitFor();
     await page.getByRole("button", { name: "See all games" }).click();
-    await page.locator(".game-grid").waitFor();
+    await page.locator(".store-game-grid").waitFor();
     // The search read the catalogue to its end; clearing it shows every released and coming game and the mods,
     // a screenful at once and the rest as the player scrolls.
     assert.equal(await count(page), "35 games");
     assert.equal((await grid(page)).length, 24);
-    await page.locator(".game-grid .game-card").last().scrollIntoViewIfNeeded();
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 35);
+    await page.locator(".store-game-grid .game-card").last().scrollIntoViewIfNeeded();
+    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 35);
     await page.close();
   });
 
   it("draws a search over a large catalogue a screenful at a time, more as the player scrolls, positions counted in the whole list", async () => {
     const { page } = await openIndex({ frontPage: "served", catalogueSize: 400, pageSize: 50 });
     await page.getByRole("searchbox", { name: "Search games" }).fill("e");
-    await page.waitForFunction(() => /^\d+ games$/.test(document.querySelector(".index-count")?.textContent ?? ""));
+    await page.waitForFunction(() =>
+      /^\d+ games$/.test(document.querySelector(".store-index-count")?.textContent ?? ""),
+    );
     const listed = Number((await count(page)).replace(/\D/g, ""));
     assert.ok(listed > 192, `${listed} games`);
     assert.equal((await grid(page)).length, 24);
     await scrollGrid(page, 168);
-    const card = page.locator(".game-grid .game-card").nth(150);
+    const card = page.locator(".store-game-grid .game-card").nth(150);
     const title = (await card.locator(".game-card-title").textContent()) ?? "";
     await card.click();
     await page.getByRole("heading", { name: title, level: 1 }).waitFor();
@@ -362,21 +367,21 @@ describe("the games index", () => {
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     const search = page.getByRole("searchbox", { name: "Search games" });
     await search.fill("a");
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 24);
+    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 24);
     await scrollGrid(page, 72);
     await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
     await page.waitForFunction(() => window.scrollY === 0);
     await page.evaluate(() => {
-      const cards = () => document.querySelectorAll(".game-grid .game-card").length;
+      const cards = () => document.querySelectorAll(".store-game-grid .game-card").length;
       window.mostCards = 0;
       new MutationObserver(() => (window.mostCards = Math.max(window.mostCards, cards()))).observe(
-        document.querySelector(".games-index"),
+        document.querySelector(".store-games-index"),
         { childList: true, subtree: true },
       );
     });
     await search.fill("an");
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent !== "");
-    await page.waitForFunction(() => document.querySelectorAll(".game-grid .game-card").length === 24);
+    await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent !== "");
+    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 24);
     assert.equal(await page.evaluate(() => window.mostCards), 24);
     await page.close();
   });
@@ -395,8 +400,8 @@ describe("the games index", () => {
     const { page, problems } = await openIndex();
     await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
     await page.getByRole("searchbox", { name: "Search games" }).fill("team fortress");
-    await page.waitForFunction(() => document.querySelector(".index-count")?.textContent === "1 game");
-    const card = page.locator(".game-grid").getByRole("button", { name: "View QuillMere" });
+    await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "1 game");
+    const card = page.locator(".store-game-grid").getByRole("button", { name: "View QuillMere" });
     assert.deepEqual(
       await card.locator(".game-card-subtitle").textContent(),
       "Team Fortress 2 × Source SDK Base 2013 Multiplayer",
@@ -410,7 +415,7 @@ describe("the games index", () => {
     for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"])
       assert.ok(free.includes(title), free.join(", "));
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Any price" }).click();
-    await page.locator(".game-grid").getByRole("button", { name: "View Meadow Keeper" }).click();
+    await page.locator(".store-game-grid").getByRole("button", { name: "View Meadow Keeper" }).click();
     await page.getByRole("heading", { name: "Meadow Keeper", level: 1 }).waitFor();
     assert.equal(await page.locator("main").getAttribute("data-page"), "mods");
     assert.deepEqual(problems.errors, []);
@@ -421,7 +426,7 @@ describe("the games index", () => {
     const { page } = await openHome({ frontPage: "failed", catalogFails: true });
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     await page.getByRole("alert").getByRole("button", { name: "Try again" }).waitFor();
-    assert.equal(await page.locator(".game-grid").count(), 0);
+    assert.equal(await page.locator(".store-game-grid").count(), 0);
     await page.close();
   });
 });
@@ -436,7 +441,7 @@ describe("the discovery queue", () => {
       store: { frontPage: "served", discoveryQueue: ["game-orbit", "game-unknown", "game-lantern"] },
     });
     await page.getByRole("button", { name: "Start your queue" }).click();
-    const position = page.locator(".queue-position");
+    const position = page.locator(".store-queue-position");
     await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
     assert.equal(await position.textContent(), "1 of 2");
     await page.getByRole("button", { name: "Not interested" }).click();
@@ -479,7 +484,7 @@ describe("the discovery queue", () => {
     });
     await page.getByRole("button", { name: "Start your queue" }).click();
     await page.getByRole("heading", { name: "Lantern Keeper" }).waitFor();
-    assert.equal(await page.locator(".queue-position").textContent(), "1 of 10");
+    assert.equal(await page.locator(".store-queue-position").textContent(), "1 of 10");
     assert.equal(await page.getByRole("button", { name: "Not interested" }).count(), 0);
     await page.getByRole("button", { name: "Next in queue" }).click();
     await page.getByRole("heading", { name: "Orbit Drift" }).waitFor();
@@ -511,7 +516,7 @@ describe("the upcoming page", () => {
       .getByRole("button", { name: "See the jam" })
       .click();
     await page.getByRole("heading", { name: "Orlume Games Jam: Out of Control", level: 1 }).waitFor();
-    assert.match(await page.locator(".jam-status").textContent(), /^Entries close Sunday 12 pm PT \(/);
+    assert.match(await page.locator(".store-jam-status").textContent(), /^Entries close Sunday 12 pm PT \(/);
     await page.getByRole("button", { name: /^Play entries and submit/ }).click();
     await page.getByRole("button", { name: /^Game jam rules/ }).click();
     await waitForCalls(page, "desktop_open_website", 2);
@@ -520,13 +525,13 @@ describe("the upcoming page", () => {
       [{ jam: { slug: "out-of-control" } }, "jam_rules"],
     );
     await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "Game jams" }).click();
-    await page.locator(".jam-card").first().waitFor();
+    await page.locator(".store-jam-card").first().waitFor();
     const cards = await page
-      .locator(".jam-card")
+      .locator(".store-jam-card")
       .evaluateAll((buttons) =>
         buttons.map((button) => [
-          button.querySelector(".pill").textContent,
-          button.querySelector(".jam-card-title").textContent,
+          button.querySelector(".store-pill").textContent,
+          button.querySelector(".store-jam-card-title").textContent,
         ]),
       );
     assert.deepEqual(cards, [
@@ -535,8 +540,21 @@ describe("the upcoming page", () => {
       ["Jam completed", "Orlume Games Jam: Light"],
       ["Jam completed", "Orlume Games Jam: New Beginnings"],
     ]);
-    assert.match(await page.locator(".jam-card-text").first().textContent(), / · Ends in 5 days$/);
-    await page.locator("[aria-labelledby='upcoming-development'] .game-grid").waitFor();
+    assert.match(await page.locator(".store-jam-card-text").first().textContent(), / · Ends in 5 days$/);
+    // A section's lead line reads as the page's lead does: secondary text on the page, not a filled block.
+    const looks = (selector) =>
+      page
+        .locator(selector)
+        .first()
+        .evaluate((element) => {
+          const style = getComputedStyle(element);
+          return { color: style.color, background: style.backgroundColor };
+        });
+    assert.deepEqual(await looks(".store-section-lead"), {
+      color: (await looks(".store-upcoming .lead")).color,
+      background: "rgba(0, 0, 0, 0)",
+    });
+    await page.locator("[aria-labelledby='upcoming-development'] .store-game-grid").waitFor();
     assert.deepEqual(await cardTitles(page, "[aria-labelledby='upcoming-development']"), [
       "Proto Golem",
       "Sketchbook Skies",
@@ -569,12 +587,12 @@ describe("the upcoming page", () => {
     for (const { at, pill, countdown, band } of times) {
       const { page } = await openAt(at);
       await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
-      assert.deepEqual(await page.locator(".jam-band h2").allTextContents(), band ? [band] : [], at);
+      assert.deepEqual(await page.locator(".store-jam-band h2").allTextContents(), band ? [band] : [], at);
       await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
-      const party = page.locator(".jam-card", { hasText: "Orlume Games Jam: Party Tricks" });
+      const party = page.locator(".store-jam-card", { hasText: "Orlume Games Jam: Party Tricks" });
       await party.waitFor();
-      assert.equal(await party.locator(".pill").textContent(), pill, at);
-      assert.match(await party.locator(".jam-card-text").textContent(), countdown, at);
+      assert.equal(await party.locator(".store-pill").textContent(), pill, at);
+      assert.match(await party.locator(".store-jam-card-text").textContent(), countdown, at);
       await page.close();
     }
   });
@@ -586,10 +604,10 @@ describe("the upcoming page", () => {
       failingShelves: ["in_development"],
     });
     await page.getByRole("region", { name: "Featured and recommended" }).waitFor();
-    assert.equal(await page.locator(".jam-band").count(), 0);
+    assert.equal(await page.locator(".store-jam-band").count(), 0);
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Upcoming" }).click();
     await page.getByRole("heading", { name: "These games couldn’t load." }).waitFor();
-    assert.deepEqual(await page.locator(".jam-card .pill").allTextContents(), [
+    assert.deepEqual(await page.locator(".store-jam-card .store-pill").allTextContents(), [
       "Jam completed",
       "Jam completed",
       "Jam completed",

@@ -82,16 +82,6 @@ const AREA_ROOTS: Readonly<Record<string, readonly string[]>> = {
   store: ["store"],
 };
 
-/**
- * Rules of areas written before their rules moved under the area's root, by area: the count may only
- * fall. An area not named here has every rule under its root.
- */
-const NOT_YET_UNDER_ROOT: Readonly<Record<string, number>> = {
-  info: 28,
-  shop: 23,
-  store: 195,
-};
-
 /** The view area a sheet belongs to, or null for the shared sheets. */
 function areaOf(file: string): string | null {
   const path = join(SRC, file);
@@ -159,8 +149,7 @@ describe("the page's stylesheets", () => {
   });
 
   it("keep each area's rules under its root class", () => {
-    const counts = Object.fromEntries([...outsideRoots(sheets)].map(([area, selectors]) => [area, selectors.length]));
-    expect(counts).toEqual(NOT_YET_UNDER_ROOT);
+    expect(Object.fromEntries(outsideRoots(sheets))).toEqual({});
   });
 
   it("find a rule outside its area's root, whatever it begins with", () => {

@@ -268,12 +268,17 @@ TEST(PasswordCommands, EveryProblemCodeOfTheDaemonReachesThePage) {
                                     "email_sign_up_unavailable",
                                     "service_error",
                                     "app_update_required"};
+  // One daemon answers every code: a refused sign-in changes nothing it holds. No cancel is sent, so
+  // the probe need not listen on after its answer.
+  AccountWorld world;
   for (const std::string_view code : codes) {
     SCOPED_TRACE(code);
-    AccountWorld world;
     const std::string args = R"({"email":"problem+)" + std::string(code) + R"(@orlume.test","password":"p"})";
-    EXPECT_EQ(call(world, {"token:abc"}, "desktop_password_sign_in", args).answer,
-              "err \"" + std::string(code) + "\"");
+    const auto run = world.run({"invoke", "--challenge", "token:abc", "desktop_password_sign_in", args});
+    EXPECT_EQ(run.status, 0);
+    const auto lines = lines_of(run.out);
+    ASSERT_FALSE(lines.empty()) << "the probe printed no answer";
+    EXPECT_EQ(lines.back(), "err \"" + std::string(code) + "\"");
   }
 }
 

@@ -90,9 +90,11 @@ class StagedBundle {
   fs::path contents_ = root_.path() / "Orlume Games.app" / "Contents";
 };
 
+// The ready limit is short so a silent presenter's case ends soon, yet long enough for a sanitizer-built
+// presenter to start and say ready on a loaded machine.
 orlume::native::ApplicationState state_for(const StagedBundle& bundle) {
   orlume::native::ApplicationState state;
-  state.purchases = std::make_shared<purchase::Purchases>(purchase::PresenterPlace{bundle.program()}, 300ms);
+  state.purchases = std::make_shared<purchase::Purchases>(purchase::PresenterPlace{bundle.program()}, 3s);
   return state;
 }
 

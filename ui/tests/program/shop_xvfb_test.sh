@@ -24,18 +24,18 @@ before=$(balance)
 check '[ "$before" = 250 ]' "the demo wallet holds 250 sparks ($before)"
 shot 1-shop
 check 'eventually 30 page_click "Open game" .shop-group "Lantern Circuit"' "a game's group opens its game page"
-check 'eventually 30 page_click "Browse all" .content-rail' "the game page's rail opens the game's shop"
+check 'eventually 30 page_click "Browse all" .shop-content-rail' "the game page's rail opens the game's shop"
 check 'eventually 30 page_text_has "[data-bundle=lc-keeper-kit]" "You own 1 of 3"' "a bundle holding the owned lens says so"
 shot 2-game-shop
 check 'eventually 30 page_click "Buy Night Shift for 200 Sparks"' "the Night Shift bundle is bought at once"
-check 'eventually 30 page_click "Buy for 200 Sparks" .item-detail' "its quote awaits approval and is accepted"
+check 'eventually 30 page_click "Buy for 200 Sparks" .shop-item-detail' "its quote awaits approval and is accepted"
 shot 3-approved
-check 'eventually 30 page_text_has .item-detail "Purchase complete"' "the pending purchase completes on the next check"
+check 'eventually 30 page_text_has .shop-item-detail "Purchase complete"' "the pending purchase completes on the next check"
 shot 4-complete
 check '[ "$(sent review_bundle)" = 1 ] && [ "$(sent accept)" = 1 ]' "the daemon received one review and one accept"
 after=$(balance)
 check '[ "$after" = 50 ]' "the balance is lower by the bundle's price ($before -> $after)"
-check 'eventually 30 page_click Done .item-detail' "Done finishes the purchase"
+check 'eventually 30 page_click Done .shop-item-detail' "Done finishes the purchase"
 check 'eventually 30 page_text_has "[data-item=lc-night-palette]" Owned' "the bundle's items show as owned"
 check 'eventually 30 page_text_has "[data-bundle=lc-midnight-keeper]" "You own 2 of 3"' "the next bundle counts them as owned"
 check 'eventually 30 page_text_has "[data-bundle=lc-midnight-keeper]" "268 Sparks"' "and its price leaves them out (268 Sparks)"

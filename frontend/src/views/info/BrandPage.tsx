@@ -27,7 +27,7 @@ function LogoPreview({ card }: { card: LogoCard }) {
   const alt = `Orlume Games ${card.title.toLowerCase()}`;
   if (card.preview === "sun") {
     return (
-      <span class="brand-sun" role="img" aria-label={alt}>
+      <span class="info-brand-sun" role="img" aria-label={alt}>
         <OrlumeMark size={72} />
       </span>
     );
@@ -45,12 +45,12 @@ function ColorCard({ name, hex, use }: (typeof COLORS)[number]) {
     );
   return (
     <li>
-      <button type="button" class="info-card brand-color" onClick={copy}>
-        <span class="brand-swatch" style={{ background: hex }} aria-hidden="true" />
-        <span class="brand-color-name">{name}</span>
-        <span class="brand-hex">{hex}</span>
-        <span class="brand-color-use">{use}</span>
-        <span class="brand-copy" aria-live="polite">
+      <button type="button" class="info-card info-brand-color" onClick={copy}>
+        <span class="info-brand-swatch" style={{ background: hex }} aria-hidden="true" />
+        <span class="info-brand-color-name">{name}</span>
+        <span class="info-brand-hex">{hex}</span>
+        <span class="info-brand-color-use">{use}</span>
+        <span class="info-brand-copy" aria-live="polite">
           {copied ? (
             <>
               <Check size={14} aria-hidden="true" /> Copied
@@ -122,7 +122,7 @@ export function BrandPage({ route }: ViewProps) {
         <ul class="info-grid info-grid-two">
           {TYPE_FAMILIES.map(({ family, text, mono }) => (
             <li key={family} class="info-card">
-              <span class={mono ? "brand-sample is-mono" : "brand-sample"} aria-hidden="true">
+              <span class={mono ? "info-brand-sample is-mono" : "info-brand-sample"} aria-hidden="true">
                 Aa
               </span>
               <h3>{family}</h3>

@@ -11,7 +11,7 @@ import { InfoSection, Outbound, useOpeningPlace } from "./info-parts";
 function Fact({ fact }: { fact: PressFact }) {
   const destination = factDestination(fact);
   return (
-    <div class="press-fact">
+    <div class="info-press-fact">
       <dt>{fact.label}</dt>
       <dd>{destination ? <Outbound destination={destination}>{fact.value}</Outbound> : fact.value}</dd>
     </div>
@@ -24,7 +24,7 @@ export function PressPage({ route }: ViewProps) {
   const copy = (text: string) => client.bridge.host.writeClipboard(text);
   return (
     <article class="info-page press-page">
-      <header class="info-header press-header">
+      <header class="info-header info-press-header">
         <div>
           <h1 class="page-title">Press</h1>
           <p class="info-lead">News, facts and assets for writing about Orlume Games.</p>
@@ -32,16 +32,16 @@ export function PressPage({ route }: ViewProps) {
             Email {PRESS_ADDRESS}
           </Outbound>
         </div>
-        <img class="press-featured" src={SHARE_IMAGE} width={1200} height={630} alt="Orlume Games" />
+        <img class="info-press-featured" src={SHARE_IMAGE} width={1200} height={630} alt="Orlume Games" />
       </header>
       <InfoSection id="press-about" title="About Orlume Games.">
         <div class="info-grid info-grid-two">
           <div class="info-card">
             <h3>Boilerplate</h3>
-            <blockquote class="press-boilerplate">{BOILERPLATE}</blockquote>
+            <blockquote class="info-press-boilerplate">{BOILERPLATE}</blockquote>
             <CopyButton text={BOILERPLATE} copy={copy} label="Copy text" />
           </div>
-          <dl class="info-card press-facts">
+          <dl class="info-card info-press-facts">
             {PRESS_FACTS.map((fact) => (
               <Fact key={fact.label} fact={fact} />
             ))}

@@ -36,12 +36,12 @@ function Section({ section, index }: { section: RoadmapSection; index: number })
       <ol class="info-grid roadmap-items">
         {section.items.map((item, itemIndex) => (
           <li key={item.title} class="info-card roadmap-item">
-            <div class="roadmap-item-top">
-              <span class="roadmap-number">{itemNumber(index, itemIndex)}</span>
-              <span class={`roadmap-status ${liveClass(section.status)}`}>{section.status}</span>
+            <div class="info-roadmap-item-top">
+              <span class="info-roadmap-number">{itemNumber(index, itemIndex)}</span>
+              <span class={`info-roadmap-status ${liveClass(section.status)}`}>{section.status}</span>
             </div>
             {item.art ? (
-              <div class="roadmap-art">
+              <div class="info-roadmap-art">
                 {item.art.map((name) => (
                   <img key={name} src={ILLUSTRATIONS[name]} width={56} height={56} alt="" />
                 ))}
@@ -49,7 +49,7 @@ function Section({ section, index }: { section: RoadmapSection; index: number })
             ) : null}
             <h3>{item.title}</h3>
             <p>{item.description}</p>
-            <ul class="roadmap-points">
+            <ul class="info-roadmap-points">
               {item.points.map((point) => (
                 <li key={point}>{point}</li>
               ))}
@@ -69,10 +69,10 @@ export function RoadmapPage({ route }: ViewProps) {
       <header class="info-header">
         <h1 class="page-title">{ROADMAP_TITLE}</h1>
         <p class="info-lead">{ROADMAP_LEAD}</p>
-        <nav class="roadmap-jumps" aria-label="Roadmap sections">
+        <nav class="info-roadmap-jumps" aria-label="Roadmap sections">
           {ROADMAP.map((section) => (
             <button key={section.id} type="button" class="button" onClick={() => jumpTo(section)}>
-              <span class={`status-dot ${liveClass(section.status)}`} aria-hidden="true" />
+              <span class={`info-status-dot ${liveClass(section.status)}`} aria-hidden="true" />
               {section.title}
             </button>
           ))}

@@ -29,7 +29,7 @@ export function ContentRail({ game }: { game: Game }) {
   const more = list.items.length > 3 || list.cursor !== null;
   const openShop = () => shell.navigate("shop", { game: game.id });
   return (
-    <section class="content-rail" aria-labelledby="content-rail-heading">
+    <section class="shop-content-rail" aria-labelledby="content-rail-heading">
       <div class="shop-group-head">
         <div>
           <h2 id="content-rail-heading">Content for this game</h2>

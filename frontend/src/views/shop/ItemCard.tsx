@@ -44,11 +44,11 @@ export function ItemCard({ item, owned, now, buyable, onOpen, onBuy }: ItemCardP
       <p class="shop-card-text">{item.description}</p>
       <div class="shop-card-foot">
         {owned ? (
-          <span class="owned-chip">Owned</span>
+          <span class="shop-owned-chip">Owned</span>
         ) : (
           <span class="shop-card-price">
-            {shown.was !== null ? <s class="sparks-was">{sparksText(shown.was, true)}</s> : null}
-            {ends ? <span class="ends-text">{ends}</span> : null}
+            {shown.was !== null ? <s class="shop-sparks-was">{sparksText(shown.was, true)}</s> : null}
+            {ends ? <span class="shop-ends-text">{ends}</span> : null}
             <SparksAmount amount={shown.price} />
           </span>
         )}
@@ -111,7 +111,7 @@ export function BundleCard({ bundle, personal, now, onOpen, onBuy }: BundleCardP
   const ends = buyable ? endsText(offer.ends, now) : null;
   return (
     <article class="shop-card bundle-card" data-bundle={bundle.key} onClick={opener(onOpen)}>
-      <div class="bundle-art">
+      <div class="shop-bundle-art">
         {bundle.contents
           .slice(0, 4)
           .map((line) =>
@@ -123,7 +123,7 @@ export function BundleCard({ bundle, personal, now, onOpen, onBuy }: BundleCardP
       </button>
       <p class="shop-card-meta">
         {ownedLine(offer.owned, offer.of) ?? itemsCount(offer.of)}
-        {ends ? <span class="ends-text"> · {ends}</span> : null}
+        {ends ? <span class="shop-ends-text"> · {ends}</span> : null}
       </p>
       <div class="shop-card-foot">
         {buyable ? (
@@ -139,7 +139,7 @@ export function BundleCard({ bundle, personal, now, onOpen, onBuy }: BundleCardP
             </button>
           </>
         ) : (
-          <span class="owned-chip">Owned</span>
+          <span class="shop-owned-chip">Owned</span>
         )}
       </div>
     </article>

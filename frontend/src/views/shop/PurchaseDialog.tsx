@@ -89,7 +89,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   // Until the sparks state answers, spending counts as allowed; the daemon refuses it otherwise.
   const blocked = Boolean(player) && ((eligibility !== null && !allowed) || forbidden);
   return (
-    <ModalDialog title={productName(product)} onClose={close} busy={busy} extraClass="item-detail">
+    <ModalDialog title={productName(product)} onClose={close} busy={busy} extraClass="shop-item-detail">
       <ProductHead product={product} facts={facts} now={now} />
       <div class="purchase-screen" aria-live="polite">
         {screen.kind === "changed" ? (

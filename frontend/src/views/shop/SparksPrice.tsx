@@ -41,9 +41,9 @@ export function SparksPriceBlock({ amount, was, save }: { amount: number; was: n
   return (
     <span class="sparks-price">
       <span class="visually-hidden">{priceBlockLabel(amount, was, save)}</span>
-      <span aria-hidden="true" class="sparks-price-shown">
-        {save >= 1 ? <span class="save-chip">{saveChip(save)}</span> : null}
-        <s class="sparks-was">{sparksText(was, true)}</s>
+      <span aria-hidden="true" class="shop-sparks-price-shown">
+        {save >= 1 ? <span class="shop-save-chip">{saveChip(save)}</span> : null}
+        <s class="shop-sparks-was">{sparksText(was, true)}</s>
         <SparksAmount amount={amount} />
       </span>
     </span>

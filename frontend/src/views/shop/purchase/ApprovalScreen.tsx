@@ -25,7 +25,7 @@ export function ApprovalScreen({ product, quote, short, purchase, blocked, onCan
       {product.kind === "bundle" ? (
         <>
           <p>Review your bundle and price before confirming.</p>
-          <ul class="quote-lines" aria-label={`In ${product.bundle.name}`}>
+          <ul class="shop-quote-lines" aria-label={`In ${product.bundle.name}`}>
             {quote.lines.map((line) => (
               <li key={line.itemId}>
                 <span>{`${line.name} × ${line.quantity}`}</span>
@@ -38,7 +38,7 @@ export function ApprovalScreen({ product, quote, short, purchase, blocked, onCan
       ) : (
         <p>Review your item and price before confirming.</p>
       )}
-      <dl class="purchase-facts">
+      <dl class="shop-purchase-facts">
         <dt>Price</dt>
         <dd>
           {product.kind === "bundle" && quoted ? (

@@ -2,7 +2,7 @@
 
 export function EligibilityBlock() {
   return (
-    <div class="eligibility-block" role="note">
+    <div class="shop-eligibility-block" role="note">
       <h3>Purchases are unavailable</h3>
       <p>Buying items requires an account for someone 18 or older.</p>
     </div>

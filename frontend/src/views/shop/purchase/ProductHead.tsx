@@ -16,17 +16,17 @@ export function ProductHead({ product, facts, now }: { product: Product; facts: 
     const shown = itemPrice(product.item, now);
     const ends = endsText(shown.ends, now);
     return (
-      <div class="item-detail-head">
-        <PathImage path={product.item.image ?? null} class="item-detail-art" />
+      <div class="shop-item-detail-head">
+        <PathImage path={product.item.image ?? null} class="shop-item-detail-art" />
         {title ? <p class="item-detail-game">{title}</p> : null}
-        <p class="item-detail-price">
+        <p class="shop-item-detail-price">
           {facts.owned ? (
-            <span class="owned-chip">Owned</span>
+            <span class="shop-owned-chip">Owned</span>
           ) : (
             <>
               <SparksAmount amount={shown.price} />
-              {shown.was !== null ? <s class="sparks-was">{sparksText(shown.was, true)}</s> : null}
-              {ends ? <span class="ends-text">{ends}</span> : null}
+              {shown.was !== null ? <s class="shop-sparks-was">{sparksText(shown.was, true)}</s> : null}
+              {ends ? <span class="shop-ends-text">{ends}</span> : null}
             </>
           )}
         </p>
@@ -37,21 +37,21 @@ export function ProductHead({ product, facts, now }: { product: Product; facts: 
   const owned = ownedLine(offer.owned, offer.of);
   const ends = offer.state === "buyable" ? endsText(offer.ends, now) : null;
   return (
-    <div class="item-detail-head">
-      <div class="bundle-art">
+    <div class="shop-item-detail-head">
+      <div class="shop-bundle-art">
         {product.bundle.contents.slice(0, 4).map((line) => (
           <PathImage key={line.itemId} path={line.image ?? null} />
         ))}
       </div>
       {title ? <p class="item-detail-game">{title}</p> : null}
-      <p class="item-detail-price">
+      <p class="shop-item-detail-price">
         {offer.state === "owned" ? (
-          <span class="owned-chip">Owned</span>
+          <span class="shop-owned-chip">Owned</span>
         ) : (
           <SparksPriceBlock amount={offer.price} was={offer.was} save={offer.save} />
         )}
         {owned ? <span class="owned-line">{owned}</span> : null}
-        {ends ? <span class="ends-text">{ends}</span> : null}
+        {ends ? <span class="shop-ends-text">{ends}</span> : null}
       </p>
     </div>
   );

@@ -34,13 +34,13 @@ export function ProductScreen({ product, facts, opened, purchase, blocked, onBuy
       ) : (
         <>
           <p>{product.bundle.description}</p>
-          <ul class="bundle-lines" aria-label={`In ${product.bundle.name}`}>
+          <ul class="shop-bundle-lines" aria-label={`In ${product.bundle.name}`}>
             {product.bundle.contents.map((line) => (
               <li key={line.itemId}>
-                <PathImage path={line.image ?? null} class="bundle-line-art" />
+                <PathImage path={line.image ?? null} class="shop-bundle-line-art" />
                 <span>{line.name}</span>
                 {line.quantity > 1 ? <span>{` × ${line.quantity}`}</span> : null}
-                {ownedIds.has(line.itemId) ? <span class="owned-chip">Owned</span> : null}
+                {ownedIds.has(line.itemId) ? <span class="shop-owned-chip">Owned</span> : null}
               </li>
             ))}
           </ul>

@@ -86,12 +86,12 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const count = countText(shown.length, catalogue.nextCursor !== null);
 
   return (
-    <div class="games-index">
-      <header class="index-header">
+    <div class="store-games-index">
+      <header class="store-index-header">
         <h1 class="page-title">All games</h1>
-        {count ? <p class="index-count">{count}</p> : null}
+        {count ? <p class="store-index-count">{count}</p> : null}
       </header>
-      <div class="index-toolbar">
+      <div class="store-index-toolbar">
         <label class="search-field">
           <Search size={16} aria-hidden="true" />
           <span class="visually-hidden">Search games</span>
@@ -102,7 +102,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
             onInput={(event) => change({ search: event.currentTarget.value })}
           />
         </label>
-        <label class="sort-field">
+        <label class="store-sort-field">
           <span>Sort by</span>
           <select value={filters.sort} onChange={(event) => change({ sort: event.currentTarget.value as Sort })}>
             <option value="new">Newest</option>
@@ -110,7 +110,7 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
           </select>
         </label>
       </div>
-      <div class="index-filters">
+      <div class="store-index-filters">
         {filters.tag ? <TagChip tag={filters.tag} onRemove={() => change({ tag: "" })} /> : null}
         <ChipRow
           label="Platform"
@@ -142,15 +142,15 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
         filters={filters}
         onClear={clearAll}
       >
-        <div class="game-grid store-index-grid">
+        <div class="store-game-grid store-index-grid">
           {shown.slice(0, grid.drawn).map((game, index) => (
             <GameCard key={game.id} game={game} onOpen={() => open(index)} />
           ))}
         </div>
-        {grid.drawn < shown.length ? <div ref={grid.end} class="grid-end" aria-hidden="true" /> : null}
+        {grid.drawn < shown.length ? <div ref={grid.end} class="store-grid-end" aria-hidden="true" /> : null}
       </IndexBody>
       {catalogue.nextCursor !== null && listing.games.length > 0 ? (
-        <div class="load-more">
+        <div class="store-load-more">
           <button
             type="button"
             class="button"
@@ -226,7 +226,7 @@ function ChipRow({ label, all, choices, chosen, onChoose }: ChipRowProps) {
 function TagChip({ tag, onRemove }: { tag: string; onRemove(): void }) {
   const { label, remove } = tagChipLabel(tag);
   return (
-    <span class="tag-filter">
+    <span class="store-tag-filter">
       {label}
       <button type="button" class="icon-button" aria-label={remove} onClick={onRemove}>
         <X size={14} aria-hidden="true" />

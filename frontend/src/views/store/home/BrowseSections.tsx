@@ -17,20 +17,20 @@ export function CategoryTiles({ categories, onBrowse }: { categories: readonly C
   return (
     <section class="store-section" aria-label="Browse by category">
       <SectionHeading title="Browse by category" />
-      <div class="tile-grid">
+      <div class="store-tile-grid">
         {categories.map((category) => (
           <button
             type="button"
-            class="card-button category-tile"
+            class="store-card-button store-category-tile"
             key={category.tag}
             onClick={() => onBrowse({ tag: category.tag })}
           >
-            <span class="category-art" data-count={category.art.length} aria-hidden="true">
+            <span class="store-category-art" data-count={category.art.length} aria-hidden="true">
               {category.art.map((path) => (
                 <PathImage key={path} path={path} />
               ))}
             </span>
-            <span class="category-label">{category.label}</span>
+            <span class="store-category-label">{category.label}</span>
           </button>
         ))}
       </div>
@@ -49,7 +49,7 @@ export function UnderTen({
 }) {
   if (games.length === 0) return null;
   const pills = (
-    <span class="pill-links">
+    <span class="store-pill-links">
       <button type="button" class="filter-chip" onClick={() => onBrowse({ filter: "under-10" })}>
         Under $10
       </button>
@@ -67,16 +67,16 @@ export function PlatformTiles({ listed, onBrowse }: { listed: readonly Slot[]; o
   return (
     <section class="store-section" aria-label="Browse by platform">
       <SectionHeading title="Browse by platform" />
-      <div class="tile-grid platform-grid">
+      <div class="store-tile-grid store-platform-grid">
         {tiles.map((tile) => (
           <button
             type="button"
-            class="card-button platform-tile"
+            class="store-card-button store-platform-tile"
             key={tile.id}
             onClick={() => onBrowse({ platform: tile.id })}
           >
-            <span class="platform-label">{tile.label}</span>
-            <span class="platform-count">{gamesCount(tile.count)}</span>
+            <span class="store-platform-label">{tile.label}</span>
+            <span class="store-platform-count">{gamesCount(tile.count)}</span>
           </button>
         ))}
       </div>

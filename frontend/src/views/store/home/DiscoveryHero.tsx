@@ -46,7 +46,7 @@ export function DiscoveryHero({ heroes, wiring, mods }: Props) {
 
   return (
     <section
-      class="discovery-hero"
+      class="store-discovery-hero"
       aria-label="Explore Orlume games"
       data-paused={paused.hover || paused.focus || still || (mods?.playing ?? false)}
       onMouseEnter={() => setPaused((now) => ({ ...now, hover: true }))}
@@ -54,15 +54,15 @@ export function DiscoveryHero({ heroes, wiring, mods }: Props) {
       onFocusIn={() => setPaused((now) => ({ ...now, focus: true }))}
       onFocusOut={() => setPaused((now) => ({ ...now, focus: false }))}
     >
-      <div class="hero-media" ref={wiring.watch(slot, "hero")}>
+      <div class="store-hero-media" ref={wiring.watch(slot, "hero")}>
         <ArtSlot game={game} slot="hero" />
       </div>
-      <div class="hero-copy">
-        <span class="eyebrow">{modSlug !== null ? "Mod" : "Featured"}</span>
-        <h2 class="hero-title">{game.title}</h2>
-        <p class="hero-subtitle">{game.subtitle}</p>
+      <div class="store-hero-copy">
+        <span class="store-eyebrow">{modSlug !== null ? "Mod" : "Featured"}</span>
+        <h2 class="store-hero-title">{game.title}</h2>
+        <p class="store-hero-subtitle">{game.subtitle}</p>
         <PriceBlock game={game} />
-        <div class="hero-actions">
+        <div class="store-hero-actions">
           {modSlug !== null && mods ? (
             <ModActions slug={modSlug} mods={mods} />
           ) : (
@@ -71,19 +71,19 @@ export function DiscoveryHero({ heroes, wiring, mods }: Props) {
         </div>
       </div>
       {slots.length > 1 ? (
-        <div class="hero-pages">
+        <div class="store-hero-pages">
           {slots.map((candidate, position) => (
             <button
               type="button"
               key={candidate.game.id}
-              class="hero-page"
+              class="store-hero-page"
               aria-label={`Show ${candidate.game.title}`}
               aria-current={position === index ? "true" : undefined}
               onClick={() => setShown(position)}
             >
-              <span class="hero-page-track">
+              <span class="store-hero-page-track">
                 <span
-                  class="hero-page-fill"
+                  class="store-hero-page-fill"
                   data-state={position === index ? (still ? "full" : "filling") : position < index ? "full" : "empty"}
                   onAnimationEnd={position === index ? advance : undefined}
                 />

@@ -43,7 +43,7 @@ export function FeaturedCarousel({ capsule, badges, wiring }: Props) {
       }}
     >
       <SectionHeading title={TITLE} />
-      <div class="featured-stage">
+      <div class="store-featured-stage">
         {capsule.map((slot, index) => {
           const distance = ringDistance(index, active, count);
           if (Math.abs(distance) > 1) return null;
@@ -100,29 +100,31 @@ function Capsule({ slot, badge, place, watch, onChoose }: CapsuleProps) {
   return (
     <button
       type="button"
-      class="card-button capsule"
+      class="store-card-button store-capsule"
       data-place={place}
       aria-label={place === "active" ? `Featured: ${game.title}` : game.title}
       onClick={onChoose}
       ref={watch}
     >
-      <span class="capsule-media">{preview ? <PathImage path={preview} /> : <ArtSlot game={game} slot="hero" />}</span>
-      <span class="capsule-body">
-        <span class="capsule-title">{game.title}</span>
+      <span class="store-capsule-media">
+        {preview ? <PathImage path={preview} /> : <ArtSlot game={game} slot="hero" />}
+      </span>
+      <span class="store-capsule-body">
+        <span class="store-capsule-title">{game.title}</span>
         <TagChips tags={game.tags} limit={4} />
         {thumbnails.length > 1 ? (
-          <span class="capsule-thumbs" onMouseLeave={() => setPreview(null)}>
+          <span class="store-capsule-thumbs" onMouseLeave={() => setPreview(null)}>
             {thumbnails.map((path) => (
-              <span class="capsule-thumb" key={path} onMouseEnter={() => setPreview(path)}>
+              <span class="store-capsule-thumb" key={path} onMouseEnter={() => setPreview(path)}>
                 <PathImage path={path} />
               </span>
             ))}
           </span>
         ) : (
-          <span class="capsule-text">{game.description || game.subtitle}</span>
+          <span class="store-capsule-text">{game.description || game.subtitle}</span>
         )}
-        <span class="capsule-foot">
-          {badge ? <span class="badge">{badge}</span> : <span />}
+        <span class="store-capsule-foot">
+          {badge ? <span class="store-badge">{badge}</span> : <span />}
           <PriceBlock game={game} />
         </span>
       </span>

@@ -28,7 +28,7 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
 
   return (
     <section class="store-section game-lists" aria-label="Game lists">
-      <div class="tab-strip" role="tablist" aria-label="Game lists">
+      <div class="store-tab-strip" role="tablist" aria-label="Game lists">
         {tabs.map((candidate, index) => (
           <button
             type="button"
@@ -37,15 +37,20 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
             id={`game-list-tab-${candidate.id}`}
             aria-selected={candidate === tab}
             aria-controls="game-list-panel"
-            class="nav-link tab"
+            class="nav-link store-tab"
             onClick={() => setSelected(index)}
           >
             {candidate.label}
           </button>
         ))}
       </div>
-      <div class="game-lists-body" role="tabpanel" id="game-list-panel" aria-labelledby={`game-list-tab-${tab.id}`}>
-        <ol class="game-list-rows">
+      <div
+        class="store-game-lists-body"
+        role="tabpanel"
+        id="game-list-panel"
+        aria-labelledby={`game-list-tab-${tab.id}`}
+      >
+        <ol class="store-game-list-rows">
           {tab.games.map((slot, index) => (
             <li key={slot.game.id}>
               <ListRow
@@ -60,7 +65,7 @@ export function GameLists({ tabs, wiring, onBrowse }: Props) {
         {preview ? <Preview game={preview} /> : null}
       </div>
       {tab.filter !== null && onBrowse ? (
-        <button type="button" class="text-link see-more" onClick={() => onBrowse(tab.filter ?? "")}>
+        <button type="button" class="text-link store-see-more" onClick={() => onBrowse(tab.filter ?? "")}>
           See more: {tab.label}
         </button>
       ) : null}
@@ -82,21 +87,21 @@ function ListRow({ game, watch, onPreview, onOpen }: RowProps) {
   return (
     <button
       type="button"
-      class="plain-button list-row"
+      class="plain-button store-list-row"
       aria-label={`View ${game.title}`}
       ref={watch}
       onMouseEnter={onPreview}
       onFocus={onPreview}
       onClick={onOpen}
     >
-      <ArtSlot game={game} slot="wide" class="list-row-art" />
-      <span class="list-row-text">
-        <span class="list-row-title">{game.title}</span>
+      <ArtSlot game={game} slot="wide" class="store-list-row-art" />
+      <span class="store-list-row-text">
+        <span class="store-list-row-title">{game.title}</span>
         <TagChips tags={game.tags} limit={4} />
-        {released ? <span class="list-row-note">Released {released}</span> : null}
-        {note ? <span class="list-row-note">{note}</span> : null}
+        {released ? <span class="store-list-row-note">Released {released}</span> : null}
+        {note ? <span class="store-list-row-note">{note}</span> : null}
       </span>
-      <PriceBlock game={game} class="list-row-price" />
+      <PriceBlock game={game} class="store-list-row-price" />
     </button>
   );
 }
@@ -104,10 +109,10 @@ function ListRow({ game, watch, onPreview, onOpen }: RowProps) {
 function Preview({ game }: { game: Game }) {
   const shots = (game.screenshots ?? []).slice(0, 4);
   return (
-    <aside class="list-preview" aria-label={`${game.title} preview`}>
+    <aside class="store-list-preview" aria-label={`${game.title} preview`}>
       <h3>{game.title}</h3>
       <TagChips tags={game.tags} limit={6} />
-      <span class="list-preview-shots">
+      <span class="store-list-preview-shots">
         {shots.length > 0 ? (
           shots.map((path) => <PathImage key={path} path={path} />)
         ) : (

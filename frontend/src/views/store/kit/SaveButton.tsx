@@ -8,7 +8,7 @@ export function SaveButton({ game, class: extra }: { game: Game; class?: string 
   const mark = useSaveMark(game.id);
   const label = mark.saved ? "Saved" : "Save";
   return (
-    <span class="save-control">
+    <span class="store-save-control">
       <button
         type="button"
         class={`button ${extra ?? ""}`}
@@ -21,7 +21,7 @@ export function SaveButton({ game, class: extra }: { game: Game; class?: string 
         {label}
       </button>
       {mark.note ? (
-        <span class="save-note" role="status">
+        <span class="store-save-note" role="status">
           {mark.note}
         </span>
       ) : null}

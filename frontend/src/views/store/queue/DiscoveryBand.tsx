@@ -2,7 +2,7 @@
 
 export function DiscoveryBand({ signedIn, onStart }: { signedIn: boolean; onStart(): void }) {
   return (
-    <section class="store-section discovery-band" aria-label="Explore your discovery queue">
+    <section class="store-section store-discovery-band" aria-label="Explore your discovery queue">
       <div>
         <h2>Explore your discovery queue</h2>
         <p>

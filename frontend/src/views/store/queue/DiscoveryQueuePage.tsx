@@ -71,7 +71,7 @@ export function DiscoveryQueuePage() {
     feedback(shown, "impression");
   }, [shown, server]);
 
-  if (state.candidates === null) return <div class="discovery-queue" aria-busy="true" />;
+  if (state.candidates === null) return <div class="store-discovery-queue" aria-busy="true" />;
   const browse = (
     <button type="button" class="button" onClick={() => shell.navigate("discover")}>
       Browse all games
@@ -79,7 +79,7 @@ export function DiscoveryQueuePage() {
   );
   if (games.length === 0) {
     return (
-      <div class="discovery-queue">
+      <div class="store-discovery-queue">
         <StoreState
           title="Your discovery queue"
           body="There are no games to discover yet. New games appear here as soon as they’re published."
@@ -91,7 +91,7 @@ export function DiscoveryQueuePage() {
   }
   if (!shown) {
     return (
-      <div class="discovery-queue">
+      <div class="store-discovery-queue">
         <StoreState
           title="You’ve seen your whole queue"
           body="Save games you like and they wait for you in your Library."
@@ -120,14 +120,14 @@ export function DiscoveryQueuePage() {
   };
 
   return (
-    <div class="discovery-queue">
-      <header class="queue-header">
+    <div class="store-discovery-queue">
+      <header class="store-queue-header">
         <h1 class="page-title">Your discovery queue</h1>
-        <p class="queue-position" aria-live="polite">
+        <p class="store-queue-position" aria-live="polite">
           {positionText(index, games.length)}
         </p>
         <div
-          class="queue-progress"
+          class="store-queue-progress"
           role="progressbar"
           aria-label="Queue progress"
           aria-valuemin={0}
@@ -137,15 +137,15 @@ export function DiscoveryQueuePage() {
           <span style={{ width: `${((index + 1) / games.length) * 100}%` }} />
         </div>
       </header>
-      <article class="queue-card">
-        <button type="button" class="queue-art" aria-label={`View ${shown.title}`} onClick={openGame}>
+      <article class="store-queue-card">
+        <button type="button" class="store-queue-art" aria-label={`View ${shown.title}`} onClick={openGame}>
           <ArtSlot game={shown} slot="hero" />
         </button>
-        <div class="queue-copy">
+        <div class="store-queue-copy">
           <h2>{shown.title}</h2>
           <p>{shown.subtitle}</p>
           <TagChips tags={shown.tags} limit={5} />
-          <div class="queue-actions">
+          <div class="store-queue-actions">
             <button type="button" class="button" onClick={openGame}>
               View game
             </button>
@@ -165,7 +165,7 @@ export function DiscoveryQueuePage() {
           </div>
         </div>
       </article>
-      <div class="queue-controls">
+      <div class="store-queue-controls">
         <button
           type="button"
           class="button"

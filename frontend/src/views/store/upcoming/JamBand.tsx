@@ -7,9 +7,9 @@ export function JamBand({ onJam, now = Date.now() }: { onJam(slug: string): void
   const jam = openJam(JAMS, now);
   if (!jam) return null;
   return (
-    <section class="store-section jam-band" aria-label={jam.title}>
-      <JamImage path={jam.artUrl} alt="" class="jam-band-art" />
-      <div class="jam-band-copy">
+    <section class="store-section store-jam-band" aria-label={jam.title}>
+      <JamImage path={jam.artUrl} alt="" class="store-jam-band-art" />
+      <div class="store-jam-band-copy">
         <h2>{jam.title}</h2>
         <p>{bandText(jam)}</p>
         <button type="button" class="button button-primary" onClick={() => onJam(jam.slug)}>

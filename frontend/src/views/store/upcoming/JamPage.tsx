@@ -31,26 +31,26 @@ export function JamPage({ slug }: { slug: string }) {
   const now = Date.now();
   const leaving = <ExternalLink size={15} aria-label="Opens in your browser" />;
   return (
-    <article class="jam-page">
+    <article class="store-jam-page">
       <nav class="breadcrumb" aria-label="Breadcrumb">
         <LinkButton onClick={backToJams}>Game jams</LinkButton>
       </nav>
-      <div class="jam-page-art">
+      <div class="store-jam-page-art">
         <JamImage path={jam.cardUrl} alt={`Theme: ${jam.theme}`} />
       </div>
       <StatePill jam={jam} now={now} />
       <h1 class="page-title">{jam.title}</h1>
-      <p class="jam-theme">Theme: {jam.theme}</p>
-      <p class="jam-status">{statusLine(jam, now)}</p>
+      <p class="store-jam-theme">Theme: {jam.theme}</p>
+      <p class="store-jam-status">{statusLine(jam, now)}</p>
       <p class="jam-prize">{jam.prize}</p>
-      <p class="jam-format">{JAM_FORMAT_TEXT}</p>
+      <p class="store-jam-format">{JAM_FORMAT_TEXT}</p>
       <h2>The basics</h2>
-      <ul class="jam-basics">
+      <ul class="store-jam-basics">
         {(jam.basics ?? DEFAULT_BASICS).map((rule) => (
           <li key={rule}>{rule}</li>
         ))}
       </ul>
-      <div class="jam-actions">
+      <div class="store-jam-actions">
         <button type="button" class="button button-primary" onClick={() => openWebsite({ jam: { slug: jam.slug } })}>
           {jamState(jam, now) === "open" ? "Play entries and submit" : "Play the entries"}
           {leaving}

@@ -46,11 +46,11 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
   };
 
   return (
-    <div class="upcoming">
-      <header class="upcoming-header">
+    <div class="store-upcoming">
+      <header class="store-upcoming-header">
         <h1 class="page-title">Upcoming</h1>
         <p class="lead">The game jams you can play and enter, and the games being made on Orlume.</p>
-        <nav class="segmented" aria-label="Upcoming">
+        <nav class="store-segmented" aria-label="Upcoming">
           <button type="button" class="nav-link" aria-pressed={tab === "jams"} onClick={() => choose("jams")}>
             Game jams
           </button>
@@ -66,9 +66,9 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
       </header>
       <section class="store-section" aria-labelledby="upcoming-jams" ref={sections.jams}>
         <h2 id="upcoming-jams">Game jams</h2>
-        <p class="section-lead">{JAM_FORMAT_TEXT}</p>
+        <p class="store-section-lead">{JAM_FORMAT_TEXT}</p>
         {jams.length > 0 ? (
-          <div class="jam-grid">
+          <div class="store-jam-grid">
             {jams.map((jam) => (
               <JamCard
                 key={jam.slug}
@@ -86,11 +86,13 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
       </section>
       <section class="store-section" aria-labelledby="upcoming-development" ref={sections.development}>
         <h2 id="upcoming-development">In development</h2>
-        <p class="section-lead">Games being made right now. Try early versions and tell the creators what you think.</p>
+        <p class="store-section-lead">
+          Games being made right now. Try early versions and tell the creators what you think.
+        </p>
         {list === null ? (
           <GamesSkeleton />
         ) : list.games.length > 0 ? (
-          <div class="game-grid">
+          <div class="store-game-grid">
             {list.games.map((game, index) => (
               <GameCard
                 key={game.id}
