@@ -29,6 +29,10 @@ using namespace std::chrono_literals;
 using orlume::testing::read_file;
 using orlume::testing::stand_in_daemon;
 
+// A sanitizer-built daemon's start and exit, with room for a loaded machine; the tests wait this long
+// only when the daemon fails to exit.
+constexpr auto kStartAndExit = 30s;
+
 // Demo data of the tests' own, so expected replies do not follow the shipped demo.
 const std::string ACCOUNT =
     R"({"state":"account","version":16,"account":{"revision":1,"status":"signed_in",)"
@@ -176,7 +180,7 @@ TEST_F(StandInDaemon, AnswersTheWatchWithReadyCarryingItsOwnPidAndStopsWhenStdin
   EXPECT_EQ(*peer, daemon.pid());
 
   daemon.close_input();
-  EXPECT_TRUE(daemon.exits_within(5s));
+  EXPECT_TRUE(daemon.exits_within(kStartAndExit));
   EXPECT_EQ(daemon.exit_status(), 0);
 }
 
@@ -473,13 +477,13 @@ TEST_F(StandInDaemon, IgnoreEofScenarioOutlivesItsClosedStdin) {
 
 TEST_F(StandInDaemon, RefusesToStartWithoutADataDirectoryOrWithoutADomainsDataFile) {
   auto without_directory = stand_in_daemon({"--scenario", "normal"});
-  ASSERT_TRUE(without_directory.exits_within(5s));
+  ASSERT_TRUE(without_directory.exits_within(kStartAndExit));
   EXPECT_EQ(without_directory.exit_status(), 2);
 
   auto all = with_demo_data({library(1)});
   std::filesystem::remove(temp.path() / "demo" / "social.json");
   auto without_social = stand_in_daemon(all);
-  ASSERT_TRUE(without_social.exits_within(5s));
+  ASSERT_TRUE(without_social.exits_within(kStartAndExit));
   EXPECT_EQ(without_social.exit_status(), 1);
 }
 

@@ -3,14 +3,29 @@
 // counts per view (every impact) are printed for the record.
 
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { describe, it } from "node:test";
-import AxeBuilder from "@axe-core/playwright";
 import { openPage, servePages, statusFixture } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
 
 // Rules that cannot hold for this page, each with its reason (none so far: every rule applies).
 const NOT_APPLICABLE = {};
+
+// axe-core runs inside the page, put there once per page: the page has no frames to reach, and
+// Playwright's builder (a partial run per frame, finished in a fresh blank tab, the library injected
+// anew each time) costs about four times the browser's CPU for the same rules and findings.
+const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+async function analyze(page) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(AXE_SOURCE);
+  return page.evaluate(
+    (disabled) =>
+      window.axe.run(document, { rules: Object.fromEntries(disabled.map((rule) => [rule, { enabled: false }])) }),
+    Object.keys(NOT_APPLICABLE),
+  );
+}
 
 const openLink = (page, link) =>
   page.evaluate((pending) => {
@@ -109,7 +124,9 @@ const SIGNED_IN = [
       await page.evaluate(() =>
         window.__fake.status({ state: "game_checkout", checkout: { revision: 9, prompt: window.__prompt } }),
       );
-      await page.getByRole("dialog", { name: "Lamp oil" }).waitFor();
+      // The confirm arms 0.7 s after the dialog appears and fades in then: measured before, it would
+      // arm and fade in the middle of the measuring.
+      await page.getByRole("dialog", { name: "Lamp oil" }).locator("button.primary:enabled").first().waitFor();
     },
     async (page) => {
       await page.evaluate(() =>
@@ -151,14 +168,13 @@ const PROMPT = {
 };
 
 async function violations(page) {
-  // Colours are measured once every transition has ended: a button caught mid-fade, as when the
-  // purchase prompt arms its confirm, reads as too faint.
+  // Colours are measured once every transition has ended: a button caught mid-fade reads as too faint.
   await page.waitForFunction(() =>
     document
       .getAnimations()
       .every((animation) => !(animation instanceof CSSTransition) || animation.playState === "finished"),
   );
-  const result = await new AxeBuilder({ page }).disableRules(Object.keys(NOT_APPLICABLE)).analyze();
+  const result = await analyze(page);
   return result.violations;
 }
 
