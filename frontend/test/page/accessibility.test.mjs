@@ -62,7 +62,9 @@ const SIGNED_IN = [
   [
     "game page",
     (page) =>
-      openLink(page, { kind: "game", game: "hollow" }).then(() => page.locator(".game-page .action-box").waitFor()),
+      openLink(page, { kind: "game", game: "hollow" }).then(() =>
+        page.locator(".game-page .game-action-box").waitFor(),
+      ),
   ],
   [
     "report dialog",

@@ -187,7 +187,7 @@ describe("the account area", () => {
     const block = page.getByRole("region", { name: "Invite friends" });
     await block.getByText("3 of 10 friends joined").waitFor();
     await block.getByText("7 more friends to earn the Referral stamp.").waitFor();
-    assert.equal(await block.locator(".referral-segment.filled").count(), 3);
+    assert.equal(await block.locator(".account-referral-segment.filled").count(), 3);
     await block.getByText("2 invitations left today.").waitFor();
     const field = block.getByRole("textbox", { name: "Invite by email" });
     const send = block.getByRole("button", { name: "Send invite" });
@@ -235,7 +235,7 @@ describe("the account area", () => {
     const block = page.getByRole("region", { name: "Invite friends" });
     await block.getByText("You earned the Referral stamp!").waitFor();
     await block.getByText("10 of 10 friends joined").waitFor();
-    assert.equal(await block.locator(".referral-segment.filled").count(), 10);
+    assert.equal(await block.locator(".account-referral-segment.filled").count(), 10);
     assert.deepEqual(
       (await callsOf(page, "desktop_passport")).map((call) => call.cursor),
       [null, "page-1", "page-2", "page-3", "page-4"],

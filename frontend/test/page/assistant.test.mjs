@@ -271,7 +271,7 @@ describe("Ask Orlume", () => {
     await dock.getByText("Try Lantern Circuit.").waitFor();
     await dock.getByRole("button", { name: "Report this reply" }).click();
     const report = page.getByRole("dialog", { name: "Report this reply" });
-    assert.equal(await report.locator(".report-excerpt").innerText(), "Try Lantern Circuit.");
+    assert.equal(await report.locator(".social-report-excerpt").innerText(), "Try Lantern Circuit.");
     await report.getByRole("radio", { name: /^Spam or scam/ }).check();
     await report.getByRole("button", { name: "Send report" }).click();
     await report.getByText("Thanks. Orlume moderators will review your report.").waitFor();

@@ -32,7 +32,7 @@ async function waitForCalls(page, command, count) {
 /** The action box's price line as shown: the sale chip, the struck base price and the price text, or its one text. */
 const priceParts = (box) =>
   box
-    .locator(".action-price")
+    .locator(".game-action-price")
     .first()
     .evaluate((line) => {
       const parts = [...line.querySelectorAll(".discount-chip, s, .price-amount")];
@@ -52,7 +52,7 @@ describe("the game page", () => {
   it("likes and saves at once, puts a mark back when its change fails, and says why", async () => {
     const { page, problems } = await open({ likes: { "game-hollow": 0 } });
     await showGame(page, "hollow");
-    const titleActions = page.locator(".title-actions");
+    const titleActions = page.locator(".game-title-actions");
     const like = titleActions.getByRole("button", { name: /^Like Hollow Bell/ });
     await page.waitForFunction(() =>
       window.__fake.calls.some((call) => call.command === "desktop_game_page" && call.args.action.kind === "read"),
@@ -117,14 +117,18 @@ describe("the game page", () => {
     const { page, problems } = await open({ comments: 14 });
     await showGame(page, "hollow");
     const comments = page.getByRole("region", { name: "Comments" });
-    const topLevel = comments.locator(":scope > .comment-list > .comment");
+    const topLevel = comments.locator(":scope > .game-comment-list > .comment");
     assert.equal(await topLevel.count(), 6);
     await comments.getByRole("button", { name: "Show more comments" }).click();
-    await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 12);
+    await page.waitForFunction(
+      () => document.querySelectorAll(".comments > .game-comment-list > .comment").length === 12,
+    );
     await comments.getByRole("button", { name: "Top" }).click();
-    await page.waitForFunction(() => document.querySelectorAll(".comments > .comment-list > .comment").length === 6);
+    await page.waitForFunction(
+      () => document.querySelectorAll(".comments > .game-comment-list > .comment").length === 6,
+    );
     assert.equal(
-      await topLevel.first().locator(".comment-body").textContent(),
+      await topLevel.first().locator(".game-comment-body").textContent(),
       "Comment game-hollow-c3 about this game.",
     );
     assert.deepEqual(
@@ -137,7 +141,9 @@ describe("the game page", () => {
 
     await comments.getByRole("button", { name: "Newest" }).click();
     await page.waitForFunction(() =>
-      document.querySelector(".comments > .comment-list > .comment .comment-body")?.textContent.includes("c0"),
+      document
+        .querySelector(".comments > .game-comment-list > .comment .game-comment-body")
+        ?.textContent.includes("c0"),
     );
     for (let depth = 1; depth < 6; depth += 1) {
       await comments
@@ -152,7 +158,10 @@ describe("the game page", () => {
         .waitFor();
     }
     const deepest = comments.locator('.comment[data-depth="6"]').first();
-    assert.equal(await deepest.locator(":scope > .comment-actions").getByRole("button", { name: /View/ }).count(), 0);
+    assert.equal(
+      await deepest.locator(":scope > .game-comment-actions").getByRole("button", { name: /View/ }).count(),
+      0,
+    );
     assert.equal(await comments.locator('.comment[data-depth="7"]').count(), 0);
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -163,7 +172,7 @@ describe("the game page", () => {
     await page.clock.install();
     await showGame(page, "hollow");
     const comments = page.getByRole("region", { name: "Comments" });
-    const shown = () => page.locator(".comments > .comment-list > .comment").count();
+    const shown = () => page.locator(".comments > .game-comment-list > .comment").count();
     const rereadDetail = async () => {
       const before = (await callsOf(page, "desktop_game_detail")).length;
       await page.clock.fastForward("06:00");
@@ -178,16 +187,18 @@ describe("the game page", () => {
       await comments.getByRole("button", { name: sort }).click();
       if (count > 6) await comments.getByRole("button", { name: "Show more comments" }).click();
       await page.waitForFunction(
-        (wanted) => document.querySelectorAll(".comments > .comment-list > .comment").length === wanted,
+        (wanted) => document.querySelectorAll(".comments > .game-comment-list > .comment").length === wanted,
         count,
       );
-      const before = await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents();
+      const before = await page
+        .locator(".comments > .game-comment-list > .comment .game-comment-body")
+        .allTextContents();
       await rereadDetail();
-      await page.locator(".game-page .action-box").waitFor();
+      await page.locator(".game-page .game-action-box").waitFor();
       assert.equal(await comments.getByRole("button", { name: sort }).getAttribute("aria-pressed"), "true", sort);
       assert.equal(await shown(), count, sort);
       assert.deepEqual(
-        await page.locator(".comments > .comment-list > .comment .comment-body").allTextContents(),
+        await page.locator(".comments > .game-comment-list > .comment .game-comment-body").allTextContents(),
         before,
         sort,
       );
@@ -217,7 +228,7 @@ describe("the game page", () => {
     await comments.getByText("Your comment didn’t post. Try again.").waitFor();
     await post.click();
     await comments.getByText("Posted.").waitFor();
-    await comments.locator(".comment-body", { hasText: "A kind word." }).waitFor();
+    await comments.locator(".game-comment-body", { hasText: "A kind word." }).waitFor();
     assert.equal(await box.inputValue(), "");
     const sent = (await callsOf(page, "desktop_game_page"))
       .map((args) => args.action)
@@ -336,9 +347,9 @@ describe("the game page", () => {
     for (const { name, game, options, state, ready, buttons, price, press, command, args } of cases) {
       const { page, problems } = await open({}, options);
       await showGame(page, game);
-      const box = page.locator(".action-box");
+      const box = page.locator(".game-action-box");
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_game_detail"));
-      await page.locator(`.action-box[data-state="${state}"]`).waitFor();
+      await page.locator(`.game-action-box[data-state="${state}"]`).waitFor();
       if (ready) await page.locator(ready).waitFor();
       assert.deepEqual(
         await box
@@ -362,10 +373,10 @@ describe("the game page", () => {
   it("asks once for fresh trailer links and gives up on the trailer at its second error", async () => {
     const { page, problems } = await open({ trailers: ["game-hollow"] });
     await showGame(page, "hollow");
-    await page.locator(".gallery-stage").getByText("The trailer couldn’t play right now.").waitFor();
+    await page.locator(".game-gallery-stage").getByText("The trailer couldn’t play right now.").waitFor();
     // The first read, then the one the first error asked for; the second error reads nothing more.
     assert.equal((await callsOf(page, "desktop_game_detail")).length, 2);
-    assert.equal(await page.locator(".gallery-stage video").count(), 0);
+    assert.equal(await page.locator(".game-gallery-stage video").count(), 0);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
@@ -374,9 +385,9 @@ describe("the game page", () => {
     const { page, problems } = await open();
     await showGame(page, "hollow");
     const section = page.getByRole("region", { name: "Recent events and announcements" });
-    assert.equal(await section.locator(".update-card").count(), 2);
+    assert.equal(await section.locator(".game-update-card").count(), 2);
     assert.match(
-      await section.locator(".update-excerpt").first().textContent(),
+      await section.locator(".game-update-excerpt").first().textContent(),
       /^What changed Smoother lantern light\..*…$/,
     );
     await section.getByRole("button", { name: "See all updates" }).click();
@@ -428,7 +439,7 @@ describe("the game page", () => {
     await page.getByRole("dialog").waitFor({ state: "detached" });
     // Inviting opens the social pages' invitation flow for this game (which reads the desktop preferences).
     await page.evaluate(() => window.__fake.reply("desktop_preferences", { openAtLogin: false, notifications: true }));
-    await page.locator(".buy-box").getByRole("button", { name: "Invite friends" }).click();
+    await page.locator(".game-buy-box").getByRole("button", { name: "Invite friends" }).click();
     await page.getByRole("dialog", { name: "Invite friends" }).waitFor();
     assert.deepEqual(problems.errors, []);
     await page.close();
@@ -456,7 +467,7 @@ describe("the game page", () => {
           PLAYER.userId,
         );
       }
-      await page.locator(".title-actions").getByRole("button", { name: "Save", exact: true }).click();
+      await page.locator(".game-title-actions").getByRole("button", { name: "Save", exact: true }).click();
       await page.getByRole("dialog", { name: "Sign in to save games" }).waitFor();
       await page.evaluate((value) => {
         window.__fake.reply("desktop_onboarding", value);
@@ -470,7 +481,7 @@ describe("the game page", () => {
           }),
         PLAYER,
       );
-      await page.locator(".title-actions").getByRole("button", { name: "Saved to Library" }).waitFor();
+      await page.locator(".game-title-actions").getByRole("button", { name: "Saved to Library" }).waitFor();
       const changes = (await callsOf(page, "desktop_game_page"))
         .map((args) => args.action)
         .filter((action) => action.kind !== "read");
@@ -483,7 +494,7 @@ describe("the game page", () => {
   it("plays, not installs, a game the library shows installed once the player has signed in", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "arena");
-    await page.locator(".action-box").getByRole("button", { name: "Install game" }).click();
+    await page.locator(".game-action-box").getByRole("button", { name: "Install game" }).click();
     await page.getByRole("dialog", { name: "Sign in to play" }).waitFor();
     await page.evaluate(
       ([library, player]) => {
@@ -515,7 +526,7 @@ describe("the game page", () => {
   it("asks a signed-out player to sign in to play, with the title of what they pressed", async () => {
     const { page } = await open({}, { signedIn: false });
     await showGame(page, "hollow");
-    await page.locator(".action-box").getByRole("button", { name: "Buy $6.49" }).click();
+    await page.locator(".game-action-box").getByRole("button", { name: "Buy $6.49" }).click();
     await page.getByRole("dialog", { name: "Sign in to buy this" }).waitFor();
     await page.close();
   });

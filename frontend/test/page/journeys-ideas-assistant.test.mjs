@@ -114,11 +114,13 @@ const JOURNEYS = [
       {
         step: "opens the inbox",
         act: (page) => goTo(page, "Inbox"),
-        see: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
+        see: (page) =>
+          page.locator(".social-inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
       },
       {
         step: "opens the idea the notice is about",
-        act: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).click(),
+        act: (page) =>
+          page.locator(".social-inbox-open", { hasText: "A player started making an idea you liked" }).click(),
         see: async (page) => {
           await heading("Idea number 2")(page);
           await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).waitFor();
@@ -173,7 +175,8 @@ const JOURNEYS = [
           await page.locator(".idea-page h1").click();
           await page.keyboard.press("Alt+ArrowLeft");
         },
-        see: (page) => page.locator(".inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
+        see: (page) =>
+          page.locator(".social-inbox-open", { hasText: "A player started making an idea you liked" }).waitFor(),
       },
     ],
   },

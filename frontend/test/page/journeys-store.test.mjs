@@ -330,15 +330,15 @@ journeyTable("journeys through the store, the library and the mods", [
           await openLink(page, { kind: "game", game: "hollow" });
         },
         see: async (page) => {
-          await page.locator(".action-box").getByRole("button", { name: "Buy $6.49" }).waitFor();
-          assert.equal(await page.locator(".action-box .discount-chip").textContent(), "−50%");
-          assert.equal(await page.locator(".action-box s").textContent(), "$12.99");
+          await page.locator(".game-action-box").getByRole("button", { name: "Buy $6.49" }).waitFor();
+          assert.equal(await page.locator(".game-action-box .discount-chip").textContent(), "−50%");
+          assert.equal(await page.locator(".game-action-box s").textContent(), "$12.99");
         },
       },
       {
         step: "presses Buy and leaves the sign-in dialog with Escape",
         act: async (page) => {
-          await page.locator(".action-box").getByRole("button", { name: "Buy $6.49" }).click();
+          await page.locator(".game-action-box").getByRole("button", { name: "Buy $6.49" }).click();
           await page.getByRole("dialog", { name: "Sign in to buy this" }).waitFor();
           await page.keyboard.press("Escape");
         },
@@ -349,7 +349,7 @@ journeyTable("journeys through the store, the library and the mods", [
         step: "opens a free game and presses Install game",
         act: async (page) => {
           await openLink(page, { kind: "game", game: "arena" });
-          await page.locator(".action-box").getByRole("button", { name: "Install game" }).click();
+          await page.locator(".game-action-box").getByRole("button", { name: "Install game" }).click();
         },
         see: (page) => page.getByRole("dialog", { name: "Sign in to play" }).waitFor(),
         sent: { desktop_install: [] },

@@ -26,7 +26,7 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/shots"), [
     name: "downloads",
     scenario,
     open: (page) => page.getByRole("button", { name: /^Downloads/ }).click(),
-    ready: ".download-list",
+    ready: ".library-download-list",
   },
   {
     name: "settings",

@@ -352,17 +352,17 @@ describe("the downloads page", () => {
     await opened.page.reload();
     if (navigate) {
       await opened.page.getByRole("button", { name: /^Downloads/ }).click();
-      await opened.page.locator(".download-list").waitFor();
+      await opened.page.locator(".library-download-list").waitFor();
     }
     return opened;
   };
   const rowText = (row) =>
     row.evaluate((element) => ({
-      state: element.querySelector(".download-state")?.textContent ?? null,
-      figures: element.querySelector(".download-figures")?.textContent ?? null,
-      error: element.querySelector(".download-error")?.textContent ?? null,
+      state: element.querySelector(".library-download-state")?.textContent ?? null,
+      figures: element.querySelector(".library-download-figures")?.textContent ?? null,
+      error: element.querySelector(".library-download-error")?.textContent ?? null,
       chip: element.querySelector(".library-chip-static")?.textContent ?? null,
-      buttons: [...element.querySelectorAll(".download-actions button")].map(
+      buttons: [...element.querySelectorAll(".library-download-actions button")].map(
         (button) => button.getAttribute("aria-label") ?? button.textContent,
       ),
     }));
@@ -370,7 +370,7 @@ describe("the downloads page", () => {
   it("shows each row's state, figures, problem and actions in queue order", async () => {
     const { page, problems } = await openDownloads();
     assert.equal(await page.locator(".library-pill").textContent(), "4 in queue");
-    const rows = page.locator(".download-list .download-row");
+    const rows = page.locator(".library-download-list .library-download-row");
     const expected = [
       {
         state: "Downloading",
@@ -432,7 +432,7 @@ describe("the downloads page", () => {
     await page.evaluate(() => {
       window.__held = window.__fake.hold("desktop_download");
     });
-    const lantern = page.locator(".download-row", { hasText: "Lantern Keeper" });
+    const lantern = page.locator(".library-download-row", { hasText: "Lantern Keeper" });
     await lantern.getByRole("button", { name: "Play" }).click();
     await lantern.getByRole("button", { name: "Starting…" }).waitFor();
     await page.evaluate(() => window.__held.then((held) => held.resolve(null)));
@@ -477,7 +477,7 @@ describe("the downloads page", () => {
       }),
     ]);
     const { page } = await openDownloads(library);
-    const rows = page.locator(".download-list .download-row");
+    const rows = page.locator(".library-download-list .library-download-row");
     const seen = [];
     for (let index = 0; index < 5; index += 1) {
       const { state, figures, error } = await rowText(rows.nth(index));
@@ -491,26 +491,30 @@ describe("the downloads page", () => {
       ["Needs attention", null, "The download could not complete. Please retry."],
     ]);
     await page.evaluate(() => window.__fake.setOnline(false));
-    await page.waitForFunction(() => document.querySelectorAll(".download-state").length === 0);
+    await page.waitForFunction(() => document.querySelectorAll(".library-download-state").length === 0);
     await page.close();
   });
 
   it("says Waiting for data… once a download stops receiving for 5 seconds, and its speed again when data arrives", async () => {
     const library = demoLibrary();
     const { page } = await openDownloads(library, { clock: true });
-    const figures = page.locator(".download-row", { hasText: "Orbit Drift" }).locator(".download-figures");
+    const figures = page
+      .locator(".library-download-row", { hasText: "Orbit Drift" })
+      .locator(".library-download-figures");
     assert.equal(await figures.textContent(), "860 MB of 2 GB · 12 MB/s · About 2 min left · 41%");
     await page.clock.runFor(4_000);
     assert.match(await figures.textContent(), /12 MB\/s/);
     await page.clock.runFor(1_500);
     await page.waitForFunction(() =>
-      document.querySelector(".download-figures")?.textContent.includes("Waiting for data…"),
+      document.querySelector(".library-download-figures")?.textContent.includes("Waiting for data…"),
     );
     const moved = structuredClone(library);
     moved.revision = 2;
     moved.items[1].received = 900 * MIB;
     await push(page, libraryStatus(moved));
-    await page.waitForFunction(() => document.querySelector(".download-figures")?.textContent.includes("12 MB/s"));
+    await page.waitForFunction(() =>
+      document.querySelector(".library-download-figures")?.textContent.includes("12 MB/s"),
+    );
     await page.close();
   });
 

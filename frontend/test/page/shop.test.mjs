@@ -310,8 +310,8 @@ describe("the purchases page", () => {
       ["Night Palette", "Hint Pack × 2"],
     );
     assert.equal(await rows.nth(1).locator("h2").textContent(), "Sparks pack");
-    assert.equal(await rows.nth(1).locator(".status-chip").textContent(), "Confirmed");
-    assert.equal(await rows.nth(2).locator(".status-chip").textContent(), "");
+    assert.equal(await rows.nth(1).locator(".account-status-chip").textContent(), "Confirmed");
+    assert.equal(await rows.nth(2).locator(".account-status-chip").textContent(), "");
     assert.equal(await rows.nth(2).getByRole("button", { name: "Refund status" }).count(), 0);
     await rows.nth(0).getByRole("button", { name: "Refund status" }).click();
     await rows

@@ -64,7 +64,7 @@ const target = (name, page, ready, then, social = {}) => ({
 
 await shootPages(resolve(process.argv[2] ?? ".test-output/social-shots"), [
   target("friends", "Friends", ".friends-page"),
-  target("add-friend", "Friends", ".friend-code code", (page) =>
+  target("add-friend", "Friends", ".social-friend-code code", (page) =>
     page.getByRole("button", { name: "Add friend" }).first().click(),
   ),
   target("player-panel", "Friends", ".player-panel", (page) =>
@@ -75,17 +75,17 @@ await shootPages(resolve(process.argv[2] ?? ".test-output/social-shots"), [
     await page.getByRole("button", { name: "Report player" }).click();
   }),
   target("unavailable", "Friends", ".social-unavailable", null, { availability: "failed", problem: "rate_limited" }),
-  target("rival", "Friends", ".compare-games", (page) =>
+  target("rival", "Friends", ".social-compare-games", (page) =>
     page.getByRole("button", { name: "Compare with Ada Lovelace" }).click(),
   ),
   target("party", "Party", ".party-chat", null, PARTY),
   target("party-empty", "Party", ".party-page"),
   target("invite", "Party", ".invite-dialog", (page) => page.getByRole("button", { name: "Invite friends" }).click()),
-  target("messages", "Messages", ".bubble", (page) =>
+  target("messages", "Messages", ".social-bubble", (page) =>
     page.getByRole("button", { name: /^Conversation with Ada/ }).click(),
   ),
-  target("inbox", "Inbox", ".inbox-notice"),
-  target("toast", "Friends", ".invite-toast", (page) =>
+  target("inbox", "Inbox", ".social-inbox-notice"),
+  target("toast", "Friends", ".social-invite-toast", (page) =>
     page.evaluate(() =>
       window.__social.push({
         incomingInvitations: [

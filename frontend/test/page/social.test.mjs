@@ -60,7 +60,7 @@ const answer = (page, kind, reply) =>
 const state = (page) => page.evaluate(() => window.__social.state);
 const sequences = (page) =>
   page
-    .locator(".thread-messages [data-sequence]")
+    .locator(".social-thread-messages [data-sequence]")
     .evaluateAll((items) => items.map((item) => Number(item.dataset.sequence)));
 
 async function goTo(page, name) {
@@ -429,7 +429,7 @@ describe("the social pages", () => {
     ];
     for (const entry of cases) {
       const { page, problems } = await open({}, "Inbox", { ideas: {} });
-      await page.locator(".inbox-open", { hasText: entry.text }).click();
+      await page.locator(".social-inbox-open", { hasText: entry.text }).click();
       await entry.arrives(page);
       if (entry.page) assert.equal(await page.locator("main").getAttribute("data-page"), entry.page, entry.text);
       const reads = await socialActions(page, "read_notification");
@@ -444,11 +444,14 @@ describe("the social pages", () => {
     await page.getByRole("button", { name: "Compare with Ada Lovelace" }).click();
     await page.getByRole("heading", { name: "You vs Ada Lovelace" }).waitFor();
     assert.deepEqual(await socialActions(page, "compare_rival"), [{ kind: "compare_rival", playerId: ADA.id }]);
-    assert.equal(await page.locator(".rival-heading .person-detail").textContent(), "Rivals in Lantern Keeper · @ada");
-    const sides = await page.locator(".compare-game").evaluateAll((games) =>
+    assert.equal(
+      await page.locator(".social-rival-heading .social-person-detail").textContent(),
+      "Rivals in Lantern Keeper · @ada",
+    );
+    const sides = await page.locator(".social-compare-game").evaluateAll((games) =>
       games.map((game) => ({
         title: game.querySelector(".compare-title").textContent,
-        sides: [...game.querySelectorAll(".compare-side")].map((side) =>
+        sides: [...game.querySelectorAll(".social-compare-side")].map((side) =>
           [...side.querySelectorAll("h4, p")].map((line) => line.textContent),
         ),
       })),
@@ -499,10 +502,10 @@ describe("the social pages", () => {
   it("shows a toast for a new party invitation only, never for one there before", async () => {
     const { page, problems } = await open({ incomingInvitations: [INVITATION] }, null);
     await page.locator(".store-home").waitFor();
-    assert.equal(await page.locator(".invite-toast").count(), 0);
+    assert.equal(await page.locator(".social-invite-toast").count(), 0);
     const second = { ...INVITATION, id: "inv-2", player: ADA, partyId: "party-ada", game: undefined };
     await push(page, { incomingInvitations: [INVITATION, second] });
-    const toast = page.locator(".invite-toast");
+    const toast = page.locator(".social-invite-toast");
     await toast.getByText("Ada Lovelace invited you to their party").waitFor();
     await toast.getByRole("button", { name: "Dismiss invite" }).click();
     await toast.waitFor({ state: "detached" });
@@ -546,7 +549,7 @@ describe("the social pages", () => {
           cursor: null,
           complete: true,
         });
-        await page.locator(".conversation-item").click();
+        await page.locator(".social-conversation-item").click();
         await page.locator('[data-sequence="3"]').waitFor();
       }
       const wide = await page.evaluate(
@@ -563,7 +566,7 @@ describe("the social pages", () => {
     const { page, problems } = await open();
     await page.getByRole("button", { name: "Add friend" }).first().click();
     const dialog = page.getByRole("dialog", { name: "Add friend" });
-    await dialog.locator(".friend-code code").getByText("ABCD-EFGH-JKMN-PQRS").waitFor();
+    await dialog.locator(".social-friend-code code").getByText("ABCD-EFGH-JKMN-PQRS").waitFor();
     await dialog.getByRole("button", { name: "Copy friend code" }).click();
     await dialog.getByRole("button", { name: "Copy friend code" }).getByText("Copied").waitFor();
     assert.deepEqual(await page.evaluate(() => window.__fake.clipboard), ["ABCD-EFGH-JKMN-PQRS"]);
@@ -595,7 +598,7 @@ describe("the social pages", () => {
     for (const [player, offer] of found) {
       await answer(page, "lookup_handle", { kind: "player", player, relationship: null });
       await search(player.handle ?? "x");
-      const row = dialog.locator(".found-player");
+      const row = dialog.locator(".social-found-player");
       await row.getByText(player.displayName).waitFor();
       await offer(row).waitFor();
     }
@@ -644,7 +647,7 @@ describe("the social pages", () => {
       const dialog = page.getByRole("dialog", { name: "Report Bo" });
       const send = dialog.getByRole("button", { name: "Send report" });
       assert.equal(await send.isDisabled(), true, "nothing to send before a reason is chosen");
-      assert.deepEqual(await dialog.locator(".report-reason strong").allTextContents(), [
+      assert.deepEqual(await dialog.locator(".social-report-reason strong").allTextContents(), [
         "Harassment or bullying",
         "Inappropriate content",
         "Cheating, spam, or scam",
@@ -686,8 +689,8 @@ describe("the social pages", () => {
     await goTo(page, "Party");
     const list = page.getByRole("list", { name: "Party messages" });
     await list.getByText("brb").waitFor();
-    assert.deepEqual(await list.locator(".bubble-text").allTextContents(), ["hi <b>all</b>", "brb"]);
-    assert.deepEqual(await list.locator(".bubble > .bubble-meta:first-child").allTextContents(), [
+    assert.deepEqual(await list.locator(".social-bubble-text").allTextContents(), ["hi <b>all</b>", "brb"]);
+    assert.deepEqual(await list.locator(".social-bubble > .social-bubble-meta:first-child").allTextContents(), [
       "Bo · 10m",
       "Former member · 10m",
     ]);
@@ -695,7 +698,7 @@ describe("the social pages", () => {
     assert.equal(await list.getByRole("button", { name: "Report message from Former member" }).count(), 1);
     assert.equal(
       await list
-        .locator(".bubble")
+        .locator(".social-bubble")
         .nth(1)
         .getByRole("button", { name: /^Block/ })
         .count(),
@@ -816,7 +819,11 @@ describe("the social pages", () => {
     await page.getByRole("button", { name: "Invite friends" }).click();
     const dialog = page.getByRole("dialog", { name: "Invite friends" });
     const boxes = dialog.getByRole("checkbox");
-    assert.equal(await dialog.locator(".person-name").first().textContent(), "Friend 8", "playing friends come first");
+    assert.equal(
+      await dialog.locator(".social-person-name").first().textContent(),
+      "Friend 8",
+      "playing friends come first",
+    );
     for (let index = 0; index < 7; index += 1) await boxes.nth(index).check();
     assert.deepEqual(await boxes.evaluateAll((all) => all.map((box) => box.disabled)), [
       false,
@@ -885,7 +892,9 @@ describe("the social pages", () => {
     ];
     const { page, problems } = await open({ party }, "Party");
     for (const entry of cases) {
-      const scope = entry.row ? page.locator(".person-row", { hasText: entry.row }) : page.locator(".row-actions");
+      const scope = entry.row
+        ? page.locator(".social-person-row", { hasText: entry.row })
+        : page.locator(".social-row-actions");
       await scope.getByRole("button", { name: entry.open, exact: true }).click();
       const dialog = page.getByRole("dialog", { name: entry.title });
       await dialog.getByText(entry.text).waitFor();

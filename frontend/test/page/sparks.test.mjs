@@ -211,9 +211,9 @@ describe("sparks and money purchases", () => {
     await area.getByText("Your purchase is saved. We’ll confirm here when your game is ready.").waitFor();
     await area.getByRole("button", { name: "Continue payment" }).waitFor();
     await page.evaluate(() => window.__paid());
-    const box = page.locator(".action-box");
+    const box = page.locator(".game-action-box");
     await box.getByRole("button", { name: "Install game" }).waitFor();
-    assert.equal(await box.locator(".action-status").textContent(), "In your library");
+    assert.equal(await box.locator(".game-action-status").textContent(), "In your library");
     assert.equal(await page.locator(".sparks-purchase-area").count(), 0);
     const actions = (await callsOf(page, "desktop_game_purchase")).map((args) => args.action.kind);
     assert.deepEqual(actions.slice(0, 2), ["read", "buy"]);

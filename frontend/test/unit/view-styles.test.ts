@@ -82,17 +82,6 @@ const AREA_ROOTS: Readonly<Record<string, readonly string[]>> = {
   store: ["store"],
 };
 
-/**
- * Rules of areas written before their rules moved under the area's root, by area: the count may only
- * fall. An area not named here has every rule under its root.
- */
-const NOT_YET_UNDER_ROOT: Readonly<Record<string, number>> = {
-  account: 77,
-  game: 77,
-  library: 46,
-  social: 96,
-};
-
 /** The view area a sheet belongs to, or null for the shared sheets. */
 function areaOf(file: string): string | null {
   const path = join(SRC, file);
@@ -160,8 +149,7 @@ describe("the page's stylesheets", () => {
   });
 
   it("keep each area's rules under its root class", () => {
-    const counts = Object.fromEntries([...outsideRoots(sheets)].map(([area, selectors]) => [area, selectors.length]));
-    expect(counts).toEqual(NOT_YET_UNDER_ROOT);
+    expect(Object.fromEntries(outsideRoots(sheets))).toEqual({});
   });
 
   it("find a rule outside its area's root, whatever it begins with", () => {

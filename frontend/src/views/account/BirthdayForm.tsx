@@ -37,7 +37,7 @@ export function BirthdayForm({ busy, onSave }: Props) {
 
   return (
     <form class="account-form" noValidate onSubmit={submit}>
-      <fieldset class="birthday-fields" aria-describedby={invalid ? "birthday-error" : undefined}>
+      <fieldset class="account-birthday-fields" aria-describedby={invalid ? "birthday-error" : undefined}>
         <legend class="visually-hidden">{ONBOARDING_TEXTS.birthdayGroup}</legend>
         {PARTS.map((part) => (
           <label class="account-field" key={part.key} data-part={part.key}>

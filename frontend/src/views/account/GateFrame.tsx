@@ -23,17 +23,17 @@ export function GateFrame({ chrome, titleId, actions, children }: Props) {
   // The card, not the first control of the bar, takes the focus; a form inside may move it on.
   useLayoutEffect(() => card.current?.focus({ preventScroll: true }), []);
   return (
-    <dialog {...modal} class="window-cover gate-screen" aria-labelledby={titleId}>
-      <div class="gate-bar" data-frame={chrome.platform} data-drag-region="deep">
-        <span class="gate-wordmark">
+    <dialog {...modal} class="window-cover account-gate-screen" aria-labelledby={titleId}>
+      <div class="account-gate-bar" data-frame={chrome.platform} data-drag-region="deep">
+        <span class="account-gate-wordmark">
           <OrlumeMark />
           <span>Orlume Games</span>
         </span>
-        <div class="gate-actions">{actions}</div>
+        <div class="account-gate-actions">{actions}</div>
         {chrome.platform === "windows" ? chrome.captionButtons : null}
       </div>
-      <div class="gate-body">
-        <section ref={card} class="gate-card" tabIndex={-1}>
+      <div class="account-gate-body">
+        <section ref={card} class="account-gate-card" tabIndex={-1}>
           {children}
         </section>
       </div>

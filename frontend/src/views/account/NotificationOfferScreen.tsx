@@ -17,22 +17,22 @@ const TITLE_ID = "notification-offer-title";
 export function NotificationOfferScreen({ offer, turningOn, chrome }: Props) {
   return (
     <GateFrame chrome={chrome} titleId={TITLE_ID}>
-      <span class="gate-pill">{NOTIFICATION_TEXTS.pill}</span>
+      <span class="account-gate-pill">{NOTIFICATION_TEXTS.pill}</span>
       <h1 id={TITLE_ID} class="gate-title">
         {NOTIFICATION_TEXTS.title}
       </h1>
-      <div class="sample-notification" aria-hidden="true">
-        <span class="sample-icon">
+      <div class="account-sample-notification" aria-hidden="true">
+        <span class="account-sample-icon">
           <OrlumeMark size={20} />
         </span>
-        <span class="sample-text">
+        <span class="account-sample-text">
           <strong>{NOTIFICATION_TEXTS.product}</strong>
           <span>Mira invited you to play Lantern Keeper</span>
         </span>
-        <span class="sample-join">Join</span>
+        <span class="account-sample-join">Join</span>
       </div>
       <p class="gate-help">{NOTIFICATION_TEXTS.help}</p>
-      <div class="gate-buttons">
+      <div class="account-gate-buttons">
         <button type="button" class="button button-primary" disabled={turningOn} onClick={() => offer.turnOn()}>
           {NOTIFICATION_TEXTS.turnOn}
         </button>

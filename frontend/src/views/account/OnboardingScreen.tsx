@@ -68,7 +68,7 @@ export function OnboardingScreen({ gate, state, chrome }: Props) {
           onSave={(name, handle, version) => gate?.setupProfile(name, handle, version)}
         />
       ) : running ? (
-        <p class="gate-waiting" role="status">
+        <p class="account-gate-waiting" role="status">
           {ONBOARDING_TEXTS.checking}
         </p>
       ) : (

@@ -75,20 +75,20 @@ function PlayerPassport({ player }: { player: string }) {
       <p class="page-lead">Stamps you’ve earned across Orlume stay with your account.</p>
       {!listing.loaded && !listing.failed ? <p role="status">Loading your Passport…</p> : null}
       {listing.loaded && listing.items.length === 0 ? (
-        <div class="passport-empty">
+        <div class="account-passport-empty">
           <StampIcon />
           <h2>No stamps yet</h2>
           <p>Invite friends to Orlume to earn the Referral stamp.</p>
         </div>
       ) : null}
       {listing.items.length > 0 ? (
-        <ul class="passport-grid" aria-label="Your stamps">
+        <ul class="account-passport-grid" aria-label="Your stamps">
           {listing.items.map((item) => (
-            <li class="passport-card" key={item.ownedItemId}>
+            <li class="account-passport-card" key={item.ownedItemId}>
               <StampArt name={item.name} artwork={item.removed ? null : item.artwork} />
-              <span class="passport-name">{item.name}</span>
+              <span class="account-passport-name">{item.name}</span>
               {obtainedDate(item.obtainedAt) !== null ? (
-                <span class="passport-date">Obtained {obtainedDate(item.obtainedAt)}</span>
+                <span class="account-passport-date">Obtained {obtainedDate(item.obtainedAt)}</span>
               ) : null}
             </li>
           ))}

@@ -53,7 +53,7 @@ export function ProfileEditor({ player }: { player: string }) {
 
   if (profile === null) {
     return (
-      <section class="profile-editor" aria-label="Your profile">
+      <section class="account-profile-editor" aria-label="Your profile">
         <h2>Your profile</h2>
         {reading ? (
           <p role="status">Loading your profile…</p>
@@ -93,7 +93,7 @@ export function ProfileEditor({ player }: { player: string }) {
     }
   };
   return (
-    <section class="profile-editor" aria-label="Your profile">
+    <section class="account-profile-editor" aria-label="Your profile">
       <h2>Your profile</h2>
       <form onSubmit={save}>
         <label class="account-field">

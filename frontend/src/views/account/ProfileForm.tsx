@@ -43,7 +43,7 @@ export function ProfileForm({ profile, busy, onSave }: Props) {
       </label>
       <label class="account-field">
         <span>{ONBOARDING_TEXTS.handle}</span>
-        <span class="handle-input">
+        <span class="account-handle-input">
           <span aria-hidden="true">@</span>
           <input
             type="text"

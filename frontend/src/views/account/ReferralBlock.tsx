@@ -101,7 +101,7 @@ export function ReferralBlock({ player }: { player: string }) {
           {ageRestricted ? (
             <p>Email invitations aren’t available for your account’s age group.</p>
           ) : (
-            <form class="referral-invite" aria-label="Invite by email" onSubmit={invite}>
+            <form class="account-referral-invite" aria-label="Invite by email" onSubmit={invite}>
               <label>
                 <span>Invite by email</span>
                 <input
@@ -157,7 +157,7 @@ function ReferralProgress({ state, player }: { state: ReferralSnapshot; player: 
   const text = progressText(state);
   const missing = state.goal - Math.min(state.referredCount, state.goal);
   return (
-    <div class="referral-progress">
+    <div class="account-referral-progress">
       <svg
         class={`referral-icon referral-icon-${state.stamp.state}`}
         viewBox="0 0 24 24"
@@ -174,10 +174,10 @@ function ReferralProgress({ state, player }: { state: ReferralSnapshot; player: 
         aria-valuemax={state.goal}
         aria-valuenow={joined}
         aria-valuetext={text}
-        class="referral-bar"
+        class="account-referral-bar"
       >
         {Array.from({ length: segments }, (_, index) => (
-          <span key={index} class={index < filled ? "referral-segment filled" : "referral-segment"} />
+          <span key={index} class={index < filled ? "account-referral-segment filled" : "account-referral-segment"} />
         ))}
       </div>
       <p>{text}</p>
@@ -208,10 +208,10 @@ function EarnedStamp({ itemId, player, onView }: { itemId: string | null; player
   }, [itemId, player]);
   const name = item?.name ?? "Referral stamp";
   return (
-    <div class="referral-earned">
-      <div class="stamp-rays" aria-hidden="true">
+    <div class="account-referral-earned">
+      <div class="account-stamp-rays" aria-hidden="true">
         {Array.from({ length: 8 }, (_, index) => (
-          <span key={index} class="stamp-ray" style={{ transform: `rotate(${index * 45}deg)` }} />
+          <span key={index} class="account-stamp-ray" style={{ transform: `rotate(${index * 45}deg)` }} />
         ))}
       </div>
       <StampArt name={name} artwork={item?.removed ? null : (item?.artwork ?? null)} />
@@ -240,7 +240,7 @@ function ReferralLink({ url }: { url: string }) {
     );
   };
   return (
-    <div class="referral-link">
+    <div class="account-referral-link">
       <label>
         <span>Your referral link</span>
         <input type="text" readOnly value={url} spellcheck={false} onFocus={(event) => event.currentTarget.select()} />

@@ -137,7 +137,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
   const line = errorLine({ actionError: error, account, connected });
 
   return (
-    <dialog {...modal} class="dialog sign-in-dialog" aria-labelledby={TITLE_ID}>
+    <dialog {...modal} class="dialog account-sign-in-dialog" aria-labelledby={TITLE_ID}>
       <h2 id={TITLE_ID}>{dialogTitle(mode, title)}</h2>
       {body === "rate_limited" ? (
         <div class="account-panel" role="status">
@@ -159,10 +159,10 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
         </div>
       ) : (
         <>
-          <div class="provider-buttons">
+          <div class="account-provider-buttons">
             <button
               type="button"
-              class="button provider-button"
+              class="button account-provider-button"
               disabled={locked}
               onClick={() => chooseProvider("apple")}
             >
@@ -171,7 +171,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
             </button>
             <button
               type="button"
-              class="button provider-button"
+              class="button account-provider-button"
               disabled={locked}
               onClick={() => chooseProvider("google")}
             >
@@ -179,7 +179,7 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
               {DIALOG_TEXTS.google}
             </button>
           </div>
-          <p class="sign-in-divider" role="separator">
+          <p class="account-sign-in-divider" role="separator">
             <span>{DIALOG_TEXTS.divider}</span>
           </p>
           {sent ? (

@@ -42,5 +42,5 @@ export function StampArt({ name, artwork }: { name: string; artwork: StampArtwor
     };
   }, [client, url, digest]);
   if (source === null) return <StampIcon label={name} />;
-  return <img class="stamp-art" src={source} alt={name} />;
+  return <img class="account-stamp-art" src={source} alt={name} />;
 }

@@ -110,7 +110,7 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
   }
 
   return (
-    <div class="action-box" data-state={box.kind}>
+    <div class="game-action-box" data-state={box.kind}>
       {box.kind !== "price_only" && showsPriceLine(inputs) ? <PriceLine game={game} /> : null}
       <ActionBody
         box={box}
@@ -131,7 +131,7 @@ export function ActionBox({ game, webPlayable, services, marks }: Props) {
         }
       />
       {runner.error ? (
-        <p class="action-failure" role="alert">
+        <p class="game-action-failure" role="alert">
           {runner.error}
         </p>
       ) : null}
@@ -155,10 +155,14 @@ interface BodyProps {
 
 /** The price line above the buttons: a paid game's price block, or "Free to play". */
 function PriceLine({ game }: { game: Game }) {
-  return isPaid(game) ? <GamePriceBlock game={game} class="action-price" /> : <p class="action-price">Free to play</p>;
+  return isPaid(game) ? (
+    <GamePriceBlock game={game} class="game-action-price" />
+  ) : (
+    <p class="game-action-price">Free to play</p>
+  );
 }
 
-const InLibrary = () => <p class="action-status">In your library</p>;
+const InLibrary = () => <p class="game-action-status">In your library</p>;
 
 function ActionBody({
   box,
@@ -177,7 +181,7 @@ function ActionBody({
     case "price_only":
       return (
         <>
-          <p class="action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
+          <p class="game-action-price">{box.free ? "Free to play" : gamePriceText(game)}</p>
           {box.free ? (
             <button
               type="button"

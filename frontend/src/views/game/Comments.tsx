@@ -51,7 +51,7 @@ export function Comments({ game, first, services, report }: Props) {
       <div class="section-heading">
         <h2>Comments{state.total > 0 ? ` · ${groupedCount(state.total)}` : ""}</h2>
         {state.total > 1 ? (
-          <div class="comment-sort" role="group" aria-label="Sort comments">
+          <div class="game-comment-sort" role="group" aria-label="Sort comments">
             {(["new", "top"] as const).map((sort) => (
               <button
                 type="button"
@@ -105,7 +105,7 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
 
   if (player === null) {
     return (
-      <div class="comment-composer">
+      <div class="game-comment-composer">
         <p>Join the conversation. Sign in with your Orlume account to comment.</p>
         <button
           type="button"
@@ -142,7 +142,7 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
   }
 
   return (
-    <div class="comment-composer">
+    <div class="game-comment-composer">
       <textarea
         aria-label="Your comment"
         placeholder="Share what you think of this game"
@@ -150,8 +150,8 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
         value={text}
         onInput={(event) => setText((event.currentTarget as HTMLTextAreaElement).value)}
       />
-      <div class="composer-foot">
-        <span class={`comment-count ${count > COMMENT_LIMIT ? "is-error" : ""}`}>
+      <div class="game-composer-foot">
+        <span class={`game-comment-count ${count > COMMENT_LIMIT ? "is-error" : ""}`}>
           {count}/{COMMENT_LIMIT}
         </span>
         <p class="composer-status" role="status">
@@ -175,7 +175,7 @@ interface ListProps {
 
 function CommentList({ items, ...rest }: ListProps) {
   return (
-    <ol class="comment-list">
+    <ol class="game-comment-list">
       {items.map((comment) => (
         <CommentItem key={comment.id} comment={comment} {...rest} />
       ))}
@@ -226,14 +226,14 @@ function CommentItem({ comment, game, depth, services, report }: Omit<ListProps,
 
   return (
     <li class="comment" data-depth={depth}>
-      <p class="comment-meta">
-        {comment.body !== null ? <span class="comment-author">{author}</span> : null}
+      <p class="game-comment-meta">
+        {comment.body !== null ? <span class="game-comment-author">{author}</span> : null}
         <span>{releaseDateText(comment.createdAt)}</span>
         {comment.edited ? <span>Edited</span> : null}
         {comment.score !== 0 ? <span>{scoreText(comment.score)}</span> : null}
       </p>
-      <p class="comment-body creator-text">{comment.body ?? "This comment isn’t available."}</p>
-      <div class="comment-actions">
+      <p class="game-comment-body creator-text">{comment.body ?? "This comment isn’t available."}</p>
+      <div class="game-comment-actions">
         {comment.replyCount > 0 && !replies.shown && depth < MAX_REPLY_DEPTH ? (
           <button type="button" class="text-link" disabled={replies.loading} onClick={() => load(null)}>
             {replies.loading ? "Loading…" : `View ${plural(comment.replyCount, "reply", "replies")}`}

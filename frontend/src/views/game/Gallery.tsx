@@ -63,14 +63,14 @@ export function Gallery({ game, trailers, services, onTrailerExpired }: Props) {
   const current = media[Math.min(selected, media.length - 1)];
   if (!current)
     return (
-      <div class="gallery-stage">
+      <div class="game-gallery-stage">
         <ArtSlot game={game} slot="hero" />
       </div>
     );
 
   return (
     <section class="gallery" aria-label="Media">
-      <div class="gallery-stage">
+      <div class="game-gallery-stage">
         {current.kind === "trailer" ? (
           // Keyed by its place, not its link: fresh links keep the player and the errors it counted.
           <TrailerPlayer
@@ -82,22 +82,22 @@ export function Gallery({ game, trailers, services, onTrailerExpired }: Props) {
         ) : (
           <button
             type="button"
-            class={`plain-button gallery-image ${current.square ? "is-square" : ""}`}
+            class={`plain-button game-gallery-image ${current.square ? "is-square" : ""}`}
             aria-label={`Open ${game.title} media full screen`}
             onClick={() => setFullScreen(true)}
           >
             <PathImage path={current.path} alt={imageAlt(game, current, images)} />
-            <span class="gallery-hint">View full screen</span>
+            <span class="game-gallery-hint">View full screen</span>
           </button>
         )}
       </div>
       {media.length > 1 ? (
-        <div class="gallery-thumbs">
+        <div class="game-gallery-thumbs">
           {media.map((item, index) => (
             <button
               type="button"
               key={index}
-              class={`plain-button gallery-thumb ${index === selected ? "is-selected" : ""}`}
+              class={`plain-button game-gallery-thumb ${index === selected ? "is-selected" : ""}`}
               aria-label={
                 item.kind === "trailer"
                   ? `Show trailer${trailers.length > 1 ? ` ${item.number}` : ""}`
@@ -150,12 +150,12 @@ function FullScreen({
   const item = media[index]!;
   return (
     <dialog
-      class="gallery-dialog"
+      class="game-gallery-dialog"
       aria-label={`${game.title} · ${index + 1} / ${media.length}`}
       onKeyDown={onKey}
       {...modal}
     >
-      <div class="gallery-dialog-bar">
+      <div class="game-gallery-dialog-bar">
         <span>
           {game.title} · {index + 1} / {media.length}
         </span>

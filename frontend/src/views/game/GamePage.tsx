@@ -155,10 +155,10 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
       <div class="game-columns">
         <div class="game-main">
           <Gallery game={game} trailers={detail?.trailers ?? []} services={services} onTrailerExpired={onReload} />
-          <section class="buy-box" aria-label={isPaid(game) ? `Buy ${game.title}` : `Play ${game.title}`}>
+          <section class="game-buy-box" aria-label={isPaid(game) ? `Buy ${game.title}` : `Play ${game.title}`}>
             <h2>{isPaid(game) ? `Buy ${game.title}` : `Play ${game.title}`}</h2>
             {game.inDevelopment ? (
-              <p class="buy-note">
+              <p class="game-buy-note">
                 In development. This game is an early version and may change a lot. Play it and tell the creator what
                 you think.
               </p>

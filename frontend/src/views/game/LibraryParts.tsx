@@ -107,10 +107,10 @@ export function ProblemNotice({ entry, disabled, choose }: NoticeProps) {
   if (!entry.problem) return null;
   const programs = entry.programs ?? [];
   return (
-    <div class="notice problem-notice" role="alert">
+    <div class="notice game-problem-notice" role="alert">
       <p>{entry.problem}</p>
       {programs.length > 1 ? (
-        <div class="program-choice" role="group" aria-label="Choose a program">
+        <div class="game-program-choice" role="group" aria-label="Choose a program">
           {programs.map((program) => (
             <button type="button" class="button" key={program} disabled={disabled} onClick={() => choose(program)}>
               {program}

@@ -10,11 +10,11 @@ export function PlayerScore({ rating }: { rating: Rating | null }) {
   return (
     <section class="game-section player-score" aria-label="Player score">
       <h2>Player score</h2>
-      <p class="score-line">
-        <span class="score-average">{average.toFixed(1)}</span> / 10
+      <p class="game-score-line">
+        <span class="game-score-average">{average.toFixed(1)}</span> / 10
       </p>
       <div
-        class="score-meter"
+        class="game-score-meter"
         role="meter"
         aria-valuemin={0}
         aria-valuemax={10}
@@ -23,7 +23,7 @@ export function PlayerScore({ rating }: { rating: Rating | null }) {
       >
         <span style={{ width: `${Math.min(100, average * 10)}%` }} />
       </div>
-      <p class="score-votes">
+      <p class="game-score-votes">
         {plural(rating.votes, "vote", "votes")}
         {rating.observedAt ? ` · Updated ${releaseDateText(rating.observedAt)}` : ""}
       </p>

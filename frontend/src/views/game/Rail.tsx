@@ -18,7 +18,7 @@ interface Props {
 
 function Fact({ name, children, hint }: { name: string; children: preact.ComponentChildren; hint?: string }) {
   return (
-    <div class="rail-fact" title={hint}>
+    <div class="game-rail-fact" title={hint}>
       <dt>{name}</dt>
       <dd>{children}</dd>
     </div>
@@ -36,32 +36,32 @@ export function Rail({ game, detail, onTag, onReport }: Props) {
   const plays = detail?.plays ?? null;
   const tagButtons = (tags: readonly string[]) =>
     tags.map((tag) => (
-      <button type="button" class="chip chip-button" key={tag} onClick={() => onTag(tag)}>
+      <button type="button" class="chip game-chip-button" key={tag} onClick={() => onTag(tag)}>
         {tagLabel(tag)}
       </button>
     ));
   return (
     <aside class="game-rail" aria-label="Game facts">
       {released || credits ? (
-        <dl class="rail-group">
+        <dl class="game-rail-group">
           {released ? <Fact name="Release date">{released}</Fact> : null}
           {credits?.developer ? <Fact name="Developer">{credits.developer}</Fact> : null}
           {credits?.publisher ? <Fact name="Publisher">{credits.publisher}</Fact> : null}
         </dl>
       ) : null}
       {game.tags.length > 0 ? (
-        <section class="rail-group" aria-label="Popular tags">
+        <section class="game-rail-group" aria-label="Popular tags">
           <h3>Popular tags</h3>
           <div class="chips">{tagButtons(game.tags.slice(0, 8))}</div>
         </section>
       ) : null}
       {game.languages?.length ? (
-        <section class="rail-group" aria-label="Languages">
+        <section class="game-rail-group" aria-label="Languages">
           <h3>Languages</h3>
           <p>{game.languages.map(languageName).join(", ")}</p>
         </section>
       ) : null}
-      <section class="rail-group" aria-label="Details">
+      <section class="game-rail-group" aria-label="Details">
         <h3>Details</h3>
         <dl>
           {game.tags.length > 0 ? (

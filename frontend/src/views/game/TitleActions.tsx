@@ -30,8 +30,8 @@ export function TitleActions({ game, services, marks, publicLikes, onReport }: P
   const liked = marks.marks?.liked === true;
   const likes = marks.marks?.likes ?? publicLikes;
   return (
-    <div class="title-actions">
-      <div class="title-action-row">
+    <div class="game-title-actions">
+      <div class="game-title-action-row">
         <button
           type="button"
           class="button"
@@ -52,13 +52,13 @@ export function TitleActions({ game, services, marks, publicLikes, onReport }: P
         >
           <Heart size={16} aria-hidden="true" fill={liked ? "currentColor" : "none"} />
           {liked ? "Liked" : "Like"}
-          {likes !== null && likes > 0 ? <span class="like-count">{compactCount(likes)}</span> : null}
+          {likes !== null && likes > 0 ? <span class="game-like-count">{compactCount(likes)}</span> : null}
         </button>
         <ShareButton game={game} services={services} />
         <MoreOptions onReport={onReport} />
       </div>
       {marks.note?.place === "title" ? (
-        <p class="mark-note" role="status">
+        <p class="game-mark-note" role="status">
           {marks.note.text}
         </p>
       ) : null}
@@ -116,7 +116,7 @@ function ShareButton({ game, services }: { game: Game; services: StoreServices }
 function MoreOptions({ onReport }: { onReport(): void }) {
   const menu = useMenu();
   return (
-    <div class="more-options" ref={menu.anchor}>
+    <div class="game-more-options" ref={menu.anchor}>
       <button
         type="button"
         class="button icon-button"

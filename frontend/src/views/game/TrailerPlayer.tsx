@@ -22,7 +22,7 @@ export function TrailerPlayer({ trailer, services, onExpired }: Props) {
   const [muted, setMuted] = useState(!reducedMotion());
   const [started, setStarted] = useState(!reducedMotion());
 
-  if (errors >= 2) return <p class="trailer-failed">The trailer couldn’t play right now.</p>;
+  if (errors >= 2) return <p class="game-trailer-failed">The trailer couldn’t play right now.</p>;
 
   const onError = () => {
     if (errors === 0) onExpired();
@@ -35,8 +35,8 @@ export function TrailerPlayer({ trailer, services, onExpired }: Props) {
   };
 
   return (
-    <div class="trailer-player">
-      {poster.source ? <img class="trailer-poster" src={poster.source} alt="" /> : null}
+    <div class="game-trailer-player">
+      {poster.source ? <img class="game-trailer-poster" src={poster.source} alt="" /> : null}
       <video
         ref={video}
         src={trailer.url}
@@ -49,14 +49,14 @@ export function TrailerPlayer({ trailer, services, onExpired }: Props) {
       {started ? (
         <button
           type="button"
-          class="button icon-button trailer-sound"
+          class="button icon-button game-trailer-sound"
           aria-label={muted ? "Turn sound on" : "Turn sound off"}
           onClick={() => setMuted(!muted)}
         >
           {muted ? <VolumeX size={16} aria-hidden="true" /> : <Volume2 size={16} aria-hidden="true" />}
         </button>
       ) : (
-        <button type="button" class="button trailer-start" onClick={start}>
+        <button type="button" class="button game-trailer-start" onClick={start}>
           Play trailer
         </button>
       )}

@@ -38,14 +38,19 @@ export function Updates({
   return (
     <section class="game-section" aria-label="Recent events and announcements">
       <h2>Recent events and announcements</h2>
-      <div class="update-cards">
+      <div class="game-update-cards">
         {updates.slice(0, 2).map((update) => (
-          <button type="button" class="plain-button update-card" key={update.id} onClick={() => setOpen(update.id)}>
-            <span class="update-meta">
+          <button
+            type="button"
+            class="plain-button game-update-card"
+            key={update.id}
+            onClick={() => setOpen(update.id)}
+          >
+            <span class="game-update-meta">
               {releaseDateText(update.activatedAt)} · {updateKindLabel(update.reason)}
             </span>
-            <span class="update-title">{update.title || "New version"}</span>
-            <span class="update-excerpt">{updateExcerpt(update.markdown)}</span>
+            <span class="game-update-title">{update.title || "New version"}</span>
+            <span class="game-update-excerpt">{updateExcerpt(update.markdown)}</span>
           </button>
         ))}
       </div>
@@ -113,8 +118,8 @@ function UpdatesDialog({ game, updates, services, focus, history, setHistory, on
   );
 
   return (
-    <dialog class="dialog updates-dialog" aria-labelledby="updates-title" {...modal}>
-      <div class="dialog-head">
+    <dialog class="dialog game-updates-dialog" aria-labelledby="updates-title" {...modal}>
+      <div class="game-dialog-head">
         <div>
           <h2 id="updates-title">{game.title} updates</h2>
           <p>Every released version of {game.title}, newest first.</p>
@@ -123,10 +128,10 @@ function UpdatesDialog({ game, updates, services, focus, history, setHistory, on
           <X size={16} aria-hidden="true" />
         </button>
       </div>
-      <ol class="update-list" ref={list}>
+      <ol class="game-update-list" ref={list}>
         {shown.map((update) => (
           <li key={update.id} data-update={update.id}>
-            <p class="update-meta">
+            <p class="game-update-meta">
               {updateKindLabel(update.reason)} · {releaseDateText(update.activatedAt)}
             </p>
             <h3>{update.title || "New version"}</h3>

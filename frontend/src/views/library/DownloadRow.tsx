@@ -70,13 +70,13 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
   const act = (action: DownloadAction) => () =>
     void shell.runAction(entry.id, () => client.downloadAction(entry.gameId, action));
   const toggle = TOGGLES[entry.state];
-  const art = <PathImage path={entry.artwork} class="download-art" />;
+  const art = <PathImage path={entry.artwork} class="library-download-art" />;
   return (
-    <li class="download-row">
+    <li class="library-download-row">
       {onOpen ? (
         <button
           type="button"
-          class="plain-button download-art-button"
+          class="plain-button library-download-art-button"
           aria-label={`View ${entry.title}`}
           onClick={onOpen}
         >
@@ -85,8 +85,8 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
       ) : (
         art
       )}
-      <div class="download-body">
-        <div class="download-head">
+      <div class="library-download-body">
+        <div class="library-download-head">
           {onOpen ? (
             <button type="button" class="plain-button download-title" onClick={onOpen}>
               {entry.title}
@@ -95,22 +95,22 @@ export function DownloadRow({ services, entry, onOpen, complete, now }: Props) {
             <span class="download-title">{entry.title}</span>
           )}
           {recentlyUpdated(entry.state, entry.updatedAt, now) ? <span class="library-chip-static">Updated</span> : null}
-          {online ? <span class="download-state">{downloadStateText(entry)}</span> : null}
+          {online ? <span class="library-download-state">{downloadStateText(entry)}</span> : null}
         </div>
         <progress
-          class="download-bar"
+          class="library-download-bar"
           aria-label={`${entry.title} download progress`}
           max={100}
           value={percentOf(entry.received, entry.total)}
         />
-        {figures ? <p class="download-figures">{figures}</p> : null}
+        {figures ? <p class="library-download-figures">{figures}</p> : null}
         {entry.error ? (
-          <p class="download-error" role="alert">
+          <p class="library-download-error" role="alert">
             {entry.error}
           </p>
         ) : null}
       </div>
-      <div class="download-actions">
+      <div class="library-download-actions">
         {entry.state === "queued" ? (
           <button
             type="button"

@@ -22,7 +22,7 @@ function CompleteContent({ services, game }: { services: LibraryServices; game: 
     if (action === "stop" || action === "play") void services.gameAction(game, action);
   };
   return (
-    <div class="download-complete">
+    <div class="library-download-complete">
       <ProblemNotice
         game={game}
         disabled={!available || busy}
@@ -87,7 +87,7 @@ export function DownloadsPage() {
       {player !== null ? <UpdateActivity services={services} /> : null}
       {downloads.length > 0 ? (
         <>
-          <ul class="download-list" aria-label="Download queue">
+          <ul class="library-download-list" aria-label="Download queue">
             {downloads.map((entry, position) => {
               const game = gameOf(entry);
               return (

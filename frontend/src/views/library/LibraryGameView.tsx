@@ -33,7 +33,7 @@ function PlayBox({ services, game }: { services: LibraryServices; game: GameEntr
     if (action !== null) void services.gameAction(game, action);
   };
   return (
-    <section class="play-box" aria-label={`Play ${game.title}`}>
+    <section class="library-play-box" aria-label={`Play ${game.title}`}>
       <ProblemNotice
         game={game}
         disabled={!services.available || services.busy}
@@ -42,7 +42,7 @@ function PlayBox({ services, game }: { services: LibraryServices; game: GameEntr
       <p class="library-note">{installNote(game, size)}</p>
       <button
         type="button"
-        class="button button-primary play-button"
+        class="button button-primary library-play-button"
         disabled={actionDisabled(game, services.context)}
         onClick={press}
       >
@@ -95,7 +95,7 @@ export function LibraryGameView({ services, saved, gameId }: Props) {
           <PathImage path={game.artwork} alt={`${game.title} artwork`} class="library-game-art" />
           <PlayBox services={services} game={game} />
           {downloads.length > 0 ? (
-            <ul class="download-list" aria-label="Downloads of this game">
+            <ul class="library-download-list" aria-label="Downloads of this game">
               {downloads.map((entry) => (
                 <DownloadRow key={entry.id} services={services} entry={entry} now={Date.now()} />
               ))}

@@ -79,7 +79,7 @@ export function LibraryToolbar({ services, settings, collections, showSaved, onC
             ))}
           </select>
         ) : null}
-        <span class="segmented-switch" role="group" aria-label="Library view">
+        <span class="library-segmented-switch" role="group" aria-label="Library view">
           <button
             type="button"
             class="icon-button"

@@ -38,8 +38,8 @@ function CollectionsField({ services, saved, game }: Props) {
     );
   };
   return (
-    <label class="manage-field">
-      <span class="manage-label">Collections</span>
+    <label class="library-manage-field">
+      <span class="library-manage-label">Collections</span>
       <input
         type="text"
         maxLength={COLLECTIONS_LIMIT}
@@ -62,9 +62,9 @@ function UpdateModeField({ services, game }: Omit<Props, "saved">) {
       ? "New versions download when you press Play."
       : "New versions download in the background.";
   return (
-    <div class="manage-field">
+    <div class="library-manage-field">
       <label>
-        <span class="manage-label">Updates</span>
+        <span class="library-manage-label">Updates</span>
         <select
           value={game.updateMode}
           disabled={!services.available || services.busy}
@@ -103,7 +103,7 @@ export function ManageSection({ services, saved, game }: Props) {
   return (
     <section class="library-section manage-section" aria-labelledby="manage-heading">
       <h2 id="manage-heading">Manage</h2>
-      <div class="manage-actions">
+      <div class="library-manage-actions">
         {game.updateAvailable ? (
           <button
             type="button"

@@ -121,7 +121,7 @@ function InvitationCard({
     onClose();
   };
   return (
-    <article class="private-test-card private-test-invitation" aria-label="Private test invitation">
+    <article class="library-private-test-card private-test-invitation" aria-label="Private test invitation">
       <h3>{joined?.version.gameName ?? "Private test invitation"}</h3>
       <p>
         {joined
@@ -133,7 +133,7 @@ function InvitationCard({
           {error}
         </p>
       ) : null}
-      <div class="private-test-actions">
+      <div class="library-private-test-actions">
         <button type="button" class="button button-quiet" onClick={close}>
           Close invitation
         </button>
@@ -176,7 +176,7 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
   const playDisabled = busy || starting || player === null || (!client.capabilities.play && !running);
   const alert = error ?? entry.error ?? null;
   return (
-    <article class="private-test-card" aria-label={`${entry.title} private version`}>
+    <article class="library-private-test-card" aria-label={`${entry.title} private version`}>
       <h3>{entry.title}</h3>
       <p>{entry.version}</p>
       {downloading ? <p class="private-test-progress">Downloading {percentOf(entry.received, entry.total)}%</p> : null}
@@ -185,7 +185,7 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
           {alert}
         </p>
       ) : null}
-      <div class="private-test-actions">
+      <div class="library-private-test-actions">
         {entry.installed
           ? button(
               running ? "Stop" : starting ? "Starting…" : "Play private version",
@@ -215,7 +215,7 @@ export function PrivateTests({ services }: { services: LibraryServices }) {
   // A new request, account or player starts the card afresh.
   const cardKey = `${invitation}:${snapshot.account.revision}:${services.player ?? ""}`;
   return (
-    <section class="private-tests" aria-label="Private tests">
+    <section class="library-private-tests" aria-label="Private tests">
       <h2 class="section-title">Private tests</h2>
       {invitation !== null ? (
         <InvitationCard

@@ -15,7 +15,7 @@ export function ProblemNotice({ game, disabled, onChoose }: Props) {
     <div class="library-problem">
       <p role="alert">{game.problem}</p>
       {game.programs?.length ? (
-        <ul class="program-list" aria-label="Programs in this game">
+        <ul class="library-program-list" aria-label="Programs in this game">
           {game.programs.map((program) => (
             <li key={program}>
               <button type="button" class="button" disabled={disabled} onClick={() => onChoose(program)}>

@@ -31,7 +31,7 @@ export function UpdateActivity({ services }: { services: LibraryServices }) {
       {waiting.length > 0 ? (
         <section class="library-section" aria-labelledby="updates-waiting-heading">
           <h2 id="updates-waiting-heading">Updates waiting</h2>
-          <ul class="updates-waiting">
+          <ul class="library-updates-waiting">
             {waiting.map((game) => (
               <li key={game.id}>
                 <span class="library-item-title">{game.title}</span>

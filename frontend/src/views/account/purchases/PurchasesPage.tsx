@@ -16,7 +16,7 @@ export function PurchasesPage() {
   const { shell, player } = useStoreServices();
   if (!player) {
     return (
-      <section class="purchases-page" aria-labelledby="purchases-heading">
+      <section class="account-purchases-page" aria-labelledby="purchases-heading">
         <h1 id="purchases-heading">Purchases</h1>
         <p>Sign in to see the Sparks packs and items you’ve bought.</p>
         <button type="button" class="button button-primary" onClick={() => shell.requestSignIn()}>
@@ -33,7 +33,7 @@ function History() {
   const history = usePurchaseHistory();
   const website = (destination: string) => void shell.client.openWebsite(destination).catch(() => undefined);
   return (
-    <section class="purchases-page" aria-labelledby="purchases-heading">
+    <section class="account-purchases-page" aria-labelledby="purchases-heading">
       <button type="button" class="text-link breadcrumb" onClick={() => shell.navigate("account")}>
         Account
       </button>
@@ -50,7 +50,7 @@ function History() {
       ) : !history.loaded ? (
         <p role="status">Loading your purchases…</p>
       ) : history.receipts.length === 0 ? (
-        <div class="state-frame purchases-empty">
+        <div class="state-frame account-purchases-empty">
           <ReceiptText size={32} aria-hidden="true" />
           <h2>No purchases yet</h2>
           <p>Sparks packs and items you buy will be listed here.</p>
@@ -60,7 +60,7 @@ function History() {
         </div>
       ) : (
         <>
-          <ul class="purchase-list" aria-label="Purchase history">
+          <ul class="account-purchase-list" aria-label="Purchase history">
             {history.receipts.map((receipt) => (
               <ReceiptRow
                 key={receipt.receiptId}
@@ -113,18 +113,18 @@ function ReceiptRow({ receipt, check, onCheck, onWebsite }: RowProps) {
   const game = purchase ? (purchase.bundle ? `Bundle · ${purchase.gameName}` : purchase.gameName) : null;
   const checking = check?.phase === "checking";
   return (
-    <li class="purchase-row">
+    <li class="account-purchase-row">
       <div class="purchase-row-main">
         <h2>{title}</h2>
-        <p class="purchase-meta">
+        <p class="account-purchase-meta">
           {game ? <span>{game}</span> : null}
           <span>{mediumDate(receipt.createdAt)}</span>
           <span title="Receipt ID — include it when you contact Support">{receiptTag(receipt.receiptId)}</span>
         </p>
       </div>
-      <div class="purchase-row-side">
+      <div class="account-purchase-row-side">
         {purchase ? <span class="purchase-total">{sparksText(purchase.totalSparks, true)}</span> : null}
-        <span class="status-chip">{statusChip(receipt.status)}</span>
+        <span class="account-status-chip">{statusChip(receipt.status)}</span>
         {refundable(receipt.operation) ? (
           <button type="button" class="text-link" disabled={checking} onClick={onCheck}>
             {checking ? "Checking…" : "Refund status"}
@@ -132,7 +132,7 @@ function ReceiptRow({ receipt, check, onCheck, onWebsite }: RowProps) {
         ) : null}
       </div>
       {purchase && purchase.items.length > 0 ? (
-        <ul class="purchase-items" aria-label={`Items in ${title}`}>
+        <ul class="account-purchase-items" aria-label={`Items in ${title}`}>
           {purchase.items.map((item, index) => (
             <li key={index}>
               <span>{item.quantity > 1 ? `${item.name} × ${item.quantity}` : item.name}</span>
@@ -159,7 +159,7 @@ function RefundLine({
 }) {
   if (check.phase === "failed") {
     return (
-      <p class="refund-line" role="status">
+      <p class="account-refund-line" role="status">
         {check.notFound
           ? "No refund details were found for this purchase."
           : "Refund status couldn’t be checked. Try again."}
@@ -169,7 +169,7 @@ function RefundLine({
   if (check.phase !== "known") return null;
   if (check.refunds.length > 0) {
     return (
-      <p class="refund-line" role="status">
+      <p class="account-refund-line" role="status">
         {check.refunds
           .map(
             (refund) =>
@@ -185,7 +185,7 @@ function RefundLine({
     </button>
   );
   return (
-    <p class="refund-line" role="status">
+    <p class="account-refund-line" role="status">
       No refund on this purchase.{" "}
       {sparksPack ? (
         <>

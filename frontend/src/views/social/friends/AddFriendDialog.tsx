@@ -88,7 +88,9 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
     const id = player.id;
     if (id === me) return <span class="social-pill">That’s you.</span>;
     if (social.blocked.some((entry) => entry.player.id === id))
-      return <p class="person-detail">You blocked this player. Unblock them from your account to send a request.</p>;
+      return (
+        <p class="social-person-detail">You blocked this player. Unblock them from your account to send a request.</p>
+      );
     if (social.friends.some((entry) => entry.player.id === id)) return <span class="social-pill">You’re friends</span>;
     if (social.incomingRequests.some((entry) => entry.player.id === id))
       return (
@@ -174,16 +176,16 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
       ) : null}
       <AlertLine text={runner.error} />
       {found ? (
-        <div class="found-player">
+        <div class="social-found-player">
           <Avatar player={found} />
-          <span class="person-text">
-            <span class="person-name">{found.displayName}</span>
-            <span class="person-detail">{joinDots(handleText(found))}</span>
+          <span class="social-person-text">
+            <span class="social-person-name">{found.displayName}</span>
+            <span class="social-person-detail">{joinDots(handleText(found))}</span>
           </span>
           {relationOf(found)}
         </div>
       ) : null}
-      <section class="friend-code" aria-label="Your friend code">
+      <section class="social-friend-code" aria-label="Your friend code">
         <h3>Your friend code</h3>
         {code.state.phase === "failed" ? (
           <>
@@ -196,7 +198,7 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
           <p>Loading…</p>
         ) : record?.code ? (
           <>
-            <p class="code-line">
+            <p class="social-code-line">
               <code>{record.code}</code>
               <button
                 type="button"
@@ -213,7 +215,7 @@ export function AddFriendDialog({ onClose }: { onClose: () => void }) {
               </button>
             </p>
             <p>Anyone with your code can send you a friend request. You choose whether to accept.</p>
-            <p class="row-actions">
+            <p class="social-row-actions">
               <button
                 type="button"
                 class="button"

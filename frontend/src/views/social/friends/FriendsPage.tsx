@@ -85,7 +85,7 @@ export function FriendsPage() {
             </button>
           </EmptyState>
         ) : (
-          <ul class="person-list">
+          <ul class="social-person-list">
             {social.friends.map((friend) => {
               const label = joinLabel(friend);
               const name = friend.player.displayName;

@@ -20,7 +20,7 @@ export function FriendsPrivacy() {
     <section class="social-section friends-privacy" aria-labelledby="friends-privacy-heading">
       <h2 id="friends-privacy-heading">Friends and privacy</h2>
       {settings ? (
-        <div class="setting-row">
+        <div class="social-setting-row">
           <div>
             <h3>Show friends what you’re playing</h3>
             <p>Friends see when you’re online and which game you’re playing. Turn this off to appear offline.</p>
@@ -28,7 +28,7 @@ export function FriendsPrivacy() {
           <input
             type="checkbox"
             role="switch"
-            class="switch"
+            class="social-switch"
             aria-label="Show friends what you’re playing"
             checked={settings.shareActivity}
             disabled={busy}
@@ -42,13 +42,13 @@ export function FriendsPrivacy() {
           />
         </div>
       ) : null}
-      <div class="setting-block">
+      <div class="social-setting-block">
         <h3>Blocked players</h3>
         <p>Blocked players can’t send you friend requests or messages. Unblocking doesn’t restore a friendship.</p>
         {social.blocked.length === 0 ? (
           <p class="social-quiet">No blocked players. Players you block appear here.</p>
         ) : (
-          <ul class="person-list">
+          <ul class="social-person-list">
             {social.blocked.map((entry) => (
               <PersonRow key={entry.player.id} player={entry.player} detail={handleText(entry.player)}>
                 <button

@@ -119,11 +119,11 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
 
   return (
     <ModalDialog title={name} busy={busy} onClose={onClose} extraClass="player-panel">
-      <div class="player-panel-head">
+      <div class="social-player-panel-head">
         <Avatar player={player} presence={presence} large />
         <div>
-          {handleText(player) ? <p class="person-detail">{handleText(player)}</p> : null}
-          {status ? <p class="player-status">{status}</p> : null}
+          {handleText(player) ? <p class="social-person-detail">{handleText(player)}</p> : null}
+          {status ? <p class="social-player-status">{status}</p> : null}
           <p class="social-chips">
             {friend ? <span class="social-chip good">Friend</span> : null}
             {relation === "rivals" ? <span class="social-chip">Rival</span> : null}
@@ -131,7 +131,7 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
         </div>
       </div>
       <AlertLine text={runner.error ?? join.error ?? rivals.message} />
-      <div class="player-actions">
+      <div class="social-player-actions">
         {blocked ? (
           <button
             type="button"
@@ -183,9 +183,9 @@ export function PlayerPanel({ player, onClose }: { player: SocialPlayer; onClose
               </button>
             ) : null}
             {member ? (
-              <p class="player-note">Playing with you.</p>
+              <p class="social-player-note">Playing with you.</p>
             ) : invited ? (
-              <p class="player-note">Invite sent.</p>
+              <p class="social-player-note">Invite sent.</p>
             ) : null}
             <button type="button" class="button" disabled={busy} onClick={() => setConfirm("remove")}>
               Remove friend

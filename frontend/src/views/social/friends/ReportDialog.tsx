@@ -71,14 +71,14 @@ export function ReportDialog({ subject, onClose }: { subject: ReportSubject; onC
           }}
         >
           {subject.excerpt ? (
-            <p class="report-excerpt" dir="auto">
+            <p class="social-report-excerpt" dir="auto">
               {subject.excerpt}
             </p>
           ) : null}
-          <fieldset class="report-reasons">
+          <fieldset class="social-report-reasons">
             <legend>What’s wrong?</legend>
             {reportReasons(subject.kind).map((option) => (
-              <label key={option.value} class="report-reason">
+              <label key={option.value} class="social-report-reason">
                 <input
                   type="radio"
                   name="report-reason"

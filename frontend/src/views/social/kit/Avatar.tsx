@@ -17,7 +17,7 @@ export function Avatar({
   return (
     <span class={large ? "social-avatar social-avatar-large" : "social-avatar"} aria-hidden="true">
       {initials(player)}
-      {state && state !== "offline" ? <span class={`presence-dot ${state}`} /> : null}
+      {state && state !== "offline" ? <span class={`social-presence-dot ${state}`} /> : null}
     </span>
   );
 }

@@ -98,7 +98,7 @@ export function PeopleSection({
   return (
     <section class="social-section" aria-label={label}>
       <h2>{heading}</h2>
-      <ul class="person-list">{children}</ul>
+      <ul class="social-person-list">{children}</ul>
     </section>
   );
 }
@@ -127,22 +127,22 @@ export function PersonRow({
   const body = (
     <>
       <Avatar player={player} presence={presence} />
-      <span class="person-text">
-        <span class="person-name">{name ?? player.displayName}</span>
-        {detail ? <span class={["person-detail", detailClass].filter(Boolean).join(" ")}>{detail}</span> : null}
+      <span class="social-person-text">
+        <span class="social-person-name">{name ?? player.displayName}</span>
+        {detail ? <span class={["social-person-detail", detailClass].filter(Boolean).join(" ")}>{detail}</span> : null}
       </span>
     </>
   );
   return (
-    <li class="person-row">
+    <li class="social-person-row">
       {onOpen ? (
-        <button type="button" class="person-open" aria-label={openLabel} onClick={onOpen}>
+        <button type="button" class="social-person-open" aria-label={openLabel} onClick={onOpen}>
           {body}
         </button>
       ) : (
-        <span class="person-open">{body}</span>
+        <span class="social-person-open">{body}</span>
       )}
-      {children ? <span class="person-actions">{children}</span> : null}
+      {children ? <span class="social-person-actions">{children}</span> : null}
     </li>
   );
 }

@@ -25,7 +25,7 @@ export function Composer({ label, text, onText, onSend, disabled = false }: Prop
   const canSend = sendable(text) && !disabled;
   return (
     <form
-      class="composer"
+      class="social-composer"
       onSubmit={(event) => {
         event.preventDefault();
         if (canSend) onSend();
@@ -48,7 +48,9 @@ export function Composer({ label, text, onText, onSend, disabled = false }: Prop
       <button type="submit" class="icon-button composer-send" aria-label="Send" disabled={!canSend}>
         <SendHorizontal size={18} aria-hidden="true" />
       </button>
-      {remaining ? <p class={remaining.over ? "composer-count over" : "composer-count"}>{remaining.text}</p> : null}
+      {remaining ? (
+        <p class={remaining.over ? "social-composer-count over" : "social-composer-count"}>{remaining.text}</p>
+      ) : null}
     </form>
   );
 }

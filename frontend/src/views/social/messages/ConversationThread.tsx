@@ -174,11 +174,16 @@ export function ConversationThread({ peerId }: { peerId: string }) {
     return (
       <>
         {cursor ? (
-          <button type="button" class="button button-quiet thread-older" disabled={busy} onClick={() => void older()}>
+          <button
+            type="button"
+            class="button button-quiet social-thread-older"
+            disabled={busy}
+            onClick={() => void older()}
+          >
             Load earlier messages
           </button>
         ) : null}
-        <ol class="thread-messages" aria-label="Messages" ref={list}>
+        <ol class="social-thread-messages" aria-label="Messages" ref={list}>
           {phase === "loading" ? <li class="social-quiet">Loading…</li> : null}
           {phase === "loaded" && messages.length === 0 && queued.length === 0 ? (
             <li class="social-quiet">{`Say hi to ${name}.`}</li>
@@ -186,11 +191,15 @@ export function ConversationThread({ peerId }: { peerId: string }) {
           {messages.map((message) => {
             const mine = message.senderId === me;
             return (
-              <li key={message.id} class={mine ? "bubble mine" : "bubble"} data-sequence={message.sequence}>
-                <p class="bubble-text" dir="auto">
+              <li
+                key={message.id}
+                class={mine ? "social-bubble mine" : "social-bubble"}
+                data-sequence={message.sequence}
+              >
+                <p class="social-bubble-text" dir="auto">
                   {message.text}
                 </p>
-                <span class="bubble-meta">
+                <span class="social-bubble-meta">
                   {relativeTime(message.createdAt)}
                   {!mine ? (
                     <button
@@ -207,12 +216,14 @@ export function ConversationThread({ peerId }: { peerId: string }) {
             );
           })}
           {queued.map((entry) => (
-            <li key={`queued:${entry.id}`} class="bubble mine waiting" data-outbox={entry.id}>
-              <p class="bubble-text" dir="auto">
+            <li key={`queued:${entry.id}`} class="social-bubble mine waiting" data-outbox={entry.id}>
+              <p class="social-bubble-text" dir="auto">
                 {entry.text}
               </p>
-              <span class="bubble-meta">
-                <span class={entry.failure ? "outbox-status failed" : "outbox-status"}>{outboxStatus(entry)}</span>
+              <span class="social-bubble-meta">
+                <span class={entry.failure ? "social-outbox-status failed" : "social-outbox-status"}>
+                  {outboxStatus(entry)}
+                </span>
                 {entry.failure === "retryable" ? (
                   <button
                     type="button"
@@ -249,12 +260,12 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   };
 
   return (
-    <section class="thread" aria-label={`Conversation with ${name}`}>
-      <header class="thread-head">
+    <section class="social-thread" aria-label={`Conversation with ${name}`}>
+      <header class="social-thread-head">
         <Avatar player={player} presence={friend?.presence} />
-        <span class="person-text">
-          <span class="person-name">{name}</span>
-          <span class="person-detail">{joinDots(handleText(player), friendPresenceText(friend))}</span>
+        <span class="social-person-text">
+          <span class="social-person-name">{name}</span>
+          <span class="social-person-detail">{joinDots(handleText(player), friendPresenceText(friend))}</span>
         </span>
         <button
           type="button"

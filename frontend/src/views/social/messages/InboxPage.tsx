@@ -127,23 +127,23 @@ export function InboxPage() {
       ) : items.length === 0 ? (
         <EmptyState title="You’re all caught up" text="Friend requests, party invites and messages show up here." />
       ) : (
-        <ul class="notice-list">
+        <ul class="social-notice-list">
           {items.map((notice) => {
             const Icon = ICONS[notice.subject.kind] ?? Users;
             const text = noticeText(notice);
             return (
               <li
                 key={notice.id}
-                class={notice.read ? "inbox-notice" : "inbox-notice unread"}
+                class={notice.read ? "social-inbox-notice" : "social-inbox-notice unread"}
                 data-kind={notice.subject.kind}
               >
-                <button type="button" class="inbox-open" onClick={() => void open(notice)}>
-                  <span class="inbox-icon" aria-hidden="true">
+                <button type="button" class="social-inbox-open" onClick={() => void open(notice)}>
+                  <span class="social-inbox-icon" aria-hidden="true">
                     <Icon size={18} />
                   </span>
-                  <span class="person-text">
-                    <strong class="person-name">{text}</strong>
-                    <span class="person-detail">
+                  <span class="social-person-text">
+                    <strong class="social-person-name">{text}</strong>
+                    <span class="social-person-detail">
                       {notice.read ? "" : "New · "}
                       {relativeTime(notice.createdAt)}
                     </span>

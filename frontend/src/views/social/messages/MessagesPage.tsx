@@ -40,8 +40,8 @@ export function MessagesPage() {
           New message
         </button>
       </PageHead>
-      <div class="messages-layout">
-        <nav class="conversation-list" aria-label="Conversations">
+      <div class="social-messages-layout">
+        <nav class="social-conversation-list" aria-label="Conversations">
           {social.conversations.length === 0 ? (
             <p class="social-quiet">
               {hasFriends
@@ -56,20 +56,20 @@ export function MessagesPage() {
                 <button
                   key={conversation.player.id}
                   type="button"
-                  class="conversation-item"
+                  class="social-conversation-item"
                   aria-current={peer === conversation.player.id ? "true" : undefined}
                   aria-label={`Conversation with ${name}${conversation.unread > 0 ? `, ${conversation.unread} unread` : ""}`}
                   onClick={() => setPeer(conversation.player.id)}
                 >
                   <Avatar player={conversation.player} />
-                  <span class="person-text">
-                    <span class="person-name">{name}</span>
-                    <span class="person-detail">
+                  <span class="social-person-text">
+                    <span class="social-person-name">{name}</span>
+                    <span class="social-person-detail">
                       {last.senderId === me ? "You: " : ""}
                       {last.text}
                     </span>
                   </span>
-                  <span class="conversation-side">
+                  <span class="social-conversation-side">
                     <span class="conversation-time">{relativeTime(last.createdAt)}</span>
                     {conversation.unread > 0 ? <span class="count-badge">{conversation.unread}</span> : null}
                   </span>
@@ -78,7 +78,7 @@ export function MessagesPage() {
             })
           )}
         </nav>
-        <div class="thread-column">
+        <div class="social-thread-column">
           {peer !== null ? (
             <ConversationThread key={peer} peerId={peer} />
           ) : (
@@ -88,7 +88,7 @@ export function MessagesPage() {
       </div>
       {picking ? (
         <ModalDialog title="New message" onClose={() => setPicking(false)}>
-          <ul class="person-list">
+          <ul class="social-person-list">
             {social.friends.map((friend) => (
               <PersonRow
                 key={friend.player.id}

@@ -30,7 +30,7 @@ export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {
       <AlertLine text={consentProblemText(consent.problem)} />
       {consent.microphone ? null : (
         <>
-          <ul class="permission-list" aria-label="Permissions">
+          <ul class="social-permission-list" aria-label="Permissions">
             {consent.permissions.map((permission) => (
               <li key={permission.id}>
                 <strong>{permission.title}</strong>

@@ -81,9 +81,9 @@ function Toast({
 
   const name = invitation.player.displayName;
   return (
-    <div class="invite-toast" role="status">
+    <div class="social-invite-toast" role="status">
       <Avatar player={invitation.player} />
-      <div class="invite-toast-body">
+      <div class="social-invite-toast-body">
         <strong>{inviteText(invitation.player, invitation.game)}</strong>
         <AlertLine text={join.error} />
         {nudge ? <NotificationsNudge /> : null}

@@ -105,13 +105,13 @@ export function InviteDialog({
           </button>
         </div>
       ) : (
-        <ul class="person-list invite-candidates">
+        <ul class="social-person-list invite-candidates">
           {candidates.map((friend) => {
             const id = friend.player.id;
             const checked = chosen.includes(id);
             return (
-              <li key={id} class="person-row">
-                <label class="person-open">
+              <li key={id} class="social-person-row">
+                <label class="social-person-open">
                   <input
                     type="checkbox"
                     checked={checked}
@@ -119,9 +119,9 @@ export function InviteDialog({
                     onChange={() => toggle(id)}
                   />
                   <Avatar player={friend.player} presence={friend.presence} />
-                  <span class="person-text">
-                    <span class="person-name">{friend.player.displayName}</span>
-                    <span class="person-detail">{friendPresenceText(friend)}</span>
+                  <span class="social-person-text">
+                    <span class="social-person-name">{friend.player.displayName}</span>
+                    <span class="social-person-detail">{friendPresenceText(friend)}</span>
                   </span>
                 </label>
               </li>

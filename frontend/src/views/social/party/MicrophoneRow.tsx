@@ -67,7 +67,7 @@ export function MicrophoneRow({
     read();
   };
   return (
-    <div class="setting-row microphone-row">
+    <div class="social-setting-row microphone-row">
       <div>
         <h3>Microphone</h3>
         <p>{STATE_TEXTS[record.state] ?? ""}</p>
@@ -76,7 +76,7 @@ export function MicrophoneRow({
       <input
         type="checkbox"
         role="switch"
-        class="switch"
+        class="social-switch"
         aria-label="Microphone"
         checked={record.state === "granted"}
         disabled={saving || offline}

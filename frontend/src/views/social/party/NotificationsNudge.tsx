@@ -37,7 +37,7 @@ export function NotificationsNudge() {
     }
   };
   return (
-    <div class="nudge">
+    <div class="social-nudge">
       <Bell size={16} aria-hidden="true" />
       <span>{error ?? "Turn on notifications so friends can invite you"}</span>
       <button type="button" class="button button-quiet" disabled={asking} onClick={() => void turnOn()}>

@@ -84,20 +84,20 @@ export function PartyChat({ party }: { party: Party }) {
     <section class="social-section party-chat" aria-label="Party chat">
       <h2>Party chat</h2>
       <p class="social-quiet">Messages disappear after 24 hours. People who join later don’t see earlier messages.</p>
-      <ol class="thread-messages" ref={box} aria-label="Party messages">
+      <ol class="social-thread-messages" ref={box} aria-label="Party messages">
         {list.length === 0 ? <li class="social-quiet">No messages yet. Say hi to your party.</li> : null}
         {list.map((message) => {
           const mine = message.playerId === me;
           const sender = memberOf(message.playerId);
           const author = mine ? "You" : (sender?.displayName ?? "Former member");
           return (
-            <li key={message.id} class={mine ? "bubble mine" : "bubble"}>
-              <span class="bubble-meta">{`${author} · ${relativeTime(message.createdAt)}`}</span>
-              <p class="bubble-text" dir="auto">
+            <li key={message.id} class={mine ? "social-bubble mine" : "social-bubble"}>
+              <span class="social-bubble-meta">{`${author} · ${relativeTime(message.createdAt)}`}</span>
+              <p class="social-bubble-text" dir="auto">
                 {message.text}
               </p>
               {!mine ? (
-                <span class="bubble-meta">
+                <span class="social-bubble-meta">
                   <button
                     type="button"
                     class="icon-button"

@@ -173,7 +173,7 @@ export function PartyPage({
               </div>
             ) : null}
             <PlayTogetherPanel party={party} me={me} runner={runner} />
-            <ul class="person-list">
+            <ul class="social-person-list">
               {party.members.map((member) => {
                 const self = member.player.id === me;
                 const name = member.player.displayName;
@@ -188,7 +188,7 @@ export function PartyPage({
                     openLabel={self ? "You" : `Player options for ${name}`}
                   >
                     {member.player.id === party.leaderId ? (
-                      <span class="leader-mark" role="img" aria-label="Party leader">
+                      <span class="social-leader-mark" role="img" aria-label="Party leader">
                         <Crown size={16} aria-hidden="true" />
                       </span>
                     ) : null}
@@ -236,7 +236,7 @@ export function PartyPage({
                 </PersonRow>
               ))}
             </ul>
-            <p class="row-actions">
+            <p class="social-row-actions">
               <button
                 type="button"
                 class="button button-primary"

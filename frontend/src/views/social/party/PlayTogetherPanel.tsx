@@ -49,7 +49,7 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
   };
 
   return (
-    <section class="play-together" aria-label="Play together">
+    <section class="social-play-together" aria-label="Play together">
       <h3>Play together</h3>
       {activity ? (
         <p>
@@ -65,7 +65,7 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
         </p>
       )}
       {leader ? (
-        <div class="play-controls">
+        <div class="social-play-controls">
           {choices.length === 0 ? (
             <p class="social-quiet">No games to play together. Games in your library appear here.</p>
           ) : (

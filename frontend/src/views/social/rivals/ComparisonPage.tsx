@@ -28,7 +28,7 @@ function Side({
 }) {
   const line = joinDots(playtimeText(played.playtimeSeconds), lastPlayedText(played.lastPlayedAt));
   return (
-    <div class="compare-side">
+    <div class="social-compare-side">
       <h4>{who}</h4>
       <p>{line || "Not played yet"}</p>
       {rankings.map((ranking) => (
@@ -72,11 +72,11 @@ export function ComparisonPage({
 
   const name = player.displayName;
   const game = (entry: ComparedGame) => (
-    <li key={entry.gameId} class="compare-game">
+    <li key={entry.gameId} class="social-compare-game">
       <button type="button" class="text-link compare-title" onClick={() => navigate("home", { game: entry.gameId })}>
         {entry.title}
       </button>
-      <div class="compare-sides">
+      <div class="social-compare-sides">
         <Side who="You" played={entry.you} rankings={entry.rankings} pick="you" />
         <Side who={name} played={entry.rival} rankings={entry.rankings} pick="rival" />
       </div>
@@ -126,11 +126,11 @@ export function ComparisonPage({
       ) : null}
       {read.phase === "ready" ? (
         <>
-          <div class="rival-heading">
+          <div class="social-rival-heading">
             <Avatar player={read.comparison.rival.player} large />
             <div>
               <h2>{`You vs ${name}`}</h2>
-              <p class="person-detail">
+              <p class="social-person-detail">
                 {joinDots(
                   read.comparison.rival.game?.title ? `Rivals in ${read.comparison.rival.game.title}` : "Rivals",
                   handleText(read.comparison.rival.player),
@@ -154,18 +154,18 @@ export function ComparisonPage({
                 </button>
               </EmptyState>
             ) : (
-              <ul class="compare-games">{read.comparison.games.map(game)}</ul>
+              <ul class="social-compare-games">{read.comparison.games.map(game)}</ul>
             )}
           </section>
           {read.comparison.passportStamps ? (
             <section class="social-section" aria-label="Passport stamps">
               <h2>Passport stamps</h2>
-              <div class="compare-sides">
-                <div class="compare-side">
+              <div class="social-compare-sides">
+                <div class="social-compare-side">
                   <h4>You</h4>
                   <p>{stampsText(read.comparison.passportStamps.you)}</p>
                 </div>
-                <div class="compare-side">
+                <div class="social-compare-side">
                   <h4>{name}</h4>
                   <p>{stampsText(read.comparison.passportStamps.rival)}</p>
                 </div>

@@ -47,7 +47,7 @@ export function RivalsSection() {
           text="Open any player and send a rival request. When they accept, you can compare your playtime and rankings in the games you both play."
         />
       ) : (
-        <ul class="person-list">
+        <ul class="social-person-list">
           {rivals.incoming.map((rival) =>
             row(
               rival,
