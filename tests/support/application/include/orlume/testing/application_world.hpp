@@ -58,6 +58,10 @@ class ApplicationWorld : public orlume::testing::StandInWorld,
         if (message.json == R"({"state":"disconnected"})") return true;
       return false;
     }));
+    // The page hears "disconnected" just before the pump stops its readers, and each reader then
+    // takes a few hops (woken, its read cancelled, its frame let go). A reader still parked when the
+    // runtime stops holds the pump's shared state in a cycle that nothing frees.
+    for (int hop = 0; hop < kReaderHops; ++hop) settle_workers();
   }
   ApplicationWorld(const ApplicationWorld&) = delete;
   ApplicationWorld& operator=(const ApplicationWorld&) = delete;
@@ -87,6 +91,7 @@ class ApplicationWorld : public orlume::testing::StandInWorld,
   }
 
  private:
+  static constexpr int kReaderHops = 4;
   bool adopted_ = false;
 };
 
