@@ -18,7 +18,7 @@ source "$programs/player_steps.sh"
 
 title="Sunken Garden"  # owned and not installed in the demo library
 card=".library-card"
-row=".download-list .download-row"
+row=".library-download-list .library-download-row"
 row_has() { page_has "$1" "$row" "$title"; }
 
 start_app "$app"
@@ -30,7 +30,7 @@ check 'eventually 30 page_click Install "$card" "$title"' "the player presses In
 # The row's state texts as the page shows them, kept in the page from now on.
 page_eval "window.__rowStates = [], setInterval(() => {
   const row = [...document.querySelectorAll('$row')].find((r) => r.textContent.includes('$title'));
-  const state = row?.querySelector('.download-state')?.textContent ?? null;
+  const state = row?.querySelector('.library-download-state')?.textContent ?? null;
   if (state && window.__rowStates.at(-1) !== state) window.__rowStates.push(state);
 }, 50), true" >/dev/null
 check 'eventually 30 page_click "Downloads*"' "the player opens the downloads"

@@ -61,8 +61,8 @@ click '[role=menuitem]' 'Account'
 check 'eventually 30 shows "Stamps you’ve earned on Orlume."' "the account page links to the passport"
 shot account
 click '.account-link-title' 'Passport'
-stamps() { page_eval "document.querySelectorAll('.passport-card').length"; }
-images() { page_eval "document.querySelectorAll('.passport-card img').length"; }
+stamps() { page_eval "document.querySelectorAll('.account-passport-card').length"; }
+images() { page_eval "document.querySelectorAll('.account-passport-card img').length"; }
 check 'eventually_is 30 3 stamps' "the passport shows its first page of three stamps"
 check 'eventually_is 30 3 images' "each stamp shows the artwork the daemon drew"
 check 'grep -q "\"passport\":{\"player_id\":\"player-demo\",\"cursor\":null}" "$requests"' "the passport asked for its first page"

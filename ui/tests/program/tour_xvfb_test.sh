@@ -196,17 +196,17 @@ game_closed() {
 
 party_joined() {
   need 'account_menu Party && eventually 30 on_page party' "the player opens the party page" || return
-  need 'eventually 30 page_click Join "section[aria-label=Invites] li.person-row" "Jun Park invited you to their party"' "the player joins Jun Park's party" || return
+  need 'eventually 30 page_click Join "section[aria-label=Invites] li.social-person-row" "Jun Park invited you to their party"' "the player joins Jun Park's party" || return
   need 'eventually 30 page_text_has "section[aria-label=\"Your party\"]" "Jun Park"' "the party page shows Jun Park in the party"
 }
 
 mira='section[aria-label="Conversation with Mira Okafor"]'
 messaged() {
   need 'account_menu Messages && eventually 30 on_page messages' "the player opens the messages" || return
-  need 'eventually 30 page_click "Conversation with Mira Okafor*" nav.conversation-list' "and the conversation with Mira Okafor" || return
+  need 'eventually 30 page_click "Conversation with Mira Okafor*" nav.social-conversation-list' "and the conversation with Mira Okafor" || return
   need 'eventually 30 page_type "$mira textarea" "Up for a round tonight?"' "a message to Mira Okafor is typed" || return
   need 'eventually 10 page_click Send "$mira"' "the player sends it" || return
-  need 'eventually 60 page_text_has "$mira .thread-messages" "Sounds good! See you in game."' "Mira Okafor's answer arrives in the thread"
+  need 'eventually 60 page_text_has "$mira .social-thread-messages" "Sounds good! See you in game."' "Mira Okafor's answer arrives in the thread"
 }
 
 idea_title="A lighthouse for two"

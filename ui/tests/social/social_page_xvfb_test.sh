@@ -37,27 +37,27 @@ done
 shot social-friends
 
 # A scripted player invites the demo player into a party: the toast, then joining from it.
-check 'eventually 90 page_text_has .invite-toast "Jun Park invited you"' "Jun Park's party invitation shows its toast"
+check 'eventually 90 page_text_has .social-invite-toast "Jun Park invited you"' "Jun Park's party invitation shows its toast"
 shot social-invitation-toast
-check 'page_click "Join Jun Park" .invite-toast' "the player joins from the toast"
+check 'page_click "Join Jun Park" .social-invite-toast' "the player joins from the toast"
 check 'eventually 30 on_page party' "joining moves the player to the party page"
 check 'eventually 30 section_has "Your party" "Jun Park"' "the party page shows Jun Park in the party"
-check '[ "$(page_text .invite-toast)" = null ]' "the toast has closed"
-check 'eventually 30 page_text_has ".party-chat .thread-messages" "Jun Park · "' "the party chat shows Jun Park's greeting as his"
+check '[ "$(page_text .social-invite-toast)" = null ]' "the toast has closed"
+check 'eventually 30 page_text_has ".party-chat .social-thread-messages" "Jun Park · "' "the party chat shows Jun Park's greeting as his"
 shot social-party
 
 # The scripted players go on: a game asks for the microphone (the player types instead), and a
 # friend's chat is brought forward.
 check 'eventually 90 page_click "Type instead" .consent-prompt' "the microphone prompt shows and the player types instead"
 mira='section[aria-label="Conversation with Mira Okafor"]'
-check 'eventually 90 page_text_has "$mira .thread-messages" "Are you around for a round of Orbit Drift?"' \
+check 'eventually 90 page_text_has "$mira .social-thread-messages" "Are you around for a round of Orbit Drift?"' \
   "Mira Okafor's chat comes forward with her message"
 
 # A message to her, and her answer in the same thread without a reload.
 check 'page_type "$mira textarea" "Up for a round tonight?"' "the player types a message"
 check 'eventually 10 page_click Send "$mira"' "the player sends a message"
-check 'eventually 30 page_text_has "$mira .thread-messages" "Up for a round tonight?"' "the message is in the thread"
-check 'eventually 60 page_text_has "$mira .thread-messages" "Sounds good! See you in game."' \
+check 'eventually 30 page_text_has "$mira .social-thread-messages" "Up for a round tonight?"' "the message is in the thread"
+check 'eventually 60 page_text_has "$mira .social-thread-messages" "Sounds good! See you in game."' \
   "Mira Okafor's answer arrives in the thread"
 check '[ "$(page_eval window.__sameDocument)" = true ]' "without a reload"
 shot social-thread
