@@ -125,15 +125,15 @@ game_page_of() { [ "$(page_eval 'document.querySelector("main")?.dataset.game ??
 game_page() {
   need 'page_click "View Velvet Foundry" main' "the player opens Velvet Foundry" || return
   need 'eventually 30 game_page_of game_011' "its game page is shown" || return
-  need 'eventually 30 page_has "Buy*" .action-box' "it offers to buy the game" || return
+  need 'eventually 30 page_has "Buy*" .game-action-box' "it offers to buy the game" || return
   need 'show_action_box' "the player scrolls to it"
 }
 show_action_box() {
-  [ "$(page_eval '(() => { const box = document.querySelector(".action-box"); box?.scrollIntoView({ block: "center" }); return !!box; })()')" = true ]
+  [ "$(page_eval '(() => { const box = document.querySelector(".game-action-box"); box?.scrollIntoView({ block: "center" }); return !!box; })()')" = true ]
 }
 
 payment_view() {
-  need 'page_click "Buy*" .action-box' "the player presses Buy" || return
+  need 'page_click "Buy*" .game-action-box' "the player presses Buy" || return
   need 'eventually 30 reached "^/c/pay/"' "the payment view loads the stand-in checkout page" || return
   need 'eventually 30 payment_dialog_shown' "the page shows the payment dialog" || return
   need 'eventually 30 checkout_frame_filled' "the checkout page fills the payment view's frame"
@@ -142,13 +142,13 @@ payment_view() {
 game_bought() {
   need 'press_pay' "the player presses Pay" || return
   need 'eventually 30 payment_dialog_gone' "the payment view and its dialog close" || return
-  need 'eventually 60 page_text_has .action-box "In your library"' "the game's page says it is in the library" || return
+  need 'eventually 60 page_text_has .game-action-box "In your library"' "the game's page says it is in the library" || return
   need 'show_action_box' "where the player sees it"
 }
 
 game="Velvet Foundry"  # the game just bought
 installed() {
-  need 'eventually 30 page_click "Install game" .action-box' "the player installs $game from its page" || return
+  need 'eventually 30 page_click "Install game" .game-action-box' "the player installs $game from its page" || return
   need 'page_click Library nav.main-nav' "and opens the library" || return
   need 'eventually 120 page_has Play .library-card "$game"' "its download comes to ready and the card offers Play"
 }
