@@ -96,15 +96,21 @@ void append_members_from(const RecordRows& record, const void* item, Object& out
   }
 }
 
+std::string written_key(std::string_view key) {
+  std::string text(1, ',');
+  if (!write_string_to(text, key)) return {};
+  put(text, ':');
+  return text;
+}
+
 Result<void, WriteError> write_members_from(const RecordRows& record, const void* item, std::string& out,
                                             bool& first) {
   for (const MemberRow& row : record.rows) {
     const void* field = field_of(item, row);
     if (row.left_out && row.left_out(field)) continue;
-    if (!first) put(out, ',');
+    if (row.written_key.empty()) return write_string_to(out, row.key);
+    put(out, first ? row.written_key.substr(1) : row.written_key);
     first = false;
-    ORLUME_TRY(write_string_to(out, row.key));
-    put(out, ':');
     ORLUME_TRY(row.write(out, field));
   }
   return {};

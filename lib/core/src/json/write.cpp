@@ -4,6 +4,7 @@
 #include "orlume/core/utf8.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,21 +16,12 @@ constexpr char hex_digits[] = "0123456789abcdef";
 
 }  // namespace
 
-// Every write goes through here: when the text outgrows its buffer, the old buffer is wiped before
-// it is released, since what was written may hold a secret (a request body).
-void put(std::string& out, std::string_view text) {
-  if (out.size() + text.size() > out.capacity()) {
-    std::string larger;
-    larger.reserve(std::max(out.capacity() * 2, out.size() + text.size()));
-    larger.append(out);
-    orlume::wipe(out);
-    out.swap(larger);
-  }
-  out.append(text);
-}
-
-void put(std::string& out, char c) {
-  put(out, std::string_view(&c, 1));
+void detail::grow(std::string& out, std::size_t more) {
+  std::string larger;
+  larger.reserve(std::max(out.capacity() * 2, out.size() + more));
+  larger.append(out);
+  orlume::wipe(out);
+  out.swap(larger);
 }
 
 namespace {
@@ -67,23 +59,36 @@ void append_escape(std::string& out, unsigned char c) {
 
 }  // namespace
 
+namespace {
+
+// The bytes a string cannot hold as they are: control characters, quote and backslash are
+// escaped, and bytes from 0x80 start a UTF-8 sequence that is checked.
+constexpr std::array<bool, 256> needs_care = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+  return table;
+}();
+
+}  // namespace
+
 Result<void, WriteError> write_string_to(std::string& out, std::string_view text) {
   put(out, '"');
   std::size_t run = 0;  // start of the bytes still to be copied as they are
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (!needs_care[c]) {
+      ++i;
+      continue;
+    }
     if (c >= 0x80) {
       const std::size_t length = utf8_sequence_length(text, i);
       if (length == 0) return fail(WriteError{"invalid UTF-8 in string at byte " + std::to_string(i)});
       i += length;
       continue;
     }
-    if (c < 0x20 || c == '"' || c == '\\') {
-      put(out, text.substr(run, i - run));
-      append_escape(out, c);
-      run = i + 1;
-    }
-    ++i;
+    put(out, text.substr(run, i - run));
+    append_escape(out, c);
+    run = ++i;
   }
   put(out, text.substr(run));
   put(out, '"');

@@ -71,6 +71,27 @@ TEST(JsonRecords, ReadTheArrayOfMemberValuesWhereAllowed) {
        R"({"id":"a","artwork":null,"cursor":"c","homeEligible":false,"launch":"updating","spaces":[{"id":"s","bytes":1,"removable":false}]})"});
 }
 
+TEST(JsonRecords, ReadInListsAndOptionalsAsOnTheirOwn) {
+  const ReadCase list_cases[] = {
+      {"each record gets its own defaults, in either form",
+       R"([{"id":"a"},["b",null,null,false,1,[]],{"id":"c"}])",
+       R"([{"id":"a","artwork":null,"homeEligible":true,"launch":"idle","spaces":[]},)"
+       R"({"id":"b","artwork":null,"homeEligible":false,"launch":"updating","spaces":[]},)"
+       R"({"id":"c","artwork":null,"homeEligible":true,"launch":"idle","spaces":[]}])"},
+      {"a bad record after good ones", R"([{"id":"a"},{"id":"b","spaces":[["s"]]}])",
+       "invalid length 1, expected struct Space with 3 elements"},
+      {"not a list", R"({"id":"a"})", "invalid type: map, expected a sequence"},
+  };
+  expect_reads<std::vector<Item>>(list_cases);
+  const ReadCase optional_cases[] = {
+      {"null", "null", "null"},
+      {"a record", R"({"id":"a","cursor":"c"})",
+       R"({"id":"a","artwork":null,"cursor":"c","homeEligible":true,"launch":"idle","spaces":[]})"},
+      {"a bad record", R"({"id":1})", "invalid type: integer `1`, expected a string"},
+  };
+  expect_reads<std::optional<Item>>(optional_cases);
+}
+
 TEST(JsonRecords, WriteInDeclarationOrderOrInAscendingKeyOrder) {
   const std::string input =
       R"({"spaces":[{"removable":true,"bytes":18446744073709551615,"id":"s\u00e9"}],"launch":{"running":null},"id":"a/b\"c","homeEligible":false,"cursor":"z"})";
@@ -106,6 +127,22 @@ void expect_written_as_its_value(const char* why, const T& item) {
   EXPECT_EQ(write(item), write(to_value(item)));
 }
 
+// Keys are written from a table made once per record; they are escaped like any other string.
+struct Quoted {
+  std::string said;
+  int count = 0;
+};
+constexpr auto describe(tag<Quoted>) {
+  return record<Quoted>("Quoted", strict, member("say \"hi\"\\", &Quoted::said),
+                        member("tab\there", &Quoted::count));
+}
+struct BadKey {
+  std::string text;
+};
+constexpr auto describe(tag<BadKey>) {
+  return record<BadKey>("BadKey", strict, member("\xff", &BadKey::text));
+}
+
 TEST(JsonRecords, WriteTheTextOfTheirValueWithoutMakingIt) {
   Item bare;
   bare.id = "a";
@@ -129,11 +166,18 @@ TEST(JsonRecords, WriteTheTextOfTheirValueWithoutMakingIt) {
   expect_written_as_its_value("an externally tagged kind with members", Event(Resized{640, 480}));
   expect_written_as_its_value("a plain variant", Action(RequestFriend{"p"}));
 
+  expect_written_as_its_value("keys that need escapes", Quoted{"a", 1});
+  EXPECT_EQ(write(Quoted{"a", 1}), R"({"say \"hi\"\\":"a","tab\there":1})");
+
   Item bad = bare;
   bad.spaces = {{"ok", 1, false}, {"\xff", 2, false}};
   const auto direct = write(bad);
   ASSERT_FALSE(direct.has_value());
   EXPECT_EQ(direct.error(), write(to_value(bad)).error()) << "invalid UTF-8 is refused alike";
+  const auto bad_key = write(BadKey{"a"});
+  ASSERT_FALSE(bad_key.has_value());
+  EXPECT_EQ(bad_key.error(), write(to_value(BadKey{"a"})).error())
+      << "a key that is not UTF-8 is refused alike";
 }
 
 }  // namespace

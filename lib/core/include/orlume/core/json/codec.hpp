@@ -42,6 +42,20 @@ concept Coded = requires(const Value& value, const T& item) {
   { Codec<T>::to_value(item) } -> std::same_as<Value>;
 };
 
+// Reads `value` into `out`, which holds a freshly made T (`T{}`), as out = read(value) would.
+// Codecs that can fill such a T where it lies (records, strings, optionals, sequences) say so with
+// `read_into`, which saves building each record aside and moving it in; on failure `out` holds a
+// partial T.
+template <Coded T>
+Result<void, ReadError> read_item_into(T& out, const Value& value) {
+  if constexpr (requires { Codec<T>::read_into(out, value); }) {
+    return Codec<T>::read_into(out, value);
+  } else {
+    out = ORLUME_TRY(Codec<T>::read(value));
+    return {};
+  }
+}
+
 // Appends the text form of `item` to `out`, as write(to_value(item)) would; on failure `out` holds a
 // partial text.
 template <Coded T>
@@ -65,6 +79,11 @@ struct Codec<std::string> {
   static Result<std::string, ReadError> read(const Value& value) {
     if (!value.is_string()) return fail(error::invalid_type(value, "a string"));
     return std::string(value.string_text());
+  }
+  static Result<void, ReadError> read_into(std::string& out, const Value& value) {
+    if (!value.is_string()) return fail(error::invalid_type(value, "a string"));
+    out.assign(value.string_text());
+    return {};
   }
   static Value to_value(const std::string& text) { return Value::string(text); }
   static Result<void, WriteError> write(std::string& out, const std::string& text) {
@@ -168,6 +187,11 @@ struct Codec<std::optional<T>> {
     if (value.is_null()) return std::optional<T>();
     return std::optional<T>(ORLUME_TRY(Codec<T>::read(value)));
   }
+  static Result<void, ReadError> read_into(std::optional<T>& out,
+                                           const Value& value) requires std::is_default_constructible_v<T> {
+    if (value.is_null()) return {};
+    return read_item_into<T>(out.emplace(), value);
+  }
   static Value to_value(const std::optional<T>& item) {
     if (!item) return Value::null();
     return Codec<T>::to_value(*item);
@@ -187,6 +211,13 @@ struct Codec<std::vector<T>> {
     items.reserve(value.as_array().size());
     for (const Value& element : value.as_array()) items.push_back(ORLUME_TRY(Codec<T>::read(element)));
     return items;
+  }
+  static Result<void, ReadError> read_into(std::vector<T>& out,
+                                           const Value& value) requires std::is_default_constructible_v<T> {
+    if (!value.is_array()) return fail(error::invalid_type(value, "a sequence"));
+    out.reserve(value.as_array().size());
+    for (const Value& element : value.as_array()) ORLUME_TRY(read_item_into<T>(out.emplace_back(), element));
+    return {};
   }
   static Value to_value(const std::vector<T>& items) {
     Array array;

@@ -39,6 +39,15 @@ struct Codec<T> {
     }
   }
 
+  // Records are filled where they lie (read_item_into).
+  static Result<void, ReadError> read_into(T& out, const Value& value) requires requires {
+    std::decay_t<decltype(description<T>)>::size;
+  }
+  {
+    const auto& d = description<T>;
+    return detail::read_record_into(d, out, value, detail::RecordLabel{{}, d.name});
+  }
+
   static Value to_value(const T& item) {
     const auto& d = description<T>;
     using D = std::decay_t<decltype(d)>;

@@ -53,6 +53,9 @@ constexpr bool has_default() {
 // std::string member of every record shares one), so a record adds only its table.
 struct MemberRow {
   std::string_view key;
+  // `,"key":` as written before the member's value (without the comma when it comes first); empty
+  // when the key cannot be written, so writing the member reports why.
+  std::string_view written_key;
   std::size_t offset = 0;
   Result<void, ReadError> (*read)(void* field, const Value& value) = nullptr;
   Value (*to_value)(const void* field) = nullptr;
@@ -83,12 +86,10 @@ void append_members_from(const RecordRows& record, const void* item, Object& out
 Result<void, WriteError> write_members_from(const RecordRows& record, const void* item, std::string& out,
                                             bool& first);
 
+// Fields are read where they lie in a freshly made record.
 template <typename M>
 Result<void, ReadError> read_field(void* field, const Value& value) {
-  Result<M, ReadError> read = Codec<M>::read(value);
-  if (!read) return fail(std::move(read).error());
-  *static_cast<M*>(field) = std::move(*read);
-  return {};
+  return read_item_into<M>(*static_cast<M*>(field), value);
 }
 
 template <typename M>
@@ -144,6 +145,9 @@ MemberRow member_row(const Member& member, const typename Member::owner_type& pr
   return row;
 }
 
+// `,"key":`, or empty when the key is not valid UTF-8.
+std::string written_key(std::string_view key);
+
 // The table of one description, built on first use. It keeps its own copy of the description,
 // whose defaults its rows point at.
 template <typename Description>
@@ -151,11 +155,16 @@ struct RecordTableOf {
   static_assert(Description::size <= 64, "the walker tracks at most 64 members of a record");
   Description description;
   std::array<MemberRow, Description::size> rows;
+  std::array<std::string, Description::size> written_keys;
   RecordRows view;
 
   explicit RecordTableOf(const Description& of) : description(of) {
     const typename Description::type probe{};
     std::apply([&](const auto&... member) { rows = {member_row(member, probe)...}; }, description.members);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      written_keys[i] = written_key(rows[i].key);
+      rows[i].written_key = written_keys[i];
+    }
     view = RecordRows{rows, description.keys, description.options.has(strict)};
   }
 };
@@ -187,13 +196,22 @@ Result<typename Description::type, ReadError> read_sequence(const Description& d
   return out;
 }
 
+// Reads into `out`, a freshly made record.
+template <typename Description>
+Result<void, ReadError> read_record_into(const Description& description, typename Description::type& out,
+                                         const Value& value, const RecordLabel& label) {
+  if (value.is_object()) return read_members_into(record_rows(description), &out, value.as_object(), {});
+  if (value.is_array() && description.options.has(array_form))
+    return read_sequence_into(record_rows(description), &out, value.as_array(), label);
+  return fail(error::invalid_type(value, label.text()));
+}
+
 template <typename Description>
 Result<typename Description::type, ReadError> read_record(const Description& description, const Value& value,
                                                           const RecordLabel& label) {
-  if (value.is_object()) return read_members(description, value.as_object());
-  if (value.is_array() && description.options.has(array_form))
-    return read_sequence(description, value.as_array(), label);
-  return fail(error::invalid_type(value, label.text()));
+  typename Description::type out{};
+  ORLUME_TRY(read_record_into(description, out, value, label));
+  return out;
 }
 
 template <typename Description>
