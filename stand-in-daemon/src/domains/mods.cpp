@@ -179,6 +179,7 @@ Reply mod(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> mods_rows() {
   static constexpr Row ROWS[] = {
+      // The installer needs the library's target.
       {.kind = "mod", .handle = &mod, .data_file = LIBRARY_DATA},
   };
   return ROWS;
