@@ -269,16 +269,18 @@ describe("the games index", () => {
   };
   const grid = (page) => cardTitles(page, ".store-game-grid");
   /** The cards a keystroke draws, and each further step as the player scrolls. */
-  const STEP = 12;
+  const STEP = 6;
   /** Scrolls the grid's last card into view until `drawn` cards are drawn, a step at a time. */
   const scrollGrid = async (page, drawn) => {
     for (let now = (await grid(page)).length; now < drawn;) {
       now = Math.min(now + STEP, drawn);
       await page.locator(".store-game-grid .game-card").last().scrollIntoViewIfNeeded();
+      // A step may leave the end of the grid near enough to the view for the next one to follow at once.
       await page.waitForFunction(
-        (wanted) => document.querySelectorAll(".store-game-grid .game-card").length === wanted,
+        (wanted) => document.querySelectorAll(".store-game-grid .game-card").length >= wanted,
         now,
       );
+      now = (await grid(page)).length;
     }
   };
   const count = (page) => page.locator(".store-index-count").textContent();
@@ -421,6 +423,7 @@ describe("the games index", () => {
     assert.equal(await card.locator(".game-card-note").textContent(), "Not available on this device.");
     await page.getByRole("searchbox", { name: "Search games" }).fill("");
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Free to play" }).click();
+    await scrollGrid(page, Number((await count(page)).replace(/\D/g, "")));
     const free = await grid(page);
     for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"])
       assert.ok(free.includes(title), free.join(", "));

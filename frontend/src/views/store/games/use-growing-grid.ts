@@ -7,11 +7,11 @@ import type { RefObject } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 
 /** The cards a keystroke draws: in the window the client opens with, the header and toolbar leave room for
- * one or two rows of five, so a step covers them and a row below; a taller window fills in step by step. */
-export const GRID_STEP = 12;
+ * one row of five, so a step covers it and starts the next; a taller window fills in a step a frame. */
+export const GRID_STEP = 6;
 /** How far below the view the end of the drawn cards starts the next step: a card's height and more, so a
- * scrolling player meets drawn cards, yet less than the first step's overhang below a window of a usual
- * height, so a keystroke draws one step and no more until the player scrolls. */
+ * scrolling player meets drawn cards, yet less than the first step's overhang below the window the client
+ * opens with, so there a keystroke draws one step and no more until the player scrolls. */
 const AHEAD = "0px 0px 400px 0px";
 
 interface Grown {
