@@ -6,6 +6,7 @@
 
 import { createRequire } from "node:module";
 import { join } from "node:path";
+import { availableParallelism, loadavg } from "node:os";
 import { launchBrowser, openPage, serveDist, statusFixture } from "../frontend/test/page/harness.mjs";
 
 const FRONTEND = join(import.meta.dirname, "..", "frontend");
@@ -138,7 +139,10 @@ async function pagePerKeystroke() {
 }
 
 const logic = await listingPerKeystroke();
-console.log(`games index search over ${GAMES} games, per keystroke ("${WORD}" typed and erased)`);
+// Other work on the machine lengthens the slowest keystrokes most: the load goes beside the figures.
+console.log(
+  `games index search over ${GAMES} games, per keystroke ("${WORD}" typed and erased); load ${loadavg()[0].toFixed(1)} on ${availableParallelism()} cores`,
+);
 console.log(
   `  listing (filter, sort, chips), Node: ${spread(logic)}; median ${(median(logic) / FRAME_MS).toFixed(3)} of a 60 Hz frame`,
 );
