@@ -15,6 +15,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+# Suites labelled "concurrency" that the thread-sanitizer variant leaves out, each with the reason.
+LEFT_OUT = {
+    "PassportArtworkPermits": "it needs the stand-in daemon, which costs the variant about 15 CPU-minutes to build",
+}
 TSAN_TARGETS = re.compile(r"^\s*tsan\)(?:.|\n)*?\btargets=\(([^)]*)\)", re.MULTILINE)
 
 
@@ -24,27 +28,33 @@ def tsan_targets(script):
     return set(match.group(1).split()) if match else set()
 
 
-def programs(listing):
-    """Each program that runs a test of CTest's JSON listing, by its file name."""
-    return {Path(test["command"][0]).name for test in listing.get("tests", []) if test.get("command")}
+def programs(listing, left_out):
+    """Each program that runs a test of CTest's JSON listing, by its file name, but for the suites left out."""
+    return {Path(test["command"][0]).name for test in listing.get("tests", [])
+            if test.get("command") and test["name"].split(".")[0] not in left_out}
 
 
-def missing(script, listing):
-    return sorted(programs(listing) - tsan_targets(script))
+def missing(script, listing, left_out=LEFT_OUT):
+    return sorted(programs(listing, left_out) - tsan_targets(script))
 
 
 def self_test():
     script = 'case "$v" in\n  plain) targets=(all) ;;\n  tsan)\n    dir=build/tsan\n    targets=(a_tests b_tests) ;;\nesac\n'
+    def test(name, program):
+        return {"name": name, "command": [f"/b/tests/{program}", f"--gtest_filter={name}"]}
+
     cases = [
-        ("every program listed", {"tests": [{"command": ["/b/tests/a_tests", "--gtest_filter=A.x"]}]}, []),
-        ("a program left off", {"tests": [{"command": ["/b/tests/c_tests", "--gtest_filter=C.x"]},
-                                          {"command": ["/b/tests/b_tests"]}]}, ["c_tests"]),
-        ("another variant's list does not count", {"tests": [{"command": ["/b/tests/all"]}]}, ["all"]),
-        ("no labelled test", {"tests": []}, []),
+        ("every program listed", [test("A.x", "a_tests")], []),
+        ("a program left off", [test("C.x", "c_tests"), test("B.x", "b_tests")], ["c_tests"]),
+        ("another variant's list does not count", [test("All.x", "all")], ["all"]),
+        ("a suite left out with its reason", [test("Out.x", "c_tests")], []),
+        ("another suite of its program still counts", [test("Out.x", "c_tests"), test("In.x", "c_tests")],
+         ["c_tests"]),
+        ("no labelled test", [], []),
     ]
     failed = 0
-    for why, listing, expected in cases:
-        got = missing(script, listing)
+    for why, tests, expected in cases:
+        got = missing(script, {"tests": tests}, {"Out": "a reason"})
         if got != expected:
             failed += 1
             print(f"{why}: expected {expected}, got {got}")
@@ -61,6 +71,8 @@ def main(argv):
     for program in left_off:
         print(f"{program} runs tests labelled concurrency, but scripts/build's tsan variant does not build it: "
               "add it to that variant's targets")
+    for suite, reason in LEFT_OUT.items():
+        print(f"left out: {suite}, as {reason}")
     return 1 if left_off else 0
 
 

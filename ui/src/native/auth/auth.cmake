@@ -31,8 +31,10 @@ orlume_test(orlume_account_area_probe_tests
   TIMEOUT 180
   PROBE DAEMON)
 
-# Stamp and catalogue artworks in one application share the four artwork permits.
-orlume_test(orlume_passport_artwork_tests IN orlume_ui_concurrency_tests
+# Stamp and catalogue artworks in one application share the four artwork permits. Not in the
+# thread-sanitizer variant: it needs the stand-in daemon, which costs that variant about 15
+# CPU-minutes to build (scripts/lib/tsan_programs_check.py).
+orlume_test(orlume_passport_artwork_tests IN orlume_ui_tests
   SOURCES tests/auth/passport_artwork_permits_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   LABELS concurrency
