@@ -58,9 +58,17 @@ function currencyFormat(locale: Locale, currency: string): Intl.NumberFormat | n
   return format;
 }
 
+// Reading a format's options makes a fresh object each time, and the price filters ask for every game.
+const currencyDigits = new Map<string, number>();
+
 /** Digits after the decimal point of `currency`; 2 when the currency gives none. */
 export function fractionDigits(currency: string): number {
-  return currencyFormat("en-US", currency)?.resolvedOptions().maximumFractionDigits ?? 2;
+  let digits = currencyDigits.get(currency);
+  if (digits === undefined) {
+    digits = currencyFormat("en-US", currency)?.resolvedOptions().maximumFractionDigits ?? 2;
+    currencyDigits.set(currency, digits);
+  }
+  return digits;
 }
 
 export function moneyText(minor: number, currency: string, locale?: Locale): string {

@@ -17,7 +17,8 @@ export function useArtwork(cache: ArtworkCache, path: string | null): ArtworkSta
     }
     const held = cache.peek(path);
     if (held !== undefined) {
-      setState({ source: held, failed: false });
+      // A card drawn with its held picture keeps its state, so it does not draw again after the frame.
+      setState((now) => (now.source === held && !now.failed ? now : { source: held, failed: false }));
       return;
     }
     let current = true;

@@ -268,14 +268,19 @@ describe("the games index", () => {
     return opened;
   };
   const grid = (page) => cardTitles(page, ".store-game-grid");
-  /** Scrolls the grid's last card into view until `drawn` cards are drawn, a step of 24 at a time. */
+  /** The cards a keystroke draws, and each further step as the player scrolls. */
+  const STEP = 6;
+  /** Scrolls the grid's last card into view until `drawn` cards are drawn, a step at a time. */
   const scrollGrid = async (page, drawn) => {
-    for (let now = (await grid(page)).length + 24; now <= drawn; now += 24) {
+    for (let now = (await grid(page)).length; now < drawn;) {
+      now = Math.min(now + STEP, drawn);
       await page.locator(".store-game-grid .game-card").last().scrollIntoViewIfNeeded();
+      // A step may leave the end of the grid near enough to the view for the next one to follow at once.
       await page.waitForFunction(
-        (wanted) => document.querySelectorAll(".store-game-grid .game-card").length === wanted,
+        (wanted) => document.querySelectorAll(".store-game-grid .game-card").length >= wanted,
         now,
       );
+      now = (await grid(page)).length;
     }
   };
   const count = (page) => page.locator(".store-index-count").textContent();
@@ -339,9 +344,8 @@ describe("the games index", () => {
     // The search read the catalogue to its end; clearing it shows every released and coming game and the mods,
     // a screenful at once and the rest as the player scrolls.
     assert.equal(await count(page), "35 games");
-    assert.equal((await grid(page)).length, 24);
-    await page.locator(".store-game-grid .game-card").last().scrollIntoViewIfNeeded();
-    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 35);
+    assert.equal((await grid(page)).length, STEP);
+    await scrollGrid(page, 35);
     await page.close();
   });
 
@@ -353,7 +357,7 @@ describe("the games index", () => {
     );
     const listed = Number((await count(page)).replace(/\D/g, ""));
     assert.ok(listed > 192, `${listed} games`);
-    assert.equal((await grid(page)).length, 24);
+    assert.equal((await grid(page)).length, STEP);
     await scrollGrid(page, 168);
     const card = page.locator(".store-game-grid .game-card").nth(150);
     const title = (await card.locator(".game-card-title").textContent()) ?? "";
@@ -367,7 +371,10 @@ describe("the games index", () => {
     await page.getByRole("navigation", { name: "Main navigation" }).getByRole("button", { name: "Games" }).click();
     const search = page.getByRole("searchbox", { name: "Search games" });
     await search.fill("a");
-    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 24);
+    await page.waitForFunction(
+      (step) => document.querySelectorAll(".store-game-grid .game-card").length === step,
+      STEP,
+    );
     await scrollGrid(page, 72);
     await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
     await page.waitForFunction(() => window.scrollY === 0);
@@ -381,8 +388,11 @@ describe("the games index", () => {
     });
     await search.fill("an");
     await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent !== "");
-    await page.waitForFunction(() => document.querySelectorAll(".store-game-grid .game-card").length === 24);
-    assert.equal(await page.evaluate(() => window.mostCards), 24);
+    await page.waitForFunction(
+      (step) => document.querySelectorAll(".store-game-grid .game-card").length === step,
+      STEP,
+    );
+    assert.equal(await page.evaluate(() => window.mostCards), STEP);
     await page.close();
   });
 
@@ -392,6 +402,8 @@ describe("the games index", () => {
     await page.getByRole("button", { name: "Remove Horror filter" }).waitFor();
     assert.deepEqual(await grid(page), ["Hollow Bell", "Crypt of Murmurs"]);
     await page.getByRole("button", { name: "Remove Horror filter" }).click();
+    assert.equal((await grid(page)).length, STEP);
+    await scrollGrid(page, 14);
     assert.equal((await grid(page)).length, 14);
     await page.close();
   });
@@ -411,10 +423,13 @@ describe("the games index", () => {
     assert.equal(await card.locator(".game-card-note").textContent(), "Not available on this device.");
     await page.getByRole("searchbox", { name: "Search games" }).fill("");
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Free to play" }).click();
+    await scrollGrid(page, Number((await count(page)).replace(/\D/g, "")));
     const free = await grid(page);
     for (const title of ["Copper Circuit", "Lantern Tide", "Meadow Keeper", "QuillMere"])
       assert.ok(free.includes(title), free.join(", "));
     await page.getByRole("group", { name: "Price" }).getByRole("button", { name: "Any price" }).click();
+    // The mods come last: the player scrolls to them.
+    await scrollGrid(page, Number((await count(page)).replace(/\D/g, "")));
     await page.locator(".store-game-grid").getByRole("button", { name: "View Meadow Keeper" }).click();
     await page.getByRole("heading", { name: "Meadow Keeper", level: 1 }).waitFor();
     assert.equal(await page.locator("main").getAttribute("data-page"), "mods");

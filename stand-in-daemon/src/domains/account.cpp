@@ -16,7 +16,6 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-constexpr std::string_view DATA = ACCOUNT_DATA;
 // The player who signs in with a provider: the last one signed in here, from the demo data on.
 constexpr std::string_view LAST_SIGNED_IN = "last_signed_in";
 constexpr auto SIGN_IN_TAKES = std::chrono::milliseconds{300};
@@ -68,14 +67,6 @@ Reply cancel_sign_in(const protocol::Command&, Visit& visit) {
   return answer(next);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "account_watch", .handle = &follow_state, .data_file = DATA},
-    {.kind = "auth_begin", .handle = &begin_sign_in, .data_file = DATA},
-    {.kind = "auth_cancel", .handle = &cancel_sign_in, .data_file = DATA},
-    {.kind = "auth_logout", .handle = &sign_out, .data_file = DATA},
-    {.kind = "auth_logout_everywhere", .handle = &sign_out, .data_file = DATA},
-};
-
 }  // namespace
 
 protocol::Response auth_rejected(auth::Problem problem) {
@@ -106,18 +97,25 @@ const auth::Player* last_player(const Visit& visit) {
 }
 
 std::optional<std::string> signed_in_player(World::Turn& world) {
-  const auth::Account* account = account_of(world.state(DATA));
+  const auth::Account* account = account_of(world.state(ACCOUNT_DATA));
   if (account == nullptr) return std::nullopt;
   return auth::signed_in_player(*account);
 }
 
 std::optional<auth::Player> signed_in_account_player(World::Turn& world) {
-  const auth::Account* account = account_of(world.state(DATA));
+  const auth::Account* account = account_of(world.state(ACCOUNT_DATA));
   if (account == nullptr || !auth::signed_in_player(*account)) return std::nullopt;
   return account->player;
 }
 
 std::span<const Row> account_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "account_watch", .handle = &follow_state, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_begin", .handle = &begin_sign_in, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_cancel", .handle = &cancel_sign_in, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_logout", .handle = &sign_out, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_logout_everywhere", .handle = &sign_out, .data_file = ACCOUNT_DATA},
+  };
   return ROWS;
 }
 

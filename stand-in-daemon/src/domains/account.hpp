@@ -7,12 +7,10 @@
 
 #include "../table.hpp"
 #include "../world.hpp"
+#include "data_files.hpp"
 #include "orlume/auth/account.hpp"
 
 namespace orlume::stand_in::domains {
-
-// The account's kinds share its data file, account.json.
-inline constexpr std::string_view ACCOUNT_DATA = "account.json";
 
 const auth::Account* account_of(const protocol::Response* state);
 protocol::Response account_reply(auth::Account account);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "account.hpp"
+#include "catalog_listing.hpp"
 #include "domains.hpp"
 #include "orlume/assistant/protocol.hpp"
 #include "orlume/catalog/protocol.hpp"
@@ -26,11 +27,8 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::assistant;
 namespace records = orlume::auth::assistant;
-using records::Problem;
 
-constexpr std::string_view DATA = "catalog.json";
 constexpr std::string_view CONSENT_VERSION = "2026-01";
 constexpr std::chrono::milliseconds PIECE_INTERVAL{60};
 constexpr std::size_t MAX_PICKS = 3;
@@ -66,14 +64,14 @@ std::string next_id(std::string_view prefix) {
   return std::string(prefix) + id;
 }
 
-protocol::Response rejected_with(Problem problem) {
-  return kinds::response::AssistantRejected{protocol::VERSION, problem};
+protocol::Response assistant_rejected(records::Problem problem) {
+  return assistant::response::AssistantRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
-  return rejected_with(Problem::sign_in_required);
+protocol::Response assistant_sign_in_required() {
+  return assistant_rejected(records::Problem::sign_in_required);
 }
 protocol::Response event(records::TurnEvent happened) {
-  return kinds::response::AssistantEvent{protocol::VERSION, std::move(happened)};
+  return assistant::response::AssistantEvent{protocol::VERSION, std::move(happened)};
 }
 
 std::vector<std::string> words_of(std::string_view text) {
@@ -91,23 +89,16 @@ std::vector<std::string> words_of(std::string_view text) {
   return words;
 }
 
-const std::vector<catalog::Game>* catalogue(const Visit& visit) {
-  const auto* seeded = visit.state() ? std::get_if<catalog::response::Catalog>(visit.state()) : nullptr;
-  return seeded == nullptr ? nullptr : &seeded->page.items;
-}
-
 // The games whose title, subtitle or tags hold the most of the question's words, best first.
 std::vector<records::GamePick> picks_for(const Visit& visit, const std::vector<std::string>& words) {
   std::vector<std::pair<std::size_t, const catalog::Game*>> scored;
-  if (const auto* games = catalogue(visit)) {
-    for (const catalog::Game& game : *games) {
-      std::string text = game.title + " " + game.subtitle;
-      for (const auto& tag : game.tags) text += " " + tag;
-      std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-      const auto found = std::ranges::count_if(
-          words, [&](const std::string& w) { return text.find(w) != std::string::npos; });
-      if (found > 0) scored.emplace_back(static_cast<std::size_t>(found), &game);
-    }
+  for (const catalog::Game& game : catalogue(visit)) {
+    std::string text = game.title + " " + game.subtitle;
+    for (const auto& tag : game.tags) text += " " + tag;
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto found =
+        std::ranges::count_if(words, [&](const std::string& w) { return text.find(w) != std::string::npos; });
+    if (found > 0) scored.emplace_back(static_cast<std::size_t>(found), &game);
   }
   std::ranges::stable_sort(scored, std::greater{}, &std::pair<std::size_t, const catalog::Game*>::first);
   std::vector<records::GamePick> picks;
@@ -212,19 +203,20 @@ void stream(Visit& visit, std::weak_ptr<Pushes> pushes, std::vector<protocol::Re
 }
 
 Reply turn(const protocol::Command& command, Visit& visit) {
-  const auto* asked = std::get_if<kinds::command::AssistantTurn>(&command);
-  if (asked == nullptr) return answer(rejected_with(Problem::invalid_request));
+  const auto* asked = std::get_if<assistant::command::AssistantTurn>(&command);
+  if (asked == nullptr) return answer(assistant_rejected(records::Problem::invalid_request));
   const records::TurnRequest& request = asked->turn;
-  if (request.consent_version != CONSENT_VERSION) return answer(rejected_with(Problem::consent_required));
+  if (request.consent_version != CONSENT_VERSION)
+    return answer(assistant_rejected(records::Problem::consent_required));
   std::string_view scenario;
   if (request.message.starts_with(SCENARIO))
     scenario = std::string_view(request.message).substr(SCENARIO.size());
-  if (auto problem = json::read<Problem>(json::Value::string(std::string(scenario)));
+  if (auto problem = json::read<records::Problem>(json::Value::string(std::string(scenario)));
       problem && !scenario.empty())
-    return answer(rejected_with(*problem));
+    return answer(assistant_rejected(*problem));
   PlayerThread& thread = conversations().threads[asked->player_id];
   if (request.thread_id && *request.thread_id != thread.thread_id)
-    return answer(rejected_with(Problem::not_found));
+    return answer(assistant_rejected(records::Problem::not_found));
   if (thread.thread_id.empty()) thread.thread_id = next_id("qth_");
   records::Turn made{thread.thread_id, next_id("qat_"), request.message, "2026-12-16T12:00:00Z",
                      answer_to(visit, request.message)};
@@ -259,23 +251,28 @@ records::Reply reply_to(const std::string& player, const records::Action& action
   return records::reply::Status{player, true, std::nullopt, std::string(CONSENT_VERSION), true};
 }
 
-Reply act(const protocol::Command& command, Visit&) {
-  const auto* asked = std::get_if<kinds::command::Assistant>(&command);
-  if (asked == nullptr) return answer(rejected_with(Problem::invalid_request));
+Reply act_on_assistant(const protocol::Command& command, Visit&) {
+  const auto* asked = std::get_if<assistant::command::Assistant>(&command);
+  if (asked == nullptr) return answer(assistant_rejected(records::Problem::invalid_request));
   records::Reply reply = reply_to(asked->player_id, asked->action);
   if (const auto* none = std::get_if<records::reply::Cleared>(&reply); none && none->player_id.empty())
-    return answer(rejected_with(Problem::not_found));
-  return answer(kinds::response::Assistant{protocol::VERSION, std::move(reply)});
+    return answer(assistant_rejected(records::Problem::not_found));
+  return answer(assistant::response::Assistant{protocol::VERSION, std::move(reply)});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "assistant", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "assistant_turn", .handle = &turn, .data_file = DATA, .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> assistant_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "assistant",
+       .handle = &act_on_assistant,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &assistant_sign_in_required},
+      {.kind = "assistant_turn",
+       .handle = &turn,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &assistant_sign_in_required},
+  };
   return ROWS;
 }
 

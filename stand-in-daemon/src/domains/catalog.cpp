@@ -14,57 +14,71 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::catalog;
 using catalog::Game;
 
-constexpr std::size_t PAGE_SIZE = 24;
+constexpr std::size_t CATALOG_PAGE = 24;
 
-bool on_shelf(const Game& game, kinds::Shelf shelf) {
+bool on_shelf(const Game& game, catalog::Shelf shelf) {
   switch (shelf) {
-    case kinds::Shelf::in_development:
+    case catalog::Shelf::in_development:
       return game.in_development;
-    case kinds::Shelf::discounted:
+    case catalog::Shelf::discounted:
       return game.price && game.price->discount_percent > 0;
-    case kinds::Shelf::under_ten:
+    case catalog::Shelf::under_ten:
       return game.price && game.price->final_minor < 1000;
   }
   return false;
 }
 
 Reply catalog_page(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Catalog>(command);
+  const auto& asked = std::get<catalog::command::Catalog>(command);
   std::vector<Game> games;
   for (const Game& game : catalogue(visit)) {
     if (asked.shelf ? on_shelf(game, *asked.shelf) : !game.in_development) games.push_back(game);
   }
   const std::string listing = "catalog/" + (asked.shelf ? json::write(*asked.shelf).value_or("") : "all");
-  const auto offset = offset_of(asked.cursor, listing, games.size(), PAGE_SIZE);
+  const auto offset = offset_of(asked.cursor, listing, games.size(), CATALOG_PAGE);
   if (!offset) return answer(rejected(protocol::Problem::invalid_request));
   return answer(
-      kinds::response::Catalog{protocol::VERSION,
-                               {.items = slice(games, *offset, PAGE_SIZE),
-                                .next_cursor = next_cursor(listing, *offset, PAGE_SIZE, games.size())}});
+      catalog::response::Catalog{protocol::VERSION,
+                                 {.items = slice(games, *offset, CATALOG_PAGE),
+                                  .next_cursor = next_cursor(listing, *offset, CATALOG_PAGE, games.size())}});
 }
-
-constexpr std::string_view DATA = CATALOG_DATA;
-
-constexpr Row ROWS[] = {
-    {.kind = "catalog", .handle = &catalog_page, .data_file = DATA},
-    {.kind = "artwork", .handle = &artwork, .data_file = DATA},
-    {.kind = "game_detail", .handle = &game_detail, .data_file = DATA},
-    {.kind = "game_comments", .handle = &game_comments, .data_file = DATA},
-    {.kind = "game_updates", .handle = &game_updates, .data_file = DATA},
-    {.kind = "game_page", .handle = &game_page, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "saved_games", .handle = &saved_games, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "discovery", .handle = &discovery, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "front_page", .handle = &front_page, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "store_events", .handle = &store_events, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "remix", .handle = &remix, .data_file = DATA, .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> catalog_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "catalog", .handle = &catalog_page, .data_file = CATALOG_DATA},
+      {.kind = "artwork", .handle = &artwork, .data_file = CATALOG_DATA},
+      {.kind = "game_detail", .handle = &game_detail, .data_file = CATALOG_DATA},
+      {.kind = "game_comments", .handle = &game_comments, .data_file = CATALOG_DATA},
+      {.kind = "game_updates", .handle = &game_updates, .data_file = CATALOG_DATA},
+      {.kind = "game_page",
+       .handle = &game_page,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+      {.kind = "saved_games",
+       .handle = &saved_games,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+      {.kind = "discovery",
+       .handle = &discovery,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+      {.kind = "front_page",
+       .handle = &front_page,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+      {.kind = "store_events",
+       .handle = &store_events,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+      {.kind = "remix",
+       .handle = &remix,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+  };
   return ROWS;
 }
 

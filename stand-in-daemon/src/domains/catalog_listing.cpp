@@ -26,7 +26,7 @@ protocol::Response game_page_rejected(auth::game_page::Problem problem) {
   return catalog::response::GamePageRejected{protocol::VERSION, problem};
 }
 
-protocol::Response sign_in_required() {
+protocol::Response game_page_sign_in_required() {
   return game_page_rejected(auth::game_page::Problem::sign_in_required);
 }
 

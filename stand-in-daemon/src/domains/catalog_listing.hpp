@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "../table.hpp"
+#include "data_files.hpp"
 #include "orlume/catalog/game.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/protocol/limits.hpp"
 
 namespace orlume::stand_in::domains {
-
-inline constexpr std::string_view CATALOG_DATA = "catalog.json";
 
 // The seeded catalogue; empty while the domain is not seeded.
 const std::vector<catalog::Game>& catalogue(const Visit& visit);
@@ -24,7 +23,7 @@ const std::vector<catalog::Game>& catalogue(const Visit& visit);
 const catalog::Game* game_named(const Visit& visit, const std::string& id_or_slug);
 
 protocol::Response game_page_rejected(auth::game_page::Problem problem);
-protocol::Response sign_in_required();
+protocol::Response game_page_sign_in_required();
 
 // The offset whose cursor this is, among the listing's; nullopt for a cursor never handed out.
 std::optional<std::size_t> offset_of(const std::optional<std::string>& cursor, const std::string& listing,

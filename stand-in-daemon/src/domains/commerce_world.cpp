@@ -1,11 +1,12 @@
 #include "commerce_world.hpp"
 
+#include "data_files.hpp"
 #include "orlume/auth/account.hpp"
 
 namespace orlume::stand_in::domains {
 
 std::uint64_t account_revision(World::Turn& world) {
-  const protocol::Response* state = world.state("account.json");
+  const protocol::Response* state = world.state(ACCOUNT_DATA);
   const auto* account = state != nullptr ? std::get_if<protocol::response::Account>(state) : nullptr;
   return account != nullptr ? account->account.revision : 0;
 }

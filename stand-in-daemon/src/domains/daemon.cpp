@@ -14,13 +14,12 @@ Reply ready(const protocol::Command&, Visit& visit) {
       protocol::VERSION, self.instance, static_cast<std::uint32_t>(self.pid), HOST_INTERFACE_VERSION});
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "watch", .handle = &ready, .data_file = ""},
-};
-
 }  // namespace
 
 std::span<const Row> daemon_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "watch", .handle = &ready, .data_file = ""},
+  };
   return ROWS;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "../table.hpp"
+#include "data_files.hpp"
 
 namespace orlume::stand_in::domains {
 

@@ -14,10 +14,7 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::catalog;
 using catalog::Game;
-
-constexpr std::string_view LIBRARY_DATA = "library.json";  // the front page follows the library's computer
 
 auth::front_page::Row row_of(std::string key, std::string kind, std::string title,
                              std::optional<std::string> tag, const std::vector<Game>& games, auto keep) {
@@ -72,12 +69,12 @@ Reply front_page(const protocol::Command&, Visit& visit) {
   }));
   page.rows.push_back(row_of("coming-soon", "catalog", "Coming soon", std::nullopt, games,
                              [](const Game& game) { return game.upcoming; }));
-  return answer(kinds::response::FrontPage{protocol::VERSION, std::move(page)});
+  return answer(catalog::response::FrontPage{protocol::VERSION, std::move(page)});
 }
 
 // The batch is in the request log; the demo keeps no tally of its own.
 Reply store_events(const protocol::Command&, Visit&) {
-  return answer(kinds::response::StoreEvents{protocol::VERSION});
+  return answer(catalog::response::StoreEvents{protocol::VERSION});
 }
 
 }  // namespace orlume::stand_in::domains

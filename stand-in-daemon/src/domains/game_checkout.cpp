@@ -15,30 +15,27 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace gc = orlume::auth::game_checkout;
 using orlume::checkout::CheckoutState;
 
-constexpr std::string_view DATA = "game_checkout.json";
-constexpr std::string_view WALLET = "commerce.json";
 constexpr std::uint64_t kLampOilSparks = 15;
 
 protocol::Response checkout_rejected(gc::Problem problem) {
-  return kinds::response::GameCheckoutRejected{protocol::VERSION, problem};
+  return commerce::response::GameCheckoutRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response checkout_sign_in_required() {
   return checkout_rejected(gc::Problem::sign_in_required);
 }
 
 const gc::Snapshot* prompts_of(World::Turn& world) {
-  const protocol::Response* state = world.state(DATA);
-  const auto* reply = state != nullptr ? std::get_if<kinds::response::GameCheckout>(state) : nullptr;
+  const protocol::Response* state = world.state(GAME_CHECKOUT_DATA);
+  const auto* reply = state != nullptr ? std::get_if<commerce::response::GameCheckout>(state) : nullptr;
   return reply != nullptr ? &reply->checkout : nullptr;
 }
 
-kinds::response::Sparks* wallet_copy(World::Turn& world, std::optional<kinds::response::Sparks>& copy) {
-  const protocol::Response* state = world.state(WALLET);
-  const auto* reply = state != nullptr ? std::get_if<kinds::response::Sparks>(state) : nullptr;
+commerce::response::Sparks* wallet_copy(World::Turn& world, std::optional<commerce::response::Sparks>& copy) {
+  const protocol::Response* state = world.state(COMMERCE_DATA);
+  const auto* reply = state != nullptr ? std::get_if<commerce::response::Sparks>(state) : nullptr;
   if (reply == nullptr || !reply->snapshot.balance) return nullptr;
   copy = *reply;
   return &*copy;
@@ -46,12 +43,12 @@ kinds::response::Sparks* wallet_copy(World::Turn& world, std::optional<kinds::re
 
 void publish(World::Turn& world, gc::Snapshot next) {
   next.revision += 1;
-  world.change(DATA, kinds::response::GameCheckout{protocol::VERSION, std::move(next)});
+  world.change(GAME_CHECKOUT_DATA, commerce::response::GameCheckout{protocol::VERSION, std::move(next)});
 }
 
 // The sparks leave the wallet, or the purchase is rejected for want of them.
 void pay(World::Turn& world, gc::Prompt& prompt) {
-  std::optional<kinds::response::Sparks> wallet;
+  std::optional<commerce::response::Sparks> wallet;
   auto* paying = wallet_copy(world, wallet);
   prompt.decided = true;
   // A wallet without a balance holds no sparks.
@@ -66,7 +63,7 @@ void pay(World::Turn& world, gc::Prompt& prompt) {
   balance.revision += 1;
   prompt.balance = balance.amount;
   prompt.state = CheckoutState::purchased;
-  world.change(WALLET, std::move(*wallet));
+  world.change(COMMERCE_DATA, std::move(*wallet));
 }
 
 // The answer's change to the prompt, or the problem that refuses it.
@@ -88,8 +85,8 @@ std::optional<gc::Problem> answer_prompt(World::Turn& world, gc::Snapshot& next,
   return std::nullopt;
 }
 
-Reply act(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GameCheckout>(command);
+Reply act_on_game_checkout(const protocol::Command& command, Visit& visit) {
+  const auto& asked = std::get<commerce::command::GameCheckout>(command);
   const gc::Snapshot* current = prompts_of(visit.world());
   if (current == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   // A check answers the state whatever it holds: a prompt gone is news too.
@@ -101,18 +98,13 @@ Reply act(const protocol::Command& command, Visit& visit) {
   return answer_state(visit);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "game_checkout_watch", .handle = &follow_state, .data_file = DATA},
-    {.kind = "game_checkout", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask) {
   const auto player = signed_in_player(world);
   const gc::Snapshot* current = prompts_of(world);
   if (!player || current == nullptr) return;
-  std::optional<kinds::response::Sparks> wallet;
+  std::optional<commerce::response::Sparks> wallet;
   const auto* sparks = wallet_copy(world, wallet);
   const std::string number = std::to_string(current->revision + 1);
   gc::Snapshot next = *current;
@@ -133,6 +125,13 @@ void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask)
 }
 
 std::span<const Row> game_checkout_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "game_checkout_watch", .handle = &follow_state, .data_file = GAME_CHECKOUT_DATA},
+      {.kind = "game_checkout",
+       .handle = &act_on_game_checkout,
+       .data_file = GAME_CHECKOUT_DATA,
+       .refuse_player = &checkout_sign_in_required},
+  };
   return ROWS;
 }
 

@@ -15,23 +15,21 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::catalog;
-
 constexpr std::size_t COMMENTS_PAGE = 5;
 constexpr std::size_t UPDATES_PAGE = 3;
 
 }  // namespace
 
 Reply game_detail(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GameDetail>(command);
+  const auto& asked = std::get<catalog::command::GameDetail>(command);
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(kinds::response::GameDetail{protocol::VERSION,
-                                            CatalogStore::held_by_turn().detail(*game, catalogue(visit))});
+  return answer(catalog::response::GameDetail{protocol::VERSION,
+                                              CatalogStore::held_by_turn().detail(*game, catalogue(visit))});
 }
 
 Reply game_comments(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GameComments>(command);
+  const auto& asked = std::get<catalog::command::GameComments>(command);
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   CatalogStore& store = CatalogStore::held_by_turn();
@@ -44,13 +42,13 @@ Reply game_comments(const protocol::Command& command, Visit& visit) {
   } else {
     comments = store.comments(*game);
   }
-  const bool top = asked.query.sort == kinds::CommentSort::top;
+  const bool top = asked.query.sort == catalog::CommentSort::top;
   if (top) std::ranges::stable_sort(comments, std::greater<>{}, &catalog::GameComment::score);
   const std::string listing = game->id + (asked.query.parent ? "/replies/" + *asked.query.parent : "") +
                               (top ? "/comments/top" : "/comments/new");
   const auto offset = offset_of(asked.query.cursor, listing, comments.size(), COMMENTS_PAGE);
   if (!offset) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(kinds::response::GameComments{
+  return answer(catalog::response::GameComments{
       protocol::VERSION,
       {.total = comments.size(),
        .items = slice(comments, *offset, COMMENTS_PAGE),
@@ -58,14 +56,14 @@ Reply game_comments(const protocol::Command& command, Visit& visit) {
 }
 
 Reply game_updates(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GameUpdates>(command);
+  const auto& asked = std::get<catalog::command::GameUpdates>(command);
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   const std::vector<catalog::Update> updates = CatalogStore::held_by_turn().updates(*game);
   const std::string listing = game->id + "/updates";
   const auto offset = offset_of(asked.cursor, listing, updates.size(), UPDATES_PAGE);
   if (!offset) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(kinds::response::GameUpdates{
+  return answer(catalog::response::GameUpdates{
       protocol::VERSION,
       {.items = slice(updates, *offset, UPDATES_PAGE),
        .next_cursor = next_cursor(listing, *offset, UPDATES_PAGE, updates.size())}});

@@ -13,7 +13,6 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::catalog;
 namespace marks = orlume::auth::game_page;
 using catalog::Game;
 
@@ -56,35 +55,35 @@ void apply(CatalogStore& store, const std::string& player, const Game& game, con
 }  // namespace
 
 Reply game_page(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GamePage>(command);
+  const auto& asked = std::get<catalog::command::GamePage>(command);
   const Game* game = game_named(visit, asked.game_id);
   if (game == nullptr || game->id != asked.game_id)
     return answer(game_page_rejected(marks::Problem::not_found));
   CatalogStore& store = CatalogStore::held_by_turn();
   apply(store, asked.player_id, *game, asked.action);
-  return answer(kinds::response::GamePage{protocol::VERSION, snapshot(store, asked.player_id, *game)});
+  return answer(catalog::response::GamePage{protocol::VERSION, snapshot(store, asked.player_id, *game)});
 }
 
 Reply saved_games(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::SavedGames>(command);
+  const auto& asked = std::get<catalog::command::SavedGames>(command);
   const PlayerMarks& mine = CatalogStore::held_by_turn().marks(asked.player_id);
   marks::SavedGames saved{
       .player_id = asked.player_id, .game_ids = {}, .account_game_ids = {}, .complete = true};
   for (const Game& game : catalogue(visit)) {
     if (mine.saved.contains(game.id)) saved.game_ids.push_back(game.id);
   }
-  return answer(kinds::response::SavedGames{protocol::VERSION, std::move(saved)});
+  return answer(catalog::response::SavedGames{protocol::VERSION, std::move(saved)});
 }
 
 Reply discovery(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Discovery>(command);
+  const auto& asked = std::get<catalog::command::Discovery>(command);
   CatalogStore& store = CatalogStore::held_by_turn();
   if (const auto* feedback = std::get_if<marks::Feedback>(&asked.action)) {
     auto queue = store.queues().find(feedback->queue_id);
     if (queue == store.queues().end()) return answer(game_page_rejected(marks::Problem::not_found));
     std::erase(queue->second, feedback->game_id);
     return answer(
-        kinds::response::Discovery{protocol::VERSION, {asked.player_id, queue->first, queue->second}});
+        catalog::response::Discovery{protocol::VERSION, {asked.player_id, queue->first, queue->second}});
   }
   std::vector<std::string> games;
   const std::string queue_id = "queue-" + std::to_string(store.next_queue());
@@ -94,7 +93,8 @@ Reply discovery(const protocol::Command& command, Visit& visit) {
       games.push_back(game.id);
   }
   store.queues()[queue_id] = games;
-  return answer(kinds::response::Discovery{protocol::VERSION, {asked.player_id, queue_id, std::move(games)}});
+  return answer(
+      catalog::response::Discovery{protocol::VERSION, {asked.player_id, queue_id, std::move(games)}});
 }
 
 }  // namespace orlume::stand_in::domains

@@ -19,21 +19,18 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace sales = orlume::auth::game_sales;
-using Sale = kinds::response::GamePurchase;
-
-constexpr std::string_view DATA = "commerce.json";
+using Sale = commerce::response::GamePurchase;
 
 protocol::Response game_purchase_rejected(sales::Problem problem) {
-  return kinds::response::GamePurchaseRejected{protocol::VERSION, problem};
+  return commerce::response::GamePurchaseRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response game_purchase_sign_in_required() {
   return game_purchase_rejected(sales::Problem::sign_in_required);
 }
 
 const catalog::Game* game_named(World::Turn& world, const std::string& id) {
-  const protocol::Response* state = world.state("catalog.json");
+  const protocol::Response* state = world.state(CATALOG_DATA);
   const auto* seeded = state != nullptr ? std::get_if<orlume::catalog::response::Catalog>(state) : nullptr;
   if (seeded == nullptr) return nullptr;
   for (const catalog::Game& game : seeded->page.items) {
@@ -46,7 +43,7 @@ std::string sale_key(const std::string& player, const std::string& game) {
   return "sale/" + player + "/" + game;
 }
 
-Sale sale_of(const Visit& visit, const kinds::command::GamePurchase& asked) {
+Sale sale_of(const Visit& visit, const commerce::command::GamePurchase& asked) {
   const protocol::Response* kept = visit.kept(sale_key(asked.player_id, asked.game_id));
   if (const auto* sale = kept != nullptr ? std::get_if<Sale>(kept) : nullptr) return *sale;
   return Sale{protocol::VERSION, {.player_id = asked.player_id, .game_id = asked.game_id}};
@@ -86,7 +83,7 @@ void confirm_payment(Sale& sale) {
 }
 
 Reply purchase(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::GamePurchase>(command);
+  const auto& asked = std::get<commerce::command::GamePurchase>(command);
   const catalog::Game* game = game_named(visit.world(), asked.game_id);
   if (game == nullptr) return answer(game_purchase_rejected(sales::Problem::not_found));
   Sale sale = sale_of(visit, asked);
@@ -101,19 +98,21 @@ Reply purchase(const protocol::Command& command, Visit& visit) {
   return answer_purchase(std::move(sale), shows_page, revision);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "game_purchase", .handle = &purchase, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 bool owns_game(World::Turn& world, const std::string& player_id, const std::string& game_id) {
-  const protocol::Response* kept = world.kept(DATA, sale_key(player_id, game_id));
+  const protocol::Response* kept = world.kept(COMMERCE_DATA, sale_key(player_id, game_id));
   const auto* sale = kept != nullptr ? std::get_if<Sale>(kept) : nullptr;
   return sale != nullptr && sale->snapshot.owned;
 }
 
 std::span<const Row> game_sales_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "game_purchase",
+       .handle = &purchase,
+       .data_file = COMMERCE_DATA,
+       .refuse_player = &game_purchase_sign_in_required},
+  };
   return ROWS;
 }
 

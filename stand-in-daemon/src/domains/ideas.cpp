@@ -15,12 +15,10 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::ideas;
 namespace board = auth::ideas;
 
 // The board lives beside the catalogue, whose games ideas are made into.
-constexpr std::string_view DATA = "catalog.json";
-constexpr std::size_t PAGE_SIZE = 8;
+constexpr std::size_t IDEAS_PAGE = 8;
 
 const std::vector<catalog::Game>& games(const Visit& visit) {
   static const std::vector<catalog::Game> none;
@@ -33,9 +31,9 @@ IdeasBoard& the_board(const Visit& visit) {
 }
 
 protocol::Response refused(IdeaProblem problem) {
-  return kinds::response::IdeaRejected{protocol::VERSION, problem};
+  return ideas::response::IdeaRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response ideas_sign_in_required() {
   return refused(IdeaProblem::sign_in_required);
 }
 
@@ -51,11 +49,11 @@ std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(
     const std::vector<T>& items, const std::string& listing, const std::optional<std::string>& cursor) {
   std::size_t offset = 0;
   if (cursor) {
-    for (offset = PAGE_SIZE; offset < items.size() && listing + "/" + std::to_string(offset) != *cursor;)
-      offset += PAGE_SIZE;
+    for (offset = IDEAS_PAGE; offset < items.size() && listing + "/" + std::to_string(offset) != *cursor;)
+      offset += IDEAS_PAGE;
     if (offset >= items.size()) return std::nullopt;
   }
-  const auto end = std::min(offset + PAGE_SIZE, items.size());
+  const auto end = std::min(offset + IDEAS_PAGE, items.size());
   std::vector<T> page(items.begin() + static_cast<std::ptrdiff_t>(offset),
                       items.begin() + static_cast<std::ptrdiff_t>(end));
   std::optional<std::string> next;
@@ -64,18 +62,18 @@ std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(
 }
 
 Reply ideas(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Ideas>(command);
+  const auto& asked = std::get<ideas::command::Ideas>(command);
   if (const auto* one = std::get_if<catalog::OneIdea>(&asked.query)) {
     auto full = the_board(visit).one(one->id, games(visit));
     if (!full) return answer(rejected(protocol::Problem::invalid_request));
-    return answer(kinds::response::Ideas{protocol::VERSION, std::move(*full)});
+    return answer(ideas::response::Ideas{protocol::VERSION, std::move(*full)});
   }
   const auto& list = std::get<catalog::IdeaList>(asked.query);
   const std::string listing = "ideas/" + json::write(list.sort).value_or("") + "/" +
                               (list.status ? json::write(*list.status).value_or("") : "all");
   auto page = page_of(the_board(visit).list(list.sort, list.status), listing, list.cursor);
   if (!page) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(kinds::response::Ideas{
+  return answer(ideas::response::Ideas{
       protocol::VERSION, catalog::IdeasPage{.items = std::move(page->first), .next_cursor = page->second}});
 }
 
@@ -87,12 +85,12 @@ std::optional<std::string> text_of(const board::Action& action) {
 }
 
 Reply idea(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Idea>(command);
+  const auto& asked = std::get<ideas::command::Idea>(command);
   if (auto text = text_of(asked.action))
     if (auto problem = scripted(visit, *text)) return answer(refused(*problem));
   auto snapshot = the_board(visit).act(asked.player_id, asked.idea_id, asked.action);
   if (!snapshot) return answer(refused(snapshot.error()));
-  return answer(kinds::response::Idea{protocol::VERSION, std::move(*snapshot)});
+  return answer(ideas::response::Idea{protocol::VERSION, std::move(*snapshot)});
 }
 
 Result<board::BoardReply, IdeaProblem> board_reply(const std::string& player,
@@ -122,21 +120,23 @@ Result<board::BoardReply, IdeaProblem> board_reply(const std::string& player,
 }
 
 Reply idea_board(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::IdeaBoard>(command);
+  const auto& asked = std::get<ideas::command::IdeaBoard>(command);
   auto reply = board_reply(asked.player_id, asked.action, visit);
   if (!reply) return answer(refused(reply.error()));
-  return answer(kinds::response::IdeaBoard{protocol::VERSION, std::move(*reply)});
+  return answer(ideas::response::IdeaBoard{protocol::VERSION, std::move(*reply)});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "ideas", .handle = &ideas, .data_file = DATA},
-    {.kind = "idea", .handle = &idea, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "idea_board", .handle = &idea_board, .data_file = DATA, .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> ideas_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "ideas", .handle = &ideas, .data_file = CATALOG_DATA},
+      {.kind = "idea", .handle = &idea, .data_file = CATALOG_DATA, .refuse_player = &ideas_sign_in_required},
+      {.kind = "idea_board",
+       .handle = &idea_board,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &ideas_sign_in_required},
+  };
   return ROWS;
 }
 

@@ -18,19 +18,17 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace items = orlume::auth::items;
 using checkout::CheckoutState;
-using items::Problem;
 
-constexpr std::size_t PAGE_SIZE = 6;
+constexpr std::size_t ITEMS_PAGE = 6;
 constexpr std::string_view PURCHASED_AT = "2026-12-16T12:00:00Z";
 
-protocol::Response item_rejected(Problem problem) {
-  return kinds::response::ItemPurchaseRejected{protocol::VERSION, problem};
+protocol::Response item_rejected(items::Problem problem) {
+  return commerce::response::ItemPurchaseRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
-  return item_rejected(Problem::sign_in_required);
+protocol::Response item_sign_in_required() {
+  return item_rejected(items::Problem::sign_in_required);
 }
 
 // ---- the listing ----
@@ -40,7 +38,7 @@ std::string listing_cursor(const std::optional<std::string>& game, std::size_t o
 }
 
 Reply store_items(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::StoreItems>(command);
+  const auto& asked = std::get<commerce::command::StoreItems>(command);
   const catalog::ItemPage* all = listing(visit);
   if (all == nullptr) return answer(rejected(protocol::Problem::catalog_unavailable));
   std::vector<catalog::StoreItem> offered;
@@ -50,12 +48,12 @@ Reply store_items(const protocol::Command& command, Visit& visit) {
   std::size_t offset = 0;
   if (asked.cursor) {
     // Only the cursors handed out are served.
-    for (offset = PAGE_SIZE; offset < offered.size() && listing_cursor(asked.game, offset) != *asked.cursor;)
-      offset += PAGE_SIZE;
+    for (offset = ITEMS_PAGE; offset < offered.size() && listing_cursor(asked.game, offset) != *asked.cursor;)
+      offset += ITEMS_PAGE;
     if (offset >= offered.size()) return answer(rejected(protocol::Problem::invalid_request));
   }
   catalog::ItemPage page;
-  const std::size_t end = std::min(offered.size(), offset + PAGE_SIZE);
+  const std::size_t end = std::min(offered.size(), offset + ITEMS_PAGE);
   page.items.assign(offered.begin() + static_cast<std::ptrdiff_t>(offset),
                     offered.begin() + static_cast<std::ptrdiff_t>(end));
   if (end < offered.size()) page.next_cursor = listing_cursor(asked.game, end);
@@ -65,7 +63,7 @@ Reply store_items(const protocol::Command& command, Visit& visit) {
       if (game_of(*all, bundle) == *asked.game) page.bundles.push_back(bundle);
     }
   }
-  return answer(kinds::response::StoreItems{protocol::VERSION, std::move(page)});
+  return answer(commerce::response::StoreItems{protocol::VERSION, std::move(page)});
 }
 
 const catalog::StoreBundle* bundle_named(const catalog::ItemPage& listing, const std::string& game_id,
@@ -77,23 +75,23 @@ const catalog::StoreBundle* bundle_named(const catalog::ItemPage& listing, const
 }
 
 Reply bundle_price(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::BundlePrice>(command);
+  const auto& asked = std::get<commerce::command::BundlePrice>(command);
   ShopWorld* shop = shop_world(visit);
-  if (shop == nullptr) return answer(item_rejected(Problem::unavailable));
+  if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   const catalog::StoreBundle* bundle = bundle_named(*listing(visit), asked.game_id, asked.key);
-  if (bundle == nullptr) return answer(item_rejected(Problem::item_changed));
-  return answer(kinds::response::BundlePrice{
+  if (bundle == nullptr) return answer(item_rejected(items::Problem::item_changed));
+  return answer(commerce::response::BundlePrice{
       protocol::VERSION, personal_price(*shop, *listing(visit), asked.player_id, *bundle)});
 }
 
 Reply owned_items(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::OwnedItems>(command);
+  const auto& asked = std::get<commerce::command::OwnedItems>(command);
   ShopWorld* shop = shop_world(visit);
-  if (shop == nullptr) return answer(item_rejected(Problem::unavailable));
+  if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   items::OwnedItems owned{.player_id = asked.player_id, .game_id = asked.game_id};
   if (const auto game = shop->owned.find(asked.game_id); game != shop->owned.end())
     owned.item_ids = game->second;
-  return answer(kinds::response::OwnedItems{protocol::VERSION, std::move(owned)});
+  return answer(commerce::response::OwnedItems{protocol::VERSION, std::move(owned)});
 }
 
 // ---- buying ----
@@ -110,12 +108,13 @@ bool settled(CheckoutState state) {
 }
 
 // A new quote awaiting approval, replacing a settled or waiting one; a pending one stays.
-std::optional<Problem> open_quote(Asking& at, items::Saved saved, std::string game_name,
-                                  std::vector<checkout::QuotedCheckoutLine> lines, std::uint64_t total) {
+std::optional<items::Problem> open_quote(Asking& at, items::Saved saved, std::string game_name,
+                                         std::vector<checkout::QuotedCheckoutLine> lines,
+                                         std::uint64_t total) {
   items::Snapshot& state = at.shop.purchase;
   if (state.purchase && !settled(state.purchase->state) &&
       state.purchase->state != CheckoutState::awaiting_approval)
-    return Problem::purchase_pending;
+    return items::Problem::purchase_pending;
   saved.request_id = "item-request-" + std::to_string(++at.shop.requests);
   state.purchase = checkout::CheckoutQuote{.request_id = saved.request_id,
                                            .game_id = saved.game_id,
@@ -139,24 +138,24 @@ checkout::QuotedCheckoutLine line_of(const catalog::StoreItem& item, std::uint64
           .line_sparks = item.sparks * quantity};
 }
 
-std::optional<Problem> review(Asking& at, const items::Review& asked) {
+std::optional<items::Problem> review(Asking& at, const items::Review& asked) {
   const auto found = std::ranges::find_if(at.listing.items, [&](const catalog::StoreItem& item) {
     return item.game_id == asked.game_id && item.offer_id == asked.offer_id;
   });
-  if (found == at.listing.items.end()) return Problem::item_changed;
-  if (asked.expected_sparks && *asked.expected_sparks != found->sparks) return Problem::price_changed;
-  if (owns(at.shop, found->game_id, found->item_id)) return Problem::already_owned;
+  if (found == at.listing.items.end()) return items::Problem::item_changed;
+  if (asked.expected_sparks && *asked.expected_sparks != found->sparks) return items::Problem::price_changed;
+  if (owns(at.shop, found->game_id, found->item_id)) return items::Problem::already_owned;
   return open_quote(
       at, {.game_id = asked.game_id, .offer_id = asked.offer_id, .expected_sparks = asked.expected_sparks},
       found->game_title.value_or(""), {line_of(*found, 1)}, found->sparks);
 }
 
-std::optional<Problem> review_bundle(Asking& at, const items::ReviewBundle& asked) {
+std::optional<items::Problem> review_bundle(Asking& at, const items::ReviewBundle& asked) {
   const catalog::StoreBundle* bundle = bundle_named(at.listing, asked.game_id, asked.key);
-  if (bundle == nullptr || bundle->version != asked.version) return Problem::item_changed;
+  if (bundle == nullptr || bundle->version != asked.version) return items::Problem::item_changed;
   const items::BundlePrice price = personal_price(at.shop, at.listing, at.shop.purchase.player_id, *bundle);
-  if (!price.purchasable) return Problem::already_owned;
-  if (price.price_sparks != asked.expected_sparks) return Problem::price_changed;
+  if (!price.purchasable) return items::Problem::already_owned;
+  if (price.price_sparks != asked.expected_sparks) return items::Problem::price_changed;
   std::vector<checkout::QuotedCheckoutLine> lines;
   std::string game_name;
   for (const catalog::BundleContent& content : bundle->contents) {
@@ -221,10 +220,11 @@ void complete(Asking& at, checkout::CheckoutQuote& quote) {
                                                  .purchase = std::move(bought)});
 }
 
-std::optional<Problem> accept(Asking& at, const items::Accept& asked) {
+std::optional<items::Problem> accept(Asking& at, const items::Accept& asked) {
   checkout::CheckoutQuote* quote = quote_named(at, asked.request_id);
-  if (quote == nullptr || quote->state != CheckoutState::awaiting_approval) return Problem::invalid_request;
-  if (quote->version != asked.version) return Problem::price_changed;
+  if (quote == nullptr || quote->state != CheckoutState::awaiting_approval)
+    return items::Problem::invalid_request;
+  if (quote->version != asked.version) return items::Problem::price_changed;
   const auto balance = wallet_balance(at.world);
   if (!balance || balance->amount < quote->total_sparks) {
     quote->state = CheckoutState::rejected;
@@ -235,19 +235,20 @@ std::optional<Problem> accept(Asking& at, const items::Accept& asked) {
   return std::nullopt;
 }
 
-std::optional<Problem> act_on(Asking& at, const items::Action& action) {
+std::optional<items::Problem> act_on_item_purchase(Asking& at, const items::Action& action) {
   items::Snapshot& state = at.shop.purchase;
   if (const auto* asked = std::get_if<items::Review>(&action)) return review(at, *asked);
   if (const auto* asked = std::get_if<items::ReviewBundle>(&action)) return review_bundle(at, *asked);
   if (const auto* asked = std::get_if<items::Accept>(&action)) return accept(at, *asked);
   if (const auto* asked = std::get_if<items::Decline>(&action)) {
     checkout::CheckoutQuote* quote = quote_named(at, asked->request_id);
-    if (quote == nullptr || quote->state != CheckoutState::awaiting_approval) return Problem::invalid_request;
+    if (quote == nullptr || quote->state != CheckoutState::awaiting_approval)
+      return items::Problem::invalid_request;
     quote->state = CheckoutState::declined;
   } else if (const auto* asked = std::get_if<items::Finish>(&action)) {
     checkout::CheckoutQuote* quote = quote_named(at, asked->request_id);
-    if (quote == nullptr) return Problem::invalid_request;
-    if (!settled(quote->state)) return Problem::purchase_pending;
+    if (quote == nullptr) return items::Problem::invalid_request;
+    if (!settled(quote->state)) return items::Problem::purchase_pending;
     state.saved.reset();
     state.purchase.reset();
     state.bundle.reset();
@@ -258,41 +259,40 @@ std::optional<Problem> act_on(Asking& at, const items::Action& action) {
 }
 
 Reply item_purchase(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::ItemPurchase>(command);
+  const auto& asked = std::get<commerce::command::ItemPurchase>(command);
   ShopWorld* shop = shop_world(visit);
-  if (shop == nullptr) return answer(item_rejected(Problem::unavailable));
+  if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   shop->purchase.player_id = asked.player_id;
   shop->purchase.problem.reset();
   Asking at{*shop, *listing(visit), visit.world()};
-  if (auto problem = act_on(at, asked.action)) {
+  if (auto problem = act_on_item_purchase(at, asked.action)) {
     // A request that cannot go on is refused; the others answer the state with their problem.
-    if (*problem == Problem::invalid_request) return answer(item_rejected(*problem));
+    if (*problem == items::Problem::invalid_request) return answer(item_rejected(*problem));
     shop->purchase.problem = *problem;
   }
   items::Snapshot snapshot = shop->purchase;
   snapshot.balance = wallet_balance(visit.world());
-  return answer(kinds::response::ItemPurchase{protocol::VERSION, std::move(snapshot)});
+  return answer(commerce::response::ItemPurchase{protocol::VERSION, std::move(snapshot)});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "store_items", .handle = &store_items, .data_file = SHOP_DATA},
-    {.kind = "bundle_price",
-     .handle = &bundle_price,
-     .data_file = SHOP_DATA,
-     .refuse_player = &sign_in_required},
-    {.kind = "owned_items",
-     .handle = &owned_items,
-     .data_file = SHOP_DATA,
-     .refuse_player = &sign_in_required},
-    {.kind = "item_purchase",
-     .handle = &item_purchase,
-     .data_file = SHOP_DATA,
-     .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> item_shop_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "store_items", .handle = &store_items, .data_file = SHOP_DATA},
+      {.kind = "bundle_price",
+       .handle = &bundle_price,
+       .data_file = SHOP_DATA,
+       .refuse_player = &item_sign_in_required},
+      {.kind = "owned_items",
+       .handle = &owned_items,
+       .data_file = SHOP_DATA,
+       .refuse_player = &item_sign_in_required},
+      {.kind = "item_purchase",
+       .handle = &item_purchase,
+       .data_file = SHOP_DATA,
+       .refuse_player = &item_sign_in_required},
+  };
   return ROWS;
 }
 

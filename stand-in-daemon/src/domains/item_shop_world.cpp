@@ -7,13 +7,10 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace purchases = orlume::auth::purchases;
 
-constexpr std::string_view WALLET_DATA = "commerce.json";
-
 const catalog::ItemPage* listing_in(const protocol::Response* state) {
-  const auto* seeded = state != nullptr ? std::get_if<kinds::response::StoreItems>(state) : nullptr;
+  const auto* seeded = state != nullptr ? std::get_if<commerce::response::StoreItems>(state) : nullptr;
   return seeded != nullptr ? &seeded->page : nullptr;
 }
 
@@ -112,20 +109,20 @@ auth::items::BundlePrice personal_price(const ShopWorld& shop, const catalog::It
 }
 
 std::optional<sparks_shop::Balance> wallet_balance(World::Turn& world) {
-  const protocol::Response* state = world.state(WALLET_DATA);
-  const auto* wallet = state != nullptr ? std::get_if<kinds::response::Sparks>(state) : nullptr;
+  const protocol::Response* state = world.state(COMMERCE_DATA);
+  const auto* wallet = state != nullptr ? std::get_if<commerce::response::Sparks>(state) : nullptr;
   return wallet != nullptr ? wallet->snapshot.balance : std::nullopt;
 }
 
 bool pay_from_wallet(World::Turn& world, std::uint64_t sparks) {
-  const protocol::Response* state = world.state(WALLET_DATA);
-  const auto* wallet = state != nullptr ? std::get_if<kinds::response::Sparks>(state) : nullptr;
+  const protocol::Response* state = world.state(COMMERCE_DATA);
+  const auto* wallet = state != nullptr ? std::get_if<commerce::response::Sparks>(state) : nullptr;
   if (wallet == nullptr || !wallet->snapshot.balance || wallet->snapshot.balance->amount < sparks)
     return false;
-  kinds::response::Sparks next = *wallet;
+  commerce::response::Sparks next = *wallet;
   next.snapshot.balance->amount -= sparks;
   next.snapshot.balance->revision += 1;
-  world.change(WALLET_DATA, std::move(next));
+  world.change(COMMERCE_DATA, std::move(next));
   return true;
 }
 

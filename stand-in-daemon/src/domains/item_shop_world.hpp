@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "../table.hpp"
+#include "data_files.hpp"
 #include "orlume/commerce/items.hpp"
 #include "orlume/commerce/purchases.hpp"
 #include "orlume/commerce/store_listing.hpp"
 
 namespace orlume::stand_in::domains {
-
-// The data file the shop's rows share.
-inline constexpr std::string_view SHOP_DATA = "shop.json";
 
 struct ShopWorld {
   std::map<std::string, std::vector<std::string>, std::less<>> owned;  // item ids by game id

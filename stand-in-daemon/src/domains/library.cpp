@@ -14,34 +14,30 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::library;
-
-constexpr std::string_view DATA = "library.json";
-constexpr std::string_view CATALOG = "catalog.json";
-constexpr auto STEP = std::chrono::milliseconds{250};
+constexpr auto LIBRARY_STEP = std::chrono::milliseconds{250};
 
 protocol::Response install_rejected(Problem problem) {
-  return kinds::response::InstallRejected{protocol::VERSION, problem};
+  return library::response::InstallRejected{protocol::VERSION, problem};
 }
 
-protocol::Response sign_in_required() {
+protocol::Response install_sign_in_required() {
   return install_rejected(Problem::sign_in_required);
 }
 
 const library::Snapshot* library_of(const protocol::Response* state) {
-  const auto* reply = state != nullptr ? std::get_if<kinds::response::Library>(state) : nullptr;
+  const auto* reply = state != nullptr ? std::get_if<library::response::Library>(state) : nullptr;
   return reply != nullptr ? &reply->library : nullptr;
 }
 
 const std::vector<catalog::Game>& catalogue(World::Turn& world) {
   static const std::vector<catalog::Game> none;
-  const protocol::Response* state = world.state(CATALOG);
+  const protocol::Response* state = world.state(CATALOG_DATA);
   const auto* page = state != nullptr ? std::get_if<catalog::response::Catalog>(state) : nullptr;
   return page != nullptr ? page->page.items : none;
 }
 
 bool step(World::Turn& world) {
-  const library::Snapshot* current = library_of(world.state(DATA));
+  const library::Snapshot* current = library_of(world.state(LIBRARY_DATA));
   if (current == nullptr) return false;
   library::Snapshot next = *current;
   bool changed = false;
@@ -49,7 +45,7 @@ bool step(World::Turn& world) {
   for (const auto& ask : LibraryWorld::held_by_turn().take_purchase_asks()) raise_game_prompt(world, ask);
   if (changed) {
     ++next.revision;
-    world.change(DATA, kinds::response::Library{protocol::VERSION, std::move(next)});
+    world.change(LIBRARY_DATA, library::response::Library{protocol::VERSION, std::move(next)});
   }
   return moving;
 }
@@ -64,19 +60,19 @@ Reply changing(Visit& visit, Change&& change) {
   library::Snapshot next = *current;
   if (auto problem = change(next)) return answer(install_rejected(*problem));
   ++next.revision;
-  kinds::response::Library reply{protocol::VERSION, std::move(next)};
+  library::response::Library reply{protocol::VERSION, std::move(next)};
   visit.change(reply);
-  visit.step_every(STEP, &step);
+  visit.step_every(LIBRARY_STEP, &step);
   return answer(std::move(reply));
 }
 
-Reply watch(const protocol::Command& command, Visit& visit) {
-  visit.step_every(STEP, &step);
+Reply follow_library(const protocol::Command& command, Visit& visit) {
+  visit.step_every(LIBRARY_STEP, &step);
   return follow_state(command, visit);
 }
 
 Reply install(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Install>(command);
+  const auto& asked = std::get<library::command::Install>(command);
   const auto& games = catalogue(visit.world());
   const auto player = signed_in_player(visit.world());
   const bool bought = player && owns_game(visit.world(), *player, asked.game_id);
@@ -86,21 +82,21 @@ Reply install(const protocol::Command& command, Visit& visit) {
 }
 
 Reply download(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Download>(command);
+  const auto& asked = std::get<library::command::Download>(command);
   return changing(visit, [&](library::Snapshot& library) {
     return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
   });
 }
 
 Reply manage(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::LibraryManage>(command);
+  const auto& asked = std::get<library::command::LibraryManage>(command);
   return changing(visit, [&](library::Snapshot& library) {
     return LibraryWorld::held_by_turn().manage(library, asked.action);
   });
 }
 
 Reply private_install(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::PrivateInstall>(command);
+  const auto& asked = std::get<library::command::PrivateInstall>(command);
   return changing(visit, [&](library::Snapshot& library) {
     return LibraryWorld::held_by_turn().install_private(library, asked);
   });
@@ -108,7 +104,7 @@ Reply private_install(const protocol::Command& command, Visit& visit) {
 
 // Only the private release the library holds for that game.
 Reply private_download(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::PrivateDownload>(command);
+  const auto& asked = std::get<library::command::PrivateDownload>(command);
   return changing(visit, [&](library::Snapshot& library) -> std::optional<Problem> {
     const auto item = std::ranges::find(library.items, asked.game_id, &library::Item::game_id);
     if (item == library.items.end() || item->private_release_id != asked.release_id)
@@ -117,24 +113,23 @@ Reply private_download(const protocol::Command& command, Visit& visit) {
   });
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "library_watch", .handle = &watch, .data_file = DATA},
-    {.kind = "library_manage", .handle = &manage, .data_file = DATA},
-    {.kind = "install", .handle = &install, .data_file = DATA},
-    {.kind = "download", .handle = &download, .data_file = DATA},
-    {.kind = "private_install",
-     .handle = &private_install,
-     .data_file = DATA,
-     .refuse_player = &sign_in_required},
-    {.kind = "private_download",
-     .handle = &private_download,
-     .data_file = DATA,
-     .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> library_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "library_watch", .handle = &follow_library, .data_file = LIBRARY_DATA},
+      {.kind = "library_manage", .handle = &manage, .data_file = LIBRARY_DATA},
+      {.kind = "install", .handle = &install, .data_file = LIBRARY_DATA},
+      {.kind = "download", .handle = &download, .data_file = LIBRARY_DATA},
+      {.kind = "private_install",
+       .handle = &private_install,
+       .data_file = LIBRARY_DATA,
+       .refuse_player = &install_sign_in_required},
+      {.kind = "private_download",
+       .handle = &private_download,
+       .data_file = LIBRARY_DATA,
+       .refuse_player = &install_sign_in_required},
+  };
   return ROWS;
 }
 

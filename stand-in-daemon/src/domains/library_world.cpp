@@ -13,10 +13,6 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-using library::Item;
-using library::Snapshot;
-using library::Status;
-
 constexpr std::uint64_t MiB = 1024 * 1024;
 // The demo network: a download of a few hundred MiB takes a few seconds.
 constexpr std::uint64_t FULL_SPEED = 96 * MiB;
@@ -32,29 +28,30 @@ std::int64_t now_ms() {
       .count();
 }
 
-Item* item_of(Snapshot& library, const std::string& game_id) {
-  const auto found = std::ranges::find(library.items, game_id, &Item::game_id);
+library::Item* item_of(library::Snapshot& library, const std::string& game_id) {
+  const auto found = std::ranges::find(library.items, game_id, &library::Item::game_id);
   return found == library.items.end() ? nullptr : &*found;
 }
 
-bool active(Status status) {
-  return status == Status::queued || status == Status::downloading || status == Status::verifying;
+bool active(library::Status status) {
+  return status == library::Status::queued || status == library::Status::downloading ||
+         status == library::Status::verifying;
 }
 
 // A game's download size: the daemon's figure when it gave one, else one that depends on the game.
-std::uint64_t size_of(const Item& item) {
+std::uint64_t size_of(const library::Item& item) {
   if (item.total > 0) return item.total;
   return (160 + stable_number(item.game_id, 320)) * MiB;
 }
 
-std::uint64_t used_bytes(const Snapshot& library) {
+std::uint64_t used_bytes(const library::Snapshot& library) {
   std::uint64_t used = 0;
-  for (const Item& item : library.items) used += item.installed_size;
+  for (const library::Item& item : library.items) used += item.installed_size;
   return used;
 }
 
 // The disk holds what the library uses, what is free and what unused downloads take.
-void measure(Snapshot& library) {
+void measure(library::Snapshot& library) {
   const std::uint64_t disk =
       library.storage.used_bytes + library.storage.available_bytes + library.storage.reclaimable_bytes;
   library.storage.used_bytes = used_bytes(library);
@@ -62,35 +59,36 @@ void measure(Snapshot& library) {
       disk - std::min(disk, library.storage.used_bytes + library.storage.reclaimable_bytes);
 }
 
-std::int64_t next_priority(const Snapshot& library) {
+std::int64_t next_priority(const library::Snapshot& library) {
   std::int64_t last = 0;
-  for (const Item& item : library.items) last = std::max(last, item.priority);
+  for (const library::Item& item : library.items) last = std::max(last, item.priority);
   return last + 1;
 }
 
-Item new_item(const library::command::Install& asked, std::int64_t priority) {
-  return Item{.game_id = asked.game_id, .title = asked.title, .artwork = asked.artwork, .priority = priority};
+library::Item new_item(const library::command::Install& asked, std::int64_t priority) {
+  return library::Item{
+      .game_id = asked.game_id, .title = asked.title, .artwork = asked.artwork, .priority = priority};
 }
 
 // A started download that the disk cannot hold fails with the shortage.
-bool out_of_space(Snapshot& library, Item& item) {
+bool out_of_space(library::Snapshot& library, library::Item& item) {
   const std::uint64_t needed = item.total - std::min(item.total, item.received);
   if (needed <= library.storage.available_bytes) return false;
-  item.status = Status::failed;
+  item.status = library::Status::failed;
   item.bytes_per_second = 0;
   item.problem = Problem::not_enough_space;
   item.space = library::Space{needed, library.storage.available_bytes, std::string(DISK)};
   return true;
 }
 
-std::uint64_t speed(const Snapshot& library) {
+std::uint64_t speed(const library::Snapshot& library) {
   const std::uint64_t limit = library.preferences.bytes_per_second;
   return limit == 0 ? FULL_SPEED : std::min(limit, FULL_SPEED);
 }
 
-bool any_running(const Snapshot& library) {
-  return std::ranges::any_of(library.items,
-                             [](const Item& item) { return item.launch != library::LaunchStatus::idle; });
+bool any_running(const library::Snapshot& library) {
+  return std::ranges::any_of(
+      library.items, [](const library::Item& item) { return item.launch != library::LaunchStatus::idle; });
 }
 
 }  // namespace
@@ -108,26 +106,27 @@ LibraryWorld::~LibraryWorld() {
   }
 }
 
-bool LibraryWorld::busy(const Snapshot& library) const {
+bool LibraryWorld::busy(const library::Snapshot& library) const {
   const bool downloading =
-      std::ranges::any_of(library.items, [](const Item& item) { return active(item.status); });
+      std::ranges::any_of(library.items, [](const library::Item& item) { return active(item.status); });
   return downloading || any_running(library) || moving_steps_ > 0;
 }
 
-void LibraryWorld::queue(Item& item, Kind kind, library::UpdateTrigger trigger) {
+void LibraryWorld::queue(library::Item& item, Kind kind, library::UpdateTrigger trigger) {
   item.total = kind == Kind::install  ? size_of(item)
                : kind == Kind::repair ? item.installed_size
                                       : size_of(item) / 8;
   item.received = 0;
-  item.status = Status::queued;
+  item.status = library::Status::queued;
   item.problem = std::nullopt;
   item.space = std::nullopt;
   downloads_[item.game_id] = Download{kind, trigger, 0};
 }
 
-std::optional<Problem> LibraryWorld::install(Snapshot& library, const library::command::Install& asked,
+std::optional<Problem> LibraryWorld::install(library::Snapshot& library,
+                                             const library::command::Install& asked,
                                              const std::vector<catalog::Game>& catalogue, bool bought) {
-  Item* item = item_of(library, asked.game_id);
+  library::Item* item = item_of(library, asked.game_id);
   if (item == nullptr) {
     const auto game = std::ranges::find(catalogue, asked.game_id, &catalog::Game::id);
     if (game == catalogue.end()) return Problem::release_unavailable;
@@ -135,57 +134,59 @@ std::optional<Problem> LibraryWorld::install(Snapshot& library, const library::c
     library.items.push_back(new_item(asked, next_priority(library)));
     item = &library.items.back();
   }
-  if (item->installed || active(item->status) || item->status == Status::paused) return Problem::busy;
+  if (item->installed || active(item->status) || item->status == library::Status::paused)
+    return Problem::busy;
   queue(*item, Kind::install, library::UpdateTrigger::manual);
   return std::nullopt;
 }
 
-std::optional<Problem> LibraryWorld::install_private(Snapshot& library,
+std::optional<Problem> LibraryWorld::install_private(library::Snapshot& library,
                                                      const library::command::PrivateInstall& asked) {
   const auto& version = asked.version;
   if (version.targets.empty()) return Problem::platform_unavailable;
-  Item* item = item_of(library, version.game_id);
+  library::Item* item = item_of(library, version.game_id);
   if (item == nullptr) {
-    library.items.push_back(Item{.game_id = version.game_id,
-                                 .private_release_id = version.release_id,
-                                 .private_version_label = version.targets.front().version,
-                                 .title = version.game_name,
-                                 .priority = next_priority(library)});
+    library.items.push_back(library::Item{.game_id = version.game_id,
+                                          .private_release_id = version.release_id,
+                                          .private_version_label = version.targets.front().version,
+                                          .title = version.game_name,
+                                          .priority = next_priority(library)});
     item = &library.items.back();
   } else if (item->private_release_id != version.release_id) {
     return Problem::release_changed;
   }
-  if (item->installed || active(item->status) || item->status == Status::paused) return Problem::busy;
+  if (item->installed || active(item->status) || item->status == library::Status::paused)
+    return Problem::busy;
   queue(*item, Kind::install, library::UpdateTrigger::manual);
   return std::nullopt;
 }
 
-std::optional<Problem> LibraryWorld::act(Snapshot& library, const std::string& game_id,
+std::optional<Problem> LibraryWorld::act(library::Snapshot& library, const std::string& game_id,
                                          library::Action action) {
-  Item* item = item_of(library, game_id);
+  library::Item* item = item_of(library, game_id);
   if (item == nullptr) return Problem::not_owned;
-  const bool downloading = active(item->status) || item->status == Status::paused;
+  const bool downloading = active(item->status) || item->status == library::Status::paused;
   const bool running = item->launch != library::LaunchStatus::idle;
   using enum library::Action;
   switch (action) {
     case pause:
       if (!active(item->status)) return Problem::busy;
-      item->status = Status::paused;
+      item->status = library::Status::paused;
       item->bytes_per_second = 0;
       return std::nullopt;
     case resume:
-      if (item->status != Status::paused) return Problem::busy;
-      item->status = Status::queued;
+      if (item->status != library::Status::paused) return Problem::busy;
+      item->status = library::Status::queued;
       return std::nullopt;
     case retry:
-      if (item->status != Status::failed) return Problem::busy;
+      if (item->status != library::Status::failed) return Problem::busy;
       queue(*item, downloads_.contains(game_id) ? downloads_[game_id].kind : Kind::install,
             library::UpdateTrigger::manual);
       return std::nullopt;
     case cancel:
       if (!downloading) return Problem::busy;
       downloads_.erase(game_id);
-      item->status = item->installed ? Status::complete : Status::not_installed;
+      item->status = item->installed ? library::Status::complete : library::Status::not_installed;
       item->received = item->total = item->bytes_per_second = 0;
       if (item->launch == library::LaunchStatus::updating) item->launch = library::LaunchStatus::idle;
       return std::nullopt;
@@ -206,21 +207,22 @@ std::optional<Problem> LibraryWorld::act(Snapshot& library, const std::string& g
     case uninstall:
       if (!item->installed || running || downloading) return Problem::busy;
       item->installed = item->update_available = false;
-      item->status = Status::not_installed;
+      item->status = library::Status::not_installed;
       item->installed_size = item->received = item->total = 0;
       item->problem = std::nullopt;
       measure(library);
       return std::nullopt;
     case prioritize:
       if (!active(item->status)) return Problem::busy;
-      item->priority = std::ranges::min(library.items, {}, &Item::priority).priority - 1;
+      item->priority = std::ranges::min(library.items, {}, &library::Item::priority).priority - 1;
       return std::nullopt;
   }
   return Problem::busy;
 }
 
 // A game with several programs asks which one until the player chooses one of them.
-std::optional<Problem> LibraryWorld::play(Snapshot& library, Item& item, const std::string& program) {
+std::optional<Problem> LibraryWorld::play(library::Snapshot& library, library::Item& item,
+                                          const std::string& program) {
   if (!item.installed) return Problem::program_missing;
   if (item.launch != library::LaunchStatus::idle || downloads_.contains(item.game_id)) return Problem::busy;
   if (!program.empty() && std::ranges::find(item.programs, program) == item.programs.end())
@@ -240,7 +242,7 @@ std::optional<Problem> LibraryWorld::play(Snapshot& library, Item& item, const s
   return std::nullopt;
 }
 
-void LibraryWorld::launch(Snapshot&, Item& item) {
+void LibraryWorld::launch(library::Snapshot&, library::Item& item) {
   auto started = start_demo_game(item.title);
   if (!started) {
     log::warn(kLogTarget, "game_not_started", {{"game", item.game_id}, {"error", describe(started.error())}});
@@ -255,7 +257,8 @@ void LibraryWorld::launch(Snapshot&, Item& item) {
   item.launch = library::LaunchStatus::starting;
 }
 
-std::optional<Problem> LibraryWorld::manage(Snapshot& library, const library::manage::Management& request) {
+std::optional<Problem> LibraryWorld::manage(library::Snapshot& library,
+                                            const library::manage::Management& request) {
   namespace manage = library::manage;
   if (std::holds_alternative<manage::CheckUpdates>(request)) {
     library.checking_updates = true;
@@ -263,16 +266,16 @@ std::optional<Problem> LibraryWorld::manage(Snapshot& library, const library::ma
   } else if (const auto* preferences = std::get_if<manage::ReplacePreferences>(&request)) {
     library.preferences = preferences->preferences;
   } else if (const auto* organize = std::get_if<manage::Organize>(&request)) {
-    Item* item = item_of(library, organize->game_id);
+    library::Item* item = item_of(library, organize->game_id);
     if (item == nullptr) return Problem::not_owned;
     item->favorite = organize->favorite;
     item->collections = organize->collections;
   } else if (const auto* mode = std::get_if<manage::SetUpdateMode>(&request)) {
-    Item* item = item_of(library, mode->game_id);
+    library::Item* item = item_of(library, mode->game_id);
     if (item == nullptr) return Problem::not_owned;
     item->update_mode = mode->mode;
   } else if (const auto* chosen = std::get_if<manage::ChooseProgram>(&request)) {
-    Item* item = item_of(library, chosen->game_id);
+    library::Item* item = item_of(library, chosen->game_id);
     if (item == nullptr) return Problem::not_owned;
     return play(library, *item, chosen->program);
   } else if (std::holds_alternative<manage::RefreshStorage>(request)) {
@@ -290,7 +293,7 @@ std::optional<Problem> LibraryWorld::manage(Snapshot& library, const library::ma
   return std::nullopt;
 }
 
-bool LibraryWorld::advance(Snapshot& library, bool& changed) {
+bool LibraryWorld::advance(library::Snapshot& library, bool& changed) {
   changed = advance_downloads(library);
   changed = advance_runs(library) || changed;
   changed = advance_management(library) || changed;
@@ -299,19 +302,21 @@ bool LibraryWorld::advance(Snapshot& library, bool& changed) {
 
 // The download under way moves on, else the queue's first starts; the others wait their turn. A
 // download the demo data starts with counts as an install.
-Item* LibraryWorld::next_download(Snapshot& library) {
-  Item* next = nullptr;
-  for (Item& item : library.items) {
-    if (item.status == Status::downloading || item.status == Status::verifying) return &item;
-    if (item.status == Status::queued && (next == nullptr || item.priority < next->priority)) next = &item;
+library::Item* LibraryWorld::next_download(library::Snapshot& library) {
+  library::Item* next = nullptr;
+  for (library::Item& item : library.items) {
+    if (item.status == library::Status::downloading || item.status == library::Status::verifying)
+      return &item;
+    if (item.status == library::Status::queued && (next == nullptr || item.priority < next->priority))
+      next = &item;
   }
   return next;
 }
 
-bool LibraryWorld::advance_downloads(Snapshot& library) {
-  Item* next = next_download(library);
+bool LibraryWorld::advance_downloads(library::Snapshot& library) {
+  library::Item* next = next_download(library);
   if (next == nullptr) return false;
-  Item& item = *next;
+  library::Item& item = *next;
   Download& download = downloads_[item.game_id];
   const bool held = library.preferences.pause_while_playing && any_running(library);
   item.waiting = held ? std::optional(library::Waiting::playing) : std::nullopt;
@@ -319,18 +324,18 @@ bool LibraryWorld::advance_downloads(Snapshot& library) {
     item.bytes_per_second = 0;
     return true;
   }
-  if (item.status == Status::queued) {
-    item.status = Status::downloading;
+  if (item.status == library::Status::queued) {
+    item.status = library::Status::downloading;
     out_of_space(library, item);
-    if (item.status == Status::failed) downloads_.erase(item.game_id);
+    if (item.status == library::Status::failed) downloads_.erase(item.game_id);
     return true;
   }
-  if (item.status == Status::downloading) {
+  if (item.status == library::Status::downloading) {
     item.bytes_per_second = speed(library);
     item.received = std::min(
         item.total, item.received + static_cast<std::uint64_t>(item.bytes_per_second * STEP_SECONDS));
     if (item.received == item.total) {
-      item.status = Status::verifying;
+      item.status = library::Status::verifying;
       item.bytes_per_second = 0;
       download.verify_steps = VERIFY_STEPS;
     }
@@ -340,10 +345,10 @@ bool LibraryWorld::advance_downloads(Snapshot& library) {
   return true;
 }
 
-void LibraryWorld::finish(Snapshot& library, Item& item) {
+void LibraryWorld::finish(library::Snapshot& library, library::Item& item) {
   const Download download = downloads_[item.game_id];
   downloads_.erase(item.game_id);
-  item.status = Status::complete;
+  item.status = library::Status::complete;
   item.installed = true;
   if (download.kind == Kind::install) item.installed_size = item.total;
   if (download.kind == Kind::update) {
@@ -356,10 +361,10 @@ void LibraryWorld::finish(Snapshot& library, Item& item) {
   if (item.launch == library::LaunchStatus::updating) launch(library, item);
 }
 
-bool LibraryWorld::advance_runs(Snapshot& library) {
+bool LibraryWorld::advance_runs(library::Snapshot& library) {
   bool changed = false;
   for (auto run = runs_.begin(); run != runs_.end();) {
-    Item* item = item_of(library, run->first);
+    library::Item* item = item_of(library, run->first);
     for (int asked = purchase_asks(run->second.asks); asked > 0; --asked)
       asks_.push_back({run->second.pid, run->first, run->second.title});
     const auto end = ended(run->second.pid);
@@ -395,11 +400,11 @@ bool LibraryWorld::advance_runs(Snapshot& library) {
 }
 
 // An update check finds an update for the first installed game without one.
-bool LibraryWorld::advance_management(Snapshot& library) {
+bool LibraryWorld::advance_management(library::Snapshot& library) {
   bool changed = false;
   if (checking_steps_ > 0 && --checking_steps_ == 0) {
     library.checking_updates = false;
-    const auto found = std::ranges::find_if(library.items, [&](const Item& item) {
+    const auto found = std::ranges::find_if(library.items, [&](const library::Item& item) {
       return item.installed && !item.update_available && !downloads_.contains(item.game_id);
     });
     if (found != library.items.end()) {

@@ -15,16 +15,15 @@ namespace {
 
 namespace onboarding = auth::onboarding;
 
-constexpr std::string_view DATA = "onboarding.json";
 // Handles that belong to someone else in the demo world.
 constexpr std::string_view TAKEN_HANDLES[] = {"demo", "orlume", "admin"};
 
-protocol::Response rejected_with(onboarding::Problem problem) {
+protocol::Response onboarding_rejected(onboarding::Problem problem) {
   return protocol::response::OnboardingRejected{protocol::VERSION, problem};
 }
 
-protocol::Response sign_in_required() {
-  return rejected_with(onboarding::Problem::sign_in_required);
+protocol::Response onboarding_sign_in_required() {
+  return onboarding_rejected(onboarding::Problem::sign_in_required);
 }
 
 // The player's state: kept once changed, else the demo data's when it is theirs, else a new one.
@@ -92,25 +91,27 @@ Result<onboarding::Snapshot, onboarding::Problem> apply(onboarding::Snapshot sta
   return state;
 }
 
-Reply act(const protocol::Command& command, Visit& visit) {
+Reply act_on_onboarding(const protocol::Command& command, Visit& visit) {
   const auto* asked = std::get_if<protocol::command::Onboarding>(&command);
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
   if (asked == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  if (!player) return answer(sign_in_required());
+  if (!player) return answer(onboarding_sign_in_required());
   auto changed = apply(snapshot_of(visit, *player), asked->action);
-  if (!changed) return answer(rejected_with(changed.error()));
+  if (!changed) return answer(onboarding_rejected(changed.error()));
   const protocol::Response reply = protocol::response::Onboarding{protocol::VERSION, std::move(*changed)};
   visit.keep(player->user_id, reply);
   return answer(reply);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "onboarding", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> onboarding_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "onboarding",
+       .handle = &act_on_onboarding,
+       .data_file = ONBOARDING_DATA,
+       .refuse_player = &onboarding_sign_in_required},
+  };
   return ROWS;
 }
 

@@ -19,10 +19,9 @@ namespace {
 
 namespace passport = auth::passport;
 
-constexpr std::string_view DATA = "passport.json";
-constexpr std::size_t PAGE_SIZE = 3;
+constexpr std::size_t STAMPS_PAGE = 3;
 
-protocol::Response sign_in_required() {
+protocol::Response passport_sign_in_required() {
   return protocol::response::PassportRejected{protocol::VERSION, passport::Problem::sign_in_required};
 }
 
@@ -34,8 +33,8 @@ std::vector<passport::Item> items_in(const protocol::Response* state, const std:
 
 // Every stamp of the player: kept once changed, else the demo data's when they are theirs.
 std::vector<passport::Item> stamps_of(World::Turn& world, const std::string& player) {
-  if (const protocol::Response* kept = world.kept(DATA, player)) return items_in(kept, player);
-  return items_in(world.state(DATA), player);
+  if (const protocol::Response* kept = world.kept(PASSPORT_DATA, player)) return items_in(kept, player);
+  return items_in(world.state(PASSPORT_DATA), player);
 }
 
 std::string cursor_at(std::size_t offset) {
@@ -45,7 +44,7 @@ std::string cursor_at(std::size_t offset) {
 // The offset a cursor handed out stands for; none for any other text.
 std::optional<std::size_t> offset_of(const std::optional<std::string>& cursor, std::size_t size) {
   if (!cursor) return 0;
-  for (std::size_t offset = PAGE_SIZE; offset < size; offset += PAGE_SIZE)
+  for (std::size_t offset = STAMPS_PAGE; offset < size; offset += STAMPS_PAGE)
     if (cursor_at(offset) == *cursor) return offset;
   return std::nullopt;
 }
@@ -57,7 +56,7 @@ Reply page(const protocol::Command& command, Visit& visit) {
   if (!offset)
     return answer(
         protocol::response::PassportRejected{protocol::VERSION, passport::Problem::invalid_request});
-  const std::size_t end = std::min(stamps.size(), *offset + PAGE_SIZE);
+  const std::size_t end = std::min(stamps.size(), *offset + STAMPS_PAGE);
   passport::Page reply{.player_id = asked.player_id,
                        .items = {stamps.begin() + static_cast<std::ptrdiff_t>(*offset),
                                  stamps.begin() + static_cast<std::ptrdiff_t>(end)},
@@ -71,18 +70,13 @@ bool handed_out(const std::vector<passport::Item>& stamps, const protocol::comma
   return false;
 }
 
-Reply artwork(const protocol::Command& command, Visit& visit) {
+Reply stamp_artwork(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<protocol::command::PassportArtwork>(command);
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
   if (!player || !handed_out(stamps_of(visit.world(), player->user_id), asked))
     return answer(rejected(protocol::Problem::invalid_request));
   return answer(catalog::response::Artwork{protocol::VERSION, artwork_image(asked.url)});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "passport", .handle = &page, .data_file = DATA, .refuse_player = &sign_in_required},
-    {.kind = "passport_artwork", .handle = &artwork, .data_file = DATA},
-};
 
 }  // namespace
 
@@ -91,11 +85,18 @@ void grant_stamp(World::Turn& world, const std::string& player, passport::Item i
   for (const passport::Item& held : stamps)
     if (held.definition_id == item.definition_id) return;
   stamps.insert(stamps.begin(), std::move(item));
-  world.keep(DATA, player,
+  world.keep(PASSPORT_DATA, player,
              protocol::response::Passport{protocol::VERSION, {player, std::move(stamps), std::nullopt}});
 }
 
 std::span<const Row> passport_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "passport",
+       .handle = &page,
+       .data_file = PASSPORT_DATA,
+       .refuse_player = &passport_sign_in_required},
+      {.kind = "passport_artwork", .handle = &stamp_artwork, .data_file = PASSPORT_DATA},
+  };
   return ROWS;
 }
 

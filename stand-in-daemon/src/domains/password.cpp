@@ -112,17 +112,16 @@ Reply cancel(const protocol::Command& request, Visit& visit) {
   return answer_state(visit);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "auth_password_begin", .handle = &begin, .data_file = ACCOUNT_DATA},
-    {.kind = "auth_password", .handle = &sign_in, .data_file = ACCOUNT_DATA},
-    {.kind = "auth_sign_up", .handle = &sign_up, .data_file = ACCOUNT_DATA},
-    {.kind = "auth_reset_password", .handle = &reset, .data_file = ACCOUNT_DATA},
-    {.kind = "auth_password_cancel", .handle = &cancel, .data_file = ACCOUNT_DATA},
-};
-
 }  // namespace
 
 std::span<const Row> password_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "auth_password_begin", .handle = &begin, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_password", .handle = &sign_in, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_sign_up", .handle = &sign_up, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_reset_password", .handle = &reset, .data_file = ACCOUNT_DATA},
+      {.kind = "auth_password_cancel", .handle = &cancel, .data_file = ACCOUNT_DATA},
+  };
   return ROWS;
 }
 

@@ -13,22 +13,20 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::library;
-namespace records = orlume::auth::private_versions;
+namespace versions = orlume::auth::private_versions;
 
-constexpr std::string_view DATA = "library.json";
 constexpr std::string_view BETA_TOKEN = "T3JsdW1lIGRlbW86IENvcHBlciBIYXJib3IgYmV0YSE";
 constexpr std::string_view EXPIRED_TOKEN = "T3JsdW1lIGRlbW86IGFuIGV4cGlyZWQgdmVyc2lvbiE";
 
-protocol::Response redeem_rejected(records::Problem problem) {
-  return kinds::response::PrivateVersionRejected{protocol::VERSION, problem};
+protocol::Response redeem_rejected(versions::Problem problem) {
+  return library::response::PrivateVersionRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
-  return redeem_rejected(records::Problem::sign_in_required);
+protocol::Response redeem_sign_in_required() {
+  return redeem_rejected(versions::Problem::sign_in_required);
 }
 
-records::Version demo_version(std::chrono::hours from_now) {
-  return records::Version{
+versions::Version demo_version(std::chrono::hours from_now) {
+  return versions::Version{
       .environment_id = "env_production",
       .game_id = "game_003beta",
       .release_id = "release-beta-7",
@@ -41,25 +39,25 @@ records::Version demo_version(std::chrono::hours from_now) {
 }
 
 Reply redeem(const protocol::Command& command, Visit&) {
-  const auto& asked = std::get<kinds::command::PrivateVersionRedeem>(command);
+  const auto& asked = std::get<library::command::PrivateVersionRedeem>(command);
   const std::string_view token = asked.invitation.view();
   if (token != BETA_TOKEN && token != EXPIRED_TOKEN)
-    return answer(redeem_rejected(records::Problem::invalid_request));
+    return answer(redeem_rejected(versions::Problem::invalid_request));
   const auto lifetime = token == BETA_TOKEN ? std::chrono::hours{24 * 7} : std::chrono::hours{-1};
-  return answer(kinds::response::PrivateVersion{
-      protocol::VERSION, records::Snapshot{.player_id = asked.player_id, .version = demo_version(lifetime)}});
+  return answer(library::response::PrivateVersion{
+      protocol::VERSION,
+      versions::Snapshot{.player_id = asked.player_id, .version = demo_version(lifetime)}});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "private_version_redeem",
-     .handle = &redeem,
-     .data_file = DATA,
-     .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> private_versions_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "private_version_redeem",
+       .handle = &redeem,
+       .data_file = LIBRARY_DATA,
+       .refuse_player = &redeem_sign_in_required},
+  };
   return ROWS;
 }
 

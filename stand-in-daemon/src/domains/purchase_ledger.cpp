@@ -15,15 +15,14 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace purchases = orlume::auth::purchases;
 
-constexpr std::size_t PAGE_SIZE = 4;
+constexpr std::size_t RECEIPTS_PAGE = 4;
 
 protocol::Response purchases_rejected(purchases::Problem problem) {
-  return kinds::response::PurchasesRejected{protocol::VERSION, problem};
+  return commerce::response::PurchasesRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response purchases_sign_in_required() {
   return purchases_rejected(purchases::Problem::sign_in_required);
 }
 
@@ -36,12 +35,12 @@ std::optional<purchases::Reply> page(const ShopWorld& shop, const std::string& p
   std::size_t offset = 0;
   if (asked.cursor) {
     // Only the cursors handed out are served.
-    for (offset = PAGE_SIZE; offset < shop.ledger.size() && ledger_cursor(offset) != *asked.cursor;)
-      offset += PAGE_SIZE;
+    for (offset = RECEIPTS_PAGE; offset < shop.ledger.size() && ledger_cursor(offset) != *asked.cursor;)
+      offset += RECEIPTS_PAGE;
     if (offset >= shop.ledger.size()) return std::nullopt;
   }
   purchases::Page answer{.player_id = player_id};
-  const std::size_t end = std::min(shop.ledger.size(), offset + PAGE_SIZE);
+  const std::size_t end = std::min(shop.ledger.size(), offset + RECEIPTS_PAGE);
   answer.receipts.assign(shop.ledger.begin() + static_cast<std::ptrdiff_t>(offset),
                          shop.ledger.begin() + static_cast<std::ptrdiff_t>(end));
   if (end < shop.ledger.size()) answer.next_cursor = ledger_cursor(end);
@@ -70,7 +69,7 @@ std::optional<purchases::Reply> refund_status(ShopWorld& shop, const std::string
 }
 
 Reply ledger(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Purchases>(command);
+  const auto& asked = std::get<commerce::command::Purchases>(command);
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(purchases_rejected(purchases::Problem::unavailable));
   std::optional<purchases::Reply> reply;
@@ -81,16 +80,18 @@ Reply ledger(const protocol::Command& command, Visit& visit) {
     reply = refund_status(*shop, asked.player_id, std::get<purchases::RefundAsked>(asked.action));
     if (!reply) return answer(purchases_rejected(purchases::Problem::not_found));
   }
-  return answer(kinds::response::Purchases{protocol::VERSION, std::move(*reply)});
+  return answer(commerce::response::Purchases{protocol::VERSION, std::move(*reply)});
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "purchases", .handle = &ledger, .data_file = SHOP_DATA, .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> purchase_ledger_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "purchases",
+       .handle = &ledger,
+       .data_file = SHOP_DATA,
+       .refuse_player = &purchases_sign_in_required},
+  };
   return ROWS;
 }
 

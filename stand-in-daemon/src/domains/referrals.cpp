@@ -23,7 +23,6 @@ namespace {
 namespace referrals = auth::referrals;
 using namespace std::chrono_literals;
 
-constexpr std::string_view DATA = "referrals.json";
 constexpr std::string_view STAMP_ID = "stamp-referral";
 constexpr auto FRIEND_JOINS_AFTER = 600ms;
 constexpr auto STAMP_ARRIVES_AFTER = 1500ms;
@@ -37,7 +36,7 @@ using Book = std::map<std::string, PlayerReferrals>;
 protocol::Response referrals_rejected(referrals::Problem problem) {
   return protocol::response::ReferralsRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response referrals_sign_in_required() {
   return referrals_rejected(referrals::Problem::sign_in_required);
 }
 
@@ -64,7 +63,7 @@ PlayerReferrals& referrals_of(Visit& visit, const auth::Player& player) {
 }
 
 // The problem an address "problem+CODE@..." asks for.
-std::optional<referrals::Problem> asked_problem(std::string_view email) {
+std::optional<referrals::Problem> asked_referral_problem(std::string_view email) {
   constexpr std::string_view PREFIX = "problem+";
   if (!email.starts_with(PREFIX) || email.find('@') == std::string_view::npos) return std::nullopt;
   const std::string_view code = email.substr(PREFIX.size(), email.find('@') - PREFIX.size());
@@ -72,7 +71,7 @@ std::optional<referrals::Problem> asked_problem(std::string_view email) {
   return problem ? std::optional(*problem) : std::nullopt;
 }
 
-bool looks_like_email(std::string_view email) {
+bool is_invitable_address(std::string_view email) {
   const auto at = email.find('@');
   return at != std::string_view::npos && at > 0 && at + 1 < email.size() &&
          email.find(' ') == std::string_view::npos;
@@ -106,9 +105,9 @@ void friend_joins(Visit& visit, const std::string& player) {
 
 std::optional<referrals::Problem> invite(Visit& visit, PlayerReferrals& mine, const std::string& email) {
   using P = referrals::Problem;
-  if (auto problem = asked_problem(email)) return problem;
+  if (auto problem = asked_referral_problem(email)) return problem;
   if (!mine.state.handle) return P::profile_setup_required;
-  if (!looks_like_email(email)) return P::invalid_email;
+  if (!is_invitable_address(email)) return P::invalid_email;
   if (mine.invited.contains(email)) {
     mine.state.invitation = referrals::Invitation{email, true};
     return std::nullopt;
@@ -122,10 +121,10 @@ std::optional<referrals::Problem> invite(Visit& visit, PlayerReferrals& mine, co
   return std::nullopt;
 }
 
-Reply act(const protocol::Command& command, Visit& visit) {
+Reply act_on_referrals(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<protocol::command::Referrals>(command);
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
-  if (!player) return answer(sign_in_required());
+  if (!player) return answer(referrals_sign_in_required());
   if (visit.model() == nullptr) return answer(referrals_rejected(referrals::Problem::unavailable));
   PlayerReferrals& mine = referrals_of(visit, *player);
   mine.state.invitation.reset();
@@ -135,13 +134,15 @@ Reply act(const protocol::Command& command, Visit& visit) {
   return answer(protocol::response::Referrals{protocol::VERSION, mine.state});
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "referrals", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> referrals_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "referrals",
+       .handle = &act_on_referrals,
+       .data_file = REFERRALS_DATA,
+       .refuse_player = &referrals_sign_in_required},
+  };
   return ROWS;
 }
 

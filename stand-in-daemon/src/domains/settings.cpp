@@ -18,13 +18,12 @@ namespace {
 
 namespace settings = auth::settings;
 
-constexpr std::string_view DATA = "settings.json";
 constexpr std::array<std::string_view, 6> REGIONS = {"", "africa", "americas", "asia", "europe", "oceania"};
 
 protocol::Response settings_rejected(settings::Problem problem) {
   return protocol::response::SettingsRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response settings_sign_in_required() {
   return settings_rejected(settings::Problem::sign_in_required);
 }
 protocol::Response reply_of(settings::Reply reply) {
@@ -89,7 +88,7 @@ protocol::Response set_idea_email(Visit& visit, const std::string& player,
   return reply;
 }
 
-Reply act(const protocol::Command& command, Visit& visit) {
+Reply act_on_settings(const protocol::Command& command, Visit& visit) {
   const auto& asked = std::get<protocol::command::Settings>(command);
   const std::string& player = asked.player_id;
   if (std::holds_alternative<settings::Preferences>(asked.action))
@@ -102,13 +101,15 @@ Reply act(const protocol::Command& command, Visit& visit) {
   return answer(reply_of(choice != nullptr ? *choice : settings::IdeaEmailChoice{player, false}));
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "settings", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> settings_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "settings",
+       .handle = &act_on_settings,
+       .data_file = SETTINGS_DATA,
+       .refuse_player = &settings_sign_in_required},
+  };
   return ROWS;
 }
 

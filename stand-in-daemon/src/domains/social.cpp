@@ -19,8 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view DATA = "social.json";
-
 struct SocialDomain {
   SocialWorld world;
   std::string published;  // the last state pushed, without its revision
@@ -123,7 +121,7 @@ void start_moments(Visit& visit, SocialDomain& domain) {
   });
 }
 
-Reply watch(const protocol::Command&, Visit& visit) {
+Reply follow_social(const protocol::Command&, Visit& visit) {
   SocialDomain* domain = domain_of(visit);
   if (domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   start_moments(visit, *domain);
@@ -134,7 +132,7 @@ protocol::Response social_rejected(auth::social::Problem problem) {
   return protocol::response::SocialRejected{protocol::VERSION, problem};
 }
 
-Reply act(const protocol::Command& command, Visit& visit) {
+Reply act_on_social(const protocol::Command& command, Visit& visit) {
   const auto* social = std::get_if<protocol::command::Social>(&command);
   SocialDomain* domain = domain_of(visit);
   if (social == nullptr || domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
@@ -146,18 +144,20 @@ Reply act(const protocol::Command& command, Visit& visit) {
   return answer(protocol::response::SocialReply{protocol::VERSION, std::move(*outcome)});
 }
 
-protocol::Response sign_in_required() {
+protocol::Response social_sign_in_required() {
   return social_rejected(auth::social::Problem::sign_in_required);
 }
-
-constexpr Row ROWS[] = {
-    {.kind = "social_watch", .handle = &watch, .data_file = DATA},
-    {.kind = "social", .handle = &act, .data_file = DATA, .refuse_player = &sign_in_required},
-};
 
 }  // namespace
 
 std::span<const Row> social_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "social_watch", .handle = &follow_social, .data_file = SOCIAL_DATA},
+      {.kind = "social",
+       .handle = &act_on_social,
+       .data_file = SOCIAL_DATA,
+       .refuse_player = &social_sign_in_required},
+  };
   return ROWS;
 }
 

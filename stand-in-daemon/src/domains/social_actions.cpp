@@ -12,8 +12,6 @@ namespace orlume::stand_in::domains {
 
 namespace {
 
-using soc::Problem;
-using soc::Reply;
 using Outcome = SocialWorld::Outcome;
 namespace action = soc::action;
 namespace reply = soc::reply;
@@ -31,11 +29,11 @@ bool text_allowed(std::string_view text) {
   return !text.empty() && code_points(text) <= kTextLimit;
 }
 
-Outcome refused(Problem problem) {
+Outcome refused(soc::Problem problem) {
   return fail(problem);
 }
 Outcome done() {
-  return Reply{reply::Done{}};
+  return soc::Reply{reply::Done{}};
 }
 
 template <typename List>
@@ -94,9 +92,9 @@ Outcome SocialWorld::operator()(const action::Refresh&) {
 
 Outcome SocialWorld::operator()(const action::RequestFriend& asked) {
   const auto* other = player(asked.player_id);
-  if (other == nullptr || asked.player_id == me_.id) return refused(Problem::not_found);
-  if (is_blocked(asked.player_id)) return refused(Problem::forbidden);
-  if (relationship(asked.player_id) != "none") return refused(Problem::conflict);
+  if (other == nullptr || asked.player_id == me_.id) return refused(soc::Problem::not_found);
+  if (is_blocked(asked.player_id)) return refused(soc::Problem::forbidden);
+  if (relationship(asked.player_id) != "none") return refused(soc::Problem::conflict);
   outgoing_requests_.push_back({*other, soc::friends::Direction::outgoing, std::nullopt});
   // The other player accepts a moment later.
   later(kAnswerTakes, [id = asked.player_id](SocialWorld& world) {
@@ -112,20 +110,20 @@ Outcome SocialWorld::operator()(const action::AnswerFriendRequest& asked) {
   using soc::friends::Answer;
   auto request =
       take(asked.answer == Answer::cancel ? outgoing_requests_ : incoming_requests_, asked.player_id);
-  if (!request) return refused(Problem::not_found);
+  if (!request) return refused(soc::Problem::not_found);
   if (asked.answer == Answer::accept) friends_.push_back(new_friend(request->player));
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::RemoveFriend& asked) {
-  if (!knows_friend(asked.player_id)) return refused(Problem::not_found);
+  if (!knows_friend(asked.player_id)) return refused(soc::Problem::not_found);
   std::erase_if(friends_, [&](const auto& known) { return known.player.id == asked.player_id; });
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::Block& asked) {
   const auto* other = player(asked.player_id);
-  if (other == nullptr) return refused(Problem::not_found);
+  if (other == nullptr) return refused(soc::Problem::not_found);
   if (is_blocked(asked.player_id)) return done();
   const auto blocked = *other;
   forget_player(asked.player_id);
@@ -134,7 +132,7 @@ Outcome SocialWorld::operator()(const action::Block& asked) {
 }
 
 Outcome SocialWorld::operator()(const action::Unblock& asked) {
-  if (!is_blocked(asked.player_id)) return refused(Problem::not_found);
+  if (!is_blocked(asked.player_id)) return refused(soc::Problem::not_found);
   std::erase_if(blocked_, [&](const auto& block) { return block.player.id == asked.player_id; });
   return done();
 }
@@ -144,8 +142,8 @@ Outcome SocialWorld::operator()(const action::LookupHandle& asked) {
   if (handle.starts_with('@')) handle.erase(0, 1);
   const auto found =
       std::ranges::find_if(directory_, [&](const auto& known) { return known.handle == handle; });
-  if (found == directory_.end() || is_blocked(found->id)) return refused(Problem::not_found);
-  return Reply{reply::Player{*found, relationship(found->id)}};
+  if (found == directory_.end() || is_blocked(found->id)) return refused(soc::Problem::not_found);
+  return soc::Reply{reply::Player{*found, relationship(found->id)}};
 }
 
 Outcome SocialWorld::operator()(const action::ResolveFriendCode& asked) {
@@ -153,33 +151,33 @@ Outcome SocialWorld::operator()(const action::ResolveFriendCode& asked) {
   const auto found = std::ranges::find_if(directory_, [&](const auto& known) {
     return known.handle && lower(asked.code) == "code-" + *known.handle;
   });
-  if (found == directory_.end() || is_blocked(found->id)) return refused(Problem::not_found);
-  return Reply{reply::Player{*found, relationship(found->id)}};
+  if (found == directory_.end() || is_blocked(found->id)) return refused(soc::Problem::not_found);
+  return soc::Reply{reply::Player{*found, relationship(found->id)}};
 }
 
 Outcome SocialWorld::operator()(const action::FriendCode&) {
-  return Reply{reply::FriendCode{friend_code_}};
+  return soc::Reply{reply::FriendCode{friend_code_}};
 }
 
 Outcome SocialWorld::operator()(const action::RotateFriendCode& asked) {
   const std::int64_t current = friend_code_ ? friend_code_->revision : 0;
-  if (asked.expected_revision != current) return refused(Problem::conflict);
+  if (asked.expected_revision != current) return refused(soc::Problem::conflict);
   friend_code_ =
       soc::friends::FriendCode{fmt::format("DEMO-{:04}-PL2X-9VRA", 7000 + current + 1), current + 1};
-  return Reply{reply::FriendCode{friend_code_}};
+  return soc::Reply{reply::FriendCode{friend_code_}};
 }
 
 Outcome SocialWorld::operator()(const action::RevokeFriendCode& asked) {
   const std::int64_t current = friend_code_ ? friend_code_->revision : 0;
-  if (asked.revision != current) return refused(Problem::conflict);
+  if (asked.revision != current) return refused(soc::Problem::conflict);
   friend_code_ = soc::friends::FriendCode{std::nullopt, current + 1};
-  return Reply{reply::FriendCode{friend_code_}};
+  return soc::Reply{reply::FriendCode{friend_code_}};
 }
 
 Outcome SocialWorld::operator()(const action::SetShareActivity& asked) {
   auto& settings = base_.presence_settings;
   const std::int64_t current = settings ? settings->revision : 0;
-  if (asked.expected_revision != current) return refused(Problem::conflict);
+  if (asked.expected_revision != current) return refused(soc::Problem::conflict);
   settings = soc::friends::PresenceSettings{asked.share_activity, current + 1};
   return done();
 }
@@ -187,15 +185,15 @@ Outcome SocialWorld::operator()(const action::SetShareActivity& asked) {
 // ---- rivals ----
 
 Outcome SocialWorld::operator()(const action::Rivals&) {
-  return Reply{reply::Rivals{rivals_, rival_requests_in_, rival_requests_out_}};
+  return soc::Reply{reply::Rivals{rivals_, rival_requests_in_, rival_requests_out_}};
 }
 
 Outcome SocialWorld::operator()(const action::RequestRival& asked) {
   const auto* other = player(asked.player_id);
-  if (other == nullptr || is_blocked(asked.player_id)) return refused(Problem::not_found);
+  if (other == nullptr || is_blocked(asked.player_id)) return refused(soc::Problem::not_found);
   if (find_player(rivals_, asked.player_id) != rivals_.end() ||
       find_player(rival_requests_out_, asked.player_id) != rival_requests_out_.end())
-    return refused(Problem::conflict);
+    return refused(soc::Problem::conflict);
   std::optional<soc::rivals::RivalGame> game;
   if (asked.game_id) game = soc::rivals::RivalGame{*asked.game_id, std::nullopt};
   rival_requests_out_.push_back({*other, game, std::nullopt});
@@ -212,29 +210,29 @@ Outcome SocialWorld::operator()(const action::AnswerRivalRequest& asked) {
   using soc::friends::Answer;
   auto request =
       take(asked.answer == Answer::cancel ? rival_requests_out_ : rival_requests_in_, asked.player_id);
-  if (!request) return refused(Problem::not_found);
+  if (!request) return refused(soc::Problem::not_found);
   if (asked.answer == Answer::accept) rivals_.push_back(std::move(*request));
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::EndRivalry& asked) {
-  if (!take(rivals_, asked.player_id)) return refused(Problem::not_found);
+  if (!take(rivals_, asked.player_id)) return refused(soc::Problem::not_found);
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::CompareRival& asked) {
   auto rival = find_player(rivals_, asked.player_id);
-  if (rival == rivals_.end()) return refused(Problem::not_found);
-  return Reply{reply::Comparison{compare(*rival)}};
+  if (rival == rivals_.end()) return refused(soc::Problem::not_found);
+  return soc::Reply{reply::Comparison{compare(*rival)}};
 }
 
 // ---- parties ----
 
 Outcome SocialWorld::operator()(const action::CreateParty&) {
-  if (party_) return refused(Problem::already_in_party);
+  if (party_) return refused(soc::Problem::already_in_party);
   join_party(
       soc::parties::Party{next_id("party"), me_.id, 4, 1, false, {{me_, 0, std::nullopt}}, std::nullopt});
-  return Reply{reply::Party{*party_}};
+  return soc::Reply{reply::Party{*party_}};
 }
 
 Outcome SocialWorld::operator()(const action::InviteToParty& asked) {
@@ -242,11 +240,11 @@ Outcome SocialWorld::operator()(const action::InviteToParty& asked) {
   reply::Invited invited;
   for (const auto& id : asked.player_ids) {
     if (!knows_friend(id)) {
-      invited.failures.push_back({id, Problem::not_found});
+      invited.failures.push_back({id, soc::Problem::not_found});
       continue;
     }
     if (party_->members.size() >= party_->member_limit) {
-      invited.failures.push_back({id, Problem::party_full});
+      invited.failures.push_back({id, soc::Problem::party_full});
       continue;
     }
     const auto* friend_player = player(id);
@@ -277,17 +275,17 @@ Outcome SocialWorld::operator()(const action::InviteToParty& asked) {
     });
     outgoing_invitations_.push_back(std::move(invitation));
   }
-  return Reply{std::move(invited)};
+  return soc::Reply{std::move(invited)};
 }
 
 Outcome SocialWorld::operator()(const action::AcceptPartyInvitation& asked) {
   auto invitation =
       std::ranges::find(incoming_invitations_, asked.invitation_id, &soc::parties::Invitation::id);
-  if (invitation == incoming_invitations_.end()) return refused(Problem::gone);
-  if (invitation->version != asked.version) return refused(Problem::conflict);
+  if (invitation == incoming_invitations_.end()) return refused(soc::Problem::gone);
+  if (invitation->version != asked.version) return refused(soc::Problem::conflict);
   if (party_ && (!asked.leave || asked.leave->party_id != party_->id))
-    return refused(Problem::already_in_party);
-  if (party_ && asked.leave->version != party_->version) return refused(Problem::conflict);
+    return refused(soc::Problem::already_in_party);
+  if (party_ && asked.leave->version != party_->version) return refused(soc::Problem::conflict);
   soc::parties::Party joined{invitation->party_id,
                              invitation->leader_id,
                              invitation->member_limit,
@@ -300,14 +298,14 @@ Outcome SocialWorld::operator()(const action::AcceptPartyInvitation& asked) {
         soc::parties::Activity{invitation->game->id, invitation->game->title, invitation->leader_id};
   incoming_invitations_.erase(invitation);
   join_party(std::move(joined));
-  return Reply{reply::Party{*party_}};
+  return soc::Reply{reply::Party{*party_}};
 }
 
 Outcome SocialWorld::operator()(const action::DeclinePartyInvitation& asked) {
   auto invitation =
       std::ranges::find(incoming_invitations_, asked.invitation_id, &soc::parties::Invitation::id);
-  if (invitation == incoming_invitations_.end()) return refused(Problem::gone);
-  if (invitation->version != asked.version) return refused(Problem::conflict);
+  if (invitation == incoming_invitations_.end()) return refused(soc::Problem::gone);
+  if (invitation->version != asked.version) return refused(soc::Problem::conflict);
   incoming_invitations_.erase(invitation);
   return done();
 }
@@ -315,8 +313,8 @@ Outcome SocialWorld::operator()(const action::DeclinePartyInvitation& asked) {
 Outcome SocialWorld::operator()(const action::WithdrawPartyInvitation& asked) {
   auto invitation =
       std::ranges::find(outgoing_invitations_, asked.invitation_id, &soc::parties::Invitation::id);
-  if (invitation == outgoing_invitations_.end()) return refused(Problem::gone);
-  if (invitation->version != asked.version) return refused(Problem::conflict);
+  if (invitation == outgoing_invitations_.end()) return refused(soc::Problem::gone);
+  if (invitation->version != asked.version) return refused(soc::Problem::conflict);
   outgoing_invitations_.erase(invitation);
   return done();
 }
@@ -324,18 +322,18 @@ Outcome SocialWorld::operator()(const action::WithdrawPartyInvitation& asked) {
 Outcome SocialWorld::operator()(const action::PartyInvitation& asked) {
   for (const auto* list : {&incoming_invitations_, &outgoing_invitations_}) {
     auto found = std::ranges::find(*list, asked.invitation_id, &soc::parties::Invitation::id);
-    if (found != list->end()) return Reply{reply::Invitation{*found}};
+    if (found != list->end()) return soc::Reply{reply::Invitation{*found}};
   }
-  return refused(Problem::gone);
+  return refused(soc::Problem::gone);
 }
 
 Outcome SocialWorld::operator()(const action::JoinFriendParty& asked) {
   const auto* known = friend_of(asked.player_id);
-  if (known == nullptr) return refused(Problem::not_found);
-  if (party_ && !asked.leave) return refused(Problem::already_in_party);
+  if (known == nullptr) return refused(soc::Problem::not_found);
+  if (party_ && !asked.leave) return refused(soc::Problem::already_in_party);
   if (party_ &&
       std::ranges::any_of(party_->members, [&](const auto& m) { return m.player.id == asked.player_id; }))
-    return refused(Problem::conflict);
+    return refused(soc::Problem::conflict);
   soc::parties::Party joined{
       next_id("party"), asked.player_id, 4, 1, false, {{known->player, 0, true}, {me_, 1, std::nullopt}},
       std::nullopt};
@@ -343,17 +341,17 @@ Outcome SocialWorld::operator()(const action::JoinFriendParty& asked) {
     joined.activity =
         soc::parties::Activity{*known->presence->game_id, known->presence->game_title, asked.player_id};
   join_party(std::move(joined));
-  return Reply{reply::Party{*party_}};
+  return soc::Reply{reply::Party{*party_}};
 }
 
 Outcome SocialWorld::operator()(const action::CurrentParty&) {
-  if (!party_) return refused(Problem::not_found);
-  return Reply{reply::Party{*party_}};
+  if (!party_) return refused(soc::Problem::not_found);
+  return soc::Reply{reply::Party{*party_}};
 }
 
 Outcome SocialWorld::operator()(const action::Party& asked) {
-  if (!party_ || party_->id != asked.party_id) return refused(Problem::not_found);
-  return Reply{reply::Party{*party_}};
+  if (!party_ || party_->id != asked.party_id) return refused(soc::Problem::not_found);
+  return soc::Reply{reply::Party{*party_}};
 }
 
 Outcome SocialWorld::operator()(const action::LeaveParty& asked) {
@@ -365,7 +363,7 @@ Outcome SocialWorld::operator()(const action::LeaveParty& asked) {
 
 Outcome SocialWorld::operator()(const action::DisbandParty& asked) {
   if (auto problem = check_party(asked.party_id, asked.version)) return refused(*problem);
-  if (!leads_party()) return refused(Problem::not_party_leader);
+  if (!leads_party()) return refused(soc::Problem::not_party_leader);
   party_.reset();
   party_chat_.clear();
   outgoing_invitations_.clear();
@@ -374,20 +372,20 @@ Outcome SocialWorld::operator()(const action::DisbandParty& asked) {
 
 Outcome SocialWorld::operator()(const action::KickPartyMember& asked) {
   if (auto problem = check_party(asked.party_id, asked.version)) return refused(*problem);
-  if (!leads_party()) return refused(Problem::not_party_leader);
-  if (asked.member_id == me_.id) return refused(Problem::invalid_request);
+  if (!leads_party()) return refused(soc::Problem::not_party_leader);
+  if (asked.member_id == me_.id) return refused(soc::Problem::invalid_request);
   const auto removed =
       std::erase_if(party_->members, [&](const auto& m) { return m.player.id == asked.member_id; });
-  if (removed == 0) return refused(Problem::not_found);
+  if (removed == 0) return refused(soc::Problem::not_found);
   ++party_->version;
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::TransferPartyLeader& asked) {
   if (auto problem = check_party(asked.party_id, asked.version)) return refused(*problem);
-  if (!leads_party()) return refused(Problem::not_party_leader);
+  if (!leads_party()) return refused(soc::Problem::not_party_leader);
   if (std::ranges::none_of(party_->members, [&](const auto& m) { return m.player.id == asked.member_id; }))
-    return refused(Problem::not_found);
+    return refused(soc::Problem::not_found);
   party_->leader_id = asked.member_id;
   ++party_->version;
   return done();
@@ -396,9 +394,9 @@ Outcome SocialWorld::operator()(const action::TransferPartyLeader& asked) {
 Outcome SocialWorld::operator()(const action::SetPartyActivity& asked) {
   // Before inviting to a game without a party: the party starts with that game.
   if (!party_ && !asked.party_id) (void)(*this)(action::CreateParty{});
-  if (asked.party_id && (!party_ || party_->id != *asked.party_id)) return refused(Problem::not_found);
-  if (asked.version && *asked.version != party_->version) return refused(Problem::conflict);
-  if (!leads_party()) return refused(Problem::not_party_leader);
+  if (asked.party_id && (!party_ || party_->id != *asked.party_id)) return refused(soc::Problem::not_found);
+  if (asked.version && *asked.version != party_->version) return refused(soc::Problem::conflict);
+  if (!leads_party()) return refused(soc::Problem::not_party_leader);
   if (asked.game_id)
     party_->activity = soc::parties::Activity{*asked.game_id, std::nullopt, me_.id};
   else
@@ -408,16 +406,16 @@ Outcome SocialWorld::operator()(const action::SetPartyActivity& asked) {
 }
 
 Outcome SocialWorld::operator()(const action::PartyChat& asked) {
-  if (!party_ || party_->id != asked.party_id) return refused(Problem::not_found);
+  if (!party_ || party_->id != asked.party_id) return refused(soc::Problem::not_found);
   reply::PartyChat chat{"chat-" + party_->id, {}};
   for (const auto& message : party_chat_)
     if (!asked.after || message.sequence > *asked.after) chat.messages.push_back(message);
-  return Reply{std::move(chat)};
+  return soc::Reply{std::move(chat)};
 }
 
 Outcome SocialWorld::operator()(const action::SendPartyMessage& asked) {
-  if (!party_ || party_->id != asked.party_id) return refused(Problem::not_found);
-  if (!text_allowed(asked.text)) return refused(Problem::text_not_allowed);
+  if (!party_ || party_->id != asked.party_id) return refused(soc::Problem::not_found);
+  if (!text_allowed(asked.text)) return refused(soc::Problem::text_not_allowed);
   post_party_chat(me_.id, asked.text);
   const auto posted = party_chat_.back();
   // Another member answers in the chat.
@@ -429,7 +427,7 @@ Outcome SocialWorld::operator()(const action::SendPartyMessage& asked) {
     });
     break;
   }
-  return Reply{reply::PartyMessage{posted}};
+  return soc::Reply{reply::PartyMessage{posted}};
 }
 
 // ---- direct messages ----
@@ -442,14 +440,15 @@ const SocialWorld::HandedCursor* SocialWorld::handed(const std::string& cursor, 
 Outcome SocialWorld::operator()(const action::Thread& asked) {
   auto found =
       std::ranges::find_if(conversations_, [&](const auto& c) { return c.peer.id == asked.player_id; });
-  if (found == conversations_.end() && !knows_friend(asked.player_id)) return refused(Problem::not_found);
+  if (found == conversations_.end() && !knows_friend(asked.player_id))
+    return refused(soc::Problem::not_found);
   reply::Thread thread{{}, std::nullopt, true};
-  if (found == conversations_.end()) return Reply{std::move(thread)};
+  if (found == conversations_.end()) return soc::Reply{std::move(thread)};
   // Newest first, a page at a time; the cursor is one this world handed out.
   std::int64_t before = std::numeric_limits<std::int64_t>::max();
   if (asked.cursor) {
     const HandedCursor* cursor = handed(*asked.cursor, "thread:" + asked.player_id);
-    if (cursor == nullptr) return refused(Problem::invalid_request);
+    if (cursor == nullptr) return refused(soc::Problem::invalid_request);
     before = cursor->before;
   }
   for (auto message = found->messages.rbegin(); message != found->messages.rend(); ++message) {
@@ -462,57 +461,57 @@ Outcome SocialWorld::operator()(const action::Thread& asked) {
     }
     thread.messages.push_back(*message);
   }
-  return Reply{std::move(thread)};
+  return soc::Reply{std::move(thread)};
 }
 
 Outcome SocialWorld::operator()(const action::ThreadAfter& asked) {
   auto found =
       std::ranges::find_if(conversations_, [&](const auto& c) { return c.peer.id == asked.player_id; });
-  if (found == conversations_.end()) return refused(Problem::not_found);
+  if (found == conversations_.end()) return refused(soc::Problem::not_found);
   reply::Thread thread{{}, std::nullopt, true};
   for (auto message = found->messages.rbegin(); message != found->messages.rend(); ++message)
     if (message->sequence > asked.after) thread.messages.push_back(*message);
-  return Reply{std::move(thread)};
+  return soc::Reply{std::move(thread)};
 }
 
 Outcome SocialWorld::operator()(const action::SendMessage& asked) {
   const auto* peer = player(asked.player_id);
-  if (peer == nullptr || !knows_friend(asked.player_id)) return refused(Problem::not_found);
-  if (!text_allowed(asked.text)) return refused(Problem::text_not_allowed);
+  if (peer == nullptr || !knows_friend(asked.player_id)) return refused(soc::Problem::not_found);
+  if (!text_allowed(asked.text)) return refused(soc::Problem::text_not_allowed);
   const auto sent = post(conversation_with(*peer), me_.id, asked.text);
   // The friend writes back a moment later.
   later(kAnswerTakes, [id = asked.player_id](SocialWorld& world) {
     world.receive_message(id, "Sounds good! See you in game.");
   });
-  return Reply{reply::Sent{sent}};
+  return soc::Reply{reply::Sent{sent}};
 }
 
 Outcome SocialWorld::operator()(const action::RetryMessage& asked) {
   auto waiting = std::ranges::find(outbox_, asked.id, &soc::messages::Outgoing::id);
-  if (waiting == outbox_.end()) return refused(Problem::not_found);
+  if (waiting == outbox_.end()) return refused(soc::Problem::not_found);
   const auto* peer = player(waiting->peer_id);
   if (peer == nullptr || !knows_friend(waiting->peer_id)) {
     waiting->failure = soc::messages::Failure::recipient_unavailable;
-    return refused(Problem::not_found);
+    return refused(soc::Problem::not_found);
   }
   auto sent = post(conversation_with(*peer), me_.id, waiting->text);
   outbox_.erase(waiting);
-  return Reply{reply::Sent{std::move(sent)}};
+  return soc::Reply{reply::Sent{std::move(sent)}};
 }
 
 Outcome SocialWorld::operator()(const action::DiscardMessage& asked) {
   if (std::erase_if(outbox_, [&](const auto& waiting) { return waiting.id == asked.id; }) == 0)
-    return refused(Problem::not_found);
+    return refused(soc::Problem::not_found);
   return done();
 }
 
 Outcome SocialWorld::operator()(const action::MarkRead& asked) {
   auto found =
       std::ranges::find_if(conversations_, [&](const auto& c) { return c.peer.id == asked.player_id; });
-  if (found == conversations_.end()) return refused(Problem::not_found);
+  if (found == conversations_.end()) return refused(soc::Problem::not_found);
   found->last_read = std::max(found->last_read, asked.sequence);
   ++base_.messages_revision;
-  return Reply{reply::Read{found->last_read}};
+  return soc::Reply{reply::Read{found->last_read}};
 }
 
 // ---- the inbox, reports and prompts ----
@@ -521,7 +520,7 @@ Outcome SocialWorld::operator()(const action::Notifications& asked) {
   std::size_t from = 0;
   if (asked.cursor) {
     const HandedCursor* cursor = handed(*asked.cursor, "inbox");
-    if (cursor == nullptr) return refused(Problem::invalid_request);
+    if (cursor == nullptr) return refused(soc::Problem::invalid_request);
     const auto last = std::ranges::find(notices_, cursor->after, &soc::inbox::Notice::id);
     from = last == notices_.end() ? notices_.size() : static_cast<std::size_t>(last - notices_.begin()) + 1;
   }
@@ -532,12 +531,12 @@ Outcome SocialWorld::operator()(const action::Notifications& asked) {
     page.cursor = "after:" + page.items.back().id;
     cursors_[*page.cursor] = {.list = "inbox", .before = 0, .after = page.items.back().id};
   }
-  return Reply{std::move(page)};
+  return soc::Reply{std::move(page)};
 }
 
 Outcome SocialWorld::operator()(const action::ReadNotification& asked) {
   auto notice = std::ranges::find(notices_, asked.id, &soc::inbox::Notice::id);
-  if (notice == notices_.end()) return refused(Problem::not_found);
+  if (notice == notices_.end()) return refused(soc::Problem::not_found);
   if (!notice->read) {
     notice->read = true;
     ++base_.inbox_revision;
@@ -547,7 +546,7 @@ Outcome SocialWorld::operator()(const action::ReadNotification& asked) {
 
 Outcome SocialWorld::operator()(const action::DismissNotification& asked) {
   if (std::erase_if(notices_, [&](const auto& notice) { return notice.id == asked.id; }) == 0)
-    return refused(Problem::not_found);
+    return refused(soc::Problem::not_found);
   ++base_.inbox_revision;
   return done();
 }
@@ -555,7 +554,7 @@ Outcome SocialWorld::operator()(const action::DismissNotification& asked) {
 Outcome SocialWorld::operator()(const action::Report& asked) {
   const std::string key = fmt::format("{}:{}", static_cast<int>(asked.target.kind), asked.target.id);
   const bool already_open = !reported_.insert(key).second;
-  return Reply{reply::Reported{already_open}};
+  return soc::Reply{reply::Reported{already_open}};
 }
 
 Outcome SocialWorld::operator()(const action::PartyPresented& asked) {
@@ -564,7 +563,8 @@ Outcome SocialWorld::operator()(const action::PartyPresented& asked) {
 }
 
 Outcome SocialWorld::operator()(const action::DecideConsent& asked) {
-  if (!base_.consent || base_.consent->request_id != asked.request_id) return refused(Problem::not_found);
+  if (!base_.consent || base_.consent->request_id != asked.request_id)
+    return refused(soc::Problem::not_found);
   using soc::consent::ConsentDecision;
   if (base_.consent->microphone && asked.decision != ConsentDecision::dismiss) {
     auto& microphone = microphones_[base_.consent->game_id];
@@ -576,16 +576,16 @@ Outcome SocialWorld::operator()(const action::DecideConsent& asked) {
 
 Outcome SocialWorld::operator()(const action::GameMicrophone& asked) {
   const auto found = microphones_.find(asked.game_id);
-  if (found == microphones_.end()) return Reply{reply::GameMicrophone{std::nullopt}};
-  return Reply{reply::GameMicrophone{found->second}};
+  if (found == microphones_.end()) return soc::Reply{reply::GameMicrophone{std::nullopt}};
+  return soc::Reply{reply::GameMicrophone{found->second}};
 }
 
 Outcome SocialWorld::operator()(const action::SetGameMicrophone& asked) {
   auto found = microphones_.find(asked.game_id);
-  if (found == microphones_.end()) return refused(Problem::not_found);
-  if (found->second.revision != asked.expected_revision) return refused(Problem::conflict);
+  if (found == microphones_.end()) return refused(soc::Problem::not_found);
+  if (found->second.revision != asked.expected_revision) return refused(soc::Problem::conflict);
   found->second = {asked.on ? "granted" : "revoked", found->second.revision + 1};
-  return Reply{reply::GameMicrophone{found->second}};
+  return soc::Reply{reply::GameMicrophone{found->second}};
 }
 
 }  // namespace orlume::stand_in::domains

@@ -10,11 +10,9 @@ namespace orlume::stand_in::domains {
 
 namespace {
 
-using soc::friends::Player;
-
 // Players nobody in the demo data knows yet, found by handle or friend code.
-const std::vector<Player>& strangers() {
-  static const std::vector<Player> players = {
+const std::vector<soc::friends::Player>& strangers() {
+  static const std::vector<soc::friends::Player> players = {
       {"player-nova", "Nova Reyes", "nova"},
       {"player-quill", "Quill Hart", "quill"},
       {"player-rook", "Rook Amari", "rook"},
@@ -26,14 +24,14 @@ std::string now_text() {
   return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(std::time(nullptr)));
 }
 
-void add_once(std::vector<Player>& players, const Player& player) {
-  if (std::ranges::none_of(players, [&](const Player& known) { return known.id == player.id; }))
+void add_once(std::vector<soc::friends::Player>& players, const soc::friends::Player& player) {
+  if (std::ranges::none_of(players, [&](const soc::friends::Player& known) { return known.id == player.id; }))
     players.push_back(player);
 }
 
 }  // namespace
 
-SocialWorld::SocialWorld(const soc::Snapshot& seed, Player me)
+SocialWorld::SocialWorld(const soc::Snapshot& seed, soc::friends::Player me)
     : me_(std::move(me)),
       base_(seed),
       friends_(seed.friends),
@@ -116,8 +114,8 @@ void SocialWorld::later(std::chrono::milliseconds after, std::function<void(Soci
 
 // ---- looking things up ----
 
-const Player* SocialWorld::player(std::string_view id) const {
-  const auto found = std::ranges::find(directory_, id, &Player::id);
+const soc::friends::Player* SocialWorld::player(std::string_view id) const {
+  const auto found = std::ranges::find(directory_, id, &soc::friends::Player::id);
   return found == directory_.end() ? nullptr : &*found;
 }
 
@@ -163,7 +161,7 @@ std::string SocialWorld::next_id(std::string_view prefix) {
   return fmt::format("{}-{}", prefix, ++counter_);
 }
 
-void SocialWorld::notify(soc::inbox::Subject subject, const Player& who,
+void SocialWorld::notify(soc::inbox::Subject subject, const soc::friends::Player& who,
                          std::optional<soc::parties::InvitedGame> game) {
   notices_.insert(notices_.begin(), soc::inbox::Notice{next_id("notice"), std::move(subject), now_text(),
                                                        false, who, std::move(game)});
@@ -180,7 +178,7 @@ void SocialWorld::forget_player(std::string_view id) {
   std::erase_if(rival_requests_out_, is);
 }
 
-SocialWorld::Conversation& SocialWorld::conversation_with(const Player& peer) {
+SocialWorld::Conversation& SocialWorld::conversation_with(const soc::friends::Player& peer) {
   auto found =
       std::ranges::find_if(conversations_, [&](const Conversation& c) { return c.peer.id == peer.id; });
   if (found == conversations_.end()) {
@@ -208,7 +206,7 @@ void SocialWorld::join_party(soc::parties::Party party) {
   if (party_->leader_id != me_.id) post_party_chat(party_->leader_id, "Welcome, " + me_.display_name + "!");
 }
 
-void SocialWorld::add_member(const Player& member) {
+void SocialWorld::add_member(const soc::friends::Player& member) {
   if (!party_) return;
   std::uint32_t next = 0;
   for (const auto& existing : party_->members) next = std::max(next, existing.joined_order + 1);
@@ -227,7 +225,7 @@ void SocialWorld::post_party_chat(std::optional<std::string> sender, std::string
 // ---- what others do ----
 
 void SocialWorld::receive_message(const std::string& from, std::string text) {
-  const Player* sender = player(from);
+  const soc::friends::Player* sender = player(from);
   if (sender == nullptr || !knows_friend(from)) return;
   post(conversation_with(*sender), from, std::move(text));
   notify(soc::inbox::subject::DirectMessage{from}, *sender);
@@ -235,7 +233,7 @@ void SocialWorld::receive_message(const std::string& from, std::string text) {
 
 void SocialWorld::receive_party_invitation(const std::string& from,
                                            std::optional<soc::parties::InvitedGame> game) {
-  const Player* sender = player(from);
+  const soc::friends::Player* sender = player(from);
   if (sender == nullptr || !knows_friend(from)) return;
   soc::parties::Invitation invitation{.id = next_id("invitation"),
                                       .version = 1,

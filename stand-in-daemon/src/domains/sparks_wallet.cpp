@@ -19,17 +19,14 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::commerce;
 namespace shop = orlume::sparks_shop;
 namespace sparks = orlume::auth::sparks;
-using Wallet = kinds::response::Sparks;
-
-constexpr std::string_view DATA = "commerce.json";
+using Wallet = commerce::response::Sparks;
 
 protocol::Response sparks_rejected(sparks::Problem problem) {
-  return kinds::response::SparksRejected{protocol::VERSION, problem};
+  return commerce::response::SparksRejected{protocol::VERSION, problem};
 }
-protocol::Response sign_in_required() {
+protocol::Response sparks_sign_in_required() {
   return sparks_rejected(sparks::Problem::sign_in_required);
 }
 
@@ -100,8 +97,8 @@ std::optional<protocol::Response> buy(Wallet& wallet, const sparks::Buy& asked, 
 }
 
 // The wallet after the action, or the action's refusal.
-std::optional<protocol::Response> act_on(Wallet& wallet, const sparks::Action& action,
-                                         std::uint64_t revision) {
+std::optional<protocol::Response> act_on_sparks(Wallet& wallet, const sparks::Action& action,
+                                                std::uint64_t revision) {
   if (const auto* asked = std::get_if<sparks::Buy>(&action)) return buy(wallet, *asked, revision);
   if (std::holds_alternative<sparks::Read>(action)) {
     confirm_payment(wallet);
@@ -119,26 +116,28 @@ std::optional<protocol::Response> act_on(Wallet& wallet, const sparks::Action& a
 }
 
 Reply wallet(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<kinds::command::Sparks>(command);
+  const auto& asked = std::get<commerce::command::Sparks>(command);
   const auto* seeded = visit.state() != nullptr ? std::get_if<Wallet>(visit.state()) : nullptr;
   if (seeded == nullptr) return answer(sparks_rejected(sparks::Problem::unavailable));
   Wallet next = *seeded;
   next.snapshot.player_id = asked.player_id;
   const std::uint64_t revision = account_revision(visit.world());
-  if (auto refused = act_on(next, asked.action, revision)) return answer(std::move(*refused));
+  if (auto refused = act_on_sparks(next, asked.action, revision)) return answer(std::move(*refused));
   visit.change(next);
   const bool shows_page = std::holds_alternative<sparks::Buy>(asked.action) ||
                           (std::holds_alternative<sparks::Resume>(asked.action) && next.checkout_url);
   return answer_purchase(std::move(next), shows_page, revision);
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "sparks", .handle = &wallet, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> sparks_wallet_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "sparks",
+       .handle = &wallet,
+       .data_file = COMMERCE_DATA,
+       .refuse_player = &sparks_sign_in_required},
+  };
   return ROWS;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalog_listing.hpp"
 #include "domains.hpp"
 #include "orlume/catalog/protocol.hpp"
 #include "orlume/demo_website.hpp"
@@ -13,11 +14,6 @@
 namespace orlume::stand_in::domains {
 namespace {
 
-namespace kinds = orlume::catalog;
-using orlume::auth::game_page::Problem;
-
-constexpr std::string_view DATA = "catalog.json";
-
 // Where a web game's page is: a demo build's stand-in website serves a small demo game for each; other
 // builds name the platform's web-game host, which a test never loads.
 std::string launch_address(const catalog::Game& game) {
@@ -25,15 +21,8 @@ std::string launch_address(const catalog::Game& game) {
   return "https://" + game.slug.value_or(game.id) + ".play.orlume.games/g/" + game.id + "/";
 }
 
-protocol::Response game_page_rejected(Problem problem) {
-  return kinds::response::GamePageRejected{protocol::VERSION, problem};
-}
-protocol::Response sign_in_required() {
-  return game_page_rejected(Problem::sign_in_required);
-}
-
 const catalog::Game* web_game_named(const Visit& visit, const std::string& id) {
-  const auto* seeded = visit.state() ? std::get_if<kinds::response::Catalog>(visit.state()) : nullptr;
+  const auto* seeded = visit.state() ? std::get_if<catalog::response::Catalog>(visit.state()) : nullptr;
   if (seeded == nullptr) return nullptr;
   for (const catalog::Game& game : seeded->page.items) {
     if (game.id == id && std::ranges::find(game.platforms, "web") != game.platforms.end()) return &game;
@@ -43,9 +32,9 @@ const catalog::Game* web_game_named(const Visit& visit, const std::string& id) {
 
 Reply launch(const protocol::Command& command, Visit& visit) {
   const auto* asked = std::get_if<library::command::WebGame>(&command);
-  if (asked == nullptr) return answer(game_page_rejected(Problem::invalid_request));
+  if (asked == nullptr) return answer(game_page_rejected(auth::game_page::Problem::invalid_request));
   const catalog::Game* game = web_game_named(visit, asked->game_id);
-  if (game == nullptr) return answer(game_page_rejected(Problem::not_found));
+  if (game == nullptr) return answer(game_page_rejected(auth::game_page::Problem::not_found));
   return answer(library::response::WebGame{protocol::VERSION,
                                            {.player_id = asked->player_id,
                                             .game_id = game->id,
@@ -53,13 +42,15 @@ Reply launch(const protocol::Command& command, Visit& visit) {
                                             .url = launch_address(*game)}});
 }
 
-constexpr Row ROWS[] = {
-    {.kind = "web_game", .handle = &launch, .data_file = DATA, .refuse_player = &sign_in_required},
-};
-
 }  // namespace
 
 std::span<const Row> web_game_rows() {
+  static constexpr Row ROWS[] = {
+      {.kind = "web_game",
+       .handle = &launch,
+       .data_file = CATALOG_DATA,
+       .refuse_player = &game_page_sign_in_required},
+  };
   return ROWS;
 }
 

@@ -8,7 +8,7 @@ orlume_ui_domain(assistant
 
 # Assistant turns on the real wiring against the stand-in daemon, with short turn limits, and the
 # scripted daemon whose accept queue stays full, for the open step's limit.
-orlume_test(orlume_assistant_turn_tests
+orlume_test(orlume_assistant_turn_tests IN orlume_ui_tests
   SOURCES tests/assistant/assistant_turns_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   LABELS integration

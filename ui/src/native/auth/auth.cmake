@@ -31,8 +31,10 @@ orlume_test(orlume_account_area_probe_tests
   TIMEOUT 180
   PROBE DAEMON)
 
-# Stamp and catalogue artworks in one application share the four artwork permits.
-orlume_test(orlume_passport_artwork_tests
+# Stamp and catalogue artworks in one application share the four artwork permits. Not in the
+# thread-sanitizer variant: it needs the stand-in daemon, which costs that variant about 15
+# CPU-minutes to build (scripts/lib/tsan_programs_check.py).
+orlume_test(orlume_passport_artwork_tests IN orlume_ui_tests
   SOURCES tests/auth/passport_artwork_permits_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   LABELS concurrency
@@ -40,13 +42,13 @@ orlume_test(orlume_passport_artwork_tests
   DAEMON)
 
 # The security check: its rules, its slot and its window on the headless backend.
-orlume_test(orlume_challenge_tests
+orlume_test(orlume_challenge_tests IN orlume_ui_concurrency_tests
   SOURCES tests/auth/challenge_test.cpp
   DEPS orlume_ui_test_support orlume_released_memory
   LABELS concurrency)
 
 # What the password commands tell analytics.
-orlume_test(orlume_password_analytics_tests
+orlume_test(orlume_password_analytics_tests IN orlume_ui_tests
   SOURCES tests/auth/password_analytics_test.cpp
   DEPS orlume_ui_test_support orlume_analytics_testing)
 

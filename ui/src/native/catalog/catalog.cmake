@@ -15,7 +15,7 @@ orlume_test(orlume_catalog_command_tests
 
 # The store's commands in one application: what each answers when the daemon fails it, and the
 # game page's saves and likes reaching a loopback analytics endpoint.
-orlume_test(orlume_catalog_app_tests
+orlume_test(orlume_catalog_app_tests IN orlume_ui_tests
   SOURCES
     tests/catalog/failure_texts_test.cpp
     tests/catalog/game_page_analytics_test.cpp
@@ -27,7 +27,7 @@ orlume_test(orlume_catalog_app_tests
 
 # Five artwork calls at once in one application, against a daemon that holds its replies until
 # told and one that never answers (two 12 s deadlines in a row, so it runs apart from the quick suite).
-orlume_test(orlume_catalog_artwork_tests
+orlume_test(orlume_catalog_artwork_tests IN orlume_ui_tests
   SOURCES tests/catalog/artwork_permits_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   LABELS slow

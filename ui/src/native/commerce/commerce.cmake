@@ -13,13 +13,13 @@ orlume_ui_domain(commerce
 
 # The payment session on the headless wiring, and the money commands' hand-off to it against the
 # stand-in daemon.
-orlume_test(orlume_checkout_session_tests
+orlume_test(orlume_checkout_session_tests IN orlume_ui_tests
   SOURCES tests/commerce/checkout_session_test.cpp tests/commerce/payment_hand_off_test.cpp
   DEPS orlume_ui_test_support
   DAEMON)
 
 # The payment web view and its commands on the headless wiring.
-orlume_test(orlume_payment_view_tests
+orlume_test(orlume_payment_view_tests IN orlume_ui_tests
   SOURCES tests/commerce/payment_view_test.cpp
   DEPS orlume_ui_test_support)
 
@@ -40,7 +40,7 @@ orlume_test(orlume_item_shop_probe_tests
   PROBE DAEMON)
 
 # Replies the stand-in daemon never gives, from a scripted daemon on a real socket.
-orlume_test(orlume_item_shop_reply_tests
+orlume_test(orlume_item_shop_reply_tests IN orlume_ui_tests
   SOURCES tests/commerce/item_shop_reply_test.cpp
   DEPS orlume_ui_native orlume_testing
   TIMEOUT 120)

@@ -13,7 +13,7 @@ orlume_ui_domain(connection
   DEPS orlume_app_bundle orlume_commerce orlume_library orlume_social orlume_analytics)
 
 # The daemon connection and quit, in process and through orlume-probe with the stand-in daemon.
-orlume_test(orlume_connection_tests
+orlume_test(orlume_connection_tests IN orlume_ui_tests
   SOURCES
     tests/connection/connection_golden_test.cpp
     tests/connection/connection_status_test.cpp

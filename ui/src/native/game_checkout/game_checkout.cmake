@@ -14,7 +14,7 @@ orlume_ui_domain(game_checkout
 add_executable(orlume-fake-presenter tests/game_checkout/fake_presenter.cpp)
 
 # The presentation over a running game with the stand-in presenter and the stand-in daemon.
-orlume_test(orlume_purchase_tests
+orlume_test(orlume_purchase_tests IN orlume_ui_tests
   SOURCES tests/game_checkout/presenter_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   TIMEOUT 180

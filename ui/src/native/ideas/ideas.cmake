@@ -5,7 +5,7 @@ orlume_ui_domain(ideas
 
 # The ideas board's commands through the real probe against the stand-in daemon's demo board, and
 # on the application's wiring with short daemon deadlines against a daemon that never answers.
-orlume_test(orlume_idea_command_tests
+orlume_test(orlume_idea_command_tests IN orlume_ui_tests
   SOURCES tests/ideas/idea_commands_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   TIMEOUT 120

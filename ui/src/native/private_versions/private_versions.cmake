@@ -7,7 +7,7 @@ orlume_ui_domain(private_versions
   DEPS orlume_library)
 
 # The private-version slot, and its commands against the stand-in daemon's demo invitations.
-orlume_test(orlume_private_version_command_tests
+orlume_test(orlume_private_version_command_tests IN orlume_ui_tests
   SOURCES
     tests/private_versions/invitations_test.cpp
     tests/private_versions/private_version_commands_test.cpp

@@ -18,7 +18,7 @@ orlume_test(orlume_social_probe_tests
 
 # The social prompts, the inbox alerts and the social analytics events in one headless application,
 # with the stand-in daemon's social world where a test needs it.
-orlume_test(orlume_social_native_tests
+orlume_test(orlume_social_native_tests IN orlume_ui_tests
   SOURCES tests/social/prompts_test.cpp tests/social/inbox_alerts_test.cpp tests/social/social_analytics_test.cpp
           tests/social/social_world_test.cpp
   DEPS orlume_ui_test_support orlume_analytics_testing

@@ -24,7 +24,7 @@ orlume_library(orlume_ui_program
 add_executable(Orlume src/main.cpp)
 target_link_libraries(Orlume PRIVATE orlume_ui_program)
 
-orlume_test(orlume_ui_startup_tests
+orlume_test(orlume_ui_startup_tests IN orlume_ui_tests
   SOURCES tests/startup/startup_test.cpp
   DEPS orlume_ui_test_support)
 

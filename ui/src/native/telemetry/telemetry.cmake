@@ -10,7 +10,7 @@ orlume_ui_domain(telemetry
 target_link_libraries(orlume_ui_telemetry PRIVATE orlume_crash_build_info)
 
 # Analytics set-up and the connection's analytics hooks: a loopback batch endpoint, the stand-in daemon.
-orlume_test(orlume_analytics_app_tests
+orlume_test(orlume_analytics_app_tests IN orlume_ui_tests
   SOURCES
     tests/telemetry/analytics_connection_test.cpp
     tests/library/download_marks_test.cpp

@@ -29,7 +29,7 @@ orlume_ui_domain(update
 # process of its own that relaunches the installed program.
 add_executable(orlume-update-restart-app tests/update/restart_app.cpp)
 target_link_libraries(orlume-update-restart-app PRIVATE orlume_ui_native orlume_testing_headless)
-orlume_test(orlume_update_command_tests
+orlume_test(orlume_update_command_tests IN orlume_ui_tests
   SOURCES tests/update/command_test.cpp
   DEPS orlume_ui_test_support orlume_updater_testing
   TIMEOUT 120

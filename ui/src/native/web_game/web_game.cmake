@@ -21,7 +21,7 @@ orlume_ui_domain(web_game
 target_include_directories(orlume_ui_web_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # The web-game commands against the stand-in daemon's demo catalogue.
-orlume_test(orlume_web_game_command_tests
+orlume_test(orlume_web_game_command_tests IN orlume_ui_tests
   SOURCES tests/web_game/web_game_commands_test.cpp
   DEPS orlume_ui_test_support orlume_testing
   TIMEOUT 120

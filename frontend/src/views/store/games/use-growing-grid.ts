@@ -1,16 +1,18 @@
 // How many of a long list's cards are drawn: a first screenful and another whenever the end of what is
 // drawn comes near the view. A search over the whole catalogue may show thousands of games; drawing them
-// all, or even a few screens of them, on every keystroke would cost frames, while a player sees a dozen
-// or two at a time.
+// all, or even a few screens of them, on every keystroke would cost frames, while a player sees five to
+// ten at a time.
 
 import type { RefObject } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 
-/** About a screenful of cards in the window the client opens with; a larger window fills in step by step. */
-export const GRID_STEP = 24;
-/** How far below the view the end of the drawn cards starts the next step: less than the first step's
- * overhang below a window, so a keystroke draws one step and no more until the player scrolls. */
-const AHEAD = "0px 0px 600px 0px";
+/** The cards a keystroke draws: in the window the client opens with, the header and toolbar leave room for
+ * one row of five, so a step covers it and starts the next; a taller window fills in a step a frame. */
+export const GRID_STEP = 6;
+/** How far below the view the end of the drawn cards starts the next step: a card's height and more, so a
+ * scrolling player meets drawn cards, yet less than the first step's overhang below the window the client
+ * opens with, so there a keystroke draws one step and no more until the player scrolls. */
+const AHEAD = "0px 0px 400px 0px";
 
 interface Grown {
   readonly restart: unknown;
