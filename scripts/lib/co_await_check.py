@@ -16,6 +16,8 @@ import re
 import sys
 from pathlib import Path
 
+from case_table import failed_cases
+
 NAME = r"[&*]*[A-Za-z_][A-Za-z_0-9]*(?:(?:::|\.|->)[A-Za-z_][A-Za-z_0-9]*)*"
 NUMBER = r"-?[0-9][0-9'.a-zA-Z]*"
 TERM = f"(?:{NAME}|{NUMBER})"
@@ -132,14 +134,8 @@ CASES = [
 
 
 def self_test():
-    failed = 0
-    for source, expected, why in CASES:
-        got = [callee for _, callee in offences(source)]
-        if got != expected:
-            print(f"FAIL {why}: {source!r} gave {got}, expected {expected}")
-            failed += 1
-    print(f"{len(CASES) - failed} of {len(CASES)} cases pass")
-    return 1 if failed else 0
+    cases = [(why, source, expected) for source, expected, why in CASES]
+    return failed_cases(cases, lambda source: [callee for _, callee in offences(source)])
 
 
 if __name__ == "__main__":

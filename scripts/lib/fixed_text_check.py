@@ -13,6 +13,8 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
+from case_table import failed_cases
+
 LITERAL = re.compile(r'(?<![A-Za-z0-9_])"((?:[^"\\\n]|\\.)*)"')
 # A capital letter, a word, a space and more: the shape of a text a person reads.
 SENTENCE = re.compile(r"^[A-Z][^ ]* .{8,}$")
@@ -48,13 +50,7 @@ def self_test():
         ("codes and keys are no sentences", {"a.cpp": '"unavailable" "playerId"', "b.cpp": '"unavailable" "playerId"'}, {}),
         ("comments do not count", {"a.cpp": '// "Could not open your browser"', "b.cpp": 'f("Could not open your browser");'}, {}),
     ]
-    failed = 0
-    for why, files, expected in cases:
-        got = written_twice(files)
-        if got != expected:
-            failed += 1
-            print(f"{why}: expected {expected}, got {got}")
-    return 1 if failed else 0
+    return failed_cases(cases, written_twice)
 
 
 def main(argv):

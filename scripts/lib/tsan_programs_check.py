@@ -15,6 +15,8 @@ import subprocess
 import sys
 from pathlib import Path
 
+from case_table import failed_cases
+
 # Suites labelled "concurrency" that the thread-sanitizer variant leaves out, each with the reason.
 LEFT_OUT = {
     "PassportArtworkPermits": "it needs the stand-in daemon, which costs the variant about 15 CPU-minutes to build",
@@ -52,13 +54,7 @@ def self_test():
          ["c_tests"]),
         ("no labelled test", [], []),
     ]
-    failed = 0
-    for why, tests, expected in cases:
-        got = missing(script, {"tests": tests}, {"Out": "a reason"})
-        if got != expected:
-            failed += 1
-            print(f"{why}: expected {expected}, got {got}")
-    return 1 if failed else 0
+    return failed_cases(cases, lambda tests: missing(script, {"tests": tests}, {"Out": "a reason"}))
 
 
 def main(argv):
