@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "orlume/core/json/parse.hpp"
 
@@ -30,6 +31,15 @@ TEST(JsonWrite, EscapesQuotesBackslashesAndControlCharactersOnly) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(write(Value::string(c.text)), c.expected);
   }
+}
+
+// An empty view may point nowhere (a secret's empty text does): appending it adds nothing.
+TEST(JsonWrite, AppendsAnEmptyViewThatPointsNowhere) {
+  std::string out = "[";
+  put(out, std::string_view{});
+  ASSERT_TRUE(write_string_to(out, std::string_view{}).has_value());
+  put(out, ']');
+  EXPECT_EQ(out, R"([""])");
 }
 
 TEST(JsonWrite, RefusesStringsThatAreNotUtf8) {

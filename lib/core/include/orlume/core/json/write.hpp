@@ -30,6 +30,8 @@ void grow(std::string& out, std::size_t more);
 // Appends `text` as it is. Every writer appends through these, so a buffer `out` outgrows is wiped
 // (detail::grow). Inline, as writing a record is mostly many short appends.
 inline void put(std::string& out, std::string_view text) {
+  // An empty view may point nowhere, which memcpy must not be given even for no bytes.
+  if (text.empty()) return;
   const std::size_t at = out.size();
   if (text.size() > out.capacity() - at) detail::grow(out, text.size());
   // The room is there, so this only copies and sets the length.
