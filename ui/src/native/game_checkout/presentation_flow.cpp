@@ -32,9 +32,15 @@ async::awaitable<std::optional<std::string>> read_spending(std::string player_id
   co_return catalog.purchase_block_reason;
 }
 
-async::awaitable<void> read_eligibility(platform::App app, std::string player_id, std::uint64_t epoch) {
+// Holds the application weakly while the daemon answers, as the ready timer does: a read still in
+// flight when the runtime stops would otherwise keep the application and its runtime alive for ever.
+async::awaitable<void> read_eligibility(std::weak_ptr<platform::detail::AppCore> weak, std::string player_id,
+                                        std::uint64_t epoch) {
   auto reading = read_spending(player_id);
   auto spending = co_await std::move(reading);
+  auto core = weak.lock();
+  if (!core) co_return;
+  const platform::App app(std::move(core));
   auto* purchases = purchases_of(app);
   if (purchases == nullptr) co_return;
   if (!spending) co_return surface_closed(app, epoch);
@@ -173,7 +179,7 @@ async::awaitable<void> Purchases::present(platform::App app, std::uint64_t epoch
   }
   if (delivery) std::move(*delivery).send(app);
   if (attached) {
-    (void)spawn_on_runtime(app, read_eligibility(app, player_id, epoch), "purchase eligibility");
+    (void)spawn_on_runtime(app, read_eligibility(app.core(), player_id, epoch), "purchase eligibility");
     (void)spawn_on_runtime(app, ready_timer(app.core(), epoch, ready_limit_), "purchase ready timer");
   }
   if (navigation) navigation->dispatch(app);
