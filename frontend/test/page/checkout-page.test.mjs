@@ -122,13 +122,16 @@ describe("the built checkout page in the presenter", () => {
     const confirm = checkout.page.getByRole("button", { name: "Confirm purchase" });
     await confirm.waitFor();
 
-    // Focus, press and click in one task: the arming timer cannot run in between.
-    const early = await checkout.page.evaluate(() => {
+    // Focus, press and click in one task: the arming timer cannot run in between. On a slow machine the
+    // dialog may have armed before this task; the focus disarms it again, and the button shows that once
+    // the render it asked for has run, in a microtask, still before any timer.
+    const early = await checkout.page.evaluate(async () => {
       window.dispatchEvent(new Event("focus"));
       const button = document.querySelector('[data-guard="confirm"]');
       button.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
       button.dispatchEvent(new MouseEvent("click", { bubbles: true }));
       button.click();
+      await Promise.resolve();
       return button.disabled;
     });
     assert.equal(early, true);
