@@ -57,10 +57,6 @@ void append_escape(std::string& out, unsigned char c) {
   put(out, hex_digits[c & 0xf]);
 }
 
-}  // namespace
-
-namespace {
-
 // The bytes a string cannot hold as they are: control characters, quote and backslash are
 // escaped, and bytes from 0x80 start a UTF-8 sequence that is checked.
 constexpr std::array<bool, 256> needs_care = [] {
