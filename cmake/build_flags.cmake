@@ -8,6 +8,9 @@ if(ORLUME_WERROR)
 endif()
 # GCC 12 misreads the inlined frame deletion of Asio coroutines as a mismatched delete.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
+# Clang reports libstdc++ 12's own use of the deprecated std::get_temporary_buffer inside
+# std::stable_sort as ours; GCC builds keep the warning.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 if(ORLUME_SANITIZE)
   # vptr is off: WebKit's JavaScriptCore is built without RTTI, and its objects reach the inline
