@@ -223,6 +223,7 @@ void Backend::discard_queued() {
   {
     std::lock_guard lock(shared_->mutex);
     dropped.swap(shared_->tasks);
+    shared_->exited = true;
   }
 }
 

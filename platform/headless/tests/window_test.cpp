@@ -98,6 +98,21 @@ TEST(Windows, TheDispatcherFailsCleanlyOnceTheLoopIsGone) {
   EXPECT_EQ(shown.error().text, kLoopGone);
 }
 
+// A test's application ends by dropping the main-thread work left queued. Work a thread posts after
+// that holds the application too, so it is refused and released rather than kept for ever.
+TEST(Windows, WorkPostedAfterTheQueueIsDiscardedIsRefusedAndReleased) {
+  test::HeadlessApp fixture(Builder{});
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = held;
+  ASSERT_TRUE(fixture.app->run_on_main([held] {}).has_value());
+  fixture.backend->discard_queued();
+  std::thread poster([&, held = std::move(held)]() mutable {
+    EXPECT_EQ(fixture.app->run_on_main([held = std::move(held)] {}).error().text, kLoopGone);
+  });
+  poster.join();
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST(Windows, TheRunHookMayPreventAnExit) {
   int requests = 0;
   bool allow = false;

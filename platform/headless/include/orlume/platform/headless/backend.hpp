@@ -76,8 +76,9 @@ class Backend final : public platform::Backend {
   // Runs queued work as it arrives until `done` holds; false when the time ran out first.
   bool run_until(const std::function<bool()>& done, std::chrono::milliseconds limit);
   void run_for(std::chrono::milliseconds span);
-  // Destroys the tasks still queued without running them. A task may hold the application, which
-  // owns this backend: a test ends with this so that nothing it left queued keeps both alive.
+  // Destroys the tasks still queued without running them and refuses any posted later. A task may
+  // hold the application, which owns this backend: a test ends with this so that nothing it left
+  // queued, or a thread of its still posts (a presenter's reader seeing its end), keeps both alive.
   void discard_queued();
 
   [[nodiscard]] std::optional<WindowRecord> window_record(std::string_view label) const;
