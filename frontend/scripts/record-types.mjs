@@ -72,9 +72,13 @@ function member(m, names) {
   return `  ${key(m.key)}${leftOut ? "?" : ""}: ${expression(type, names)};`;
 }
 
+// The C++ name as every compiler prints it: GCC writes a class-type template argument's value with
+// its namespaces (orlume::protocol::FixedName<9>{"..."}), Clang without them.
+const portableName = (cpp) => cpp.replace(/(?:\w+::)+(?=\w+(?:<[^<>{}]*>)?\{)/g, "");
+
 function definition(cpp, shape, names, types) {
   const name = names.get(cpp);
-  const head = `/** ${cpp} */`;
+  const head = `/** ${portableName(cpp)} */`;
   if ("record" in shape) {
     if (shape.members.length === 0) return [head, `export type ${name} = Record<string, never>;`];
     // A type literal, not an interface: it stays assignable to the page's `Json`.

@@ -1308,7 +1308,7 @@ export type AuthPrivateVersionsSnapshot = {
   version: AuthPrivateVersionsVersion;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<25>{"private_version_rejected"}, orlume::protocol::FixedName<23>{"PrivateVersionRejected"}, orlume::auth::private_versions::Problem> */
+/** protocol::ProblemReply<FixedName<25>{"private_version_rejected"}, FixedName<23>{"PrivateVersionRejected"}, orlume::auth::private_versions::Problem> */
 export type PrivateVersionRejected = {
   version: number;
   problem: AuthPrivateVersionsProblem;
@@ -1377,7 +1377,7 @@ export type GameSalesProblem =
   | "payment_pending"
   | "payment_provider_rejected";
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<23>{"game_purchase_rejected"}, orlume::protocol::FixedName<21>{"GamePurchaseRejected"}, orlume::auth::game_sales::Problem> */
+/** protocol::ProblemReply<FixedName<23>{"game_purchase_rejected"}, FixedName<21>{"GamePurchaseRejected"}, orlume::auth::game_sales::Problem> */
 export type GamePurchaseRejected = {
   version: number;
   problem: GameSalesProblem;
@@ -1493,7 +1493,7 @@ export type ItemsProblem =
   | "already_owned"
   | "purchase_pending";
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<23>{"item_purchase_rejected"}, orlume::protocol::FixedName<21>{"ItemPurchaseRejected"}, orlume::auth::items::Problem> */
+/** protocol::ProblemReply<FixedName<23>{"item_purchase_rejected"}, FixedName<21>{"ItemPurchaseRejected"}, orlume::auth::items::Problem> */
 export type ItemPurchaseRejected = {
   version: number;
   problem: ItemsProblem;
@@ -1619,7 +1619,7 @@ export type SparksProblem =
   | "refused"
   | "not_found";
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<16>{"sparks_rejected"}, orlume::protocol::FixedName<15>{"SparksRejected"}, orlume::auth::sparks::Problem> */
+/** protocol::ProblemReply<FixedName<16>{"sparks_rejected"}, FixedName<15>{"SparksRejected"}, orlume::auth::sparks::Problem> */
 export type SparksRejected = {
   version: number;
   problem: SparksProblem;
@@ -1652,7 +1652,7 @@ export type AuthOnboardingAgeBand =
   | "teen"
   | "adult";
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<20>{"onboarding_rejected"}, orlume::protocol::FixedName<19>{"OnboardingRejected"}, orlume::auth::onboarding::Problem> */
+/** protocol::ProblemReply<FixedName<20>{"onboarding_rejected"}, FixedName<19>{"OnboardingRejected"}, orlume::auth::onboarding::Problem> */
 export type OnboardingRejected = {
   version: number;
   problem: AuthOnboardingProblem;
@@ -1815,7 +1815,7 @@ export type LibraryManageStorage = {
   location: string;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<17>{"install_rejected"}, orlume::protocol::FixedName<16>{"InstallRejected"}, orlume::acquisition::Problem> */
+/** protocol::ProblemReply<FixedName<17>{"install_rejected"}, FixedName<16>{"InstallRejected"}, orlume::acquisition::Problem> */
 export type InstallRejected = {
   version: number;
   problem: AcquisitionProblem;
@@ -1893,7 +1893,7 @@ export type AuthPasswordReady = {
   attempt: string;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<14>{"auth_rejected"}, orlume::protocol::FixedName<13>{"AuthRejected"}, orlume::auth::Problem> */
+/** protocol::ProblemReply<FixedName<14>{"auth_rejected"}, FixedName<13>{"AuthRejected"}, orlume::auth::Problem> */
 export type AuthRejected = {
   version: number;
   problem: AuthProblem;
@@ -2223,7 +2223,7 @@ export type GamePageSnapshot = {
   likes: number;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<19>{"game_page_rejected"}, orlume::protocol::FixedName<17>{"GamePageRejected"}, orlume::auth::game_page::Problem> */
+/** protocol::ProblemReply<FixedName<19>{"game_page_rejected"}, FixedName<17>{"GamePageRejected"}, orlume::auth::game_page::Problem> */
 export type GamePageRejected = {
   version: number;
   problem: GamePageProblem;
@@ -2265,7 +2265,7 @@ export type Viewer = {
   revision: number;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<14>{"idea_rejected"}, orlume::protocol::FixedName<13>{"IdeaRejected"}, orlume::auth::ideas::Problem> */
+/** protocol::ProblemReply<FixedName<14>{"idea_rejected"}, FixedName<13>{"IdeaRejected"}, orlume::auth::ideas::Problem> */
 export type IdeaRejected = {
   version: number;
   problem: IdeasProblem;
@@ -2386,7 +2386,7 @@ export type AuthSettingsIdeaEmailChoice = {
   enabled: boolean;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<18>{"settings_rejected"}, orlume::protocol::FixedName<17>{"SettingsRejected"}, orlume::auth::settings::Problem> */
+/** protocol::ProblemReply<FixedName<18>{"settings_rejected"}, FixedName<17>{"SettingsRejected"}, orlume::auth::settings::Problem> */
 export type SettingsRejected = {
   version: number;
   problem: AuthSettingsProblem;
@@ -2480,7 +2480,7 @@ export type AuthReferralsInvitation = {
   alreadyInvited: boolean;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<19>{"referrals_rejected"}, orlume::protocol::FixedName<18>{"ReferralsRejected"}, orlume::auth::referrals::Problem> */
+/** protocol::ProblemReply<FixedName<19>{"referrals_rejected"}, FixedName<18>{"ReferralsRejected"}, orlume::auth::referrals::Problem> */
 export type ReferralsRejected = {
   version: number;
   problem: AuthReferralsProblem;
@@ -2528,7 +2528,7 @@ export type AuthPassportArtwork = {
   digest: string;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<18>{"passport_rejected"}, orlume::protocol::FixedName<17>{"PassportRejected"}, orlume::auth::passport::Problem> */
+/** protocol::ProblemReply<FixedName<18>{"passport_rejected"}, FixedName<17>{"PassportRejected"}, orlume::auth::passport::Problem> */
 export type PassportRejected = {
   version: number;
   problem: AuthPassportProblem;
@@ -2605,7 +2605,7 @@ export type Refund = {
   createdAt: string;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<19>{"purchases_rejected"}, orlume::protocol::FixedName<18>{"PurchasesRejected"}, orlume::auth::purchases::Problem> */
+/** protocol::ProblemReply<FixedName<19>{"purchases_rejected"}, FixedName<18>{"PurchasesRejected"}, orlume::auth::purchases::Problem> */
 export type PurchasesRejected = {
   version: number;
   problem: PurchasesProblem;
@@ -2777,7 +2777,7 @@ export type Error = {
   reason: string | null;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<19>{"assistant_rejected"}, orlume::protocol::FixedName<18>{"AssistantRejected"}, orlume::auth::assistant::Problem> */
+/** protocol::ProblemReply<FixedName<19>{"assistant_rejected"}, FixedName<18>{"AssistantRejected"}, orlume::auth::assistant::Problem> */
 export type AssistantRejected = {
   version: number;
   problem: AssistantProblem;
@@ -3422,7 +3422,7 @@ export type ConsentGameMicrophone = {
   revision: number;
 };
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<16>{"social_rejected"}, orlume::protocol::FixedName<15>{"SocialRejected"}, orlume::auth::social::Problem> */
+/** protocol::ProblemReply<FixedName<16>{"social_rejected"}, FixedName<15>{"SocialRejected"}, orlume::auth::social::Problem> */
 export type SocialRejected = {
   version: number;
   problem: SocialProblem;
@@ -3479,7 +3479,7 @@ export type GameCheckoutProblem =
   | "rate_limited"
   | "busy";
 
-/** protocol::ProblemReply<orlume::protocol::FixedName<23>{"game_checkout_rejected"}, orlume::protocol::FixedName<21>{"GameCheckoutRejected"}, orlume::auth::game_checkout::Problem> */
+/** protocol::ProblemReply<FixedName<23>{"game_checkout_rejected"}, FixedName<21>{"GameCheckoutRejected"}, orlume::auth::game_checkout::Problem> */
 export type GameCheckoutRejected = {
   version: number;
   problem: GameCheckoutProblem;
