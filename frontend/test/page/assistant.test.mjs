@@ -134,6 +134,8 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Here are two games.").waitFor();
+    // The text streams in before the turn ends; its step is marked done only once the turn is.
+    await dock.getByRole("button", { name: "Report this reply" }).waitFor();
     assert.equal(await dock.getByRole("list", { name: "Steps" }).innerText(), "✓ Searching games");
     const [request] = await turnCalls(page);
     assert.equal(request.turn.message, "cosy puzzle");
@@ -214,11 +216,11 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Still here.").waitFor();
+    // The first turn, malformed final blocks and all, has ended once the composer offers Send again.
+    await dock.getByRole("button", { name: "Send" }).waitFor();
     assert.equal(await dock.getByRole("list", { name: "Games for you" }).count(), 0);
     assert.equal(await dock.getByRole("button", { name: "Go" }).count(), 0);
     assert.equal(await page.locator("main").getAttribute("data-game"), null);
-    // The first turn has ended once the composer offers Send again; the second is then sent.
-    await dock.getByRole("button", { name: "Send" }).waitFor();
     await ask(page, "another");
     await page.waitForFunction(
       () => window.__fake.calls.filter((call) => call.command === "desktop_assistant_turn").length === 2,
