@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -75,7 +75,11 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
   if (i < args.size()) options.args = args[i++];
   if (i < args.size()) return fail(std::string("too many arguments"));
   // Arguments larger than one command-line argument may hold (an image upload) come on standard input.
-  if (options.args == "-") options.args.assign(std::istreambuf_iterator<char>(std::cin), {});
+  if (options.args == "-") {
+    std::ostringstream input;
+    input << std::cin.rdbuf();
+    options.args = std::move(input).str();
+  }
   return options;
 }
 

@@ -1,5 +1,5 @@
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "record_modules.hpp"
@@ -44,8 +44,9 @@ int record_verb(std::span<const std::string_view> args) {
   if (args[0] == "--batch") return read_back_batch(table);
   const json::RecordEntry* entry = table.find(args[0]);
   if (entry == nullptr) return usage("no record named " + std::string(args[0]));
-  const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  std::cout << read_back(*entry, input) << '\n';
+  std::ostringstream input;
+  input << std::cin.rdbuf();
+  std::cout << read_back(*entry, std::move(input).str()) << '\n';
   return 0;
 }
 

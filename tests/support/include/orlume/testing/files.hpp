@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,14 +13,14 @@
 namespace orlume::testing {
 
 // The file's bytes; empty when it cannot be read. A read can fail after the open succeeded (a
-// /proc file of a process that ended in between), which the stream reports by throwing.
+// /proc file of a process that ended in between): that is nothing read as well. Read in blocks, not
+// byte by byte, as a request log of several megabytes is read after every step of some tests.
 inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream input(path, std::ios::binary);
-  try {
-    return std::string(std::istreambuf_iterator<char>(input), {});
-  } catch (const std::ios_base::failure&) {
-    return {};
-  }
+  std::string bytes;
+  char block[1 << 16];
+  while (input.read(block, sizeof block) || input.gcount() > 0) bytes.append(block, input.gcount());
+  return input.bad() ? std::string() : bytes;
 }
 
 // The file's lines (a request log, a program's output file); none when it cannot be read.
