@@ -83,7 +83,10 @@ describe("the library page", () => {
       await act();
       assert.deepEqual(await titles(page), expect, why);
     }
-    assert.deepEqual(await page.locator(".library-extras-grid .game-card-title").allTextContents(), ["Lost Signal"]);
+    // A saved game outside the library shows once the catalogue has answered for it.
+    const extras = page.locator(".library-extras-grid .game-card-title");
+    await extras.first().waitFor();
+    assert.deepEqual(await extras.allTextContents(), ["Lost Signal"]);
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
