@@ -9,7 +9,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -75,11 +74,7 @@ Result<Options, std::string> parse_options(std::span<const std::string_view> arg
   if (i < args.size()) options.args = args[i++];
   if (i < args.size()) return fail(std::string("too many arguments"));
   // Arguments larger than one command-line argument may hold (an image upload) come on standard input.
-  if (options.args == "-") {
-    std::ostringstream input;
-    input << std::cin.rdbuf();
-    options.args = std::move(input).str();
-  }
+  if (options.args == "-") options.args = read_standard_input();
   return options;
 }
 

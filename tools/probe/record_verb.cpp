@@ -1,5 +1,4 @@
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "record_modules.hpp"
@@ -44,9 +43,7 @@ int record_verb(std::span<const std::string_view> args) {
   if (args[0] == "--batch") return read_back_batch(table);
   const json::RecordEntry* entry = table.find(args[0]);
   if (entry == nullptr) return usage("no record named " + std::string(args[0]));
-  std::ostringstream input;
-  input << std::cin.rdbuf();
-  std::cout << read_back(*entry, std::move(input).str()) << '\n';
+  std::cout << read_back(*entry, read_standard_input()) << '\n';
   return 0;
 }
 

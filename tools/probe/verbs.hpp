@@ -3,6 +3,7 @@
 // 0 whatever the system answered, 2 for a usage error.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orlume::probe {
@@ -16,5 +17,7 @@ int acl_verb(std::span<const std::string_view> args);
 int commands_verb(std::span<const std::string_view> args);
 int shapes_verb(std::span<const std::string_view> args);
 int usage(std::string_view problem);
+// All of standard input, read in blocks (an image upload's arguments are megabytes).
+std::string read_standard_input();
 
 }  // namespace orlume::probe

@@ -14,7 +14,7 @@ namespace orlume::testing {
 
 // The file's bytes; empty when it cannot be read. A read can fail after the open succeeded (a
 // /proc file of a process that ended in between): that is nothing read as well. Read in blocks, not
-// byte by byte, as a request log of several megabytes is read after every step of some tests.
+// byte by byte, as some tests read files of several megabytes.
 inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream input(path, std::ios::binary);
   std::string bytes;
