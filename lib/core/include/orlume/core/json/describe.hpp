@@ -22,7 +22,6 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -95,13 +94,36 @@ constexpr MemberDescription<Owner, M, Presence> member(std::string_view key, M O
 
 // ---- records ----
 
+// A record's member descriptions, in order. A plain aggregate rather than std::tuple: every file
+// that includes a description instantiates its type, and std::tuple's constructor constraints cost
+// several times the rest of a description.
+template <std::size_t Index, typename Member>
+struct MemberSlot {
+  Member member;
+};
+
+template <typename Indices, typename... Members>
+struct MemberListOf;
+
+template <std::size_t... Indices, typename... Members>
+struct MemberListOf<std::index_sequence<Indices...>, Members...> : MemberSlot<Indices, Members>... {
+  // Calls f with every member description, in order.
+  template <typename F>
+  constexpr decltype(auto) apply(F&& f) const {
+    return std::forward<F>(f)(static_cast<const MemberSlot<Indices, Members>&>(*this).member...);
+  }
+};
+
+template <typename... Members>
+using MemberList = MemberListOf<std::index_sequence_for<Members...>, Members...>;
+
 template <typename T, typename... Members>
 struct RecordDescription {
   using type = T;
   static constexpr std::size_t size = sizeof...(Members);
   std::string_view name;
   Options options;
-  std::tuple<Members...> members;
+  MemberList<Members...> members;
   std::array<std::string_view, sizeof...(Members)> keys;
 };
 
@@ -110,7 +132,7 @@ constexpr RecordDescription<T, Members...> record(std::string_view name, Options
                                                   Members... members) {
   static_assert((std::is_same_v<typename Members::owner_type, T> && ...),
                 "every member belongs to the record");
-  return {name, options, std::tuple<Members...>(members...), {members.key...}};
+  return {name, options, MemberList<Members...>{{members}...}, {members.key...}};
 }
 
 // ---- enums ----

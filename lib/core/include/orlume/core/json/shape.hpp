@@ -174,11 +174,9 @@ constexpr ShapeRoutine kind_shape() {
 
 template <typename T, typename... Members>
 Value define(Shapes& shapes, const RecordDescription<T, Members...>& d) {
-  const std::array<MemberShape, sizeof...(Members)> rows = std::apply(
-      [](const auto&... member) {
-        return std::array<MemberShape, sizeof...(Members)>{member_shape(member)...};
-      },
-      d.members);
+  const std::array<MemberShape, sizeof...(Members)> rows = d.members.apply([](const auto&... member) {
+    return std::array<MemberShape, sizeof...(Members)>{member_shape(member)...};
+  });
   return shapes.define_record(d.name, d.options.has(strict), rows);
 }
 

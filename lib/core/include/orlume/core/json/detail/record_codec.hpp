@@ -160,7 +160,7 @@ struct RecordTableOf {
 
   explicit RecordTableOf(const Description& of) : description(of) {
     const typename Description::type probe{};
-    std::apply([&](const auto&... member) { rows = {member_row(member, probe)...}; }, description.members);
+    description.members.apply([&](const auto&... member) { rows = {member_row(member, probe)...}; });
     for (std::size_t i = 0; i < rows.size(); ++i) {
       written_keys[i] = written_key(rows[i].key);
       rows[i].written_key = written_keys[i];
