@@ -288,6 +288,9 @@ describe("the games index", () => {
   it("loads further pages on demand and names how many games are loaded, the four mod cards among them", async () => {
     const { page } = await openIndex();
     assert.equal(await count(page), "14 games loaded");
+    // Every card drawn first: cards drawn while the click scrolls to the button would move it from
+    // under the pointer, onto a card.
+    await scrollGrid(page, 14);
     await page.getByRole("button", { name: "Load more games" }).click();
     await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "24 games loaded");
     assert.deepEqual(
