@@ -284,14 +284,19 @@ describe("the games index", () => {
     }
   };
   const count = (page) => page.locator(".store-index-count").textContent();
+  /**
+   * Clicks Load more once every listed card is drawn: cards drawn while the click scrolls to the button
+   * would move it from under the pointer, onto a card.
+   */
+  const loadMore = async (page) => {
+    await scrollGrid(page, Number.parseInt(await count(page), 10));
+    await page.getByRole("button", { name: "Load more games" }).click();
+  };
 
   it("loads further pages on demand and names how many games are loaded, the four mod cards among them", async () => {
     const { page } = await openIndex();
     assert.equal(await count(page), "14 games loaded");
-    // Every card drawn first: cards drawn while the click scrolls to the button would move it from
-    // under the pointer, onto a card.
-    await scrollGrid(page, 14);
-    await page.getByRole("button", { name: "Load more games" }).click();
+    await loadMore(page);
     await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "24 games loaded");
     assert.deepEqual(
       (await callsOf(page, "desktop_catalog"))
@@ -324,7 +329,7 @@ describe("the games index", () => {
 
   it("sorts by name and filters by platform and price, offering only chips some game matches", async () => {
     const { page } = await openIndex();
-    await page.getByRole("button", { name: "Load more games" }).click();
+    await loadMore(page);
     await page.waitForFunction(() => document.querySelector(".store-index-count")?.textContent === "24 games loaded");
     await page.getByRole("combobox", { name: "Sort by" }).selectOption("name");
     assert.deepEqual((await grid(page)).slice(0, 3), ["Copper Circuit", "Crypt of Murmurs", "Deep Delve"]);
