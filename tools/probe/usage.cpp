@@ -1,5 +1,4 @@
 #include <iostream>
-#include <sstream>
 
 #include "verbs.hpp"
 
@@ -29,12 +28,6 @@ int usage(std::string_view problem) {
       << "                                  event's payload and every command channel's message as JSON,\n"
       << "                                  from the record descriptions\n";
   return kUsageError;
-}
-
-std::string read_standard_input() {
-  std::ostringstream input;
-  input << std::cin.rdbuf();
-  return std::move(input).str();
 }
 
 }  // namespace orlume::probe
