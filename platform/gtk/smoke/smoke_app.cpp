@@ -1,9 +1,11 @@
 #include "smoke_app.hpp"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,7 @@ struct Run {
   std::atomic<bool> secret_ran{false};
   std::vector<std::string> outside_calls;  // URLs of refused calls from outside the asset origin
   std::filesystem::path file_page;
+  int shots = 0;
   int phase = 0;  // 0: asset page, 1: data: page, 2: file: page, 3: finished
 
   void check(bool ok, std::string what) {
@@ -72,6 +75,34 @@ struct Run {
 
 void next_outside_page(Run& run);
 
+// A page on screen shows many colours (its gradient); a window the compositor has not drawn yet
+// shows a few. Counting stops at `enough`.
+int distinct_colours(const std::string& file, int enough) {
+  GError* raw = nullptr;
+  GdkPixbuf* image = gdk_pixbuf_new_from_file(file.c_str(), &raw);
+  if (!image) {
+    if (raw) g_error_free(raw);
+    return 0;
+  }
+  const int channels = gdk_pixbuf_get_n_channels(image);
+  const int stride = gdk_pixbuf_get_rowstride(image);
+  const guchar* pixels = gdk_pixbuf_read_pixels(image);
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < gdk_pixbuf_get_height(image) && std::ssize(seen) < enough; ++y) {
+    for (int x = 0; x < gdk_pixbuf_get_width(image); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      seen.insert(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+    }
+  }
+  g_object_unref(image);
+  return static_cast<int>(seen.size());
+}
+
+// Under load the page can answer before its first frame reaches the X server, so a shot with too
+// few colours is taken again a moment later, a few times, before the run moves on.
+constexpr int kShotAttempts = 8;
+constexpr int kRenderedColours = 100;
+
 void take_screenshot(Run& run) {
   const std::string& file = *run.screenshot;
   const char* argv[] = {"import", "-window", "root", file.c_str(), nullptr};
@@ -85,12 +116,25 @@ void take_screenshot(Run& run) {
     next_outside_page(run);
     return;
   }
+  ++run.shots;
   g_child_watch_add(
       pid,
       [](GPid child, gint status, gpointer data) {
         auto& run = *static_cast<Run*>(data);
         g_spawn_close_pid(child);
-        run.check(g_spawn_check_wait_status(status, nullptr), "screenshot taken with import -window root");
+        const bool taken = g_spawn_check_wait_status(status, nullptr);
+        if (taken && run.shots < kShotAttempts &&
+            distinct_colours(*run.screenshot, kRenderedColours) < kRenderedColours) {
+          g_timeout_add(
+              250,
+              [](gpointer data) {
+                take_screenshot(*static_cast<Run*>(data));
+                return G_SOURCE_REMOVE;
+              },
+              data);
+          return;
+        }
+        run.check(taken, "screenshot taken with import -window root, try " + std::to_string(run.shots));
         next_outside_page(run);
       },
       &run);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the bridge smoke on the Xvfb display that xvfb-run gave us, then checks that the screenshot
-# it took shows a rendered page (a gradient has many colours; a blank or black screen has few).
+# it took shows a rendered page (a gradient has many colours; a blank or black screen has few). The
+# smoke takes the shot again, a few times, while it still has too few colours: under load the first
+# frame can reach the X server after the page has answered.
 set -euo pipefail
 smoke=$1
 work=$(mktemp -d)
