@@ -32,10 +32,29 @@ art_drawn() { [ "$(colours_at 200x60+620+260)" -gt 20 ] 2>/dev/null; }
 connected() { grep -q '"front_page"' "$work/requests.log" 2>/dev/null; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# The program's web content process: in the sandbox it runs under bubblewrap, a grandchild or
+# deeper, and bubblewrap's own command line names it too; so it is found by its process name (cut
+# to 15 characters), the largest when there are several; "nan" when there is none.
+web_anon_kb() {
+  local process largest=0 kb
+  for process in $(descendants "$1"); do
+    [ "$(cat "/proc/$process/comm" 2>/dev/null)" = WebKitWebProces ] || continue
+    kb=$(anon_kb "$process")
+    [ "${kb:-0}" -gt "$largest" ] && largest=$kb
+  done
+  if [ "$largest" -gt 0 ]; then echo "$largest"; else echo nan; fi
+}
 
 # One launch: prints "paint_ms app_anon_kb web_anon_kb connected_to_art_ms".
 measure() {
-  local start pid paint="" web linked="" art=""
+  local start pid paint="" linked="" art=""
   : >"$work/requests.log"
   start=$(now_ms)
   "$@" >/dev/null 2>&1 &
@@ -49,8 +68,7 @@ measure() {
     [ -n "$linked" ] && art_drawn && art=$(($(now_ms) - linked))
   done
   sleep $((10 - (($(now_ms) - start) / 1000) > 0 ? 10 - (($(now_ms) - start) / 1000) : 0))
-  web=$(pgrep -P "$pid" -f WebKitWebProcess | head -1)
-  echo "${paint:-nan} $(anon_kb "$pid") $([ -n "$web" ] && anon_kb "$web" || echo 0) ${art:-nan}"
+  echo "${paint:-nan} $(anon_kb "$pid") $(web_anon_kb "$pid") ${art:-nan}"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   rm -rf "${XDG_RUNTIME_DIR:?}"/*
