@@ -12,6 +12,7 @@
 #
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -uo pipefail
+source "$(dirname "$(realpath "$0")")/../tests/support/process_checks.sh"
 build=$(realpath "$1")
 runs=${2:-3}
 app="$build/bin/Orlume"
@@ -32,20 +33,11 @@ art_drawn() { [ "$(colours_at 200x60+620+260)" -gt 20 ] 2>/dev/null; }
 connected() { grep -q '"front_page"' "$work/requests.log" 2>/dev/null; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
-descendants() {
-  local child
-  for child in $(pgrep -P "$1"); do
-    echo "$child"
-    descendants "$child"
-  done
-}
-# The program's web content process: in the sandbox it runs under bubblewrap, a grandchild or
-# deeper, and bubblewrap's own command line names it too; so it is found by its process name (cut
-# to 15 characters), the largest when there are several; "nan" when there is none.
+# The program's web content process, the largest when there are several; "nan" when there is none.
+# In the sandbox it runs under bubblewrap, a grandchild or deeper.
 web_anon_kb() {
   local process largest=0 kb
-  for process in $(descendants "$1"); do
-    [ "$(cat "/proc/$process/comm" 2>/dev/null)" = WebKitWebProces ] || continue
+  for process in $(web_processes_of "$1"); do
     kb=$(anon_kb "$process")
     [ "${kb:-0}" -gt "$largest" ] && largest=$kb
   done

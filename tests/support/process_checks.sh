@@ -1,5 +1,5 @@
-# Sourced by window tests that look at the processes a program starts, from outside: its web
-# processes and their namespaces, and the descriptors a child holds.
+# Sourced by window tests and the start-up benchmark, which look at the processes a program starts,
+# from outside: its web processes and their namespaces, and the descriptors a child holds.
 
 # Every process below PID, one per line.
 descendants() {
