@@ -14,7 +14,7 @@
 #include "orlume/core/json/shape.hpp"
 #include "orlume/core/json/write.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "record_modules.hpp"
 #include "verbs.hpp"
 

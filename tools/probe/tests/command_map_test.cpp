@@ -13,7 +13,7 @@
 
 #include "orlume/context/capabilities.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/testing/programs.hpp"
 
 namespace orlume::native {

@@ -17,9 +17,9 @@
 
 #include "orlume/context/product.hpp"
 #include "orlume/core/json/record.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/testing/application_world.hpp"
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/temp_dir.hpp"

@@ -11,7 +11,7 @@
 #include "orlume/core/url.hpp"
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/commerce/checkout.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/links/website_commands.hpp"
 
 namespace orlume::native::checkout {

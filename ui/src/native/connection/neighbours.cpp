@@ -1,8 +1,8 @@
 #include "orlume/native/connection/neighbours.hpp"
 
 #include "orlume/native/commerce/checkout.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 

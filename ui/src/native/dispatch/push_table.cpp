@@ -7,7 +7,7 @@
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/connection/status.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/update/available.hpp"

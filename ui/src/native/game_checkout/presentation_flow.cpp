@@ -5,8 +5,8 @@
 
 #include "orlume/commerce/protocol.hpp"
 #include "orlume/native/daemon/request.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/links/delivery.hpp"
 #include "orlume/protocol/command.hpp"
 

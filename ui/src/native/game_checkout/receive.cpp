@@ -6,9 +6,9 @@
 #include <string>
 
 #include "orlume/core/json/record.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/native/kit/spawn.hpp"
 
 namespace orlume::native::purchase {
 

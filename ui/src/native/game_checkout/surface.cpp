@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "orlume/core/spawn_actions.hpp"
-#include "orlume/native/dispatch/on_main.hpp"
+#include "orlume/native/kit/on_main.hpp"
 #include "presenter_lines.hpp"
 
 extern char** environ;

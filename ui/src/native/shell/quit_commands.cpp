@@ -2,7 +2,7 @@
 
 #include "orlume/core/log.hpp"
 #include "orlume/native/connection/neighbours.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/links/delivery.hpp"
 
 namespace orlume::native {

@@ -8,7 +8,7 @@
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/startup/service_endpoints.hpp"
 #include "orlume/native/startup/startup.hpp"
 

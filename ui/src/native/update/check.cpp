@@ -2,7 +2,7 @@
 
 #include "orlume/core/async/runtime.hpp"
 #include "orlume/core/log.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/update/rules.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/platform/updater/version.hpp"

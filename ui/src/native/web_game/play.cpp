@@ -7,7 +7,7 @@
 #include "orlume/context/capabilities.hpp"
 #include "orlume/library/protocol.hpp"
 #include "orlume/library/web_game.hpp"
-#include "orlume/native/dispatch/on_main.hpp"
+#include "orlume/native/kit/on_main.hpp"
 #include "orlume/native/web_game/commands.hpp"
 #include "orlume/native/web_game/games.hpp"
 #include "web_game_key_script.hpp"

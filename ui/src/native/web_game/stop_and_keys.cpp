@@ -2,7 +2,7 @@
 // request, so the main window stays where it is); the window's keys change its full screen or ask
 // it to close as its close button would.
 
-#include "orlume/native/dispatch/on_main.hpp"
+#include "orlume/native/kit/on_main.hpp"
 #include "orlume/native/web_game/commands.hpp"
 #include "orlume/native/web_game/games.hpp"
 

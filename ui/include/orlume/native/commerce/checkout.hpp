@@ -21,7 +21,7 @@
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/json/describe.hpp"
 #include "orlume/core/result.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::checkout {

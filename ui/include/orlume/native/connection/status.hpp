@@ -13,7 +13,7 @@
 #include "orlume/core/json/write.hpp"
 #include "orlume/environment/password_reset.hpp"
 #include "orlume/library/snapshot.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
 #include "orlume/social/snapshot.hpp"

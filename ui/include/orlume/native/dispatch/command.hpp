@@ -27,7 +27,7 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/json/shape.hpp"
 #include "orlume/core/result.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 #include "orlume/platform/arguments.hpp"
 #include "orlume/platform/invocation.hpp"
 

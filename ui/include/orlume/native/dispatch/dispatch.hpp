@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "orlume/native/dispatch/command.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 
 namespace orlume::native {
 
@@ -19,6 +19,10 @@ namespace orlume::native {
 
 // The row named exactly `name` (letter case and length included), or null. Allocates nothing.
 [[nodiscard]] const Command* find_command(std::span<const Command> table, std::string_view name);
+
+// Every event the application emits to its pages, and every command channel's messages.
+[[nodiscard]] std::span<const EventRow> events();
+[[nodiscard]] std::span<const ChannelRow> channels();
 
 // Why the push table's `row` is not a page argument of a command in `table` ("the channel KEY is no
 // argument of COMMAND"); empty when it is one.

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "orlume/link/link.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/services.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 

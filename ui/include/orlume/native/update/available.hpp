@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "orlume/core/json/record.hpp"
-#include "orlume/native/dispatch/push.hpp"
+#include "orlume/native/kit/push.hpp"
 
 namespace orlume::native::update {
 

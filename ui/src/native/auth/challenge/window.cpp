@@ -7,7 +7,7 @@
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
-#include "orlume/native/dispatch/spawn.hpp"
+#include "orlume/native/kit/spawn.hpp"
 
 namespace orlume::native::auth::challenge {
 

@@ -1,16 +1,15 @@
 #pragma once
 // What the application sends the page besides command answers, each named with the type it carries:
 // an event emitted to a web view, or the messages of a command's channel argument. An emitter sends
-// through its Event, so the payload's type is the one the name declares; the push table lists every
-// Event and PageChannel, so `orlume-probe shapes` prints their shapes and the page's types of them
-// are generated like the replies.
+// through its Event, so the payload's type is the one the name declares; the push table
+// (dispatch/push_table.cpp) lists every Event and PageChannel, so `orlume-probe shapes` prints their
+// shapes and the page's types of them are generated like the replies.
 //
 //   inline constexpr Event<std::optional<View>> EVENT{"desktop-checkout"};
 //   emit(app, "main", EVENT, view);                // written by View's description, or null
 //   inline constexpr Event<void> kLinkEvent{"desktop-link"};
 //   emit(app, "main", kLinkEvent);                 // payload null
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,9 +72,5 @@ template <typename T>
 constexpr ChannelRow channel_row(PageChannel<T> channel) {
   return ChannelRow{channel.command, channel.key, &detail::push_shape<T>};
 }
-
-// Every event the application emits to its pages, and every command channel's messages.
-[[nodiscard]] std::span<const EventRow> events();
-[[nodiscard]] std::span<const ChannelRow> channels();
 
 }  // namespace orlume::native
