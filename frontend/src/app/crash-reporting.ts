@@ -85,8 +85,3 @@ export function setUpCrashReporting(client: ReportingClient): CrashClient | null
   tagRelease(client, crash);
   return crash;
 }
-
-/** The former boot's entry: native failures only, through a crash client of their own. */
-export function envelopeReporter(sink: { reportError(envelope: string): Promise<unknown> }): CrashReporter {
-  return nativeFailureReporter(createCrashClient({ dsn: CRASH_DSN, send: (envelope) => sink.reportError(envelope) }));
-}

@@ -1,9 +1,6 @@
 // The records the checkout page reads from its host. Inbound data is read leniently: a member of the
 // wrong type reads as absent, so a malformed message can hide the dialog but never break the page.
 
-export type PromptState =
-  "awaiting_approval" | "pending" | "manual_review" | "purchased" | "rejected" | "declined" | "expired";
-
 export interface PromptLine {
   name: string;
   quantity: number;

@@ -53,5 +53,3 @@ export type {
 /** The replies of `desktop_social`, tagged by "kind". */
 export type SocialReply = AuthSocialReply;
 export type SubjectKind = import("./generated-records").Subject["kind"];
-export type ReplyKind = SocialReply["kind"];
-export type ReplyOfKind<K extends ReplyKind> = Extract<SocialReply, { kind: K }>;

@@ -2,7 +2,7 @@
 // Kept apart from the markup so each text rule can be checked on its own.
 
 import { isConnecting, socialCounts, type PageSnapshot } from "../session/snapshot";
-import type { PageName, Route } from "./route";
+import type { PageName } from "./route";
 
 export type Overflow = "none" | "narrow" | "wide";
 
@@ -83,9 +83,4 @@ export interface HeaderCounts {
 export function headerCounts(snapshot: PageSnapshot): HeaderCounts {
   const counts = socialCounts(snapshot);
   return { inbox: counts?.inbox ?? null, invites: counts?.party ?? null };
-}
-
-/** The entry of the current page is marked current; "More" is marked when the current page is inside it. */
-export function isCurrent(entry: NavEntry, route: Route): boolean {
-  return entry.page === route.page;
 }

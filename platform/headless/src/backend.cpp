@@ -189,9 +189,6 @@ void Backend::script_dialog_answer(std::optional<std::string> answer) {
 void Backend::set_opener_fails(bool fails) {
   shared_->opener_fails = fails;
 }
-void Backend::set_notifier_fails(bool fails) {
-  shared_->notifier_fails = fails;
-}
 
 void Backend::become_main_thread() {
   shared_->main_thread = std::this_thread::get_id();

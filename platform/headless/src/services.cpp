@@ -24,7 +24,6 @@ struct RecordingOpener final : Opener, Recorder {
 
 struct RecordingNotifier final : Notifier, Recorder {
   PlatformResult<void> notify(const Notification& notification) override {
-    if (shared->notifier_fails) return fail(Error{"notifications are off"});
     journal->add(entry::Notified{notification.title, notification.body});
     return {};
   }

@@ -23,7 +23,6 @@ struct Backend::Shared {
   std::atomic<std::thread::id> main_thread{std::this_thread::get_id()};
   std::deque<std::optional<std::string>> dialog_answers;
   std::atomic<bool> opener_fails{false};
-  std::atomic<bool> notifier_fails{false};
 
   bool post(std::move_only_function<void()> task) {
     {

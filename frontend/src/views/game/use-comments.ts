@@ -79,5 +79,3 @@ export function useComments(services: StoreServices, gameId: string, first: Comm
     reloadNewest: () => read("new", null),
   };
 }
-
-export type CommentsList = ReturnType<typeof useComments>;

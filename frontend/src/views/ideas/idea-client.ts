@@ -15,5 +15,3 @@ export function ideaClient(client: CachedClient) {
       client.ideaBoard(player, action) as Promise<unknown> as Promise<BoardReply>,
   };
 }
-
-export type IdeaClient = ReturnType<typeof ideaClient>;

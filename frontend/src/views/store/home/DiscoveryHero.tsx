@@ -11,8 +11,6 @@ import { SaveButton } from "../kit/SaveButton";
 import type { Slot } from "./home-layout";
 import type { HomeWiring } from "./home-wiring";
 
-export const HERO_SECONDS = 7;
-
 function prefersReducedMotion(): boolean {
   return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
 }

@@ -63,9 +63,8 @@ class Backend final : public platform::Backend {
   void choose_menu_item(std::string id);
   // Answers for the next dialogs, in order; an empty queue answers "dismissed".
   void script_dialog_answer(std::optional<std::string> answer);
-  // Whether opening URLs and posting notifications fail from now on.
+  // Whether opening URLs fails from now on.
   void set_opener_fails(bool fails);
-  void set_notifier_fails(bool fails);
 
   // --- running the main-thread queue on the calling thread ---
   // How many tasks wait in the main-thread queue.
