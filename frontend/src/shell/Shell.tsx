@@ -65,7 +65,14 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
       {SignInDialog && signInOpen && services.signInRequest ? (
         <SignInDialog title={services.signInRequest.title} close={services.closeSignIn} />
       ) : null}
-      <main id="main-content" class="content" tabIndex={-1} data-page={route.page} data-game={route.game ?? undefined}>
+      <main
+        id="main-content"
+        class="content"
+        tabIndex={-1}
+        data-page={route.page}
+        data-game={route.game ?? undefined}
+        data-route={JSON.stringify(route)}
+      >
         {AccountGate ? (
           <AccountGate.Pages chrome={{ platform: frame.platform, captionButtons }}>{page}</AccountGate.Pages>
         ) : (

@@ -1,6 +1,7 @@
 // The page test harness: serves the built pages with the application's content security policy,
 // starts Debian's Chromium through playwright-core and loads a page over the fake native side.
 
+import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
@@ -106,15 +107,36 @@ export async function showGame(page, game) {
   await page.locator(".game-page .game-title-row h1").waitFor();
 }
 
-/** Waits until the shell shows `expected.page` (and `expected.game`, or no game). */
+/** The shell's default route: every member a route record has, `via` only when a game page says how it was reached. */
+export const DEFAULT_ROUTE = Object.freeze({ page: "home", game: null, tag: "", query: "", platform: "", filter: "" });
+
+/** The route the shell shows now, every member. */
+export function currentRoute(page) {
+  return page.locator("#main-content").evaluate((main) => JSON.parse(main.dataset.route ?? "null"));
+}
+
+/**
+ * Waits until the shell shows the whole route `expected` (the default route's members, then
+ * `expected`'s): a member left out must hold its default, so a route member carrying what it should
+ * not fails here. Fails naming every member that differs.
+ */
 export async function waitForRoute(page, expected) {
-  await page.waitForFunction(
-    ([wantedPage, wantedGame]) => {
-      const main = document.getElementById("main-content");
-      return main?.dataset.page === wantedPage && (main.dataset.game ?? null) === wantedGame;
-    },
-    [expected.page, expected.game ?? null],
-  );
+  const wanted = { ...DEFAULT_ROUTE, ...expected };
+  try {
+    await page.waitForFunction(
+      (want) => {
+        const text = document.getElementById("main-content")?.dataset.route;
+        if (!text) return false;
+        const actual = JSON.parse(text);
+        return Object.keys({ ...want, ...actual }).every((member) => actual[member] === want[member]);
+      },
+      wanted,
+      { timeout: 10_000 },
+    );
+  } catch {
+    // Timed out: name the members that differ (none, if the route arrived just now).
+    assert.deepEqual(await currentRoute(page), wanted, "the route the shell shows");
+  }
 }
 
 /** The signed-in player of the connected fixture (the stand-in daemon's demo player). */

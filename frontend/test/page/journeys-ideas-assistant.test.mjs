@@ -203,7 +203,7 @@ const JOURNEYS = [
         act: asking("puzzles please", "Puzzle games.", [
           { type: "navigate", label: "Puzzle games", href, route: "games", params: { tag: "puzzle" } },
         ]),
-        see: (page) => waitForRoute(page, { page: "discover" }),
+        see: (page) => waitForRoute(page, { page: "discover", tag: "puzzle" }),
         sent: { desktop_assistant_turn: [firstTurn("puzzles please", { path: "/" })], desktop_open_website: [] },
       },
       {
@@ -211,8 +211,10 @@ const JOURNEYS = [
         act: asking("lantern games", "Searching.", [
           { type: "navigate", label: "Search", href, route: "search", params: { q: "lantern" } },
         ]),
-        see: (page) =>
-          page.waitForFunction(() => document.querySelector("main input[type=search]")?.value === "lantern"),
+        see: async (page) => {
+          await waitForRoute(page, { page: "discover", query: "lantern" });
+          await page.waitForFunction(() => document.querySelector("main input[type=search]")?.value === "lantern");
+        },
         sent: { desktop_assistant_turn: [turn("lantern games", { path: "/games" })] },
       },
       {
@@ -220,14 +222,14 @@ const JOURNEYS = [
         act: asking("open lantern keeper", "Here it is.", [
           { type: "open_game", label: "Lantern Keeper", href, gameId: "game-lantern" },
         ]),
-        see: (page) => waitForRoute(page, { page: "home", game: "game-lantern" }),
+        see: (page) => waitForRoute(page, { page: "home", game: "game-lantern", via: "assistant" }),
       },
       {
         step: "an item in the game's shop",
         act: asking("a lantern skin", "This one.", [
           { type: "open_item", label: "Brass lantern", href, gameId: "game-lantern", itemId: "item-1" },
         ]),
-        see: (page) => waitForRoute(page, { page: "shop", game: "game-lantern" }),
+        see: (page) => waitForRoute(page, { page: "shop", game: "game-lantern", filter: "item-1" }),
         sent: { desktop_assistant_turn: [turn("a lantern skin", { path: "/games/game-lantern" })] },
       },
       {
@@ -235,7 +237,10 @@ const JOURNEYS = [
         act: asking("the lighthouse idea", "That idea.", [
           { type: "navigate", label: "Open the idea", href, route: "idea", params: { ideaId: "idea-2" } },
         ]),
-        see: heading("Idea number 2"),
+        see: async (page) => {
+          await waitForRoute(page, { page: "ideas", game: "idea-2" });
+          await heading("Idea number 2")(page);
+        },
         sent: { desktop_assistant_turn: [turn("the lighthouse idea", { path: "/games/game-lantern/shop" })] },
       },
       {
@@ -245,6 +250,7 @@ const JOURNEYS = [
         ]),
         // The board loads behind the open dock: its ideas, not its placeholders.
         see: async (page) => {
+          await waitForRoute(page, { page: "ideas" });
           await page
             .locator(".ideas-board")
             .getByRole("button", { name: /^Open idea: / })
@@ -268,8 +274,10 @@ const JOURNEYS = [
             },
           ])(page);
         },
-        see: (page) =>
-          page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two"),
+        see: async (page) => {
+          await waitForRoute(page, { page: "ideas", filter: "post" });
+          await page.waitForFunction(() => document.querySelector(".idea-post input")?.value === "Lighthouse for two");
+        },
         sent: { desktop_assistant_turn: [turn("post my idea", { path: "/ideas" })] },
       },
       {
@@ -297,7 +305,8 @@ const JOURNEYS = [
           const reply = dock(page).locator(".assistant-reply").last();
           assert.equal(await reply.getByRole("button", { name: "How building works" }).count(), 1);
           assert.equal(await reply.getByRole("button", { name: "Sounds off" }).count(), 0);
-          await waitForRoute(page, { page: "ideas" });
+          // Still the post page the last step opened.
+          await waitForRoute(page, { page: "ideas", filter: "post" });
         },
         sent: { desktop_open_website: [] },
       },
@@ -358,7 +367,7 @@ const JOURNEYS = [
           ])(page);
         },
         see: async (page) => {
-          await waitForRoute(page, { page: "home", game: "game-orbit" });
+          await waitForRoute(page, { page: "home", game: "game-orbit", via: "assistant" });
           await palette(page).waitFor({ state: "detached" });
         },
       },

@@ -124,7 +124,7 @@ describe("the command palette", () => {
     await field(page).fill("Racing");
     await expectRows(page, "Categories: Racing | -: search, ask");
     await field(page).press("Enter");
-    await waitForRoute(page, { page: "discover" });
+    await waitForRoute(page, { page: "discover", tag: "racing" });
     const stored = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), RECENT_KEY);
     assert.deepEqual(stored, ["Racing", "sea"]);
     assert.deepEqual(
@@ -220,7 +220,7 @@ describe("the command palette", () => {
     await field(page).fill("reef");
     await expectRows(page, "Games: Reef Keeper | -: search, ask");
     await page.keyboard.press("Enter");
-    await waitForRoute(page, { page: "discover", game: "game-reef" });
+    await waitForRoute(page, { page: "discover", game: "game-reef", via: "search" });
     await page.waitForFunction(() =>
       window.__fake.calls.some(
         (call) => call.command === "desktop_store_events" && call.args.events.some((event) => event.action === "open"),

@@ -122,7 +122,7 @@ describe("the main page shell", () => {
       [{ kind: "page", page: "games" }, { page: "discover" }],
       [
         { kind: "game", game: "game_7" },
-        { page: "discover", game: "game_7" },
+        { page: "discover", game: "game_7", via: "link" },
       ],
       [
         { kind: "mod", slug: "quillmere" },
@@ -191,29 +191,29 @@ describe("the main page shell", () => {
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
     for (let n = 1; n <= 51; n += 1) {
       await sendLink(page, { kind: "game", game: `game_${n}` });
-      await waitForRoute(page, { page: "discover", game: `game_${n}` });
+      await waitForRoute(page, { page: "discover", game: `game_${n}`, via: "link" });
     }
     for (let n = 50; n >= 2; n -= 1) {
       await page.keyboard.press("Alt+ArrowLeft");
-      await waitForRoute(page, { page: "discover", game: `game_${n}` });
+      await waitForRoute(page, { page: "discover", game: `game_${n}`, via: "link" });
     }
     await page.keyboard.press("Alt+ArrowLeft");
     await page.keyboard.press("Alt+ArrowRight");
-    await waitForRoute(page, { page: "discover", game: "game_3" });
+    await waitForRoute(page, { page: "discover", game: "game_3", via: "link" });
     await page.keyboard.press("Alt+ArrowLeft");
-    await waitForRoute(page, { page: "discover", game: "game_2" });
+    await waitForRoute(page, { page: "discover", game: "game_2", via: "link" });
 
     await page.keyboard.press("Alt+ArrowRight");
     await page.keyboard.press("Alt+ArrowRight");
-    await waitForRoute(page, { page: "discover", game: "game_4" });
+    await waitForRoute(page, { page: "discover", game: "game_4", via: "link" });
     await page.keyboard.press("Alt+ArrowLeft");
     await page.keyboard.press("Alt+ArrowLeft");
-    await waitForRoute(page, { page: "discover", game: "game_2" });
+    await waitForRoute(page, { page: "discover", game: "game_2", via: "link" });
     await sendLink(page, { kind: "page", page: "library" });
     await waitForRoute(page, { page: "library" });
     await page.keyboard.press("Alt+ArrowRight");
     await page.keyboard.press("Alt+ArrowLeft");
-    await waitForRoute(page, { page: "discover", game: "game_2" });
+    await waitForRoute(page, { page: "discover", game: "game_2", via: "link" });
     await page.keyboard.press("Alt+ArrowRight");
     await waitForRoute(page, { page: "library" });
     await page.close();
