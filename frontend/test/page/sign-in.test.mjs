@@ -98,6 +98,10 @@ describe("signing in, signing up and onboarding", () => {
     await signIn(page, 4);
     await again.waitFor({ state: "detached" });
     await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+    // The Sign in button the dialog came from is gone: the focus moves on, not down to the body.
+    await page
+      .waitForFunction(() => document.activeElement !== document.body, null, { timeout: 3000 })
+      .catch(() => assert.fail("the focus was left on the body"));
     assert.deepEqual(problems.errors, []);
     await page.close();
   });
