@@ -90,7 +90,12 @@ export interface ShopWorld {
   refunds?: Record<string, RefundEntry[] | "not_found">;
 }
 
-export function installShopWorld(native: FakeNative, world: ShopWorld): void {
+/** What a test reads of the shop world as it stands: the player's sparks balance. */
+export interface ShopWorldView {
+  balance(): number;
+}
+
+export function installShopWorld(native: FakeNative, world: ShopWorld): ShopWorldView {
   const player = "player-demo";
   const owned = new Set(world.owned ?? ["lens"]);
   let balance = world.balance ?? 250;
@@ -241,4 +246,5 @@ export function installShopWorld(native: FakeNative, world: ShopWorld): void {
     if (refunds === "not_found") return new Rejection("not_found");
     return { kind: "refund", playerId: player, commandId: action.commandId ?? "", refunds };
   });
+  return { balance: () => balance };
 }

@@ -8,7 +8,7 @@ import { installLibraryWorld, type LibraryWorld } from "../fakes/fake-library";
 import { installSocialWorld, socialState, type SocialWorld } from "../fakes/fake-social";
 import { installGameWorld, type GameWorld } from "../fakes/fake-game";
 import { installIdeasWorld, type IdeasWorld } from "../fakes/fake-ideas";
-import { installShopWorld, type ShopWorld } from "../fakes/fake-shop";
+import { installShopWorld, type ShopWorld, type ShopWorldView } from "../fakes/fake-shop";
 import { installStoreWorld, type StoreWorld } from "../fakes/fake-store";
 import type { ChannelMessages, SocialSnapshot } from "../../src/native/generated-records";
 
@@ -46,6 +46,7 @@ const scope = window as unknown as {
   __social?: SocialWorld;
   __library?: LibraryWorld;
   __account?: AccountWorld;
+  __shop: ShopWorldView;
   __ORLUME__?: Installed;
   webkit: unknown;
 };
@@ -62,7 +63,7 @@ const native = new FakeNative(
 // program answers them from the daemon.
 installStoreWorld(native, scenario.store ?? {});
 // The program always answers the shop's commands with records; pages not about the shop see it empty.
-installShopWorld(native, scenario.shop ?? { listed: false });
+const shop = installShopWorld(native, scenario.shop ?? { listed: false });
 // The program always answers the desktop preferences with a record; worlds below may script them.
 native.reply("desktop_preferences", { openAtLogin: false, notifications: false });
 const social = scenario.social ? installSocialWorld(native, socialState(scenario.social)) : null;
@@ -111,6 +112,7 @@ native.watchHost(() => {
 });
 
 scope.__fake = native;
+scope.__shop = shop;
 if (social) scope.__social = social;
 if (scenario.library) scope.__library = scenario.library;
 if (scenario.account) scope.__account = scenario.account;

@@ -1,0 +1,236 @@
+// The player's actions a wandering walk chooses from: each offered only where a player could take it
+// (a link needs no dialog over the page, a purchase needs the purchase dialog), each telling the walk
+// what it did to the page stack ("push", "back", "forward" or "stay") and to the page's dialog. An
+// action's weight (1 unless given) makes it likelier among those offered, so walks reach the shop's
+// dialogs and purchases, not only the links.
+
+import { PLAYER } from "./harness.mjs";
+import { pageDialogs } from "./wander-view.mjs";
+
+const SIZES = [
+  { width: 1180, height: 800 },
+  { width: 760, height: 560 },
+  { width: 1440, height: 900 },
+];
+const WORDS = ["lantern", "e", "orbit", "coat"];
+// Each query's first row is a game or a category, so Enter opens a page.
+const PALETTE_QUERIES = ["reef", "racing", "orbit drift"];
+
+const nothingOpen = (view) => view.dialogs.length === 0;
+const pageDialogOpen = (view) => pageDialogs(view).length > 0;
+/** A button of the page's dialog, when it is the only dialog open (nothing of the app's above it). */
+const dialogButton = (view, pattern) =>
+  view.dialogs.length === 1 && pageDialogOpen(view) ? view.dialogButtons.find((name) => pattern.test(name)) : undefined;
+const openDialog = (page) => page.locator("dialog[open]").last();
+
+async function account(page, signedIn, revision) {
+  await page.evaluate(
+    ([player, on, next]) =>
+      window.__fake.status({
+        state: "account",
+        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
+      }),
+    [PLAYER, signedIn, revision],
+  );
+}
+
+export const ACTIONS = [
+  {
+    name: "follows a main navigation link",
+    weight: 3,
+    offered: (view) => nothingOpen(view) && view.nav.length > 0,
+    async act(page, view, pick) {
+      const label = pick(view.nav);
+      await page
+        .getByRole("navigation", { name: "Main navigation" })
+        .getByRole("button", { name: label, exact: true })
+        .click();
+      return { stack: "push", detail: label };
+    },
+  },
+  {
+    name: "opens a game from its card",
+    offered: (view) => nothingOpen(view) && view.games.length > 0,
+    async act(page, view, pick) {
+      const name = pick(view.games.slice(0, 8));
+      await page.locator("#main-content").getByRole("button", { name, exact: true }).first().click();
+      return { stack: "push", detail: name };
+    },
+  },
+  {
+    name: "opens a game's shop",
+    weight: 3,
+    offered: (view) => nothingOpen(view) && view.browseShop,
+    async act(page) {
+      await page
+        .getByRole("region", { name: "Content for this game" })
+        .getByRole("button", { name: "Browse all" })
+        .click();
+      return { stack: "push" };
+    },
+  },
+  {
+    name: "goes back with Alt+Left",
+    // Alt and the arrows belong to a text field while one has the focus. A page's dialog left open
+    // under Back is a known fault being mended elsewhere: until then the walk goes back with no
+    // dialog open.
+    offered: (view) => nothingOpen(view) && !view.typing,
+    async act(page) {
+      await page.keyboard.press("Alt+ArrowLeft");
+      return { stack: "back" };
+    },
+  },
+  {
+    name: "goes forward with Alt+Right",
+    offered: (view) => nothingOpen(view) && !view.typing,
+    async act(page) {
+      await page.keyboard.press("Alt+ArrowRight");
+      return { stack: "forward" };
+    },
+  },
+  {
+    name: "goes back with the mouse's back button",
+    offered: nothingOpen,
+    async act(page) {
+      await page.evaluate(() => window.dispatchEvent(new MouseEvent("mouseup", { button: 3 })));
+      return { stack: "back" };
+    },
+  },
+  {
+    name: "opens a page from the palette",
+    offered: nothingOpen,
+    async act(page, view, pick) {
+      const query = pick(PALETTE_QUERIES);
+      await page.keyboard.press("Control+k");
+      const field = page.getByRole("combobox", { name: "Search games, categories and pages" });
+      await field.fill(query);
+      await page.locator(".palette-results [aria-selected=true][data-kind]:not([data-kind=ask])").waitFor();
+      await field.press("Enter");
+      return { stack: "push", detail: query };
+    },
+  },
+  {
+    name: "opens the palette and leaves it",
+    offered: nothingOpen,
+    async act(page) {
+      await page.getByRole("button", { name: "Search games" }).click();
+      const palette = page.getByRole("dialog", { name: "Search Orlume Games" });
+      await palette.waitFor();
+      // The first Escape clears what was typed at the last opening, if anything; the next one closes.
+      await page.keyboard.press("Escape");
+      if (await palette.isVisible()) await page.keyboard.press("Escape");
+      return { stack: "stay", closed: true };
+    },
+  },
+  {
+    name: "types a search",
+    weight: 2,
+    offered: (view) => nothingOpen(view) && view.searches.length > 0,
+    async act(page, view, pick) {
+      const name = pick(view.searches);
+      const word = pick(WORDS);
+      await page.locator("#main-content").getByRole("searchbox", { name, exact: true }).first().fill(word);
+      return { stack: "stay", kept: { [`search:${name}`]: word }, detail: `${name}: ${word}` };
+    },
+  },
+  {
+    name: "chooses an option",
+    weight: 2,
+    offered: (view) => nothingOpen(view) && view.selects.some((select) => select.options.length > 1),
+    async act(page, view, pick) {
+      const select = pick(view.selects.filter((one) => one.options.length > 1));
+      const value = pick(select.options);
+      await page.locator("#main-content").getByRole("combobox", { name: select.name, exact: true }).selectOption(value);
+      return { stack: "stay", kept: { [`select:${select.name}`]: value }, detail: `${select.name}: ${value}` };
+    },
+  },
+  {
+    name: "opens a shop product",
+    weight: 4,
+    offered: (view) => nothingOpen(view) && view.items.length > 0,
+    async act(page, view, pick) {
+      const name = pick(view.items);
+      await page.locator("#main-content .shop-card-name", { hasText: name }).first().click();
+      await page.getByRole("dialog", { name }).waitFor();
+      return { stack: "stay", opened: name, detail: name };
+    },
+  },
+  {
+    name: "buys in the purchase dialog",
+    weight: 5,
+    offered: (view) => dialogButton(view, /^Buy .*\d+ Sparks$/) !== undefined,
+    async act(page, view) {
+      const name = dialogButton(view, /^Buy .*\d+ Sparks$/);
+      await openDialog(page).getByRole("button", { name, exact: true }).click();
+      return { stack: "stay", spent: true, detail: name };
+    },
+  },
+  {
+    name: "closes a dialog with Escape",
+    weight: 2,
+    offered: (view) => view.dialogs.length > 0,
+    async act(page) {
+      await page.keyboard.press("Escape");
+      return { stack: "stay", closed: true };
+    },
+  },
+  {
+    name: "closes a dialog with its button",
+    weight: 2,
+    offered: (view) => dialogButton(view, /^(Close|Done|Cancel)$/) !== undefined,
+    async act(page, view) {
+      const name = dialogButton(view, /^(Close|Done|Cancel)$/);
+      await openDialog(page).getByRole("button", { name, exact: true }).click();
+      return { stack: "stay", closed: true, detail: name };
+    },
+  },
+  {
+    name: "signs out",
+    offered: (view) => nothingOpen(view) && view.signedIn,
+    async act(page, view, pick, world) {
+      await page.getByRole("button", { name: new RegExp(`^Account menu for ${PLAYER.name}`) }).click();
+      await page.getByRole("menuitem", { name: "Sign out" }).click();
+      await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_sign_out"));
+      await account(page, false, world.nextRevision());
+      return { stack: "stay" };
+    },
+  },
+  {
+    name: "opens the sign-in dialog",
+    offered: (view) => nothingOpen(view) && !view.signedIn,
+    async act(page) {
+      await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).click();
+      await page.getByRole("dialog", { name: "Sign in" }).waitFor();
+      return { stack: "stay" };
+    },
+  },
+  {
+    name: "signs in while the sign-in dialog is open",
+    weight: 3,
+    offered: (view) => view.signingIn,
+    async act(page, view, pick, world) {
+      await account(page, true, world.nextRevision());
+      return { stack: "stay" };
+    },
+  },
+  {
+    name: "resizes the window",
+    offered: () => true,
+    async act(page, view, pick) {
+      const size = pick(SIZES);
+      await page.setViewportSize(size);
+      return { stack: "stay", detail: `${size.width}x${size.height}` };
+    },
+  },
+  {
+    name: "leaves the window and comes back",
+    offered: () => true,
+    async act(page) {
+      await page.evaluate(() => {
+        window.__fake.setFocused(false);
+        window.__fake.setFocused(true);
+      });
+      return { stack: "stay", refocused: true };
+    },
+  },
+];
