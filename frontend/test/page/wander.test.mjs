@@ -85,6 +85,8 @@ function apply(model, effect, pushed) {
   Object.assign(model.current.kept, effect.kept ?? {});
   if (effect.opened) model.pageDialog = effect.opened;
   if (effect.closed) model.pageDialog = null;
+  // A purchase leaves the header's balance stale until the window next gains focus, a known fault being
+  // mended elsewhere: until then the wallet is held to the world's again only after the window regains focus.
   if (effect.spent) model.walletStale = true;
   if (effect.refocused) model.walletStale = false;
 }
