@@ -7,7 +7,9 @@ parameter). The project's rule: make the awaited task first and await it by name
 (`auto asking = f(...); auto reply = co_await std::move(asking);`). This check holds every C++ file
 to it: an awaited call may take only plain names, member accesses, dereferences, addresses,
 numbers, arithmetic on them, and closures that capture only references. Asio's initiating functions (`async_*`) are exempt: they are no
-coroutines, and their arguments are buffers and completion tokens.
+coroutines, and their arguments are buffers and completion tokens. An awaited operator
+(`co_await (a || b)`, `co_await (a && b)`) is a coroutine call taking both tasks by value, held to
+the same rule: make it first (`auto racing = a || b; co_await std::move(racing);`).
 
     co_await_check.py ROOT...    prints each offending line as FILE:LINE: TEXT; status 1 if any
     co_await_check.py --self-test
@@ -26,6 +28,7 @@ PLAIN = re.compile(rf"^{TERM}(?:\s*[-+*/%]\s*{TERM})*$")
 # A closure that holds nothing or only references.
 BY_REFERENCE = re.compile(r"^\[\s*(?:(?:&\s*[A-Za-z_0-9]*|this)\s*(?:,\s*(?:&\s*[A-Za-z_0-9]+|this)\s*)*)?\]")
 CALL = re.compile(r"co_await\s+([A-Za-z_][A-Za-z_0-9]*(?:(?:::|\.|->)[A-Za-z_~][A-Za-z_0-9]*)*)\s*(<[^()]*>)?\s*\(")
+PARENTHESISED = re.compile(r"co_await\s*\(")
 SUFFIXES = {".cpp", ".hpp", ".cc", ".h"}
 SKIPPED_FOLDERS = {"build", "node_modules", ".git"}
 
@@ -63,36 +66,84 @@ def strip_comments_and_strings(text):
     return "".join(out)
 
 
-def arguments(text, open_index):
-    """The top-level arguments of the call whose '(' is at open_index, and whether it closed."""
-    depth, start, parts = 0, open_index + 1, []
+def closing(text, open_index):
+    """The index of the bracket that closes the one at open_index; None when it never closes."""
+    depth = 0
     for i in range(open_index, len(text)):
-        c = text[i]
-        if c in "([{":
+        if text[i] in "([{":
             depth += 1
-        elif c in ")]}":
+        elif text[i] in ")]}":
             depth -= 1
             if depth == 0:
-                parts.append(text[start:i])
-                return [p.strip() for p in parts if p.strip()], True
-        elif c == "," and depth == 1:
+                return i
+    return None
+
+
+def split_top_level(text, separators):
+    """The parts of `text` between separators outside brackets, and the first separator met."""
+    depth, start, parts, met, i = 0, 0, [], None, 0
+    while i < len(text):
+        separator = next((s for s in separators if text.startswith(s, i)), None)
+        if text[i] in "([{":
+            depth += 1
+        elif text[i] in ")]}":
+            depth -= 1
+        elif depth == 0 and separator:
             parts.append(text[start:i])
-            start = i + 1
-    return [], False
+            met = met or separator
+            i += len(separator)
+            start = i
+            continue
+        i += 1
+    parts.append(text[start:])
+    return [p.strip() for p in parts if p.strip()], met
+
+
+def is_plain(argument):
+    return PLAIN.match(argument) or BY_REFERENCE.match(argument)
+
+
+def call_offence(code, match):
+    """The callee of an awaited call (a CALL match) when an argument is not plain; None otherwise."""
+    callee = match.group(1)
+    if callee.split("::")[-1].split(".")[-1].split("->")[-1].startswith("async_"):
+        return None
+    close = closing(code, match.end() - 1)
+    if close is None:
+        return None
+    args, _ = split_top_level(code[match.end():close], [","])
+    return callee if any(not is_plain(a) for a in args) else None
+
+
+def parenthesised_offence(code, match):
+    """For `co_await (...)`: an awaited operator (`a || b`, `a && b`) takes its tasks as by-value
+    arguments of a coroutine, so each must be plain, as a call's arguments must; a single awaited
+    expression in parentheses is checked as it would be without them."""
+    close = closing(code, match.end() - 1)
+    if close is None:
+        return None
+    inner = code[match.end():close]
+    operands, operator = split_top_level(inner, ["||", "&&"])
+    if operator:
+        return f"operator{operator}" if any(not is_plain(o) for o in operands) else None
+    unwrapped = "co_await " + inner.strip()
+    call = CALL.match(unwrapped)
+    if call:
+        return call_offence(unwrapped, call)
+    nested = PARENTHESISED.match(unwrapped)
+    return parenthesised_offence(unwrapped, nested) if nested else None
 
 
 def offences(text):
     """(line, callee) for each awaited call with an argument that is not plain."""
     code = strip_comments_and_strings(text)
     found = []
-    for match in CALL.finditer(code):
-        callee = match.group(1)
-        if callee.split("::")[-1].split(".")[-1].split("->")[-1].startswith("async_"):
-            continue
-        args, closed = arguments(code, match.end() - 1)
-        if closed and any(not PLAIN.match(a) and not BY_REFERENCE.match(a) for a in args):
-            found.append((code.count("\n", 0, match.start()) + 1, callee))
-    return found
+    for pattern, offence in ((CALL, call_offence), (PARENTHESISED, parenthesised_offence)):
+        for match in pattern.finditer(code):
+            callee = offence(code, match)
+            if callee:
+                found.append((code.count("\n", 0, match.start()) + 1, callee))
+    return sorted(found)
 
 
 def check(roots):
@@ -130,6 +181,14 @@ CASES = [
     ("co_await run(\n  first,\n  Record{});", ["run"], "arguments over several lines"),
     ("// co_await run(Record{});\nco_await std::move(t);", [], "a comment"),
     ('auto s = "co_await run(Record{})";', [], "a string"),
+    ("co_await (std::move(first) || std::move(second));", ["operator||"], "tasks moved into an awaited operator"),
+    ("co_await (read(stream) || control->stopped());", ["operator||"], "tasks made in an awaited operator"),
+    ("auto pushed = co_await (\n  queue->push(std::move(item)) ||\n  stopped());", ["operator||"],
+     "an awaited operator over several lines"),
+    ("auto [a, b] = co_await (std::move(x) && std::move(y));", ["operator&&"], "both tasks awaited at once"),
+    ("co_await (say(Record{}));", ["say"], "a parenthesised call that makes temporaries"),
+    ("co_await (std::move(racing));", [], "a parenthesised task awaited by name"),
+    ("auto racing = std::move(a) || b();\nco_await std::move(racing);", [], "an operator's task awaited by name"),
 ]
 
 

@@ -94,7 +94,8 @@ awaitable<void> session(Socket socket, const Daemon& daemon) {
     if (daemon.releases != nullptr) (void)co_await daemon.releases->pop();
     if (!co_await send_first(socket, reply.first, daemon.scenario)) co_return;
     if (reply.pushes) {
-      co_await (relay(socket, *reply.pushes, daemon.scenario) || until_closed(socket));
+      auto relaying = relay(socket, *reply.pushes, daemon.scenario) || until_closed(socket);
+      co_await std::move(relaying);
       co_return;
     }
   }

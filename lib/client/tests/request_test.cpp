@@ -118,7 +118,8 @@ boost::asio::awaitable<std::pair<IoResult<protocol::Response>, IoResult<protocol
   using namespace boost::asio::experimental::awaitable_operators;
   auto slow_request = request(directory, protocol::command::Artwork{"slow"});
   auto fast_request = request(directory, protocol::command::Artwork{"fast"});
-  auto [slow, fast] = co_await (std::move(slow_request) && std::move(fast_request));
+  auto both = std::move(slow_request) && std::move(fast_request);
+  auto [slow, fast] = co_await std::move(both);
   co_return std::pair{std::move(slow), std::move(fast)};
 }
 
@@ -142,7 +143,8 @@ boost::asio::awaitable<std::pair<IoResult<protocol::Response>, IoResult<protocol
   using namespace boost::asio::experimental::awaitable_operators;
   auto short_request = request(directory, protocol::command::Status{});           // 2 s
   auto long_request = request(directory, protocol::command::Artwork{"patient"});  // 12 s
-  auto [short_reply, long_reply] = co_await (std::move(short_request) && std::move(long_request));
+  auto both = std::move(short_request) && std::move(long_request);
+  auto [short_reply, long_reply] = co_await std::move(both);
   co_return std::pair{std::move(short_reply), std::move(long_reply)};
 }
 

@@ -37,14 +37,17 @@ struct Senders {
 async::awaitable<void> read_stream(client::Stream stream, bool from_main, std::shared_ptr<Queue> queue,
                                    std::shared_ptr<PumpControl> control, std::shared_ptr<Senders> senders) {
   for (;;) {
-    auto read = co_await (client::read_response(stream) || control->stopped());
+    auto reading = client::read_response(stream) || control->stopped();
+    auto read = co_await std::move(reading);
     if (read.index() == 1) break;
     auto result = std::get<0>(std::move(read));
     const bool failed = !result.has_value();
-    // A named item, not a temporary: g++ 12 relocated a temporary coroutine argument here without
-    // its move constructor, leaving a short string that pointed into this frame (a bad free later).
+    // The task is made before it is awaited: g++ 12 relocated a coroutine argument made inside the
+    // awaited expression without its move constructor, leaving a short string that pointed into
+    // this frame (a bad free later).
     Pushed item{from_main, std::move(result)};
-    auto pushed = co_await (queue->push(std::move(item)) || control->stopped());
+    auto pushing = queue->push(std::move(item)) || control->stopped();
+    auto pushed = co_await std::move(pushing);
     // The main watch stream speaks at most once: whatever it says ends the link.
     if (pushed.index() == 1 || !std::get<0>(pushed) || failed || from_main) break;
   }
@@ -137,7 +140,8 @@ async::awaitable<void> run_event_pump(PumpStart start) {
 
   Forwarder forwarder(start);
   for (;;) {
-    auto next = co_await (queue->pop() || control->stopped());
+    auto popping = queue->pop() || control->stopped();
+    auto next = co_await std::move(popping);
     if (next.index() == 1 || control->aborted()) co_return;
     auto popped = std::get<0>(std::move(next));
     if (!popped || popped->from_main || !popped->result) break;

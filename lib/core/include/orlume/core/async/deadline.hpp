@@ -22,7 +22,8 @@ awaitable<std::optional<IoResult<T>>> race_with_timer(awaitable<IoResult<T>> ope
                                                       Clock::duration limit) {
   using namespace asio::experimental::awaitable_operators;
   asio::steady_timer timer(co_await asio::this_coro::executor, limit);
-  auto winner = co_await (std::move(operation) || timer.async_wait(use_tuple));
+  auto first_done = std::move(operation) || timer.async_wait(use_tuple);
+  auto winner = co_await std::move(first_done);
   if (winner.index() == 0) co_return std::get<0>(std::move(winner));
   co_return std::nullopt;
 }
