@@ -26,6 +26,8 @@ std::optional<PagePath> page_path(std::string_view path) {
 }
 
 constexpr std::array<std::string_view, 2> kChoices = {"paid", "cancelled"};
+// Far more pages than a test or a demo opens.
+constexpr std::size_t kPagesKept = 256;
 
 }  // namespace
 
@@ -41,11 +43,19 @@ std::optional<Reply> Checkout::answer(const Request& request) {
   }
   for (const std::string_view choice : kChoices) {
     if (at->rest != choice || request.method != "POST") continue;
-    std::lock_guard lock(mutex_);
-    outcomes_.try_emplace(std::string(at->page), choice);
+    keep(std::string(at->page), choice);
     return json_reply("{}");
   }
   return not_found();
+}
+
+void Checkout::keep(std::string page, std::string_view choice) {
+  std::lock_guard lock(mutex_);
+  if (!outcomes_.try_emplace(page, choice).second) return;
+  kept_.push_back(std::move(page));
+  if (kept_.size() <= kPagesKept) return;
+  outcomes_.erase(kept_.front());
+  kept_.pop_front();
 }
 
 }  // namespace orlume::stand_in_website

@@ -7,10 +7,12 @@
 // {"status":"open"|"paid"|"cancelled"}, which the stand-in daemon asks when it reads an order.
 // The page asks /bridge-present or /no-bridge of this server, then waits for the player.
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "exchange.hpp"
 
@@ -22,9 +24,13 @@ class Checkout {
   [[nodiscard]] std::optional<Reply> answer(const Request& request);
 
  private:
+  void keep(std::string page, std::string_view choice);
+
   std::mutex mutex_;
-  // By the page's path; the first choice made on a page is the one kept.
+  // By the page's path; the first choice made on a page is the one kept, for the latest pages only:
+  // every client may make pages, so the oldest are let go (`kept_` in the order they came).
   std::map<std::string, std::string, std::less<>> outcomes_;
+  std::deque<std::string> kept_;
 };
 
 }  // namespace orlume::stand_in_website

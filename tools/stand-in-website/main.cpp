@@ -40,16 +40,20 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "challenge_page.hpp"
 #include "checkout.hpp"
@@ -254,27 +258,30 @@ asio::awaitable<void> serve_request(Stream& stream, Site& site) {
   (void)co_await asio::async_write(stream, asio::buffer(bytes), asio::as_tuple(asio::use_awaitable));
 }
 
-// Closes the connection's socket when its time is up, whatever it is waiting for then.
+// Closes the connection's socket when its time is up, whatever it is waiting for then. The timer's
+// handler may already be queued when the connection ends (cancelling it is too late then): it
+// reaches the socket through a weak pointer that dies with the connection.
 class Deadline {
  public:
   Deadline(tcp::socket& socket, std::chrono::seconds limit)
-      : timer_(socket.get_executor()), socket_(&socket) {
+      : timer_(socket.get_executor()), socket_(std::make_shared<tcp::socket*>(&socket)) {
     timer_.expires_after(limit);
-    timer_.async_wait([this](boost::system::error_code ended) {
-      if (ended) return;  // cancelled with the connection: `this` may be gone
+    timer_.async_wait([target = std::weak_ptr(socket_)](boost::system::error_code ended) {
+      const auto socket = target.lock();
+      if (ended || !socket) return;
       boost::system::error_code ignored;
-      socket_->close(ignored);
+      (*socket)->close(ignored);
     });
   }
   ~Deadline() { timer_.cancel(); }
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
   // The socket moved into a TLS stream.
-  void follow(tcp::socket& moved) { socket_ = &moved; }
+  void follow(tcp::socket& moved) { *socket_ = &moved; }
 
  private:
   asio::steady_timer timer_;
-  tcp::socket* socket_;
+  std::shared_ptr<tcp::socket*> socket_;
 };
 
 asio::awaitable<void> serve_one(tcp::socket socket, asio::ssl::context& tls, Site& site) {
@@ -309,13 +316,26 @@ asio::awaitable<void> accept_all(tcp::acceptor& acceptor, asio::ssl::context& tl
   }
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+// `text` as a whole decimal number up to `most`; none for anything else.
+std::optional<std::uint64_t> number(std::string_view text, std::uint64_t most) {
+  std::uint64_t value = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (fault != std::errc{} || end != text.data() + text.size() || value > most) return std::nullopt;
+  return value;
+}
+
+// What was wrong with the options, or nothing.
+using Parsed = std::variant<Options, std::string>;
+
+Parsed parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
     const std::string value = argv[i + 1];
     if (name == "--port") {
-      options.port = static_cast<unsigned short>(std::stoul(value));
+      const auto port = number(value, 65535);
+      if (!port) return "--port takes a number from 0 to 65535, not \"" + value + '"';
+      options.port = static_cast<unsigned short>(*port);
     } else if (name == "--cert") {
       options.cert = value;
     } else if (name == "--key") {
@@ -325,13 +345,16 @@ std::optional<Options> parse(int argc, char** argv) {
     } else if (name == "--request-log") {
       options.request_log = value;
     } else if (name == "--deadline") {
-      options.deadline = std::chrono::seconds(std::stoul(value));
+      const auto seconds = number(value, 24 * 3600);
+      if (!seconds) return "--deadline takes a number of seconds up to a day, not \"" + value + '"';
+      options.deadline = std::chrono::seconds(*seconds);
     } else {
-      return std::nullopt;
+      return "unknown option " + std::string(name);
     }
   }
-  if (argc % 2 == 0 || options.cert.empty() || options.key.empty() || !kScripts.contains(options.mode))
-    return std::nullopt;
+  if (argc % 2 == 0) return std::string("every option takes a value");
+  if (options.cert.empty() || options.key.empty()) return std::string("--cert and --key are required");
+  if (!kScripts.contains(options.mode)) return "no mode named " + options.mode;
   return options;
 }
 
@@ -339,12 +362,14 @@ std::optional<Options> parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
-  const auto options = parse(argc, argv);
-  if (!options) {
-    std::cerr << "usage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log "
+  const Parsed parsed = parse(argc, argv);
+  if (const auto* fault = std::get_if<std::string>(&parsed)) {
+    std::cerr << "orlume-stand-in-website: " << *fault
+              << "\nusage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log "
                  "FILE] [--deadline SECONDS]\n";
     return 2;
   }
+  const Options* options = &std::get<Options>(parsed);
   asio::io_context io;
   asio::ssl::context tls(asio::ssl::context::tls_server);
   boost::system::error_code failed;

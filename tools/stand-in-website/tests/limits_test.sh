@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stand-in website's own limits, seen from outside: its request log is its owner's alone (made
 # so, or narrowed when it was there already), a request whose line and headers never end within the
-# bound is dropped unanswered, and a connection that sends nothing ends at the deadline.
+# bound is dropped unanswered, a connection that sends nothing ends at the deadline, the checkout
+# pages' outcomes are bounded, and a bad option is a clear error.
 #
 #   limits_test.sh WEBSITE CERT KEY
 set -uo pipefail
@@ -30,6 +31,20 @@ exchange() {
   python3 - "$port" "$1" <<'PY'
 import socket, sys
 port, what = int(sys.argv[1]), sys.argv[2]
+
+def ask(request):
+    with socket.create_connection(("127.0.0.1", port)) as c:
+        c.sendall(request)
+        return b"".join(iter(lambda: c.recv(65536), b""))
+
+if what == "pages":
+    # Each page's outcome is kept until many later pages have theirs: the first of a long run is
+    # forgotten ("open" again), the last is kept.
+    for page in range(300):
+        ask(b"POST /c/pay/page-%d/paid HTTP/1.1\r\nContent-Length: 0\r\n\r\n" % page)
+    first, last = (ask(b"GET /c/pay/page-%d/status HTTP/1.1\r\n\r\n" % page) for page in (0, 299))
+    print("first " + ("paid" if b"paid" in first else "open") + ", last " + ("paid" if b"paid" in last else "open"))
+    sys.exit()
 s = socket.create_connection(("127.0.0.1", port))
 s.settimeout(30)
 try:
@@ -56,10 +71,19 @@ check '[ "$(stat -c %a "$work/new.log")" = 600 ]' "a new request log is made rea
 check '[ "$(exchange request)" = "closed answered" ]' "a whole request is answered"
 check '[ "$(exchange long-head)" = "closed" ]' "a request line and headers over the bound end the connection unanswered"
 check '[ "$(exchange silent)" = "closed" ]' "a connection that sends nothing ends at its deadline"
+check '[ "$(exchange pages)" = "first open, last paid" ]' "the checkout pages' outcomes are bounded: the oldest are let go"
 check 'kill -0 "${pids[0]}"' "the website goes on serving after each"
 
 : >"$work/old.log"
 chmod 644 "$work/old.log"
 check 'start "$work/old.log"' "the website starts with a request log that was there"
 check '[ "$(stat -c %a "$work/old.log")" = 600 ]' "a request log that was there is narrowed to its owner"
+# A bad option is a clear usage error, never an abort (nor a port it was not given).
+refused() {
+  timeout 10 "$website" --cert "$cert" --key "$key" "$@" >"$work/refused.out" 2>&1
+  [ $? -eq 2 ] && grep -q "^orlume-stand-in-website: $1 " "$work/refused.out"
+}
+for bad in "--port abc" "--port 70000" "--port -1" "--port 8x" "--deadline soon" "--deadline 99999999999999999999"; do
+  check "refused $bad" "$bad is refused with a clear error"
+done
 exit $failed
