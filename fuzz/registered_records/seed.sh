@@ -5,7 +5,8 @@
 # Runs the record tests with ORLUME_RECORD_SEEDS set, then writes, for each record, the first of its
 # documents that `orlume-probe record` accepts as a seed: the record's index in
 # `orlume-probe record --list` as two bytes (little-endian), then the document. One seed a record
-# keeps the corpus small, as every build replays it.
+# keeps the corpus small, as every build replays it. The records the tests leave without one get a
+# document made from their shapes (seeds.mjs).
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -26,4 +27,4 @@ for file in "$left"/*; do
   { printf "\\x$(printf %02x $((i & 255)))\\x$(printf %02x $((i >> 8)))"; tail -n +2 "$file"; } \
     >"$here/corpus/${slug}_$(basename "$file" | cut -c1-8)"
 done
-ls "$here/corpus" | wc -l
+node "$here/seeds.mjs" "$probe"
