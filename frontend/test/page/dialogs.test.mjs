@@ -1,0 +1,177 @@
+// Every dialog the player can open closes on Escape and gives the focus back to what opened it: one
+// table over all of them, in one page of one world (signed in unless a row says otherwise).
+//
+// Left out until their known faults are mended elsewhere: the sparks payment dialog (not modal: its
+// Escape is the window's), the assistant's dock (its Escape drops the focus to the body) and the idea
+// form's game picker (no focus, no Escape).
+
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
+
+const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
+const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
+
+const WORLD = {
+  connect: CONNECTED,
+  withCommandsNotYetBuilt: true,
+  store: {},
+  game: {},
+  shop: {},
+  social: { friends: [{ player: BO, presence: { state: "online" } }] },
+  library: { desktop: { openAtLogin: false, notifications: true } },
+};
+
+const toPage = (page, name) =>
+  page.evaluate((target) => {
+    window.__fake.pendingLink = { kind: "page", page: target };
+    window.__fake.emit("desktop-link");
+  }, name);
+const inMain = (page) => page.locator("#main-content");
+/** Opens a game's page by link, from wherever the player is. */
+async function showGame(page, game) {
+  await page.evaluate((reference) => {
+    window.__fake.pendingLink = { kind: "game", game: reference };
+    window.__fake.emit("desktop-link");
+  }, game);
+  await waitForRoute(page, { page: "discover", game, via: "link" });
+  await page.locator(".game-page .game-title-row h1").waitFor();
+}
+
+/**
+ * Each row: the dialog's name, how the player reaches the page it opens from (`reach`), and the
+ * control that opens it (`opener`, a locator). `signedOut` rows sign the player out first.
+ */
+const DIALOGS = [
+  {
+    dialog: "Search Orlume Games",
+    reach: (page) => toPage(page, "home"),
+    opener: (page) => page.getByRole("button", { name: "Search games" }),
+  },
+  {
+    dialog: "Hint Pack",
+    reach: async (page) => {
+      await toPage(page, "shop");
+      await page.getByRole("heading", { name: "Shop", exact: true }).waitFor();
+    },
+    opener: (page) => inMain(page).getByRole("button", { name: "Hint Pack", exact: true }),
+  },
+  {
+    dialog: "Night Shift",
+    reach: async (page) => {
+      await showGame(page, "game-lantern");
+      await page
+        .getByRole("region", { name: "Content for this game" })
+        .getByRole("button", { name: "Browse all" })
+        .click();
+    },
+    opener: (page) => inMain(page).getByRole("button", { name: "Buy Night Shift for 200 Sparks" }),
+  },
+  {
+    dialog: "Hollow Bell updates",
+    reach: (page) => showGame(page, "game-hollow"),
+    opener: (page) =>
+      page
+        .getByRole("region", { name: "Recent events and announcements" })
+        .getByRole("button", { name: "See all updates" }),
+  },
+  {
+    dialog: "Hollow Bell · 1 / 4",
+    reach: (page) => showGame(page, "game-hollow"),
+    opener: (page) => page.getByRole("button", { name: "Open Hollow Bell media full screen" }),
+  },
+  {
+    dialog: "Report game",
+    reach: (page) => showGame(page, "game-hollow"),
+    opener: (page) => page.getByRole("button", { name: "Report this game" }),
+  },
+  {
+    dialog: "Play Meadow Keeper",
+    reach: async (page) => {
+      await toPage(page, "mods");
+      await page.getByRole("button", { name: "View Meadow Keeper" }).click();
+    },
+    opener: (page) => inMain(page).getByRole("button", { name: "Play", exact: true }),
+  },
+  {
+    dialog: "Add friend",
+    reach: (page) => toPage(page, "friends"),
+    opener: (page) => inMain(page).getByRole("button", { name: "Add friend" }).first(),
+  },
+  {
+    dialog: "Bo",
+    reach: (page) => toPage(page, "friends"),
+    opener: (page) => inMain(page).getByRole("button", { name: "Player options for Bo" }),
+  },
+  {
+    dialog: "New message",
+    reach: (page) => toPage(page, "messages"),
+    opener: (page) => inMain(page).getByRole("button", { name: "New message" }).first(),
+  },
+  {
+    dialog: "Invite friends",
+    reach: (page) => toPage(page, "party"),
+    opener: (page) => inMain(page).getByRole("button", { name: "Invite friends" }),
+  },
+  {
+    dialog: "Quit Orlume Games?",
+    reach: (page) => toPage(page, "home"),
+    // Ctrl+Q asks from wherever the focus is: here, the header's palette trigger.
+    opener: (page) => page.getByRole("button", { name: "Search games" }),
+    open: (page) => page.keyboard.press("Control+q"),
+  },
+  {
+    dialog: "Sign in",
+    signedOut: true,
+    reach: (page) => toPage(page, "home"),
+    opener: (page) => page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }),
+  },
+];
+
+/** Signs the player in or out as the daemon would. */
+const account = (page, signedIn, revision) =>
+  page.evaluate(
+    ([player, on, next]) =>
+      window.__fake.status({
+        state: "account",
+        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
+      }),
+    [PLAYER, signedIn, revision],
+  );
+
+describe("every dialog closes on Escape and gives the focus back to its opener", () => {
+  const pages = servePages();
+  let opened;
+  let revision = 10;
+  before(async () => {
+    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
+    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+  });
+
+  for (const row of DIALOGS) {
+    it(row.dialog, async () => {
+      const { page, problems } = opened;
+      const errors = problems.errors.length;
+      await account(page, !row.signedOut, (revision += 1));
+      await row.reach(page);
+      const opener = row.opener(page);
+      await opener.focus();
+      if (row.open) await row.open(page);
+      else await opener.click();
+      const dialog = page.getByRole("dialog", { name: row.dialog });
+      await dialog.waitFor();
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached", timeout: 3000 }).catch(() => assert.fail("Escape left it open"));
+      await page
+        .waitForFunction((element) => document.activeElement === element, await opener.elementHandle(), {
+          timeout: 3000,
+        })
+        .catch(async () =>
+          assert.fail(
+            `the focus went to ${await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80) ?? "nothing")}`,
+          ),
+        );
+      assert.deepEqual(problems.errors.slice(errors), []);
+    });
+  }
+});
