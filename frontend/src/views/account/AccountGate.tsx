@@ -75,7 +75,11 @@ interface PagesProps {
   children: ComponentChildren;
 }
 
-/** The pages, or the screen that stands in for them. */
+/**
+ * The pages, or the screen that stands in for them. The screens cover the window, and the pages stay
+ * mounted beneath them: what a page was given while the gate checked (a sign-in's follow-up opening
+ * its dialog) is still there when the gate lets the player back.
+ */
 export function AccountGatePages({ chrome, children }: PagesProps) {
   const { surface, checking, onboarded } = useGateContext();
   const gate = useStore(surface.gate);
@@ -83,12 +87,20 @@ export function AccountGatePages({ chrome, children }: PagesProps) {
   const offer = useStore(surface.offer.state);
 
   if (gateView({ checking, snapshot: state.snapshot, readFailed: state.readFailed }) === "onboarding") {
-    return <OnboardingScreen gate={checking ? gate : null} state={state} chrome={chrome} />;
+    return (
+      <>
+        {children}
+        <OnboardingScreen gate={checking ? gate : null} state={state} chrome={chrome} />
+      </>
+    );
   }
-  if (!onboarded) return <>{children}</>;
-  if (offer === "reading") return null;
-  if (offer === "offered" || offer === "turning_on") {
-    return <NotificationOfferScreen offer={surface.offer} turningOn={offer === "turning_on"} chrome={chrome} />;
+  if (onboarded && (offer === "offered" || offer === "turning_on")) {
+    return (
+      <>
+        {children}
+        <NotificationOfferScreen offer={surface.offer} turningOn={offer === "turning_on"} chrome={chrome} />
+      </>
+    );
   }
   return <>{children}</>;
 }

@@ -1,0 +1,157 @@
+// What a signed-out player asked for happens once they sign in: every sign-in request that carries a
+// follow-up, as one table in one page of one world. Each row: where the player is, what they press, the
+// sign-in dialog's title, and what shows or is sent once the daemon reports them signed in.
+
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
+
+const WORLD = {
+  connect: ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture),
+  withCommandsNotYetBuilt: true,
+  store: {},
+  game: {},
+  shop: {},
+  social: {},
+  library: { desktop: { openAtLogin: false, notifications: true } },
+  // Signing in again needs no onboarding: the player has done it.
+  prepare: () =>
+    window.__fake.reply("desktop_onboarding", {
+      userId: "player-demo",
+      profile: { handle: "demo", displayName: "Demo Player", version: 1, needsProfileSetup: false },
+      ageBand: "adult",
+    }),
+};
+
+const toPage = (page, name) =>
+  page.evaluate((target) => {
+    window.__fake.pendingLink = { kind: "page", page: target };
+    window.__fake.emit("desktop-link");
+  }, name);
+async function showGame(page, game) {
+  await page.evaluate((reference) => {
+    window.__fake.pendingLink = { kind: "game", game: reference };
+    window.__fake.emit("desktop-link");
+  }, game);
+  await waitForRoute(page, { page: "discover", game, via: "link" });
+  await page.locator(".game-page .game-title-row h1").waitFor();
+}
+const titleActions = (page) => page.locator(".game-title-actions");
+/** The game-page changes sent since the first `from` calls, by action kind. */
+const marksSent = (page, from) =>
+  page.evaluate(
+    (start) =>
+      window.__fake.calls
+        .slice(start)
+        .filter((call) => call.command === "desktop_game_page" && call.args.action.kind !== "read")
+        .map((call) => call.args.action),
+    from,
+  );
+
+const FOLLOW_UPS = [
+  {
+    follow: "saves the game",
+    reach: (page) => showGame(page, "game-hollow"),
+    press: (page) => titleActions(page).getByRole("button", { name: "Save", exact: true }).click(),
+    title: "Sign in to save games",
+    then: async (page, from) => {
+      await page.waitForFunction(
+        (start) => window.__fake.calls.slice(start).some((call) => call.args.action?.kind === "save"),
+        from,
+      );
+      assert.deepEqual(await marksSent(page, from), [{ kind: "save", saved: true }]);
+    },
+  },
+  {
+    follow: "likes the game",
+    reach: (page) => showGame(page, "game-hollow"),
+    press: (page) =>
+      titleActions(page)
+        .getByRole("button", { name: /^Like Hollow Bell/ })
+        .click(),
+    title: "Sign in to like games",
+    then: async (page, from) => {
+      await page.waitForFunction(
+        (start) => window.__fake.calls.slice(start).some((call) => call.args.action?.kind === "like"),
+        from,
+      );
+      assert.deepEqual(await marksSent(page, from), [{ kind: "like", liked: true }]);
+    },
+  },
+  {
+    follow: "opens the report dialog",
+    reach: (page) => showGame(page, "game-hollow"),
+    press: (page) => page.getByRole("button", { name: "Report this game" }).click(),
+    title: "Sign in to report this game",
+    then: async (page) => {
+      const dialog = page.getByRole("dialog", { name: "Report game" });
+      await dialog.waitFor();
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached" });
+    },
+  },
+  {
+    follow: "opens the discovery queue",
+    reach: (page) => toPage(page, "home"),
+    press: (page) =>
+      page
+        .getByRole("region", { name: "Explore your discovery queue" })
+        .getByRole("button", { name: "Sign in", exact: true })
+        .click(),
+    title: "Sign in to explore your queue",
+    then: (page) => waitForRoute(page, { page: "queue" }),
+  },
+  {
+    follow: "shows the mod's play dialog",
+    reach: async (page) => {
+      await toPage(page, "mods");
+      await page.getByRole("button", { name: "View Meadow Keeper" }).click();
+    },
+    press: (page) => page.locator("#main-content").getByRole("button", { name: "Play", exact: true }).click(),
+    title: "Sign in to play Meadow Keeper",
+    then: async (page) => {
+      const dialog = page.getByRole("dialog", { name: "Play Meadow Keeper" });
+      await dialog.waitFor();
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached" });
+    },
+  },
+];
+
+const account = (page, signedIn, revision) =>
+  page.evaluate(
+    ([player, on, next]) =>
+      window.__fake.status({
+        state: "account",
+        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
+      }),
+    [PLAYER, signedIn, revision],
+  );
+
+describe("a sign-in's follow-up happens once the player is signed in", () => {
+  const pages = servePages();
+  let opened;
+  let revision = 10;
+  before(async () => {
+    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
+    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+  });
+
+  for (const row of FOLLOW_UPS) {
+    it(row.follow, async () => {
+      const { page, problems } = opened;
+      const errors = problems.errors.length;
+      await account(page, false, (revision += 1));
+      await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
+      await row.reach(page);
+      await row.press(page);
+      const dialog = page.getByRole("dialog", { name: row.title });
+      await dialog.waitFor();
+      const from = await page.evaluate(() => window.__fake.calls.length);
+      await account(page, true, (revision += 1));
+      await dialog.waitFor({ state: "detached" });
+      await row.then(page, from);
+      assert.deepEqual(problems.errors.slice(errors), []);
+    });
+  }
+});
