@@ -1,0 +1,131 @@
+// The screens that show Sparks show the world's amounts, on screen as in their labels: one table, in one
+// page of the shop world (a balance of 250; Hint Pack at 60, Brass Lantern at 250 down from 300, the
+// Night Shift bundle at 200 down from 240).
+//
+// Left out until its known fault is mended elsewhere: the header's balance after a purchase (it stays
+// at the old amount until the window next gains focus).
+
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+
+const WORLD = {
+  connect: ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture),
+  withCommandsNotYetBuilt: true,
+  store: {},
+  game: {},
+  shop: {},
+};
+
+const toPage = (page, name) =>
+  page.evaluate((target) => {
+    window.__fake.pendingLink = { kind: "page", page: target };
+    window.__fake.emit("desktop-link");
+  }, name);
+const texts = (locator) => locator.evaluateAll((all) => all.map((element) => element.textContent.trim()));
+
+/** Each row: the screen, how to reach it, and its amounts as the player reads them. */
+const SCREENS = [
+  {
+    screen: "the header's balance",
+    reach: () => undefined,
+    read: async (page) => {
+      const button = page.getByRole("banner").locator(".sparks-button");
+      await button.getByText("250").waitFor();
+      return {
+        shown: await button.locator(".sparks-amount").textContent(),
+        label: await button.getAttribute("aria-label"),
+      };
+    },
+    amounts: { shown: "250", label: "Sparks balance: 250 Sparks" },
+  },
+  {
+    screen: "the sparks page's balance",
+    reach: (page) => toPage(page, "sparks"),
+    read: async (page) => {
+      const block = page.getByRole("region", { name: "Your balance" }).locator(".sparks-amount");
+      await page.waitForFunction(() =>
+        /\d/.test(document.querySelector(".sparks-balance .sparks-amount")?.textContent ?? ""),
+      );
+      return { balance: await block.textContent() };
+    },
+    amounts: { balance: "250 Sparks" },
+  },
+  {
+    screen: "the shop's cards",
+    reach: async (page) => {
+      await toPage(page, "shop");
+      await page.getByRole("heading", { name: "Shop", exact: true }).waitFor();
+    },
+    read: async (page) => {
+      const card = (id) => page.locator(`#main-content [data-item='${id}']`).first();
+      await card("hints").locator(".shop-amount").waitFor();
+      return {
+        hints: await card("hints").locator(".shop-amount").textContent(),
+        lantern: await card("lantern").locator(".shop-amount").textContent(),
+        lanternWas: await card("lantern").locator(".shop-sparks-was").textContent(),
+      };
+    },
+    amounts: { hints: "60 Sparks", lantern: "250 Sparks", lanternWas: "300 Sparks" },
+  },
+  {
+    screen: "the purchase dialog's quote",
+    reach: async (page) => {
+      await toPage(page, "shop");
+      await page.locator("#main-content").getByRole("button", { name: "Hint Pack", exact: true }).click();
+      const dialog = page.getByRole("dialog", { name: "Hint Pack" });
+      await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
+      await dialog.getByText("Review your item and price before confirming.").waitFor();
+    },
+    read: async (page) => {
+      const facts = page.getByRole("dialog", { name: "Hint Pack" }).locator(".shop-purchase-facts");
+      const [terms, values] = [await texts(facts.locator("dt")), await texts(facts.locator("dd"))];
+      await page.keyboard.press("Escape");
+      return Object.fromEntries(terms.map((term, index) => [term, values[index]]));
+    },
+    amounts: { Price: "60 Sparks", "Your balance": "250 Sparks", "After purchase": "190 Sparks" },
+  },
+  {
+    screen: "a bundle's card at the player's price",
+    reach: async (page) => {
+      await toPage(page, "shop");
+      await page.getByRole("heading", { name: "Shop", exact: true }).waitFor();
+      await page.evaluate(() => {
+        window.__fake.pendingLink = { kind: "game", game: "game-lantern" };
+        window.__fake.emit("desktop-link");
+      });
+      await page
+        .getByRole("region", { name: "Content for this game" })
+        .getByRole("button", { name: "Browse all" })
+        .click();
+    },
+    read: async (page) => {
+      const bundle = page.locator("#main-content [data-bundle='night-shift']");
+      await bundle.locator(".shop-amount").waitFor();
+      return {
+        price: await bundle.locator(".shop-amount").first().textContent(),
+        buy: await bundle.getByRole("button", { name: /^Buy Night Shift/ }).getAttribute("aria-label"),
+      };
+    },
+    amounts: { price: "200 Sparks", buy: "Buy Night Shift for 200 Sparks" },
+  },
+];
+
+describe("the screens that show Sparks show the world's amounts", () => {
+  const pages = servePages();
+  let opened;
+  before(async () => {
+    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
+    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
+  });
+
+  for (const row of SCREENS) {
+    it(row.screen, async () => {
+      const { page, problems } = opened;
+      const errors = problems.errors.length;
+      await row.reach(page);
+      assert.deepEqual(await row.read(page), row.amounts);
+      assert.deepEqual(problems.errors.slice(errors), []);
+    });
+  }
+});
