@@ -47,6 +47,12 @@ orlume_test(orlume_challenge_tests IN orlume_ui_concurrency_tests
   DEPS orlume_ui_test_support orlume_released_memory
   LABELS concurrency)
 
+# The password commands' tasks leave no copy of the password behind.
+orlume_test(orlume_password_memory_tests IN orlume_ui_concurrency_tests
+  SOURCES tests/auth/password_memory_test.cpp
+  DEPS orlume_ui_test_support orlume_released_memory
+  LABELS concurrency)
+
 # What the password commands tell analytics.
 orlume_test(orlume_password_analytics_tests IN orlume_ui_tests
   SOURCES tests/auth/password_analytics_test.cpp

@@ -208,10 +208,12 @@ void run_sync(platform::Invocation& call) {
 }
 
 // The task owns the invocation: however it ends (an answer, an error, an exception), the reply
-// handle answers the page exactly once.
+// handle answers the page exactly once. It holds the only copy of the page's arguments, which may
+// carry a password (the dispatcher's guard wipes what was moved from): wiped once read.
 template <auto Body, typename... Specs>
 async::awaitable<void> task(platform::Invocation call) {
   auto arguments = read_arguments<Specs...>(call);
+  json::wipe(call.args);
   if (!arguments) {
     call.reply.err_text(arguments.error());
     co_return;
