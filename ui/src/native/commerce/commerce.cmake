@@ -11,11 +11,12 @@ orlume_ui_domain(commerce
     src/native/commerce/sparks_command.cpp
   DEPS orlume_commerce orlume_analytics)
 
-# The payment session on the headless wiring, and the money commands' hand-off to it against the
-# stand-in daemon.
+# The payment session on the headless wiring, and against the stand-in daemon the money commands'
+# hand-off to it and its end when the account moves on.
 orlume_test(orlume_checkout_session_tests IN orlume_ui_tests
   SOURCES tests/commerce/checkout_session_test.cpp tests/commerce/payment_hand_off_test.cpp
-  DEPS orlume_ui_test_support
+    tests/commerce/payment_session_account_test.cpp
+  DEPS orlume_ui_test_support orlume_analytics_testing
   DAEMON)
 
 # The payment web view and its commands on the headless wiring.

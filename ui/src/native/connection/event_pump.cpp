@@ -60,11 +60,17 @@ class Forwarder {
   explicit Forwarder(PumpStart& start) : start_(start), around_(neighbours(start.app)) {}
 
   // Whether the link goes on after this pushed reply.
-  bool forward(const Response& reply) {
+  async::awaitable<bool> forward(const Response& reply) {
+    if (const auto* account = std::get_if<Response::Account>(&reply)) {
+      auto forwarding = forward_account(account->account);
+      co_return co_await std::move(forwarding);
+    }
+    co_return forward_other(reply);
+  }
+
+  bool forward_other(const Response& reply) {
     if (const auto* library = std::get_if<Response::Library>(&reply))
       return forward_library(library->library);
-    if (const auto* account = std::get_if<Response::Account>(&reply))
-      return forward_account(account->account);
     if (const auto* social = std::get_if<Response::Social>(&reply)) return forward_social(social->social);
     if (const auto* checkout = std::get_if<Response::GameCheckout>(&reply))
       return send(GameCheckout{checkout->checkout});
@@ -96,18 +102,19 @@ class Forwarder {
     return send(Library{library});
   }
 
-  bool forward_account(const orlume::auth::Account& account) {
+  async::awaitable<bool> forward_account(const orlume::auth::Account& account) {
     around_.web_games_account(start_.app, account);
     const orlume::auth::Status status = account.status;
     const bool signed_in_now = start_.last_account_status == orlume::auth::Status::signing_in &&
                                status == orlume::auth::Status::signed_in;
     around_.purchases_account(start_.app, account);
-    around_.checkout_account(start_.app, account);
+    auto removing = around_.checkout_account(start_.app, account);
+    co_await std::move(removing);
     around_.analytics_account(start_.app, account);
     start_.last_account_status = status;
     const bool delivered = send(Account{account});
     if (delivered && signed_in_now) show_main(start_.app);
-    return delivered;
+    co_return delivered;
   }
 
   bool forward_social(const orlume::auth::social::Snapshot& social) {
@@ -147,7 +154,8 @@ async::awaitable<void> run_event_pump(PumpStart start) {
     if (!popped || popped->from_main || !popped->result) break;
     auto presenting = forwarder.present(*popped->result);
     co_await std::move(presenting);
-    if (!forwarder.forward(*popped->result)) break;
+    auto forwarding = forwarder.forward(*popped->result);
+    if (!co_await std::move(forwarding)) break;
   }
   if (control->begin_ending()) co_await forwarder.end();
   // The readers let go of their streams, which closes the five connections.

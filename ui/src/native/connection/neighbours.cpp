@@ -2,7 +2,6 @@
 
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
-#include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/telemetry/analytics_setup.hpp"
 
@@ -38,9 +37,11 @@ async::awaitable<void> Neighbours::checkout_invalidate(platform::App app) {
   co_await std::move(invalidating);
 }
 
-void Neighbours::checkout_account(const platform::App& app, const orlume::auth::Account& account) {
-  if (auto* checkout = checkout::of(app))
-    (void)spawn_on_runtime(app, checkout->account_changed(app, account), "checkout account");
+async::awaitable<void> Neighbours::checkout_account(platform::App app, orlume::auth::Account account) {
+  auto* checkout = checkout::of(app);
+  if (checkout == nullptr) co_return;
+  auto removing = checkout->account_changed(app, std::move(account));
+  co_await std::move(removing);
 }
 
 async::awaitable<void> Neighbours::checkout_close(platform::App app) {

@@ -29,8 +29,9 @@ class Neighbours {
   // --- payment view: the application's payment session, when one is registered ---
   // Ends the payment view's session without an outcome, after bumping the session generation.
   async::awaitable<void> checkout_invalidate(platform::App app);
-  // Removes the session when the account no longer matches it.
-  void checkout_account(const platform::App& app, const orlume::auth::Account& account);
+  // Removes the session when the account no longer matches it; done before the page hears of the
+  // account, so the page never sees a new revision while the session of the old one lives.
+  async::awaitable<void> checkout_account(platform::App app, orlume::auth::Account account);
   // The orderly quit's close with no session id.
   async::awaitable<void> checkout_close(platform::App app);
 
