@@ -20,7 +20,7 @@
 namespace orlume::native {
 namespace {
 
-TEST(MainNavigationFilter, AllowsOnlyTheEmbeddedAssetOriginInEitherForm) {
+TEST(MainNavigationFilter, AllowsOnlyTheOriginTheAssetSchemeServes) {
   struct Case {
     const char* url;
     bool allowed;
@@ -28,8 +28,10 @@ TEST(MainNavigationFilter, AllowsOnlyTheEmbeddedAssetOriginInEitherForm) {
   } cases[] = {
       {"orlume://localhost/index.html", true, "the asset scheme on localhost"},
       {"orlume://localhost/library?tab=all#top", true, "path, query and fragment do not matter"},
-      {"https://orlume.localhost/index.html", true, "the https form of the asset origin"},
-      {"http://orlume.localhost:8080/x", true, "the http form, whatever the port"},
+      {"https://orlume.localhost/index.html", false,
+       "the https form of the asset origin, served by nothing here"},
+      {"http://orlume.localhost:8080/x", false, "the http form, whatever the port"},
+      {"http://orlume.localhost/index.html", false, "the http form on its default port"},
       {"orlume://elsewhere/index.html", false, "the asset scheme on another host"},
       {"https://localhost/index.html", false, "https on localhost itself"},
       {"http://localhost/", false, "http on localhost itself"},
@@ -43,13 +45,14 @@ TEST(MainNavigationFilter, AllowsOnlyTheEmbeddedAssetOriginInEitherForm) {
   for (const auto& c : cases) EXPECT_EQ(main_navigation_allowed(c.url), c.allowed) << c.url << ": " << c.why;
 }
 
-// The framework serves the http(s) form of its asset origin on the scheme's name under ".localhost";
-// the navigation filter, the crash scrubber and the payment view read that host from the settings.
-TEST(MainNavigationFilter, TheAssetHostSettingIsTheAssetSchemeUnderLocalhost) {
+// Other platforms' frameworks serve the asset origin over http(s) on the scheme's name under
+// ".localhost"; the crash scrubber and the payment view still know that host from the settings, but
+// nothing serves it here, so the main window never goes there.
+TEST(MainNavigationFilter, TheAssetHostSettingIsTheAssetSchemeUnderLocalhostAndIsRefused) {
   const std::string& host = environment::built_in_settings().asset_host;
   EXPECT_EQ(host, std::string(context::product::kAssetScheme) + ".localhost");
-  EXPECT_TRUE(main_navigation_allowed("https://" + host + "/index.html"));
-  EXPECT_TRUE(main_navigation_allowed("http://" + host + "/"));
+  EXPECT_FALSE(main_navigation_allowed("https://" + host + "/index.html"));
+  EXPECT_FALSE(main_navigation_allowed("http://" + host + "/"));
 }
 
 class StartVisibility : public ::testing::Test {

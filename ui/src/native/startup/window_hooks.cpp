@@ -7,7 +7,6 @@
 #include "orlume/core/url.hpp"
 #include "orlume/core/url/host_rules.hpp"
 #include "orlume/crash/crash.hpp"
-#include "orlume/environment/settings.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
@@ -65,13 +64,12 @@ void report_web_content_termination(const platform::App&, std::string_view) {
   crash::report_webview_failure(kWebContentTerminated);
 }
 
+// Nothing serves the http(s) form of the asset host on this platform, and a page loaded there would
+// hold the window's bridge.
 bool main_navigation_allowed(std::string_view text) {
   auto parsed = url::Url::parse(text);
   if (!parsed) return false;
-  const std::string_view scheme = parsed->scheme();
-  const std::string_view host = url::host_for_rules(*parsed);
-  if (scheme == context::product::kAssetScheme) return host == "localhost";
-  return (scheme == "https" || scheme == "http") && host == environment::built_in_settings().asset_host;
+  return parsed->scheme() == context::product::kAssetScheme && url::host_for_rules(*parsed) == "localhost";
 }
 
 }  // namespace orlume::native

@@ -20,8 +20,8 @@ void route_window_event(const platform::App& app, std::string_view window, platf
 // One crash event for a web view whose content process ended; the view is left as it is.
 void report_web_content_termination(const platform::App& app, std::string_view webview);
 
-// True only for the embedded asset origin: the asset scheme on host "localhost", or http(s) on the
-// asset host. Port, user, path, query and fragment do not matter.
+// True only for the origin the asset scheme serves: the scheme on host "localhost". Port, user,
+// path, query and fragment do not matter.
 [[nodiscard]] bool main_navigation_allowed(std::string_view url);
 
 }  // namespace orlume::native
