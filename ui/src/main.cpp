@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   (void)orlume::ignore_sigpipe();
+  (void)orlume::keep_descriptors_from_children();
   orlume::native::LaunchArguments args(argv, argv + argc);
   orlume::native::private_versions::hide_invitation_tokens(argc, argv);
   auto ran = orlume::native::run(std::move(args));

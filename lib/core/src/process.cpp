@@ -1,5 +1,8 @@
 #include "orlume/core/process.hpp"
 
+#include <linux/close_range.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 
@@ -10,6 +13,12 @@ IoResult<void> ignore_sigpipe() {
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   if (::sigaction(SIGPIPE, &action, nullptr) != 0) return fail(IoError::from_errno(errno));
+  return {};
+}
+
+IoResult<void> keep_descriptors_from_children() {
+  if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+    return fail(IoError::from_errno(errno));
   return {};
 }
 

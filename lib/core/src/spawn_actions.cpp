@@ -18,7 +18,11 @@ void SpawnActions::dup2(int from, int to) {
 }
 
 void SpawnActions::open_null(int fd) {
-  ::posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", O_WRONLY, 0);
+  open(fd, "/dev/null", O_WRONLY);
+}
+
+void SpawnActions::open(int fd, const char* path, int flags, mode_t mode) {
+  ::posix_spawn_file_actions_addopen(&actions_, fd, path, flags, mode);
 }
 
 posix_spawn_file_actions_t* SpawnActions::get() {

@@ -1,7 +1,6 @@
 #include "orlume/platform/updater/install.hpp"
 
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -14,6 +13,8 @@
 
 #include "orlume/core/file_io.hpp"
 #include "orlume/core/log.hpp"
+#include "orlume/core/process.hpp"
+#include "orlume/core/spawn_actions.hpp"
 
 extern char** environ;
 
@@ -56,14 +57,12 @@ UpdaterResult<void> unpack(const fs::path& archive, const fs::path& into, const 
   std::vector<char*> args;
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  SpawnActions actions;
+  actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+  actions.open_null(STDOUT_FILENO);
+  actions.open(STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, "tar", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int spawned = posix_spawnp(&pid, "tar", actions.get(), nullptr, args.data(), environ);
   if (spawned != 0) return fail(install_error("cannot start tar", IoError::from_errno(spawned)));
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -130,8 +129,8 @@ UpdaterResult<void> relaunch(const fs::path& program, const std::vector<std::str
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   // The new program inherits no descriptor of ours (sockets, pipes, locks opened without
-  // close-on-exec). Marked rather than closed, so a failed start leaves this process intact.
-  (void)close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+  // close-on-exec since start-up); a failed start leaves this process intact.
+  (void)keep_descriptors_from_children();
   execv(program.c_str(), args.data());
   return fail(errno_error("cannot start " + program.string()));
 }

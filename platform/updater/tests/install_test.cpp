@@ -2,9 +2,12 @@
 
 #include "orlume/platform/updater/install.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "orlume/platform/updater/testing/loopback.hpp"
 
@@ -95,6 +98,38 @@ TEST_F(InstallTree, RelaunchRunsTheInstalledProgramInPlaceOfTheCaller) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(t::read_file(marker), "new --after-update\n");
+}
+
+// A descriptor the caller holds without close-on-exec (as a launcher may leave one): neither the
+// unpacker nor the relaunched program gets it.
+TEST_F(InstallTree, TheUnpackerAndTheRelaunchedProgramInheritNoDescriptorOfTheCaller) {
+  constexpr int kHeld = 57;
+  const auto record = work_.path() / "descriptors";
+  const std::string check = "[ -e /proc/$$/fd/" + std::to_string(kHeld) + " ] && echo held >>'" +
+                            record.string() + "' || echo free >>'" + record.string() + "'\n";
+  // A tar first on the path that notes what it holds, then unpacks as the system's does.
+  const auto bin = work_.path() / "bin";
+  fs::create_directories(bin);
+  const fs::path system_tar = fs::exists("/usr/bin/tar") ? "/usr/bin/tar" : "/bin/tar";
+  t::write_file(bin / "tar", "#!/bin/sh\n" + check + "exec " + system_tar.string() + " \"$@\"\n");
+  fs::permissions(bin / "tar", fs::perms::owner_all);
+  const std::string package_with_app = package({{"bin/app", "#!/bin/sh\n" + check, true}});
+  t::ScopedVariable path("PATH", bin.string() + ":" + std::getenv("PATH"));
+  const int file = ::open("/dev/null", O_RDONLY);
+  ASSERT_EQ(::dup2(file, kHeld), kHeld);
+  ::close(file);
+
+  ASSERT_TRUE(install(package_with_app, tree_));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    (void)relaunch(tree_ / "bin" / "app", {});
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ::close(kHeld);
+  EXPECT_EQ(t::read_file(record), "free\nfree\n") << "the unpacker, then the relaunched program";
 }
 
 TEST(Relaunch, FailsWithAnErrorWhenTheProgramIsMissing) {

@@ -11,6 +11,7 @@
 
 #include "orlume/app_bundle/display_name.hpp"
 #include "orlume/core/log.hpp"
+#include "orlume/core/spawn_actions.hpp"
 #include "orlume/native/startup/startup.hpp"
 
 extern char** environ;
@@ -18,8 +19,8 @@ extern char** environ;
 namespace orlume::native {
 namespace {
 
-// Starts `program` with these arguments after its path, inheriting the standard streams; the
-// system's error text when it cannot.
+// Starts `program` with these arguments after its path, inheriting the standard streams and no other
+// descriptor; the system's error text when it cannot.
 Result<void, std::string> start_detached(const std::filesystem::path& program, const LaunchArguments& args) {
   std::vector<std::string> texts{program.string()};
   if (!args.empty()) texts.insert(texts.end(), args.begin() + 1, args.end());
@@ -27,7 +28,8 @@ Result<void, std::string> start_detached(const std::filesystem::path& program, c
   for (auto& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int status = posix_spawn(&pid, texts.front().c_str(), nullptr, nullptr, argv.data(), environ);
+  SpawnActions actions;
+  const int status = posix_spawn(&pid, texts.front().c_str(), actions.get(), nullptr, argv.data(), environ);
   if (status != 0) return fail(std::string(std::strerror(status)));
   return {};
 }

@@ -11,4 +11,10 @@ namespace orlume {
 // thread or child process exists.
 IoResult<void> ignore_sigpipe();
 
+// Marks every descriptor above standard error close-on-exec: whatever the program's launcher left
+// open (a socket, a pipe, a file) reaches no program this one starts, its web processes included.
+// Marked rather than closed, so the process itself loses nothing. Programs that start others call
+// it at the start of main(), and again just before they replace themselves (exec).
+IoResult<void> keep_descriptors_from_children();
+
 }  // namespace orlume

@@ -9,6 +9,7 @@
 //   ::posix_spawn(&pid, path, actions.get(), nullptr, argv, environ);
 
 #include <spawn.h>
+#include <sys/types.h>
 
 namespace orlume {
 
@@ -22,6 +23,8 @@ class SpawnActions {
   void dup2(int from, int to);
   // Opens /dev/null for writing on `fd`.
   void open_null(int fd);
+  // Opens `path` on `fd` with these open() flags and mode.
+  void open(int fd, const char* path, int flags, mode_t mode = 0);
   // The actions, ending with every descriptor above standard error closed.
   [[nodiscard]] posix_spawn_file_actions_t* get();
 

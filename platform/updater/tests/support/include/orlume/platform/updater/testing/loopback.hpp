@@ -9,6 +9,7 @@
 
 #include "orlume/testing/files.hpp"
 #include "orlume/testing/loopback_http.hpp"
+#include "orlume/testing/scoped_variable.hpp"
 #include "orlume/testing/temp_dir.hpp"
 
 namespace orlume::platform::updater::testing {
@@ -16,6 +17,7 @@ namespace orlume::platform::updater::testing {
 // Folders and files come from the tests' shared support.
 using TempFolder = ::orlume::testing::TempDir;
 using ::orlume::testing::read_file;
+using ::orlume::testing::ScopedVariable;
 using ::orlume::testing::write_file;
 
 // Serves the files of `root` on 127.0.0.1 until destroyed: /files/NAME with its Content-Length,
