@@ -1,5 +1,6 @@
 #include "orlume/platform/gtk/backend.hpp"
 
+#include <gdk/gdkx.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 
 #include "compat/compat.hpp"
 #include "impl.hpp"
+#include "orlume/platform/gtk/cache_folder.hpp"
 #include "sandbox/web_sandbox.hpp"
 #include "services.hpp"
 #include "window_icon/window_icon.hpp"
@@ -58,11 +60,23 @@ void name_program_after_its_file() {
   if (!name.empty()) g_set_prgname(name.c_str());
 }
 
+// Before GLib first reads the cache folder, which WebKit then binds into every web process's
+// sandbox. Without a folder of its own the program still runs, on the user's.
+void adopt_own_cache_folder(const std::string& application_id) {
+  auto folder = use_own_cache_folder(application_id);
+  if (!folder) return g_warning("no cache folder of the program's own: %s", describe(folder.error()).c_str());
+  if (folder->string() != g_get_user_cache_dir())
+    g_warning("GLib read the cache folder before the program named its own: %s", g_get_user_cache_dir());
+}
+
 }  // namespace
 
 PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
+  if (!options.application_id.empty()) adopt_own_cache_folder(options.application_id);
   compat::before_gtk_init();
   name_program_after_its_file();
+  // X11 in a Wayland session too (through XWayland): Wayland keeps no window above another program's
+  // full-screen window and gives the focus back to none, which a panel over a game needs.
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) return fail(Error{"cannot open an X11 display"});
   // Windows without the program's icon still work: a missing image loader is no reason to stop.
@@ -84,6 +98,10 @@ bool Backend::web_content_sandboxed() const {
 
 std::string Backend::sandbox_unavailable_reason() {
   return sandbox::unavailable_reason();
+}
+
+bool Backend::window_system_is_x11() const {
+  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
 }
 
 void Backend::attach_impl(Host host) {

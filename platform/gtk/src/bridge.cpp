@@ -67,7 +67,7 @@ void reply_with(WebKitScriptMessageReply* reply, JSCContext* context, const Answ
 }
 
 // The JSON text of `text` as a string literal.
-Result<std::string, Error> quoted(std::string_view text) {
+Result<std::string, Error> json_string(std::string_view text) {
   auto written = json::write(json::Value::string(std::string(text)));
   if (!written) return fail(Error{written.error().text});
   return std::move(*written);
@@ -99,7 +99,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   }
   if (call->token != record->token) {
     // A frame that never got the bridge (an iframe) posted to the handler directly.
-    auto text = quoted(refused_text(call->command));
+    auto text = json_string(refused_text(call->command));
     reply_with(reply, context, Answer{false, text ? *text : "\"refused\""});
     return TRUE;
   }
@@ -171,13 +171,13 @@ PlatformResult<void> Backend::Impl::deliver_now(std::string_view webview, PageMe
   if (!record->bridge) return {};
   std::string script;
   if (auto* channel = std::get_if<ChannelMessage>(&message)) {
-    auto payload = quoted(channel->json);
+    auto payload = json_string(channel->json);
     if (!payload) return fail(payload.error());
     script = "window.__ORLUME__&&window.__ORLUME__.receive(\"c\"," + std::to_string(channel->channel) + "," +
              *payload + ")";
   } else if (auto* event = std::get_if<EventMessage>(&message)) {
-    auto name = quoted(event->name);
-    auto payload = quoted(event->json);
+    auto name = json_string(event->name);
+    auto payload = json_string(event->json);
     if (!name) return fail(name.error());
     if (!payload) return fail(payload.error());
     script = "window.__ORLUME__&&window.__ORLUME__.receive(\"e\"," + *name + "," + *payload + ")";

@@ -13,6 +13,8 @@ shots=$6
 programs=$(dirname "$(realpath "$0")")/../program
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
+source "$(dirname "$(realpath "$0")")/../../../tests/support/sandbox_probe.sh"
 
 game=game_003  # published for the web in the demo catalogue
 title="Copper Harbor"
@@ -43,7 +45,14 @@ game_heard() { [ "$(game_eval "window.keysSeen.includes('$1')")" = true ]; }
 "$website" --port "$port" --cert "$cert" --key "$key" --request-log "$work/site.log" >"$work/site.out" 2>&1 &
 pids+=($!)
 start_window_manager
+# What a sandboxed game must not reach: a descriptor the program's launcher left open, and another
+# program's cache.
+echo "the launcher's own" >"$work/inherited"
+mkdir -p "$HOME/.cache/another-program"
+echo "another program's" >"$HOME/.cache/another-program/cached"
+exec 9<"$work/inherited"
 start_app "$app"
+exec 9<&-
 check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website serves the demo game"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the page watches the account"
@@ -61,6 +70,20 @@ check 'eventually_is 30 "\"$launch\"" game_eval location.href' "the game's page 
 check '[ "$(game_eval "typeof window.__ORLUME__")" = "\"object\"" ]' "the game window has the bridge"
 check 'eventually_is 30 "\"object\"" game_eval "typeof window.keysSeen"' "the demo game runs"
 shot web-game-full-screen
+
+# From inside the sandbox of every web process, the game's (the newest) among them.
+own_cache="$HOME/.cache/games.orlume.desktop"
+for web in $(web_processes_of "$app_pid"); do
+  check '! sandbox_sees "$web" "$HOME/.cache/another-program/cached"' "web process $web does not see another program's cache"
+  check '! sandbox_writes "$web" "$HOME/.cache"' "web process $web writes nothing into the player's cache folder"
+  check 'sandbox_sees "$web" "$own_cache"' "web process $web has the program's own cache folder"
+done
+check '[ "$(stat -c %a "$own_cache")" = 700 ]' "the program's own cache folder is private"
+check '[ -z "$(descendants_holding "$app_pid" "$work/inherited")" ]' \
+  "no process the program started holds what its launcher left open ($(descendants_holding "$app_pid" "$work/inherited" | tr '\n' ' '))"
+game_web=$(web_processes_of "$app_pid" | sort -n | tail -1)
+echo "     from inside the game's sandbox on X11: $(sandbox_x11_reach "$game_web")"
+check 'grep -rqs web_content_reaches_x11 "$XDG_DATA_HOME"' "the diagnostics log says what web processes reach on X11"
 
 # What the window refuses: new windows, other hosts, other games' paths, downloads.
 before=$(windows)

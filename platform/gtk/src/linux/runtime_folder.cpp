@@ -1,10 +1,9 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "orlume/platform/gtk/single_instance.hpp"
+#include "private_folder.hpp"
 
 namespace orlume::platform::gtk {
 
@@ -16,18 +15,7 @@ IoResult<std::filesystem::path> runtime_folder(std::string_view name) {
   } else {
     folder = std::filesystem::path("/tmp") / (std::string(name) + "-" + std::to_string(::getuid()));
   }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return fail(with_context(IoError::from_errno(errno), "cannot create " + folder.string()));
-  }
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0)
-    return fail(with_context(IoError::from_errno(errno), "cannot inspect " + folder.string()));
-  if (!S_ISDIR(info.st_mode))
-    return fail(io_error(IoErrorKind::AlreadyExists, folder.string() + " is not a folder"));
-  if (info.st_uid != ::getuid())
-    return fail(io_error(IoErrorKind::PermissionDenied, folder.string() + " belongs to another user"));
-  if ((info.st_mode & 0077) != 0)
-    return fail(io_error(IoErrorKind::PermissionDenied, folder.string() + " is open to other users"));
+  ORLUME_TRY(private_folder(folder, OpenToOthers::refuse));
   return folder;
 }
 

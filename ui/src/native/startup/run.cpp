@@ -21,6 +21,10 @@
 namespace orlume::native {
 namespace {
 
+constexpr std::string_view kX11Reach =
+    "on X11 every web process, a web game's too, reaches the X server from inside its sandbox: it can "
+    "capture the whole screen, move the pointer, raise and focus windows, and read and send keys";
+
 void start_diagnostics_log() {
   if (auto control = endpoint::default_directory()) (void)diagnostics::init(*control, "app");
 }
@@ -48,9 +52,14 @@ platform::gtk::Options backend_options(const context::ApplicationContext& built,
 
 // Where web processes cannot be sandboxed the program still shows its own pages (bundled, served
 // from its own scheme under its content policy) and the platform's security check and payment
-// pages, and refuses web games: third-party code never runs unsandboxed.
+// pages, and refuses web games: third-party code never runs unsandboxed. Where they can, the log
+// still says what the sandbox leaves in reach on X11.
 void report_sandbox(const platform::gtk::Backend& backend) {
-  if (backend.web_content_sandboxed()) return;
+  if (backend.web_content_sandboxed()) {
+    if (backend.window_system_is_x11())
+      log::warn(kStartupTarget, "web_content_reaches_x11", {{"reason", kX11Reach}});
+    return;
+  }
   const std::string reason = platform::gtk::Backend::sandbox_unavailable_reason();
   std::fprintf(stderr, "Orlume: %s; web games will not open on this system.\n", reason.c_str());
   log::warn(kStartupTarget, "web_sandbox_unavailable", {{"reason", reason}});

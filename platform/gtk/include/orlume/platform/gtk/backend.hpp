@@ -57,6 +57,9 @@ class Backend final : public platform::Backend {
   // still open and third-party views are refused; the reason, for the player and the logs.
   [[nodiscard]] bool web_content_sandboxed() const;
   [[nodiscard]] static std::string sandbox_unavailable_reason();
+  // Whether the window system is X11: there the sandbox lets web processes reach the X server, and
+  // through it the whole screen, the pointer and the keyboard.
+  [[nodiscard]] bool window_system_is_x11() const;
 
   void attach_impl(Host host) override;
   Services services_impl() override;
