@@ -60,6 +60,7 @@ struct ViewRecord {
   bool bridge = false;
   std::string token;
   NavigationFilter navigation_allowed;
+  bool pointer_lock = false;
   std::function<void()> new_window_requested;
   std::map<std::uint64_t, PendingCall> pending;
   PointerTrack pointer;
@@ -118,7 +119,7 @@ struct Backend::Impl {
   // --- web views (webviews.cpp) ---
   PlatformResult<WebKitWebView*> make_view(std::string label, std::string window, const std::string& url,
                                            NavigationFilter filter, Isolation isolation,
-                                           const std::string& init_script = {});
+                                           const std::string& init_script = {}, bool pointer_lock = false);
   void forget_view(std::string_view label);
 
   // --- bridge (bridge.cpp) ---

@@ -49,10 +49,10 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   return TRUE;
 }
 
-// Pages get no camera, microphone or other permission; only pointer lock, which games use and
-// the player ends with Escape.
-gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
-  if (WEBKIT_IS_POINTER_LOCK_PERMISSION_REQUEST(request)) {
+// Pages get no camera, microphone or other permission; only pointer lock, and only in the views
+// that asked for it (games).
+gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer data) {
+  if (WEBKIT_IS_POINTER_LOCK_PERMISSION_REQUEST(request) && record_of(data)->pointer_lock) {
     webkit_permission_request_allow(request);
   } else {
     webkit_permission_request_deny(request);
@@ -87,7 +87,8 @@ void on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer d
 
 PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::string window_label,
                                                         const std::string& url, NavigationFilter filter,
-                                                        Isolation isolation, const std::string& init_script) {
+                                                        Isolation isolation, const std::string& init_script,
+                                                        bool pointer_lock) {
   auto chosen = context_for(isolation);
   if (!chosen)
     return fail(Error{"web content from elsewhere runs only sandboxed, and the sandbox cannot start"});
@@ -96,6 +97,7 @@ PlatformResult<WebKitWebView*> Backend::Impl::make_view(std::string label, std::
   record->label = std::move(label);
   record->window = std::move(window_label);
   record->navigation_allowed = std::move(filter);
+  record->pointer_lock = pointer_lock;
 
   auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   if (host && host->wants_bridge(record->label)) {

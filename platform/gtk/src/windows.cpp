@@ -205,7 +205,7 @@ PlatformResult<void> Backend::create_window_impl(const WindowSpec& spec) {
     gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
   }
   auto view = impl.make_view(spec.label, spec.label, spec.url, spec.navigation_allowed, spec.isolation,
-                             spec.init_script);
+                             spec.init_script, spec.pointer_lock);
   if (!view) {
     impl.windows.erase(spec.label);
     gtk_widget_destroy(GTK_WIDGET(window));

@@ -18,6 +18,7 @@
 namespace orlume::platform {
 namespace {
 
+using gtk_test::evaluate;
 using gtk_test::pump_until;
 using gtk_test::toplevel_titled;
 
@@ -76,30 +77,6 @@ std::vector<GtkWidget*> items_of(GtkWidget* shell) {
     items.push_back(GTK_WIDGET(child->data));
   g_list_free(children);
   return items;
-}
-
-// The page's answer to `script`, as text.
-std::optional<std::string> evaluate(WebKitWebView* view, const char* script) {
-  struct Outcome {
-    bool done = false;
-    std::optional<std::string> text;
-  } outcome;
-  webkit_web_view_evaluate_javascript(
-      view, script, -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer data) {
-        auto* out = static_cast<Outcome*>(data);
-        if (JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
-          gchar* text = jsc_value_to_string(value);
-          out->text = text;
-          g_free(text);
-          g_object_unref(value);
-        }
-        out->done = true;
-      },
-      &outcome);
-  if (!pump_until([&] { return outcome.done; })) return std::nullopt;
-  return outcome.text;
 }
 
 struct MenuWindow : ::testing::Test {

@@ -39,4 +39,38 @@ GtkWindow* toplevel_titled(std::string_view title) {
   return found;
 }
 
+std::optional<std::string> evaluate(WebKitWebView* view, const char* script) {
+  struct Outcome {
+    bool done = false;
+    std::optional<std::string> text;
+  } outcome;
+  webkit_web_view_evaluate_javascript(
+      view, script, -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* out = static_cast<Outcome*>(data);
+        if (JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
+          gchar* text = jsc_value_to_string(value);
+          out->text = text;
+          g_free(text);
+          g_object_unref(value);
+        }
+        out->done = true;
+      },
+      &outcome);
+  if (!pump_until([&] { return outcome.done; })) return std::nullopt;
+  return outcome.text;
+}
+
+WebKitWebView* web_view_in(GtkWidget* widget) {
+  if (WEBKIT_IS_WEB_VIEW(widget)) return WEBKIT_WEB_VIEW(widget);
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  WebKitWebView* found = nullptr;
+  for (GList* item = children; item != nullptr && found == nullptr; item = item->next)
+    found = web_view_in(GTK_WIDGET(item->data));
+  g_list_free(children);
+  return found;
+}
+
 }  // namespace orlume::platform::gtk_test

@@ -3,8 +3,10 @@
 // something holds, and a toplevel window found by its title.
 
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,11 @@ namespace orlume::platform::gtk_test {
 
 // The toplevel window with this title; none when there is none.
 [[nodiscard]] GtkWindow* toplevel_titled(std::string_view title);
+
+// The page's answer to `script`, as text; none when it fails or does not come.
+[[nodiscard]] std::optional<std::string> evaluate(WebKitWebView* view, const char* script);
+
+// The first web view inside `widget`, depth first; none when there is none.
+[[nodiscard]] WebKitWebView* web_view_in(GtkWidget* widget);
 
 }  // namespace orlume::platform::gtk_test

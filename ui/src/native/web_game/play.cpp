@@ -58,6 +58,7 @@ platform::WindowSpec game_window(const Launch& launch, const std::string& label,
       .application_menu = false,
       // Third-party code: sandboxed, with its data apart from the application's and the security check's.
       .isolation = platform::Isolation::third_party,
+      .pointer_lock = true,
   };
 }
 

@@ -50,6 +50,8 @@ struct WindowSpec {
   // window whose page is another program's (a web game) keeps its keys to itself.
   bool application_menu = true;
   Isolation isolation = Isolation::application;
+  // Whether its pages may lock the pointer (games aim with it; the player ends it with Escape).
+  bool pointer_lock = false;
 };
 
 // A web view's frame inside its window's content, in logical points.
