@@ -11,16 +11,28 @@ namespace {
 
 constexpr const char* kHandlerName = "checkout";
 constexpr const char* kFilterName = "orlume-checkout-offline";
+// Nothing from the network, and no document in any frame but the main one: WebKitGTK's navigation
+// policy does not say which frame navigates, so a subframe's loads are refused here.
 constexpr std::string_view kOfflineRules =
     R"([{"trigger":{"url-filter":"^https?://"},"action":{"type":"block"}},)"
-    R"({"trigger":{"url-filter":"^wss?://"},"action":{"type":"block"}}])";
+    R"({"trigger":{"url-filter":"^wss?://"},"action":{"type":"block"}},)"
+    R"({"trigger":{"url-filter":".*","resource-type":["document"],"load-context":["child-frame"]},)"
+    R"("action":{"type":"block"}}])";
 
-// The compiled filter needs a folder; it lives only as long as the process.
+// The compiled filter needs a folder while it is saved; it goes as soon as the filter is loaded.
 std::filesystem::path make_filter_folder() {
   gchar* folder = g_dir_make_tmp("orlume-checkout-filter-XXXXXX", nullptr);
   std::filesystem::path path = folder != nullptr ? folder : "";
   g_free(folder);
   return path;
+}
+
+// Removed as soon as it has served, so a presenter that is killed leaves nothing in the folder for
+// temporary files.
+void remove_folder(std::filesystem::path& folder) {
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  folder.clear();
 }
 
 }  // namespace
@@ -60,8 +72,7 @@ CheckoutView::~CheckoutView() {
   g_object_unref(content_);
   g_object_unref(context_);
   g_object_unref(pending_);
-  std::error_code ignored;
-  if (!filter_folder_.empty()) std::filesystem::remove_all(filter_folder_, ignored);
+  remove_folder(filter_folder_);
 }
 
 void CheckoutView::end() {
@@ -83,6 +94,8 @@ void CheckoutView::on_filter_saved(GObject* store, GAsyncResult* result, gpointe
     return;  // the view is gone
   }
   auto* view = static_cast<CheckoutView*>(self);
+  // The filter is in memory now; the files it was saved as are no longer read.
+  remove_folder(view->filter_folder_);
   if (error != nullptr) g_error_free(error);
   if (filter == nullptr) return view->end();
   webkit_user_content_manager_add_filter(view->content_, filter);
@@ -93,8 +106,8 @@ void CheckoutView::on_filter_saved(GObject* store, GAsyncResult* result, gpointe
   g_free(uri);
 }
 
-// WebKitGTK does not say which frame posted: the page has no frames, and every navigation of any
-// frame stays inside the folder.
+// WebKitGTK does not say which frame posted: the page has no frames, and no frame but the main one
+// loads anything.
 void CheckoutView::on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self) {
   auto* view = static_cast<CheckoutView*>(self);
   if (view->presenter_ == nullptr) return;

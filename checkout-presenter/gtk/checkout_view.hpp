@@ -1,7 +1,8 @@
 #pragma once
 // The checkout page in an ephemeral WebKit context: nothing it stores outlives the process, a
-// content filter blocks every http, https, ws and wss load, and navigation is allowed only to files
-// inside the page's folder. What the page posts to the "checkout" handler goes to the presenter.
+// content filter blocks every http, https, ws and wss load and every document a subframe would load,
+// and the main frame navigates only to files inside the page's folder. What the page posts to the
+// "checkout" handler goes to the presenter.
 
 #include <webkit2/webkit2.h>
 

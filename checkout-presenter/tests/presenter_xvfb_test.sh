@@ -8,8 +8,11 @@
 #   - it hides while another window is active and comes back with the game, and a moment with no
 #     active window does not hide it;
 #   - a confirm clicked at once is not written out; clicked again after the arming delay it is;
-#   - its page reaches nothing on the network (a loopback server sees no request), and its navigations
-#     stay inside the page folder (seen through WebKit's remote inspector);
+#   - its page reaches nothing on the network (a loopback server sees no request), its navigations
+#     stay inside the page folder and no frame but the main one loads anything (seen through WebKit's
+#     remote inspector);
+#   - its content filter's folder is gone once the filter is loaded, so a presenter killed from then
+#     on (as the application ends it) leaves nothing in the temporary folder;
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies;
 #   - over the demo game put in full screen, its panel stands in front of the game (kept as
 #     SCREENSHOT's name with "-full-screen" before ".png");
@@ -31,6 +34,9 @@ source "$(dirname "$(realpath "$0")")/panel_steps.sh"
 # Its web processes, found below it.
 source "$(dirname "$(realpath "$0")")/../../tests/support/process_checks.sh"
 export XDG_CACHE_HOME="$work/cache"
+# Its temporary files, where the test sees them: the content filter's folder goes once it is loaded.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 
 # openbox puts no panel on the screen, so the work area is the whole screen.
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
@@ -42,6 +48,8 @@ eventually 20 wm_running || { echo "FAIL openbox did not start"; exit 1; }
 assets="$work/Orlume Games.app/Contents/Resources/checkout-frontend"
 mkdir -p "$assets"
 cp "$dist"/checkout* "$assets/"
+# A page inside the folder that tells its parent it was loaded into a frame.
+echo '<!doctype html><script>parent.postMessage("frame loaded", "*")</script>' >"$assets/frame.html"
 
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
 "$game_window" "Lantern Keep" 900 100 600 500 &
@@ -89,6 +97,7 @@ ended_with() {
 
 start main
 check 'eventually 60 said_ready main' 'the presenter writes "ready" once its page is up'
+check '[ -z "$(ls -A "$TMPDIR")" ]' 'its content filter loaded, nothing of it is left in the temporary folder (nor once it is killed)'
 check 'web_processes_apart "$presenter_pid"' "the page's web process runs in namespaces of its own"
 check 'panel_hidden || [ -z "$(panel_window)" ]' 'the panel stays hidden before the first snapshot has been shown'
 echo "$snapshot" >&3
@@ -152,6 +161,16 @@ presenter_eval 'void (location.href = "file:///etc/hostname")' >/dev/null
 check 'presenter_eval "location.pathname" | grep -q "checkout-frontend/checkout.html\"$"' \
   'navigations to the network and to files outside the page folder are cancelled'
 check '[ "$(presenter_eval "String(window.open(\"checkout.html\"))")" = "\"null\"" ]' 'the page opens no new window'
+# Only the main frame navigates: a frame loads nothing, not even a file inside the folder, whether
+# made with its address or sent there afterwards.
+framed() {
+  presenter_eval "new Promise((done) => { addEventListener('message', (e) => done(String(e.data)));
+    const f = document.createElement('iframe'); $1; document.body.appendChild(f); $2;
+    setTimeout(() => done('nothing'), 3000); })"
+}
+check '[ "$(framed "f.src = \"frame.html\"" "")" = "\"nothing\"" ]' 'a frame made with the address of a file inside the folder loads nothing'
+check '[ "$(framed "" "f.contentWindow.location.href = new URL(\"frame.html\", location.href).href")" = "\"nothing\"" ]' \
+  'a frame sent to a file inside the folder afterwards loads nothing'
 check '[ ! -s "$work/server.log" ]' 'the loopback server saw no request'
 
 kill "$game"
