@@ -11,6 +11,7 @@ import { playingGame } from "../overlays/playing";
 import { INITIAL_SNAPSHOT, type PageSnapshot } from "../session/snapshot";
 import { linkStep } from "../shell/link-handling";
 import { useNavigation } from "../shell/navigation";
+import { createPageScope } from "../shell/page-scope";
 import type { PageName } from "../shell/route";
 import { ShellContext, type ShellServices, type SignInRequest } from "../shell/services";
 import { Shell } from "../shell/Shell";
@@ -47,7 +48,8 @@ export function App({ client }: { client: CachedClient }) {
   );
   const [signInRequest, setSignInRequest] = useState<SignInRequest | null>(null);
   const [settingsSection, setSettingsSection] = useState<string | null>(null);
-  const [domains] = useState(() => createDomainStates(client));
+  const [pageScope] = useState(createPageScope);
+  const [domains] = useState(() => createDomainStates(client, pageScope));
   const current = useRef(snapshot);
   current.current = snapshot;
 
@@ -58,6 +60,7 @@ export function App({ client }: { client: CachedClient }) {
     account: () => current.current.account,
     clearError: () => setErrorNotice(null),
     requestSignIn: () => requestSignIn(),
+    entered: (key, live) => pageScope.enter(key, live),
   });
   const { route, navigate } = nav;
   const actions = useActionRunner(
@@ -143,6 +146,9 @@ export function App({ client }: { client: CachedClient }) {
     artwork,
     snapshot,
     route,
+    entryKey: nav.entryKey,
+    pageScope,
+    previousKey: nav.stack.keys[nav.stack.index - 1] ?? null,
     previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
     hasView,

@@ -1,7 +1,9 @@
-// A <dialog> shown modally for as long as its component is mounted. Escape runs `onEscape` instead of
-// closing it, and a dialog the browser closes anyway (a repeated Escape) is shown again. Closing
-// returns the focus to the element that had it (the browser's own rule); when that element is gone
-// (the header's "Sign in" once signed in) the focus goes to the content area, never to the body.
+// A <dialog> shown modally for as long as its component is mounted: the page behind is inert, the
+// focus moves in and Tab keeps it there (from the last control to the first and back), Escape runs
+// `onEscape` instead of closing it and reaches only the topmost dialog, and a dialog the browser closes
+// anyway (a repeated Escape) is shown again. Closing returns the focus to the element that had it (the
+// browser's own rule); when that element is gone (the header's "Sign in" once signed in) the focus goes
+// to the content area, never to the body.
 
 import type { RefObject } from "preact";
 import { useLayoutEffect, useRef } from "preact/hooks";
@@ -13,6 +15,36 @@ export interface ModalProps {
   onClose: () => void;
 }
 
+const FOCUSABLE = "a[href], button, input, select, textarea, summary, [tabindex]:not([tabindex='-1'])";
+
+/** The dialog's controls that Tab can reach, in order. */
+function tabStops(dialog: HTMLDialogElement): HTMLElement[] {
+  return [...dialog.querySelectorAll<HTMLElement>(FOCUSABLE)].filter(
+    (element) => !element.matches(":disabled") && element.getClientRects().length > 0,
+  );
+}
+
+/** Keeps Tab and Shift+Tab inside the dialog. */
+function trapTab(event: KeyboardEvent): void {
+  const dialog = event.currentTarget as HTMLDialogElement;
+  if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+  const stops = tabStops(dialog);
+  const first = stops[0];
+  const last = stops.at(-1);
+  if (!first || !last) return;
+  const active = document.activeElement;
+  const wrapTo = event.shiftKey
+    ? active === first || active === dialog
+      ? last
+      : null
+    : active === last
+      ? first
+      : null;
+  if (!wrapTo) return;
+  event.preventDefault();
+  wrapTo.focus();
+}
+
 export function useModal(onEscape?: () => void): ModalProps {
   const ref = useRef<HTMLDialogElement>(null);
   const mounted = useRef(false);
@@ -20,8 +52,10 @@ export function useModal(onEscape?: () => void): ModalProps {
     mounted.current = true;
     const element = ref.current;
     if (element && !element.open) element.showModal();
+    element?.addEventListener("keydown", trapTab);
     return () => {
       mounted.current = false;
+      element?.removeEventListener("keydown", trapTab);
       element?.close();
       // The opener may leave in the same update that closes the dialog, after the focus went back to it.
       requestAnimationFrame(focusContentWhenLost);

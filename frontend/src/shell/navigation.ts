@@ -3,6 +3,7 @@
 import { useCallback, useMemo, useRef, useState } from "preact/hooks";
 import type { Account } from "../native/records";
 import {
+  currentKey,
   currentRoute,
   INITIAL_STACK,
   move,
@@ -23,11 +24,15 @@ export interface NavigationHooks {
   account(): Account;
   clearError(): void;
   requestSignIn(): void;
+  /** The current entry changed to `key` (before the new page draws); `live` are the keys in the stack. */
+  entered(key: number, live: readonly number[]): void;
 }
 
 export interface Navigation {
   readonly stack: PageStack;
   readonly route: Route;
+  /** The current entry's key. */
+  readonly entryKey: number;
   navigate(page: PageName, params?: RouteParams): void;
   back(): void;
   forward(): void;
@@ -39,11 +44,23 @@ export function useNavigation(hooks: NavigationHooks): Navigation {
   // The hooks change with every render of the app root; the callbacks below stay the same.
   const latest = useRef(hooks);
   latest.current = hooks;
+  // The stack as last set, so that a change is known, and announced, before the new page draws.
+  const now = useRef(stack);
 
-  const pushRoute = useCallback((next: Route) => {
-    setStack((now) => push(now, next));
-    latest.current.clearError();
+  const change = useCallback((next: PageStack) => {
+    if (next === now.current) return;
+    now.current = next;
+    latest.current.entered(currentKey(next), next.keys);
+    setStack(next);
   }, []);
+
+  const pushRoute = useCallback(
+    (next: Route) => {
+      change(push(now.current, next));
+      latest.current.clearError();
+    },
+    [change],
+  );
 
   const navigate = useCallback(
     (page: PageName, params: RouteParams = {}) => {
@@ -56,12 +73,13 @@ export function useNavigation(hooks: NavigationHooks): Navigation {
     [pushRoute],
   );
 
-  const moveBy = useCallback((step: -1 | 1) => setStack((now) => move(now, step)), []);
+  const moveBy = useCallback((step: -1 | 1) => change(move(now.current, step)), [change]);
 
   return useMemo<Navigation>(
     () => ({
       stack,
       route,
+      entryKey: currentKey(stack),
       navigate,
       back: () => moveBy(-1),
       forward: () => moveBy(1),

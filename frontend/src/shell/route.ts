@@ -57,23 +57,32 @@ export const STACK_LIMIT = 50;
 
 export interface PageStack {
   readonly entries: readonly Route[];
+  /** Each entry's key, never reused: what the page keeps for an entry is filed under it. */
+  readonly keys: readonly number[];
   readonly index: number;
 }
 
-export const INITIAL_STACK: PageStack = Object.freeze({ entries: [DEFAULT_ROUTE], index: 0 });
+export const INITIAL_STACK: PageStack = Object.freeze({ entries: [DEFAULT_ROUTE], keys: [0], index: 0 });
 
 export function currentRoute(stack: PageStack): Route {
   return stack.entries[stack.index] ?? DEFAULT_ROUTE;
 }
 
+export function currentKey(stack: PageStack): number {
+  return stack.keys[stack.index] ?? 0;
+}
+
 /** Drops the forward entries, appends `route`, keeps the last 50 and makes the new last one current. */
 export function push(stack: PageStack, route: Route): PageStack {
-  const entries = [...stack.entries.slice(0, stack.index + 1), route].slice(-STACK_LIMIT);
-  return { entries, index: entries.length - 1 };
+  const kept = stack.index + 1;
+  const key = Math.max(...stack.keys) + 1;
+  const entries = [...stack.entries.slice(0, kept), route].slice(-STACK_LIMIT);
+  const keys = [...stack.keys.slice(0, kept), key].slice(-STACK_LIMIT);
+  return { entries, keys, index: entries.length - 1 };
 }
 
 /** Moves the current index by `step`; at either end nothing changes (the same stack is returned). */
 export function move(stack: PageStack, step: -1 | 1): PageStack {
   const index = stack.index + step;
-  return index < 0 || index >= stack.entries.length ? stack : { entries: stack.entries, index };
+  return index < 0 || index >= stack.entries.length ? stack : { ...stack, index };
 }

@@ -6,6 +6,7 @@ import type { CachedClient } from "../client/layers";
 import type { ArtworkCache } from "../kit/artwork-cache";
 import type { PageSnapshot } from "../session/snapshot";
 import type { ActionRunner } from "../state/action-runner";
+import type { PageScope } from "./page-scope";
 import type { Presentation } from "./presentation";
 import type { PageName, Route, RouteParams } from "./route";
 
@@ -21,6 +22,11 @@ export interface ShellServices {
   readonly artwork: ArtworkCache;
   readonly snapshot: PageSnapshot;
   readonly route: Route;
+  /** The current page-stack entry's key, and what the page keeps for each entry (page-scope.ts). */
+  readonly entryKey: number;
+  readonly pageScope: PageScope;
+  /** The key of the entry before the current one; null on the first. */
+  readonly previousKey: number | null;
   /** The page-stack entry before the current one, which `back` returns to; null on the first. */
   readonly previousRoute: Route | null;
   navigate(page: PageName, params?: RouteParams): void;

@@ -7,6 +7,7 @@ import { h, type ComponentChildren, type ComponentType } from "preact";
 import type { CachedClient } from "../client/layers";
 import type { DomainSlot } from "../state/domain-state";
 import type { AccountGateSurface, PaletteDialogProps, SignInDialogProps, ViewProps } from "../kit/view-types";
+import type { PageScope } from "../shell/page-scope";
 import type { PageName } from "../shell/route";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
 import { AccountPage } from "./account/AccountPage";
@@ -71,14 +72,14 @@ export function hasView(page: PageName): boolean {
 }
 
 /** Each domain's page-wide state, made once by the app root and provided to that domain's views. */
-export function createDomainStates(client: CachedClient) {
+export function createDomainStates(client: CachedClient, scope: PageScope) {
   return {
-    shop: createShopState(),
+    shop: createShopState(scope),
     palette: createPaletteState(client),
     ideas: createIdeasState(),
     library: createLibraryPageState(),
     social: createSocialPageState(),
-    sparks: createSparksPageState(),
+    sparks: createSparksPageState(scope),
   };
 }
 

@@ -232,7 +232,7 @@ describe("the item shop", () => {
     assert.deepEqual(problems.errors, []);
   });
 
-  it("sends a short balance to the sparks page, declining the quote first", async () => {
+  it("sends a short balance to the sparks page, declining the quote and acknowledging it first", async () => {
     const { page, problems } = await openGameShop({ balance: 100 });
     await page
       .locator("[data-bundle='night-shift']")
@@ -242,7 +242,7 @@ describe("the item shop", () => {
     await dialog.getByText("You don’t have enough Sparks for this purchase.").waitFor();
     await dialog.getByRole("button", { name: "Get Sparks" }).click();
     await dialog.waitFor({ state: "detached" });
-    assert.deepEqual(await actions(page), ["review_bundle", "decline"]);
+    assert.deepEqual(await actions(page), ["review_bundle", "decline", "finish"]);
     // The sparks page is current: the game's shop has gone.
     await page.getByRole("heading", { name: "Lantern Keeper shop" }).waitFor({ state: "detached" });
     assert.deepEqual(problems.errors, []);

@@ -17,14 +17,7 @@ export function ContentRail({ game }: { game: Game }) {
   const list = useItemList(game.id);
   const owned = useOwnedItems(game.id);
   const dialog = useOpenDialog();
-  useReopen(
-    shell.route.game === game.id ? shell.route.filter : "",
-    list.items,
-    list.bundles,
-    owned,
-    new Map(),
-    game.title,
-  );
+  useReopen("", list.items, owned);
   if (list.items.length === 0) return <ShopDialogHost dialog={dialog} />;
   const more = list.items.length > 3 || list.cursor !== null;
   const openShop = () => shell.navigate("shop", { game: game.id });

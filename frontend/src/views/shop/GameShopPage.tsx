@@ -42,7 +42,7 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
   const [search, setSearch] = useState("");
   const [products, setProducts] = useState<Products>("all");
   const [ownership, setOwnership] = useState<Ownership>("all");
-  const reopen = useReopen(mark, list.items, list.bundles, owned, prices, title);
+  const reopen = useReopen(mark, list.items, owned);
   const known = owned !== null;
   const filtering = search.trim() !== "" || ownership !== "all";
 
@@ -117,7 +117,7 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
           ) : null}
         </p>
       ) : null}
-      {mark && !mark.startsWith("bundle:") && list.loaded && list.cursor === null && !reopen.found ? (
+      {mark && list.loaded && list.cursor === null && !reopen.found ? (
         <p class="notice" role="status">
           This item is no longer available. You can still browse this game’s store.
         </p>

@@ -15,7 +15,7 @@ import { WaitingScreen } from "./purchase/WaitingScreen";
 import { currentQuote, productFacts, reviewAction, screenOf, settled } from "./purchase-flow";
 import {
   ALLOWED,
-  productMark,
+  reopenOf,
   useShopState,
   useSparksReturn,
   useSpendingEligibility,
@@ -57,6 +57,13 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const declineWaiting = async () => {
     if (quote?.state === "awaiting_approval") await perform({ kind: "decline", requestId: quote.requestId });
   };
+  // Leaving for the sparks page leaves nothing behind: a waiting quote is declined, then acknowledged,
+  // so the item reopens as itself on the way back.
+  const declineAndFinish = async () => {
+    if (quote?.state !== "awaiting_approval") return;
+    const declined = currentQuote(await perform({ kind: "decline", requestId: quote.requestId }), product);
+    if (declined && settled(declined)) await perform({ kind: "finish", requestId: declined.requestId });
+  };
   const close = () => {
     if (!busy && quote) {
       if (quote.state === "awaiting_approval") void perform({ kind: "decline", requestId: quote.requestId });
@@ -72,7 +79,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const toSparks = async (first: () => Promise<unknown>) => {
     await first();
     closeProduct();
-    sparksReturn.goToSparks(productName(product), productMark(product));
+    sparksReturn.goToSparks(productName(product), reopenOf(product));
   };
   const refresh = async () => {
     await declineWaiting();
@@ -102,7 +109,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
             purchase={purchase}
             blocked={forbidden}
             onCancel={close}
-            onSparks={() => void toSparks(declineWaiting)}
+            onSparks={() => void toSparks(declineAndFinish)}
           />
         ) : screen.kind === "waiting" ? (
           <WaitingScreen quote={screen.quote} purchase={purchase} />

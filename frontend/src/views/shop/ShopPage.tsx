@@ -19,11 +19,7 @@ export function ShopPage({ route }: ViewProps) {
   const dialog = useOpenDialog();
   return (
     <>
-      {route.game ? (
-        <GameShopPage key={route.game} game={route.game} mark={route.filter} />
-      ) : (
-        <WholeShop mark={route.filter} />
-      )}
+      {route.game ? <GameShopPage key={route.game} game={route.game} mark={route.filter} /> : <WholeShop />}
       <ShopDialogHost dialog={dialog} />
     </>
   );
@@ -38,11 +34,11 @@ function groupByGame(items: readonly StoreItem[]) {
   return [...groups.entries()];
 }
 
-function WholeShop({ mark }: { mark: string }) {
+function WholeShop() {
   const { shell } = useStoreServices();
   const now = useNow();
   const list = useItemList(null);
-  useReopen(mark, list.items, [], null, new Map(), null);
+  useReopen("", list.items, null);
   const browse = (
     <button type="button" class="button" onClick={() => shell.navigate("discover")}>
       Browse games

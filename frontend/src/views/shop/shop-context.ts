@@ -1,7 +1,10 @@
 // The item shop's page-wide state, made at the app root: the store and owned revisions that make the
-// lists read again, the open purchase dialog, and the player's spending eligibility from the sparks state.
+// lists read again, the open purchase dialog (a dialog of the page that opened it), and the player's
+// spending eligibility from the sparks state.
 
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
+import type { PageScope } from "../../shell/page-scope";
+import type { ReopenItem } from "../sparks/sparks-page-state";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, useStore, type Store } from "../../state/store";
 
@@ -32,6 +35,7 @@ export interface Revisions {
 export interface ShopState {
   /** Advanced to make the lists (store) or the owned items (owned) read again. */
   readonly revisions: Store<Revisions>;
+  /** The open purchase dialog; leaving its page closes it. */
   readonly dialog: Store<OpenDialog | null>;
   advanceStore(): void;
   advanceOwned(): void;
@@ -41,9 +45,9 @@ export interface ShopState {
   firstCompletion(requestId: string): boolean;
 }
 
-export function createShopState(): ShopState {
+export function createShopState(scope: PageScope): ShopState {
   const revisions = createStore<Revisions>({ store: 0, owned: 0 });
-  const dialog = createStore<OpenDialog | null>(null);
+  const dialog = scope.dialog<OpenDialog>();
   const completed = new Set<string>();
   let openings = 0;
   return {
@@ -81,9 +85,9 @@ export function useOpenDialog(): OpenDialog | null {
   return useStore(useShopState().dialog);
 }
 
-/** The id remembered on the way to the sparks page: an item's id, or "bundle:" and a bundle's key. */
-export function productMark(product: Product): string {
-  return product.kind === "item" ? product.item.itemId : `bundle:${product.bundle.key}`;
+/** What the way back from the sparks page reopens: an item, never a bundle. */
+export function reopenOf(product: Product): ReopenItem | null {
+  return product.kind === "item" ? { gameId: product.item.gameId, itemId: product.item.itemId } : null;
 }
 
 export const ALLOWED = "allowed";

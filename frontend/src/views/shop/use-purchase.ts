@@ -7,6 +7,7 @@ import { problemText } from "../../client/texts";
 import type { ItemAction, ItemShopState } from "../../native/shop-records";
 import { useStoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
+import { useSparksStore } from "../sparks/SparksProvider";
 import { currentQuote, OWN_MESSAGE } from "./purchase-flow";
 import { useShopState, type Product } from "./shop-context";
 
@@ -28,6 +29,7 @@ const SIGN_IN = { title: "Sign in to buy this" };
 export function usePurchase(product: Product): Purchase {
   const { client, player, shell } = useStoreServices();
   const { advanceOwned, advanceStore, firstCompletion } = useShopState();
+  const wallet = useSparksStore();
   const [state, setState] = useState<ItemShopState | null>(null);
   const [slow, setSlow] = useState(false);
   const runner = useLocalRunner(
@@ -58,11 +60,14 @@ export function usePurchase(product: Product): Purchase {
       );
       if (problem === "price_changed" || problem === "already_owned") advanceStore();
       const quote = reply.purchase;
-      // Each purchase completes the owned items once, whichever dialog saw it.
-      if (quote?.state === "purchased" && firstCompletion(quote.requestId)) advanceOwned();
+      // Each purchase completes the owned items and the shared wallet once, whichever dialog saw it.
+      if (quote?.state === "purchased" && firstCompletion(quote.requestId)) {
+        advanceOwned();
+        wallet?.walletChanged();
+      }
       return reply;
     },
-    [client, player, shell, runner.run, runner.setError, advanceOwned, advanceStore, firstCompletion],
+    [client, player, shell, runner.run, runner.setError, advanceOwned, advanceStore, firstCompletion, wallet],
   );
 
   // While this product's quote is pending, read every 2 s, at most 12 times; then the wait is slow.

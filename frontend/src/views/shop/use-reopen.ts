@@ -1,37 +1,39 @@
-// Reopens a product once it is among the loaded ones: the item a link asks for, or the one the player
-// left for the sparks page (its mark in the route's filter).
+// Reopens an item once it is among the loaded ones: the item a game shop's route asks for (its
+// `filter`), once per view, or the item the player left for the sparks page (the way back's request,
+// which is cleared once the item opens).
 
 import { useEffect, useRef } from "preact/hooks";
-import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
+import type { StoreItem } from "../../native/shop-records";
+import { useReopenRequest } from "../sparks/sparks-page-state";
 import { useShopState } from "./shop-context";
 
 export interface Reopening {
-  /** True once the requested product was opened, or there is none. */
+  /** True once the requested item was opened, or there is none. */
   readonly found: boolean;
 }
 
 export function useReopen(
-  mark: string,
+  requested: string,
   items: readonly StoreItem[],
-  bundles: readonly StoreBundle[],
   owned: ReadonlySet<string> | null,
-  prices: ReadonlyMap<string, BundlePrice>,
-  gameTitle: string | null,
 ): Reopening {
   const { openProduct } = useShopState();
+  const request = useReopenRequest();
   const opened = useRef<string | null>(null);
-  const item = mark && !mark.startsWith("bundle:") ? items.find((entry) => entry.itemId === mark) : undefined;
-  const bundle = mark.startsWith("bundle:") ? bundles.find((entry) => `bundle:${entry.key}` === mark) : undefined;
+  const item = requested ? items.find((entry) => entry.itemId === requested) : undefined;
+  const returned = request.item
+    ? items.find((entry) => entry.itemId === request.item?.itemId && entry.gameId === request.item.gameId)
+    : undefined;
+  const open = (found: StoreItem) =>
+    openProduct({ kind: "item", item: found, owned: owned?.has(found.itemId) ?? false }, { openGame: true });
   useEffect(() => {
-    if (!mark || opened.current === mark) return;
-    if (item) {
-      opened.current = mark;
-      openProduct({ kind: "item", item, owned: owned?.has(item.itemId) ?? false }, { openGame: true });
-    } else if (bundle) {
-      opened.current = mark;
-      const gameId = items[0]?.gameId ?? "";
-      openProduct({ kind: "bundle", bundle, gameId, gameTitle, personal: prices.get(bundle.key) ?? null });
+    if (returned) {
+      request.reopened();
+      open(returned);
+    } else if (item && opened.current !== requested) {
+      opened.current = requested;
+      open(item);
     }
-  }, [mark, item, bundle]);
-  return { found: !mark || opened.current === mark || Boolean(item ?? bundle) };
+  }, [requested, item, returned]);
+  return { found: !requested || opened.current === requested || item !== undefined };
 }

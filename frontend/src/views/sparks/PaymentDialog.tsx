@@ -1,9 +1,11 @@
 // The payment dialog: the frame the desktop application places the payment web view into. Its
 // geometry is shared with the native side: fixed 32 px from the top and bottom, centred, at most
 // 720 px wide and 64 px narrower than the window, a 1 px border and a 55 px header; the native view
-// covers the body exactly.
+// covers the body exactly. It is modal (the kit's useModal): focus moves in and stays, Escape reaches
+// it only when it is the topmost dialog, and the focus returns to where it was once it closes.
 
 import { useEffect, useRef, useState } from "preact/hooks";
+import { useModal } from "../../kit/use-modal";
 import type { CheckoutView } from "../../native/records";
 import type { PageSnapshot } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
@@ -58,64 +60,75 @@ export function PaymentDialog() {
     if (counted === null) mounted.current = null;
   }, [counted === null]);
 
-  useEffect(() => {
-    if (counted === null) return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") close();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [counted?.id]);
-
   if (counted === null) return null;
   const id = counted.id;
 
   function close() {
     client.closeCheckout(id).catch(() => setError(CLOSE_FAILED));
   }
-  function useBrowser() {
+  function openInBrowser() {
     setError(null);
     client.openCheckoutInBrowser(id).catch(() => setError(BROWSER_FAILED));
   }
 
-  const fallback = mountFailed || counted.browserRequired;
   return (
-    <div class="sparks-payment-backdrop">
-      <div class="sparks-payment-dialog" role="dialog" aria-modal="true" aria-labelledby={TITLE_ID}>
-        <header class="sparks-payment-header">
-          <LockIcon />
-          <h2 id={TITLE_ID}>Secure payment</h2>
-          <button type="button" class="button button-quiet" onClick={useBrowser}>
-            Use browser
-          </button>
-          <button type="button" class="sparks-payment-close" aria-label="Close payment" onClick={close}>
-            ×
-          </button>
-        </header>
-        <div class="sparks-payment-body">
-          {fallback ? (
-            <div class="sparks-payment-fallback">
-              <h3>Continue in your browser</h3>
-              <p>
-                {counted.browserRequired
-                  ? "Your payment provider needs a browser to finish this step."
-                  : "Secure payment couldn’t open here."}
-              </p>
-              <button type="button" class="button button-primary" onClick={useBrowser}>
-                Continue payment
-              </button>
-              <p class="sparks-payment-saved">Your purchase is saved.</p>
-            </div>
-          ) : (
-            <p class="sparks-payment-loading">Opening secure payment…</p>
-          )}
-          {error ? (
-            <p class="sparks-payment-error" role="alert">
-              {error}
+    <PaymentFrame
+      key={id}
+      view={counted}
+      fallback={mountFailed || counted.browserRequired}
+      error={error}
+      onClose={close}
+      onBrowser={openInBrowser}
+    />
+  );
+}
+
+interface FrameProps {
+  view: CheckoutView;
+  fallback: boolean;
+  error: string | null;
+  onClose(): void;
+  onBrowser(): void;
+}
+
+/** The modal frame of one payment view, shown for as long as it is mounted. */
+function PaymentFrame({ view, fallback, error, onClose, onBrowser }: FrameProps) {
+  const modal = useModal(onClose);
+  return (
+    <dialog {...modal} class="sparks-payment-dialog" aria-labelledby={TITLE_ID}>
+      <header class="sparks-payment-header">
+        <LockIcon />
+        <h2 id={TITLE_ID}>Secure payment</h2>
+        <button type="button" class="button button-quiet" onClick={onBrowser}>
+          Use browser
+        </button>
+        <button type="button" class="sparks-payment-close" aria-label="Close payment" onClick={onClose}>
+          ×
+        </button>
+      </header>
+      <div class="sparks-payment-body">
+        {fallback ? (
+          <div class="sparks-payment-fallback">
+            <h3>Continue in your browser</h3>
+            <p>
+              {view.browserRequired
+                ? "Your payment provider needs a browser to finish this step."
+                : "Secure payment couldn’t open here."}
             </p>
-          ) : null}
-        </div>
+            <button type="button" class="button button-primary" onClick={onBrowser}>
+              Continue payment
+            </button>
+            <p class="sparks-payment-saved">Your purchase is saved.</p>
+          </div>
+        ) : (
+          <p class="sparks-payment-loading">Opening secure payment…</p>
+        )}
+        {error ? (
+          <p class="sparks-payment-error" role="alert">
+            {error}
+          </p>
+        ) : null}
       </div>
-    </div>
+    </dialog>
   );
 }

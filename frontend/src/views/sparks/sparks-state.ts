@@ -38,6 +38,8 @@ export interface SparksStore {
   activate(): () => void;
   /** The window gained focus or became visible. */
   hostChanged(): void;
+  /** Something else spent or added sparks (an item purchase): the wallet is read again. */
+  walletChanged(): void;
 }
 
 const EMPTY: SparksView = { owner: null, state: null, busy: false, error: null };
@@ -54,6 +56,8 @@ export function createSparksStore(host: SparksHost): SparksStore {
   const view = createStore<SparksView>(EMPTY);
   let active = 0;
   let running = false;
+  // A read asked for while another action ran, made once that action ends.
+  let stale = false;
   let waitStarted: number | null = null;
   let timer: unknown = null;
 
@@ -103,6 +107,10 @@ export function createSparksStore(host: SparksHost): SparksStore {
       if (sameOwner(view.get().owner, owner)) update({ busy: false });
       schedule();
     }
+    if (stale) {
+      stale = false;
+      await perform({ kind: "read" });
+    }
   }
 
   // Polls while active, visible and a pack payment waits, for at most POLL_LIMIT_MS of that wait.
@@ -129,6 +137,7 @@ export function createSparksStore(host: SparksHost): SparksStore {
       timer = null;
       waitStarted = null;
       running = false;
+      stale = false;
       view.set({ ...EMPTY, owner });
       if (owner) void perform({ kind: "read" });
     },
@@ -147,6 +156,10 @@ export function createSparksStore(host: SparksHost): SparksStore {
     hostChanged() {
       if (host.visible()) void perform({ kind: "read" });
       else schedule();
+    },
+    walletChanged() {
+      if (running) stale = true;
+      else void perform({ kind: "read" });
     },
   };
 }

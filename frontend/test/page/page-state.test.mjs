@@ -1,0 +1,239 @@
+// Where the page keeps its state: a trip to the sparks page and back, dialogs that belong to the page
+// that opened them, the payment dialog's modality, the shared wallet after a purchase, and what a
+// view keeps when the player comes back to it.
+
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { openPage, PLAYER, servePages, showGame, statusFixture, waitForRoute } from "./harness.mjs";
+import { goBack, mainNav } from "./journey.mjs";
+import { installWallet } from "./sparks-world.mjs";
+
+const NOW = "2026-12-16T12:00:00Z";
+const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
+const REVISION = statusFixture("connected").account.revision;
+
+const goForward = (page) => page.keyboard.press("Alt+ArrowRight");
+const itemActions = (page) =>
+  page.evaluate(() =>
+    window.__fake.calls.filter((call) => call.command === "desktop_item_purchase").map((call) => call.args.action.kind),
+  );
+const callsOf = (page, command) =>
+  page.evaluate((name) => window.__fake.calls.filter((call) => call.command === name), command);
+const gridCount = (page) => page.locator(".store-game-grid .game-card").count();
+const openDialogs = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("dialog[open], [role=dialog]")].map(
+      (dialog) => dialog.getAttribute("aria-label") ?? dialog.querySelector("h2")?.textContent ?? dialog.className,
+    ),
+  );
+/** Lets the page draw what a step set off, so an absence is checked after the page had its chance. */
+const settle = (page) => page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+
+describe("state kept where the page keeps it", () => {
+  const pages = servePages();
+  const open = async (shop = {}) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: CONNECTED,
+      withCommandsNotYetBuilt: true,
+      store: {},
+      game: {},
+      shop,
+    });
+    await opened.page.clock.setFixedTime(new Date(NOW));
+    await opened.page.reload();
+    await opened.page.locator(".store-home").waitFor();
+    // A missing element fails in seconds, not at the suite's limit.
+    opened.page.setDefaultTimeout(8000);
+    return opened;
+  };
+  /** Lantern Keeper's page, opened from the games index. */
+  const gameFromIndex = async (page) => {
+    await mainNav(page, "Games").click();
+    await page.locator(".store-game-grid .game-card").first().waitFor();
+    const listed = await gridCount(page);
+    await page.locator(".store-game-grid .game-card", { hasText: "Lantern Keeper" }).first().click();
+    await page.locator(".game-page .game-title-row h1").waitFor();
+    return listed;
+  };
+  const rail = (page) => page.getByRole("region", { name: "Content for this game" });
+  /** From the item's dialog short of sparks to the sparks page. */
+  const shortToSparks = async (page, dialogName) => {
+    const dialog = page.getByRole("dialog", { name: dialogName });
+    await dialog.getByText("You don’t have enough Sparks for this purchase.").waitFor();
+    await dialog.getByRole("button", { name: "Get Sparks" }).click();
+    await page.getByRole("heading", { name: "Sparks", exact: true }).waitFor();
+  };
+
+  it("returns from the sparks page to the route it left, reopening the item once and as the item", async () => {
+    const { page, problems } = await open({ balance: 30 });
+    const listed = await gameFromIndex(page);
+    await rail(page).getByRole("button", { name: "Buy Night Palette for 180 Sparks" }).click();
+    await shortToSparks(page, "Night Palette");
+    await page.getByRole("button", { name: "Back to Night Palette" }).click();
+    const dialog = page.getByRole("dialog", { name: "Night Palette" });
+    // The item and its Buy, not the quote declined on the way out.
+    await dialog.getByRole("button", { name: "Buy Night Palette for 180 Sparks" }).waitFor();
+    assert.equal(await dialog.getByText("Purchase cancelled").count(), 0, "the declined quote");
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached" });
+    // Back onto the sparks page and Forward again: the item was reopened once, not on every visit.
+    await goBack(page);
+    await waitForRoute(page, { page: "sparks" });
+    await goForward(page);
+    await page.locator(".game-page .game-title-row h1").waitFor();
+    await settle(page);
+    assert.deepEqual(await openDialogs(page), [], "dialogs after Back and Forward");
+    // "All Games" opens the index the game came from, not one filtered by the item.
+    await page.getByRole("navigation", { name: "Breadcrumb" }).getByRole("button", { name: "All Games" }).click();
+    await page.locator(".store-game-grid .game-card").first().waitFor({ timeout: 5000 });
+    assert.equal(await gridCount(page), listed);
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("reopens the item on a game page opened by its link name, and never a bundle", async () => {
+    const { page, problems } = await open({ balance: 30 });
+    await showGame(page, "lantern");
+    await rail(page).getByRole("button", { name: "Buy Night Palette for 180 Sparks" }).click();
+    await shortToSparks(page, "Night Palette");
+    await page.getByRole("button", { name: "Back to Night Palette" }).click();
+    await page
+      .getByRole("dialog", { name: "Night Palette" })
+      .getByRole("button", { name: /^Buy Night Palette/ })
+      .waitFor();
+    await page.keyboard.press("Escape");
+
+    await rail(page)
+      .getByRole("button", { name: /^Browse all|^Open Game Shop/ })
+      .click();
+    await page.getByRole("heading", { name: "Lantern Keeper shop" }).waitFor();
+    await page
+      .locator("[data-bundle='night-shift']")
+      .getByRole("button", { name: /^Buy Night Shift/ })
+      .click();
+    await shortToSparks(page, "Night Shift");
+    await page.getByRole("button", { name: "Back to Night Shift" }).click();
+    await page.getByRole("heading", { name: "Lantern Keeper shop" }).waitFor();
+    await page.locator("[data-bundle='night-shift']").waitFor();
+    await settle(page);
+    assert.deepEqual(await openDialogs(page), [], "dialogs after returning for a bundle");
+    assert.deepEqual(problems.errors, []);
+  });
+
+  // Each road away from the page that opened the dialog closes it; coming back shows no dialog.
+  const ROADS = [
+    { road: "Back", leave: (page) => goBack(page), away: "home" },
+    {
+      road: "the mouse's back button",
+      leave: (page) => page.evaluate(() => window.dispatchEvent(new MouseEvent("mouseup", { button: 3 }))),
+      away: "home",
+    },
+    {
+      road: "a link from outside",
+      leave: (page) =>
+        page.evaluate(() => {
+          window.__fake.pendingLink = { kind: "page", page: "library" };
+          window.__fake.emit("desktop-link");
+        }),
+      away: "library",
+    },
+  ];
+  for (const { road, leave, away } of ROADS) {
+    it(`closes a purchase dialog when the player leaves its page by ${road}`, async () => {
+      const { page, problems } = await open();
+      await mainNav(page, "Shop").click();
+      await page.getByRole("button", { name: "Hint Pack", exact: true }).click();
+      await page
+        .getByRole("dialog", { name: "Hint Pack" })
+        .getByText("What you buy stays with your Orlume account.")
+        .waitFor();
+      await leave(page);
+      await waitForRoute(page, { page: away });
+      await settle(page);
+      assert.deepEqual(await openDialogs(page), [], `dialogs on ${away}`);
+      await mainNav(page, "Shop").click();
+      await page.getByRole("button", { name: "Hint Pack", exact: true }).waitFor();
+      await settle(page);
+      assert.deepEqual(await openDialogs(page), [], "dialogs on the shop");
+      await page.getByRole("button", { name: "Orlume Games home" }).click();
+      await showGame(page, "lantern");
+      await rail(page).locator(".shop-card").first().waitFor();
+      await settle(page);
+      assert.deepEqual(await openDialogs(page), [], "dialogs on the game page");
+      assert.deepEqual(problems.errors, []);
+    });
+  }
+
+  it("keeps the payment dialog modal: focus inside, Escape for the topmost dialog only, focus back after", async () => {
+    const { page, problems } = await open();
+    await installWallet(page, { player: PLAYER.userId, revision: REVISION });
+    await mainNav(page, "Library").click();
+    await waitForRoute(page, { page: "library" });
+    const opener = page.getByRole("button", { name: /^Sparks balance/ });
+    await opener.focus();
+    await page.evaluate(
+      ([player, revision]) =>
+        window.__fake.emit("desktop-checkout", {
+          id: 7,
+          playerId: player,
+          accountRevision: revision,
+          orderId: "spo_7",
+          browserRequired: false,
+        }),
+      [PLAYER.userId, REVISION],
+    );
+    const payment = page.getByRole("dialog", { name: "Secure payment" });
+    await payment.waitFor();
+    const inPayment = () => page.evaluate(() => Boolean(document.activeElement?.closest(".sparks-payment-dialog")));
+    await page
+      .waitForFunction(() => Boolean(document.activeElement?.closest(".sparks-payment-dialog")), null, {
+        timeout: 2000,
+      })
+      .catch(() => assert.fail("focus did not move into the payment dialog"));
+    for (let press = 0; press < 6; press += 1) {
+      await page.keyboard.press("Tab");
+      assert.equal(await inPayment(), true, `Tab ${press + 1} left the payment dialog`);
+    }
+    // The palette opened over it takes its own Escape; the payment stays and nothing asks to close it.
+    await page.keyboard.press("Control+k");
+    const palette = page.getByRole("dialog", { name: "Search Orlume Games" });
+    await palette.waitFor();
+    await page.keyboard.press("Escape");
+    await palette.waitFor({ state: "detached" });
+    await settle(page);
+    assert.equal(await payment.count(), 1, "the payment dialog after the palette's Escape");
+    assert.deepEqual(await callsOf(page, "desktop_checkout_close"), [], "closes sent for the palette's Escape");
+    // Its own Escape asks to close it; once the view is gone the focus is back where it was.
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_checkout_close"));
+    await page.evaluate(() => window.__fake.emit("desktop-checkout", null));
+    await payment.waitFor({ state: "detached" });
+    assert.equal(
+      await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.tagName),
+      await opener.getAttribute("aria-label"),
+      "focus after the payment closed",
+    );
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("shows the wallet's new balance in the header as soon as a purchase completes", async () => {
+    const { page, problems } = await open({ balance: 250 });
+    const header = page.getByRole("button", { name: /^Sparks balance/ });
+    await page.getByRole("button", { name: "Sparks balance: 250 Sparks" }).waitFor();
+    await showGame(page, "lantern");
+    await rail(page)
+      .getByRole("button", { name: /^Browse all|^Open Game Shop/ })
+      .click();
+    await page
+      .locator("[data-bundle='night-shift']")
+      .getByRole("button", { name: "Buy Night Shift for 200 Sparks" })
+      .click();
+    const dialog = page.getByRole("dialog", { name: "Night Shift" });
+    await dialog.getByRole("button", { name: "Buy for 200 Sparks" }).click();
+    await dialog.getByText("Purchase complete").waitFor({ timeout: 10_000 });
+    await page
+      .getByRole("button", { name: "Sparks balance: 50 Sparks" })
+      .waitFor({ timeout: 3000 })
+      .catch(async () => assert.fail(`the header reads "${await header.getAttribute("aria-label")}"`));
+    assert.deepEqual(problems.errors, []);
+  });
+});
