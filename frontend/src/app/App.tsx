@@ -151,6 +151,7 @@ export function App({ client }: { client: CachedClient }) {
     previousKey: nav.stack.keys[nav.stack.index - 1] ?? null,
     previousRoute: nav.stack.entries[nav.stack.index - 1] ?? null,
     navigate,
+    amendRoute: nav.amendRoute,
     hasView,
     back: nav.back,
     forward: nav.forward,

@@ -3,6 +3,7 @@
 import { useCallback, useMemo, useRef, useState } from "preact/hooks";
 import type { Account } from "../native/records";
 import {
+  amend,
   currentKey,
   currentRoute,
   INITIAL_STACK,
@@ -34,6 +35,8 @@ export interface Navigation {
   /** The current entry's key. */
   readonly entryKey: number;
   navigate(page: PageName, params?: RouteParams): void;
+  /** Changes members of the current route in place (a view's own state the page table keeps there). */
+  amendRoute(params: RouteParams): void;
   back(): void;
   forward(): void;
 }
@@ -74,6 +77,7 @@ export function useNavigation(hooks: NavigationHooks): Navigation {
   );
 
   const moveBy = useCallback((step: -1 | 1) => change(move(now.current, step)), [change]);
+  const amendRoute = useCallback((params: RouteParams) => change(amend(now.current, params)), [change]);
 
   return useMemo<Navigation>(
     () => ({
@@ -81,9 +85,10 @@ export function useNavigation(hooks: NavigationHooks): Navigation {
       route,
       entryKey: currentKey(stack),
       navigate,
+      amendRoute,
       back: () => moveBy(-1),
       forward: () => moveBy(1),
     }),
-    [stack, route, navigate, moveBy],
+    [stack, route, navigate, amendRoute, moveBy],
   );
 }

@@ -4,7 +4,7 @@
 // closes every page dialog whenever the current entry changes, whatever the road (Back, Forward, a
 // link, the palette, a button).
 
-import { useCallback } from "preact/hooks";
+import { useCallback, useRef } from "preact/hooks";
 import { createStore, useStore, type Store } from "../state/store";
 import { useShell } from "./services";
 
@@ -15,7 +15,8 @@ export interface PageScope {
   current(): number;
   /** The kept state of every entry still in the stack. */
   readonly kept: Store<Kept>;
-  keep(key: number, name: string, value: unknown): void;
+  /** Changes the state kept for the entry `key` under `name`, which starts from `initial`. */
+  update<T>(key: number, name: string, initial: () => T, change: (now: T) => T): void;
   /** A dialog of the current page: set opens it, and leaving the page closes it. */
   dialog<T>(): Store<T | null>;
   /** The shell entered the entry `key`; `live` are the keys still in the stack. */
@@ -29,9 +30,11 @@ export function createPageScope(): PageScope {
   return {
     current: () => current,
     kept,
-    keep(key, name, value) {
+    update<T>(key: number, name: string, initial: () => T, change: (now: T) => T) {
+      const entry = kept.get().get(key);
+      const now = entry && name in entry ? (entry[name] as T) : initial();
       const next = new Map(kept.get());
-      next.set(key, { ...next.get(key), [name]: value });
+      next.set(key, { ...entry, [name]: change(now) });
       kept.set(next);
     },
     dialog<T>() {
@@ -58,14 +61,18 @@ export function createPageScope(): PageScope {
  */
 export function useEntryState<T>(name: string, initial: () => T): [T, (next: T | ((now: T) => T)) => void] {
   const { pageScope, entryKey } = useShell();
-  const kept = useStore(pageScope.kept);
-  const stored = kept.get(entryKey)?.[name] as T | undefined;
-  const value = stored ?? initial();
+  const entry = useStore(pageScope.kept).get(entryKey);
+  const value = entry && name in entry ? (entry[name] as T) : initial();
+  const latestInitial = useRef(initial);
+  latestInitial.current = initial;
   const set = useCallback(
-    (next: T | ((now: T) => T)) => {
-      const now = (pageScope.kept.get().get(entryKey)?.[name] as T | undefined) ?? initial();
-      pageScope.keep(entryKey, name, typeof next === "function" ? (next as (now: T) => T)(now) : next);
-    },
+    (next: T | ((now: T) => T)) =>
+      pageScope.update(
+        entryKey,
+        name,
+        () => latestInitial.current(),
+        (now) => (typeof next === "function" ? (next as (now: T) => T)(now) : next),
+      ),
     [pageScope, entryKey, name],
   );
   return [value, set];

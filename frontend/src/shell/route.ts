@@ -81,6 +81,15 @@ export function push(stack: PageStack, route: Route): PageStack {
   return { entries, keys, index: entries.length - 1 };
 }
 
+/** Changes members of the current entry's route in place: the same entry, no new one. */
+export function amend(stack: PageStack, params: RouteParams): PageStack {
+  const route = currentRoute(stack);
+  const entries = stack.entries.map((entry, index) =>
+    index === stack.index ? routeTo(route.page, { ...route, ...params }) : entry,
+  );
+  return { ...stack, entries };
+}
+
 /** Moves the current index by `step`; at either end nothing changes (the same stack is returned). */
 export function move(stack: PageStack, step: -1 | 1): PageStack {
   const index = stack.index + step;

@@ -30,6 +30,8 @@ export interface ShellServices {
   /** The page-stack entry before the current one, which `back` returns to; null on the first. */
   readonly previousRoute: Route | null;
   navigate(page: PageName, params?: RouteParams): void;
+  /** Changes members of the current route in place, without a new page-stack entry. */
+  amendRoute(params: RouteParams): void;
   /** Whether a page has a view; a page without one is never offered. */
   hasView(page: PageName): boolean;
   back(): void;

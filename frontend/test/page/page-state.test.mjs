@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, PLAYER, servePages, showGame, statusFixture, waitForRoute } from "./harness.mjs";
 import { goBack, mainNav } from "./journey.mjs";
+import { connectedWith, libraryItem, librarySnapshot } from "./library-states.mjs";
 import { installWallet } from "./sparks-world.mjs";
 
 const NOW = "2026-12-16T12:00:00Z";
@@ -234,6 +235,118 @@ describe("state kept where the page keeps it", () => {
       .getByRole("button", { name: "Sparks balance: 50 Sparks" })
       .waitFor({ timeout: 3000 })
       .catch(async () => assert.fail(`the header reads "${await header.getAttribute("aria-label")}"`));
+    assert.deepEqual(problems.errors, []);
+  });
+});
+
+describe("what a view keeps when the player comes back to it", () => {
+  const pages = servePages();
+  const LIBRARY = [
+    libraryItem({ gameId: "game-lantern", title: "Lantern Keeper" }),
+    libraryItem({ gameId: "game-orbit", title: "Orbit Garden" }),
+  ];
+  const open = async (extra = {}) => {
+    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedWith(librarySnapshot(1, LIBRARY)),
+      withCommandsNotYetBuilt: true,
+      store: {},
+      game: {},
+      ...extra,
+    });
+    await opened.page.locator(".store-home").waitFor();
+    opened.page.setDefaultTimeout(8000);
+    return opened;
+  };
+
+  it("brings back the games index's search and sort after a game and the sparks page", async () => {
+    const { page, problems } = await open();
+    await mainNav(page, "Games").click();
+    const search = page.getByRole("searchbox", { name: "Search games" });
+    await search.fill("keeper");
+    await page.getByRole("combobox", { name: /sort/i }).selectOption("name");
+    await page.locator(".store-game-grid .game-card", { hasText: "Lantern Keeper" }).first().click();
+    await page.locator(".game-page .game-title-row h1").waitFor();
+    await page.getByRole("button", { name: /^Sparks balance|^Sparks$/ }).click();
+    await waitForRoute(page, { page: "sparks" });
+    await goBack(page);
+    await page.locator(".game-page .game-title-row h1").waitFor();
+    await goBack(page);
+    await search.waitFor();
+    assert.equal(await search.inputValue(), "keeper", "the search after Back");
+    assert.equal(await page.getByRole("combobox", { name: /sort/i }).inputValue(), "name", "the sort after Back");
+    // A new visit to the index starts afresh.
+    await mainNav(page, "Games").click();
+    await page.waitForFunction(() => document.querySelector("input[type=search]")?.value === "");
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("keeps the library's search and filter for the page's life, across a game it opens", async () => {
+    const { page, problems } = await open();
+    await mainNav(page, "Library").click();
+    const search = page.getByRole("searchbox", { name: "Search your games" });
+    await search.fill("orbit");
+    await page.getByRole("button", { name: "View Orbit Garden" }).click();
+    await waitForRoute(page, { page: "library", game: "game-orbit" });
+    await mainNav(page, "Games").click();
+    await mainNav(page, "Library").click();
+    await search.waitFor();
+    assert.equal(await search.inputValue(), "orbit");
+    const games = page.getByRole("list", { name: "Your games" });
+    assert.equal(await games.getByRole("button", { name: "View Orbit Garden" }).count(), 1, "the filtered list");
+    assert.equal(await games.getByRole("button", { name: "View Lantern Keeper" }).count(), 0, "the filtered list");
+    assert.deepEqual(problems.errors, []);
+  });
+
+  it("keeps the upcoming page's tab in its route, so Back returns to it", async () => {
+    const { page, problems } = await open();
+    await mainNav(page, "Upcoming").click();
+    await page.getByRole("navigation", { name: "Upcoming" }).getByRole("button", { name: "In development" }).click();
+    await waitForRoute(page, { page: "upcoming", filter: "development" });
+    await mainNav(page, "Games").click();
+    await goBack(page);
+    await waitForRoute(page, { page: "upcoming", filter: "development" });
+    const pressed = page.getByRole("navigation", { name: "Upcoming" }).locator("[aria-pressed=true]");
+    assert.equal(await pressed.textContent(), "In development");
+    assert.deepEqual(problems.errors, []);
+  });
+
+  const JOINED = {
+    playerId: "player-demo",
+    version: {
+      environmentId: "env_production",
+      gameId: "game_003beta",
+      releaseId: "release-beta-7",
+      gameName: "Copper Harbor (private test)",
+      creatorId: "creator-harbor",
+      minimumAge: 12,
+      targets: [{ platform: "macos", version: "0.9.8-beta" }],
+      expiresAt: "2030-01-01T00:00:00Z",
+    },
+  };
+
+  it("keeps a joined private-test invitation across pages, and a closed one closed", async () => {
+    const { page, problems } = await open();
+    await page.evaluate((joined) => {
+      window.__fake.reply("desktop_private_join", joined);
+      window.__fake.reply("desktop_private_close", null);
+      window.__fake.pendingLink = { kind: "private_test", requestId: 4 };
+      window.__fake.emit("desktop-link");
+    }, JOINED);
+    const card = page.getByRole("article", { name: "Private test invitation" });
+    await card.getByRole("button", { name: "Join private test" }).click();
+    await card.getByText("Version 0.9.8-beta").waitFor();
+    await mainNav(page, "Games").click();
+    await mainNav(page, "Library").click();
+    await card.getByText("Version 0.9.8-beta").waitFor();
+    assert.equal(await card.getByRole("button", { name: "Join private test" }).count(), 0, "joined again");
+    await card.getByRole("button", { name: "Close invitation" }).click();
+    await card.waitFor({ state: "detached" });
+    await mainNav(page, "Games").click();
+    await mainNav(page, "Library").click();
+    await page.getByRole("searchbox", { name: "Search your games" }).waitFor();
+    await settle(page);
+    assert.equal(await card.count(), 0, "the closed invitation on the next visit");
+    assert.deepEqual(await callsOf(page, "desktop_private_join").then((calls) => calls.length), 1);
     assert.deepEqual(problems.errors, []);
   });
 });

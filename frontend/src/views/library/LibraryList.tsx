@@ -1,17 +1,12 @@
 // The library page when no game is open: the toolbar and filter chips, the page's states, the library
 // games as a grid or a list, and the saved, account and recently viewed extras.
 
-import { useState } from "preact/hooks";
 import { isConnecting } from "../../session/snapshot";
+import { useStore } from "../../state/store";
 import { AccountGames, CatalogueCards, RecentlyViewed, useResolvedGames } from "./LibraryExtras";
 import { LibraryGameItem } from "./LibraryGameItem";
-import {
-  collectionNames,
-  DEFAULT_VIEW_SETTINGS,
-  matchesSearch,
-  visibleGames,
-  type ViewSettings,
-} from "./library-rules";
+import { LIBRARY_STATE } from "./library-page-state";
+import { collectionNames, matchesSearch, visibleGames, type ViewSettings } from "./library-rules";
 import type { LibraryServices } from "./library-services";
 import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { LibraryToolbar } from "./LibraryToolbar";
@@ -40,7 +35,9 @@ function Skeleton() {
 
 export function LibraryList({ services, saved }: Props) {
   const { snapshot, shell, player, connected } = services;
-  const [settings, setSettings] = useState<ViewSettings>(DEFAULT_VIEW_SETTINGS);
+  // Above the list, which unmounts while a game is open: the settings last as long as the page.
+  const { viewSettings } = LIBRARY_STATE.use();
+  const settings = useStore(viewSettings);
   const layout = shell.presentation.view;
   const games = snapshot.games;
   const savedIds = saved.loaded?.ids ?? new Set<string>();
@@ -55,7 +52,7 @@ export function LibraryList({ services, saved }: Props) {
   const shown = visibleGames(games, settings, savedIds);
   const now = Date.now();
   const list = savedFilter ? "saved" : settings.filter;
-  const update = (next: Partial<ViewSettings>) => setSettings((current) => ({ ...current, ...next }));
+  const update = (next: Partial<ViewSettings>) => viewSettings.set({ ...viewSettings.get(), ...next });
   const browse = () => shell.navigate("discover");
 
   function content() {

@@ -3,21 +3,12 @@
 // Private versions never show among the library games or the downloads.
 
 import { useEffect, useRef, useState } from "preact/hooks";
+import type { AuthPrivateVersionsSnapshot as JoinedVersion } from "../../native/generated-records";
 import type { PrivateVersionEntry } from "../../session/library-lists";
 import { useStore } from "../../state/store";
 import { LIBRARY_STATE } from "./library-page-state";
 import type { LibraryServices } from "./library-services";
 import { percentOf } from "../../kit/format";
-
-interface JoinedVersion {
-  playerId: string;
-  version: {
-    gameId: string;
-    releaseId: string;
-    gameName: string;
-    targets: { platform: string; version: string }[];
-  };
-}
 
 const JOIN_TEXTS: Readonly<Record<string, string>> = {
   sign_in_required: "Sign in to join this private test.",
@@ -39,14 +30,20 @@ function messageOf(error: unknown, fallback: string): string {
 function InvitationCard({
   services,
   requestId,
+  card,
   onClose,
 }: {
   services: LibraryServices;
   requestId: number;
+  /** The card's request, account revision and player: a change of any starts it afresh. */
+  card: string;
   onClose(): void;
 }) {
   const { client, player, snapshot, shell } = services;
-  const [joined, setJoined] = useState<JoinedVersion | null>(null);
+  // The join outlives the library view: leaving the library and coming back keeps it.
+  const { joinedInvitation, privateTestRequest } = LIBRARY_STATE.use();
+  const kept = useStore(joinedInvitation);
+  const joined = kept?.card === card ? kept.joined : null;
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const alive = useRef(true);
@@ -79,7 +76,11 @@ function InvitationCard({
     run(
       async () => {
         const reply = (await client.privateJoin(requestId, playerId)) as unknown as JoinedVersion;
-        if (alive.current && reply.playerId === playerId) setJoined(reply);
+        // Kept for this card even when the library is left meanwhile; a closed card ignores it, and a
+        // rebuilt one (another account or player) never shows it.
+        if (reply.playerId === playerId && privateTestRequest.get() === requestId) {
+          joinedInvitation.set({ card, joined: reply });
+        }
       },
       (failure) => JOIN_TEXTS[String(failure)] ?? JOIN_FALLBACK,
     );
@@ -207,23 +208,22 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
 /** The section at the top of the library; nothing when there is no invitation and no private version. */
 export function PrivateTests({ services }: { services: LibraryServices }) {
   const { snapshot } = services;
-  const requestId = useStore(LIBRARY_STATE.use().privateTestRequest);
-  const [closed, setClosed] = useState<number | null>(null);
-  const invitation = requestId !== null && requestId !== closed ? requestId : null;
+  const { privateTestRequest, joinedInvitation } = LIBRARY_STATE.use();
+  const invitation = useStore(privateTestRequest);
   const rows = snapshot.privateVersions;
   if (invitation === null && rows.length === 0) return null;
   // A new request, account or player starts the card afresh.
-  const cardKey = `${invitation}:${snapshot.account.revision}:${services.player ?? ""}`;
+  const card = `${invitation}:${snapshot.account.revision}:${services.player ?? ""}`;
+  // Closing forgets the request for the whole page, not only for this view.
+  const close = () => {
+    privateTestRequest.set(null);
+    joinedInvitation.set(null);
+  };
   return (
     <section class="library-private-tests" aria-label="Private tests">
       <h2 class="section-title">Private tests</h2>
       {invitation !== null ? (
-        <InvitationCard
-          key={cardKey}
-          services={services}
-          requestId={invitation}
-          onClose={() => setClosed(invitation)}
-        />
+        <InvitationCard key={card} services={services} requestId={invitation} card={card} onClose={close} />
       ) : null}
       {rows.map((entry) => (
         <VersionCard key={`${entry.gameId}:${entry.releaseId}`} services={services} entry={entry} />

@@ -3,7 +3,7 @@
 
 import type { Game } from "../../native/store-records";
 import "./store.css";
-import { useState } from "preact/hooks";
+import { useEntryState } from "../../shell/page-scope";
 import type { Route, RouteParams } from "../../shell/route";
 import type { ViewProps } from "../../kit/view-types";
 import { GamePage } from "../game/GamePage";
@@ -21,10 +21,13 @@ const listEntry = (route: Route): RouteParams => ({
   filter: route.filter,
 });
 
+/** The index's search, sort and filters, kept for its page-stack entry: Back onto it brings them back. */
+const INDEX_FILTERS = "games-index-filters";
+
 function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
   const store = useStoreState(view);
   const { shell } = store.services;
-  const [filters, setFilters] = useState<IndexFilters>(() => routeFilters(route));
+  const [filters, setFilters] = useEntryState<IndexFilters>(INDEX_FILTERS, () => routeFilters(route));
   if (route.game !== null) {
     const { page } = store.frontPage;
     const known: Game[] = [
@@ -41,11 +44,23 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
       previous.game === null &&
       storeKey(previous) === storeKey(route);
     const close = () => (fromList ? shell.back() : shell.navigate(route.page, listEntry(route)));
-    // A tag on a game opened from the index filters that index; from home it opens the index.
+    // A tag on a game opened from the index filters that index (the entry it goes back to, or a new
+    // one); from home it opens the index.
     const chooseTag = (tag: string) => {
-      if (view === "home") return shell.navigate("discover", { tag });
-      setFilters((now) => ({ ...now, tag }));
-      close();
+      if (view === "home" || !fromList || shell.previousKey === null) {
+        return shell.navigate("discover", { ...(view === "home" ? {} : listEntry(route)), tag });
+      }
+      const list = shell.previousRoute ?? route;
+      shell.pageScope.update(
+        shell.previousKey,
+        INDEX_FILTERS,
+        () => routeFilters(list),
+        (now: IndexFilters) => ({
+          ...now,
+          tag,
+        }),
+      );
+      shell.back();
     };
     const catalogue = {
       items: uniqueById(known, (game) => game.id),

@@ -1,7 +1,7 @@
 // The upcoming page: the weekly game jams and the games being made on Orlume; with a jam's slug, that
 // jam's page.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useRef } from "preact/hooks";
 import { storeContext } from "../../../client/store-event-recorder";
 import type { ViewProps } from "../../../kit/view-types";
 import { GameCard } from "../../../kit/GameCard";
@@ -16,13 +16,13 @@ type Tab = "jams" | "development";
 
 export function UpcomingPage({ route }: ViewProps) {
   if (route.game !== null) return <JamPage slug={route.game} />;
-  return <Upcoming initialTab={route.filter === "development" ? "development" : "jams"} />;
+  return <Upcoming tab={route.filter === "development" ? "development" : "jams"} />;
 }
 
-function Upcoming({ initialTab }: { initialTab: Tab }) {
+/** The page with its tab, which the route's `filter` keeps ("development", else empty for the jams). */
+function Upcoming({ tab }: { tab: Tab }) {
   const services = useStoreServices();
   const { shell, recorder } = services;
-  const [tab, setTab] = useState<Tab>(initialTab);
   const sections = { jams: useRef<HTMLElement>(null), development: useRef<HTMLElement>(null) };
   const list = useDevelopmentList(services);
   const now = Date.now();
@@ -41,7 +41,7 @@ function Upcoming({ initialTab }: { initialTab: Tab }) {
   }, [list]);
 
   const choose = (next: Tab) => {
-    setTab(next);
+    shell.amendRoute({ filter: next === "development" ? "development" : "" });
     sections[next].current?.scrollIntoView({ behavior: "smooth", block: "start" });
   };
 
