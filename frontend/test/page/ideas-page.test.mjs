@@ -107,6 +107,28 @@ describe("the ideas board", () => {
     assert.equal((await callsOf(page, "desktop_idea_board")).length, 4);
   });
 
+  it("counts the images chosen, not only those already read: two quick choices of three send four", async () => {
+    const { page } = await open();
+    await showBoard(page);
+    await page.getByRole("button", { name: "Post an idea" }).click();
+    // Both choices land before the first file is read, as two quick picks of large images do.
+    await page.getByLabel("Choose images").evaluate((input) => {
+      const choose = (names) => {
+        const files = new DataTransfer();
+        for (const name of names) files.items.add(new File([new Uint8Array(64)], name, { type: "image/png" }));
+        input.files = files.files;
+        input.dispatchEvent(new Event("change", { bubbles: true }));
+      };
+      choose(["a.png", "b.png", "c.png"]);
+      choose(["d.png", "e.png", "f.png"]);
+    });
+    await page.waitForFunction(() => document.querySelectorAll('.idea-thumbnails li[data-state="ready"]').length >= 4);
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+    assert.equal((await callsOf(page, "desktop_idea_board")).length, 4, "images sent");
+    assert.equal(await page.locator(".idea-thumbnails li").count(), 4, "thumbnails");
+    await page.getByText("Up to 4 images: PNG, JPEG or WebP, 5 MB each.").waitFor();
+  });
+
   it("drops a reply for an idea that is no longer shown", async () => {
     const { page } = await open();
     await showBoard(page);

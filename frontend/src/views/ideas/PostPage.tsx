@@ -29,7 +29,8 @@ import {
 interface Thumbnail {
   readonly id: string;
   readonly source: string;
-  readonly state: "uploading" | "ready" | "failed";
+  /** "reading" from the choice until its file is read: it holds its place among the images at once. */
+  readonly state: "reading" | "uploading" | "ready" | "failed";
   readonly imageId: string | null;
 }
 
@@ -99,20 +100,27 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
   const setThumbnail = (id: string, next: Partial<Thumbnail>) =>
     setThumbnails((all) => all.map((thumbnail) => (thumbnail.id === id ? { ...thumbnail, ...next } : thumbnail)));
 
-  function upload(file: File): void {
+  const drop = (id: string) => setThumbnails((all) => all.filter((thumbnail) => thumbnail.id !== id));
+  // The images chosen so far, read or not: two quick choices must not both count from the same number.
+  const chosen = useRef(0);
+  chosen.current = thumbnails.length;
+
+  function upload(file: File, id: string): void {
     const reader = new FileReader();
-    reader.onerror = () => setNote("That image couldn’t be read. Try another.");
+    reader.onerror = () => {
+      drop(id);
+      setNote("That image couldn’t be read. Try another.");
+    };
     reader.onload = () => {
       const url = typeof reader.result === "string" ? reader.result : "";
-      const id = crypto.randomUUID();
-      setThumbnails((all) => [...all, { id, source: url, state: "uploading", imageId: null }]);
+      setThumbnail(id, { source: url, state: "uploading" });
       ideas.board(player, { kind: "image", contentType: file.type, data: url.slice(url.indexOf(",") + 1) }).then(
         (reply) =>
           setThumbnail(id, reply?.kind === "image" ? { state: "ready", imageId: reply.imageId } : { state: "failed" }),
         (error) => {
           if (problemCode(error) !== "images_unavailable") return setThumbnail(id, { state: "failed" });
           setImagesOff(true);
-          setThumbnails((all) => all.filter((thumbnail) => thumbnail.id !== id));
+          drop(id);
           setNote(IMAGES_UNAVAILABLE);
         },
       );
@@ -125,12 +133,18 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
     const acceptable = files.filter(
       (file) => (IMAGE_TYPES as readonly string[]).includes(file.type) && file.size <= IMAGE_BYTES,
     );
-    const kept = acceptable.slice(0, Math.max(0, IMAGE_LIMIT - thumbnails.length));
+    const kept = acceptable.slice(0, Math.max(0, IMAGE_LIMIT - chosen.current));
     if (kept.length < files.length) setNote(IMAGE_LIMIT_NOTE);
-    kept.forEach(upload);
+    const places = kept.map((file) => ({ file, id: crypto.randomUUID() }));
+    chosen.current += places.length;
+    setThumbnails((all) => [
+      ...all,
+      ...places.map(({ id }): Thumbnail => ({ id, source: "", state: "reading", imageId: null })),
+    ]);
+    for (const { file, id } of places) upload(file, id);
   }
 
-  const uploading = thumbnails.some((thumbnail) => thumbnail.state === "uploading");
+  const uploading = thumbnails.some((thumbnail) => thumbnail.state === "reading" || thumbnail.state === "uploading");
   const canPost = titleFits(draft.title) && characters(draft.body) <= BODY_LIMIT && !uploading && !posting;
 
   function post(): void {
@@ -205,12 +219,8 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
           <ul class="idea-thumbnails">
             {thumbnails.map((thumbnail) => (
               <li key={thumbnail.id} data-state={thumbnail.state}>
-                <img src={thumbnail.source} alt="" />
-                <button
-                  type="button"
-                  aria-label="Remove image"
-                  onClick={() => setThumbnails((all) => all.filter((other) => other.id !== thumbnail.id))}
-                >
+                {thumbnail.source ? <img src={thumbnail.source} alt="" /> : null}
+                <button type="button" aria-label="Remove image" onClick={() => drop(thumbnail.id)}>
                   ×
                 </button>
               </li>
