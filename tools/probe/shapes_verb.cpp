@@ -1,8 +1,11 @@
-// `shapes`: every registered record's shape, every command's reply, every event's payload and every
-// command channel's message, one JSON line, walked from the record descriptions. The page's types
-// of what the program sends it are generated from this line.
+// `shapes`: every registered record's shape, every command's arguments and reply, every event's
+// payload and every command channel's message, one JSON line, walked from the record descriptions.
+// The page's types of what it sends the program and what the program sends it are generated from
+// this line.
 //
 //   {"records": [{"name": "catalog::GameDetail", "type": {"ref": ...}}, ...],
+//    "arguments": [{"command": "desktop_game_detail", "arguments": [{"key": "game", "type": "string",
+//                   "optional": false}, ...]}, ...],
 //    "replies": [{"command": "desktop_game_detail", "type": ...}, ...],
 //    "events": [{"event": "desktop-update", "type": ...}, ...],
 //    "channels": [{"command": "desktop_connect", "key": "onStatus", "type": ...}, ...],
@@ -42,6 +45,38 @@ json::Value channels(json::Shapes& shapes, std::string& fault) {
   return json::Value::array(std::move(out));
 }
 
+// A channel argument's type, {"channel": MESSAGE}, from its row in the push table; a channel
+// argument without a row is a fault.
+json::Value channel_type(std::string_view command, std::string_view key, json::Shapes& shapes,
+                         std::string& fault) {
+  for (const native::ChannelRow& row : native::channels()) {
+    if (row.command != command || row.key != key) continue;
+    json::Object channel;
+    channel.push_back(json::Member{"channel", row.shape(shapes)});
+    return json::Value::object(std::move(channel));
+  }
+  if (fault.empty())
+    fault = "the channel argument " + std::string(key) + " of " + std::string(command) +
+            " has no row in the push table";
+  return json::Value::string("json");
+}
+
+// A command's arguments as its row describes them, each channel typed by its messages.
+json::Value arguments(const native::Command& command, json::Shapes& shapes, std::string& fault) {
+  json::Value listed = command.argument_shapes(shapes);
+  for (json::Value& argument : listed.as_array()) {
+    const std::string key = argument.find("key")->as_string();
+    for (json::Member& member : argument.as_object()) {
+      if (member.key == "type" && member.value.is_string() && member.value.as_string() == "channel")
+        member.value = channel_type(command.name, key, shapes, fault);
+    }
+  }
+  json::Object out;
+  out.push_back(json::Member{"command", json::Value::string(std::string(command.name))});
+  out.push_back(json::Member{"arguments", std::move(listed)});
+  return json::Value::object(std::move(out));
+}
+
 }  // namespace
 
 int shapes_verb(std::span<const std::string_view> args) {
@@ -51,14 +86,16 @@ int shapes_verb(std::span<const std::string_view> args) {
   const json::RecordTable table = all_records();
   for (const json::RecordEntry& entry : table.entries())
     records.push_back(pair("name", entry.name, entry.shape(shapes)));
+  std::string fault;
+  json::Array taken;
   json::Array replies;
   for (const native::Command& command : native::commands()) {
+    taken.push_back(arguments(command, shapes, fault));
     replies.push_back(pair("command", command.name, command.reply_shape(shapes)));
   }
   json::Array events;
   for (const native::EventRow& row : native::events())
     events.push_back(pair("event", row.name, row.shape(shapes)));
-  std::string fault;
   json::Value messages = channels(shapes, fault);
   if (!fault.empty()) {
     std::cerr << "orlume-probe: " << fault << '\n';
@@ -66,6 +103,7 @@ int shapes_verb(std::span<const std::string_view> args) {
   }
   json::Object out;
   out.push_back(json::Member{"records", json::Value::array(std::move(records))});
+  out.push_back(json::Member{"arguments", json::Value::array(std::move(taken))});
   out.push_back(json::Member{"replies", json::Value::array(std::move(replies))});
   out.push_back(json::Member{"events", json::Value::array(std::move(events))});
   out.push_back(json::Member{"channels", std::move(messages)});

@@ -1,21 +1,17 @@
 // The application itself: quit, self-update, links, the window's theme and full screen, the website,
 // analytics, crash reports and diagnostics.
 
-import { listen, type Unlisten } from "../native/bridge";
-import type { ReplyOf } from "../native/commands";
+import { invoke, listen, type Unlisten } from "../native/bridge";
+import type { ArgsOf, ReplyOf } from "../native/commands";
 import type { Json, Link, UpdateAvailable } from "../native/records";
 import type { ClientCore } from "./core";
 
 export interface ApplicationOptions {
   /** The navigation shell's link check; only links it accepts reach `onLink` callbacks. */
-  acceptLink?: (value: unknown) => Link | null;
+  acceptLink?: (taken: ReplyOf<"desktop_take_link">) => Link | null;
 }
 
-function anyLinkRecord(value: unknown): Link | null {
-  return value !== null && typeof value === "object" && typeof (value as Link).kind === "string"
-    ? (value as Link)
-    : null;
-}
+const anyLinkRecord = (taken: ReplyOf<"desktop_take_link">): Link | null => taken;
 
 export function applicationOperations({ bridge, call, follow }: ClientCore, options: ApplicationOptions = {}) {
   const acceptLink = options.acceptLink ?? anyLinkRecord;
@@ -71,7 +67,7 @@ export function applicationOperations({ bridge, call, follow }: ClientCore, opti
     toggleFullscreen(): Promise<null> {
       return call("desktop_toggle_fullscreen", {});
     },
-    openWebsite(destination: Json): Promise<null> {
+    openWebsite(destination: ArgsOf<"desktop_open_website">["destination"]): Promise<null> {
       return call("desktop_open_website", { destination });
     },
     gameLink(game: string): Promise<string> {
@@ -84,8 +80,8 @@ export function applicationOperations({ bridge, call, follow }: ClientCore, opti
       return call("desktop_analytics_preference", { share });
     },
     /** Invokes directly: a failing crash report must never produce another report. */
-    reportError(envelope: string): Promise<unknown> {
-      return bridge.invoke("desktop_report_error", { envelope });
+    reportError(envelope: string): Promise<null> {
+      return invoke(bridge, "desktop_report_error", { envelope });
     },
     openDiagnostics(): Promise<null> {
       return call("desktop_open_diagnostics", {});

@@ -1,18 +1,25 @@
 // The assistant: its account actions, and its turns over a channel.
 
-import type { Json } from "../native/records";
+import type { ArgsOf } from "../native/commands";
+import type { ChannelMessages } from "../native/generated-records";
 import type { ClientCore } from "./core";
 import { GUARDS, guarded } from "./guards";
 
+type TurnEvent = ChannelMessages["desktop_assistant_turn"]["onEvent"];
+
 export function assistantOperations({ bridge, session, call, forPlayer }: ClientCore) {
   return {
-    assistant(player: string, action: Json) {
+    assistant(player: string, action: ArgsOf<"desktop_assistant">["action"]) {
       return forPlayer("desktop_assistant", GUARDS.account, { playerId: player, action });
     },
     /** The turn's events reach `onEvent` only while the account the turn began with holds. */
-    assistantTurn(player: string, turn: Json, onEvent: (event: Json) => void): Promise<null> {
+    assistantTurn(
+      player: string,
+      turn: ArgsOf<"desktop_assistant_turn">["turn"],
+      onEvent: (event: TurnEvent) => void,
+    ): Promise<null> {
       return guarded(session, GUARDS.full, player, (guard) => {
-        const channel = bridge.channel<Json>((event) => {
+        const channel = bridge.channel<TurnEvent>((event) => {
           if (guard.holds()) onEvent(event);
         });
         return call("desktop_assistant_turn", { playerId: player, turn, onEvent: channel });

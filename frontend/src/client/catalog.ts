@@ -2,7 +2,6 @@
 // saved games, discovery and the front page.
 
 import type { ArgsOf } from "../native/commands";
-import type { Json } from "../native/records";
 import type { CatalogPage, Discovery, DiscoveryAction, FrontPage, Shelf, StoreEvent } from "../native/store-records";
 import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
@@ -23,19 +22,19 @@ export function catalogOperations({ session, call, forPlayer }: ClientCore) {
     artwork(path: string): Promise<string> {
       return call("desktop_artwork", { path });
     },
-    gameDetail(game: string, player: string | null): Promise<Json> {
+    gameDetail(game: string, player: string | null) {
       return call("desktop_game_detail", { game, playerId: asSignedIn(player) });
     },
-    gameComments(game: string, query: Json, player: string | null): Promise<Json> {
+    gameComments(game: string, query: ArgsOf<"desktop_game_comments">["query"], player: string | null) {
       return call("desktop_game_comments", { game, query, playerId: asSignedIn(player) });
     },
-    gameUpdates(game: string, cursor: string | null, player: string | null): Promise<Json> {
+    gameUpdates(game: string, cursor: string | null, player: string | null) {
       return call("desktop_game_updates", { game, cursor: cursor ?? null, playerId: asSignedIn(player) });
     },
     remix(player: string, gameId: string) {
       return forPlayer("desktop_remix", GUARDS.remix, { playerId: player, gameId }, []);
     },
-    gamePage(player: string, gameId: string, action: Json) {
+    gamePage(player: string, gameId: string, action: ArgsOf<"desktop_game_page">["action"]) {
       return forPlayer("desktop_game_page", GUARDS.account, { playerId: player, gameId, action }, [
         "playerId",
         "gameId",

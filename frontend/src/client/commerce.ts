@@ -2,24 +2,23 @@
 // view's session.
 
 import type { Unlisten } from "../native/bridge";
-import type { CheckoutView, GameCheckoutSnapshot, Json } from "../native/records";
-import type { ItemAction, ItemPage, PurchaseReceipt, RefundEntry } from "../native/shop-records";
+import type { ArgsOf } from "../native/commands";
+import type { CheckoutView, GameCheckoutSnapshot } from "../native/records";
+import type { ItemAction, ItemPage, PurchasesPage, RefundStatus } from "../native/shop-records";
 import { signedInMatch } from "../session/snapshot";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
-type Reply = Record<string, Json>;
-
 export function commerceOperations({ session, call, forPlayer, protocolFault, follow }: ClientCore) {
-  const purchasesAction = (player: string, action: Json) =>
-    forPlayer("desktop_purchases", GUARDS.full, { playerId: player, action }) as Promise<Reply>;
+  const purchasesAction = (player: string, action: ArgsOf<"desktop_purchases">["action"]) =>
+    forPlayer("desktop_purchases", GUARDS.full, { playerId: player, action });
   return {
     /** A game's items send the player id along while it is the signed-in player; the whole shop sends none. */
     storeItems(cursor: string | null, game: string | null, player: string | null): Promise<ItemPage> {
       const playerId = game !== null ? signedInMatch(session.snapshot, player) : null;
       return call("desktop_store_items", { cursor, game, playerId });
     },
-    sparks(player: string, action: Json) {
+    sparks(player: string, action: ArgsOf<"desktop_sparks">["action"]) {
       return forPlayer("desktop_sparks", GUARDS.account, { playerId: player, action });
     },
     itemPurchase(player: string, action: ItemAction) {
@@ -31,35 +30,32 @@ export function commerceOperations({ session, call, forPlayer, protocolFault, fo
     ownedItems(player: string, gameId: string) {
       return forPlayer("desktop_owned_items", GUARDS.full, { playerId: player, gameId }, ["playerId", "gameId"]);
     },
-    gamePurchase(player: string, gameId: string, action: Json) {
+    gamePurchase(player: string, gameId: string, action: ArgsOf<"desktop_game_purchase">["action"]) {
       return forPlayer("desktop_game_purchase", GUARDS.account, { playerId: player, gameId, action }, [
         "playerId",
         "gameId",
       ]);
     },
     /** The reply is also offered to the session, which republishes it when it is newer. */
-    async gameCheckout(player: string, action: Json): Promise<GameCheckoutSnapshot> {
+    async gameCheckout(
+      player: string,
+      action: ArgsOf<"desktop_game_checkout">["action"],
+    ): Promise<GameCheckoutSnapshot> {
       const reply = await forPlayer("desktop_game_checkout", GUARDS.full, { playerId: player, action }, []);
       session.offerCheckout(reply);
       return reply;
     },
-    async purchases(player: string, cursor: string | null) {
+    async purchases(player: string, cursor: string | null): Promise<PurchasesPage> {
       const reply = await purchasesAction(player, { kind: "page", cursor: cursor ?? null });
-      if (reply?.kind !== "page") protocolFault("desktop_purchases");
-      return {
-        playerId: reply.playerId as string,
-        receipts: reply.receipts as unknown as PurchaseReceipt[],
-        nextCursor: (reply.nextCursor as string | null) ?? null,
-      };
+      if (reply.kind !== "page") return protocolFault("desktop_purchases");
+      const { playerId, receipts, nextCursor } = reply;
+      return { playerId, receipts, nextCursor };
     },
-    async purchaseRefunds(player: string, commandId: string) {
+    async purchaseRefunds(player: string, commandId: string): Promise<RefundStatus> {
       const reply = await purchasesAction(player, { kind: "refund", commandId });
-      if (reply?.kind !== "refund" || reply.commandId !== commandId) protocolFault("desktop_purchases");
-      return {
-        playerId: reply.playerId as string,
-        commandId: reply.commandId as string,
-        refunds: reply.refunds as unknown as RefundEntry[],
-      };
+      if (reply.kind !== "refund" || reply.commandId !== commandId) return protocolFault("desktop_purchases");
+      const { playerId, refunds } = reply;
+      return { playerId, commandId, refunds };
     },
     /** The current payment view, then every change; an event during the first read wins over it. */
     onCheckoutChanged(callback: (view: CheckoutView | null) => void): Promise<Unlisten> {

@@ -5,7 +5,7 @@ import { listen, type NativeBridge, type Unlisten } from "../native/bridge";
 import type { ArgsOf, CommandName, EventName, Events, ReplyOf } from "../native/commands";
 import type { Connection } from "../native/records";
 import { createSession, type Session } from "../session/session";
-import { guarded, type GuardRule } from "./guards";
+import { guarded, type Echo, type GuardRule } from "./guards";
 import { createInvokeCommand, type CrashReporter, type InvokeCommand } from "./invoke-command";
 import { toNativeError } from "./native-error";
 
@@ -43,7 +43,7 @@ export function createClientCore(bridge: NativeBridge, reporter: () => CrashRepo
     session,
     call,
     forPlayer(name, rule, args, echo = ["playerId"]) {
-      const echoes = Object.fromEntries(echo.map((key) => [key, (args as Record<string, unknown>)[key]]));
+      const echoes = Object.fromEntries(echo.map((key) => [key, (args as Record<string, Echo>)[key] ?? null]));
       return guarded(session, rule, args.playerId, () => call(name, args), echoes);
     },
     protocolFault(command) {

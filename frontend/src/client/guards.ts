@@ -54,6 +54,9 @@ function verify(session: Session, checks: readonly Check[], player: string | nul
   if (!checks.every((check) => passes(session, check, player, mark))) throw SIGN_IN_REQUIRED;
 }
 
+/** A member a reply must echo from its command's arguments: an id. */
+export type Echo = string | number | null;
+
 /**
  * Runs `call` under `rule` for `player`; throws the bare text "sign_in_required" when a check fails,
  * dropping the reply. `echoes` are members the reply must carry unchanged.
@@ -63,7 +66,7 @@ export async function guarded<T>(
   rule: GuardRule,
   player: string | null,
   call: (guard: Guard) => Promise<T>,
-  echoes: Record<string, unknown> = {},
+  echoes: Readonly<Record<string, Echo>> = {},
 ): Promise<T> {
   const mark = { generation: session.generation, revision: session.snapshot.account.revision };
   verify(session, rule.before, player, mark);

@@ -1,18 +1,18 @@
 // Ideas: the idea board and single ideas.
 
-import type { Json } from "../native/records";
+import type { ArgsOf } from "../native/commands";
 import type { ClientCore } from "./core";
 import { GUARDS } from "./guards";
 
 export function ideaOperations({ call, forPlayer }: ClientCore) {
   return {
-    ideas(query: Json): Promise<Json> {
+    ideas(query: ArgsOf<"desktop_ideas">["query"]) {
       return call("desktop_ideas", { query });
     },
-    idea(player: string, ideaId: string, action: Json) {
+    idea(player: string, ideaId: string, action: ArgsOf<"desktop_idea">["action"]) {
       return forPlayer("desktop_idea", GUARDS.account, { playerId: player, ideaId, action }, ["playerId", "ideaId"]);
     },
-    ideaBoard(player: string, action: Json) {
+    ideaBoard(player: string, action: ArgsOf<"desktop_idea_board">["action"]) {
       return forPlayer("desktop_idea_board", GUARDS.account, { playerId: player, action });
     },
   };

@@ -1,7 +1,7 @@
 // The two layers the app root puts around the client: the store-event recorder (inner) and the response
 // cache (outer). Each inherits every operation and overrides a few.
 
-import type { Json } from "../native/records";
+import type { ArgsOf } from "../native/commands";
 import type { DesktopClient, GameAction, GameActionDetails } from "./desktop-client";
 import { createResponseCache, type ResponseCache } from "./response-cache";
 import type { StoreEventRecorder } from "./store-event-recorder";
@@ -17,16 +17,6 @@ export type RecordedClient<R extends StoreEventRecording = StoreEventRecorder> =
   readonly recorder: R;
 };
 
-function kindOf(action: unknown): unknown {
-  return action !== null && typeof action === "object" && !Array.isArray(action)
-    ? (action as { kind?: unknown }).kind
-    : undefined;
-}
-
-function member(value: unknown, key: string): unknown {
-  return value !== null && typeof value === "object" ? (value as Record<string, unknown>)[key] : undefined;
-}
-
 export function withStoreEvents<C extends DesktopClient, R extends StoreEventRecording>(
   client: C,
   recorder: R,
@@ -39,9 +29,9 @@ export function withStoreEvents<C extends DesktopClient, R extends StoreEventRec
     if (action === "install") recorder.record("download", gameId);
     return reply;
   };
-  layer.gamePage = async (player: string, gameId: string, action: Json) => {
+  layer.gamePage = async (player: string, gameId: string, action: ArgsOf<"desktop_game_page">["action"]) => {
     const reply = await client.gamePage(player, gameId, action);
-    if (kindOf(action) === "save" && member(action, "saved") === true) recorder.record("save", gameId);
+    if (action.kind === "save" && action.saved) recorder.record("save", gameId);
     return reply;
   };
   return layer;
@@ -54,8 +44,8 @@ const text = (value: unknown) => (value == null ? "" : String(value));
 export const cacheKeys = {
   catalog: (cursor?: string | null, shelf?: string | null) => `catalog:${text(shelf)}:${text(cursor)}`,
   frontPage: (player: string | null) => `front:${text(player)}`,
-  ideas: (query: Json) =>
-    `ideas:${text(member(query, "sort"))}:${text(member(query, "status"))}:${text(member(query, "cursor"))}`,
+  ideas: (query: Extract<ArgsOf<"desktop_ideas">["query"], { kind: "list" }>) =>
+    `ideas:${query.sort}:${text(query.status)}:${text(query.cursor)}`,
 };
 
 export function withResponseCache<C extends DesktopClient>(client: C, cache = createResponseCache()): CachedClient<C> {
@@ -66,41 +56,40 @@ export function withResponseCache<C extends DesktopClient>(client: C, cache = cr
   layer.catalog = (cursor, shelf) => cache.read(cacheKeys.catalog(cursor, shelf), () => client.catalog(cursor, shelf));
   layer.frontPage = (player) => cache.read(cacheKeys.frontPage(player), () => client.frontPage(player));
   layer.ideas = (query) =>
-    kindOf(query) === "list" ? cache.read(cacheKeys.ideas(query), () => client.ideas(query)) : client.ideas(query);
+    query.kind === "list" ? cache.read(cacheKeys.ideas(query), () => client.ideas(query)) : client.ideas(query);
 
   layer.gameAction = (gameId, action, details) =>
     client.gameAction(gameId, action, details).finally(() => cache.forget("front:"));
   layer.manageLibrary = async (action) => {
     const reply = await client.manageLibrary(action);
-    if (kindOf(action) === "organize") cache.forget("front:");
+    if (action.kind === "organize") cache.forget("front:");
     return reply;
   };
   layer.gamePage = async (player, gameId, action) => {
     const reply = await client.gamePage(player, gameId, action);
-    if (kindOf(action) !== "read") cache.forget("front:");
+    if (action.kind !== "read") cache.forget("front:");
     return reply;
   };
   layer.discovery = async (player, action) => {
     const reply = await client.discovery(player, action);
-    if (kindOf(action) === "feedback") cache.forget("front:");
+    if (action.kind === "feedback") cache.forget("front:");
     return reply;
   };
   layer.gamePurchase = async (player, gameId, action) => {
     const reply = await client.gamePurchase(player, gameId, action);
-    const owned = member(reply, "owned");
-    if (owned === true && (kindOf(action) !== "read" || notOwned.has(gameId))) cache.forget("front:");
-    if (owned === true) notOwned.delete(gameId);
-    if (owned === false) notOwned.add(gameId);
+    if (reply.owned && (action.kind !== "read" || notOwned.has(gameId))) cache.forget("front:");
+    if (reply.owned) notOwned.delete(gameId);
+    else notOwned.add(gameId);
     return reply;
   };
   layer.idea = async (player, ideaId, action) => {
     const reply = await client.idea(player, ideaId, action);
-    if (kindOf(action) !== "read") cache.forget("ideas:");
+    if (action.kind !== "read") cache.forget("ideas:");
     return reply;
   };
   layer.ideaBoard = async (player, action) => {
     const reply = await client.ideaBoard(player, action);
-    if (kindOf(action) === "post") cache.forget("ideas:");
+    if (action.kind === "post") cache.forget("ideas:");
     return reply;
   };
   return layer;

@@ -1,6 +1,7 @@
 // The library on this computer: installs, downloads and launches, library management, desktop
 // preferences, web games and private test versions.
 
+import type { ArgsOf } from "../native/commands";
 import type { DesktopPreferences, DesktopPreferencesChanges, Json, LibraryAction, Management } from "../native/records";
 import type { ClientCore } from "./core";
 import { acquisitionFailure, withText } from "./failures";
@@ -77,12 +78,17 @@ export function libraryOperations({ session, call, forPlayer }: ClientCore) {
     privateClose(requestId: number): Promise<null> {
       return call("desktop_private_close", { requestId });
     },
-    privateInstall(requestId: number, player: string): Promise<unknown> {
+    privateInstall(requestId: number, player: string): Promise<null> {
       return forPlayer("desktop_private_install", GUARDS.full, { requestId, playerId: player }, []).catch(
         acquisitionFailure("desktop_private_install"),
       );
     },
-    privateAction(player: string, gameId: string, releaseId: string, action: string): Promise<unknown> {
+    privateAction(
+      player: string,
+      gameId: string,
+      releaseId: string,
+      action: ArgsOf<"desktop_private_download">["action"],
+    ): Promise<null> {
       return forPlayer(
         "desktop_private_download",
         GUARDS.full,

@@ -1,11 +1,11 @@
 // Mods: the installer's actions on this computer.
 
-import type { Json } from "../native/records";
+import type { ArgsOf } from "../native/commands";
 import type { ClientCore } from "./core";
 
 export function modOperations({ call }: ClientCore) {
   return {
-    modAction(action: Json): Promise<Json> {
+    modAction(action: ArgsOf<"desktop_mod">["action"]) {
       return call("desktop_mod", { action });
     },
   };

@@ -14,7 +14,7 @@ const CONTINUE_ROW = "continue_playing";
 
 export const isIdText = (value: string): boolean => ID_TEXT.test(value);
 export const isEventGameId = (id: string): boolean => isIdText(id) && !id.startsWith("mod:");
-export const isPosition = (value: unknown): value is number =>
+export const isPosition = (value: number | null | undefined): value is number =>
   typeof value === "number" && Number.isInteger(value) && value >= 0 && value <= 999;
 
 /** Where an event happened: the surface, and the list and position in it when they are valid. */
@@ -77,7 +77,7 @@ const realClock: RecorderClock = {
 export interface RecorderOptions {
   /** The player id current now (events other than front-page ones carry it). */
   reader(): Reader;
-  send(reader: Reader, events: StoreEvent[]): Promise<unknown>;
+  send(reader: Reader, events: StoreEvent[]): Promise<null>;
   clock?: RecorderClock;
 }
 

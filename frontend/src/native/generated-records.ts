@@ -3,6 +3,8 @@
 // description, then run
 //   node frontend/scripts/record-types.mjs build/plain/bin/orlume-probe
 
+import type { Channel } from "./bridge";
+
 export type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
 /** protocol::Request */
@@ -123,9 +125,25 @@ export type LibraryManageManagement =
   | { kind: "clear_cache" }
   | ({ kind: "move_library" } & MoveLibrary);
 
+/** library::manage::Management, as the program reads it */
+export type LibraryManageManagementInput =
+  | { kind: "check_updates" }
+  | ({ kind: "preferences" } & ManagePreferencesInput)
+  | ({ kind: "organize" } & Organize)
+  | ({ kind: "set_update_mode" } & SetUpdateMode)
+  | ({ kind: "choose_program" } & ChooseProgram)
+  | { kind: "refresh_storage" }
+  | { kind: "clear_cache" }
+  | ({ kind: "move_library" } & MoveLibrary);
+
 /** library::manage::ReplacePreferences */
 export type ManagePreferences = {
   preferences: LibraryManagePreferences;
+};
+
+/** library::manage::ReplacePreferences, as the program reads it */
+export type ManagePreferencesInput = {
+  preferences: LibraryManagePreferencesInput;
 };
 
 /** library::manage::Preferences */
@@ -136,6 +154,16 @@ export type LibraryManagePreferences = {
   scheduleStart: number;
   scheduleEnd: number;
   pauseUpdates: boolean;
+};
+
+/** library::manage::Preferences, as the program reads it */
+export type LibraryManagePreferencesInput = {
+  notifications?: boolean;
+  bytesPerSecond: number;
+  pauseWhilePlaying: boolean;
+  scheduleStart: number;
+  scheduleEnd: number;
+  pauseUpdates?: boolean;
 };
 
 /** library::manage::Organize */
@@ -355,11 +383,27 @@ export type ItemsAction =
   | ({ kind: "decline" } & Decline)
   | ({ kind: "finish" } & Finish);
 
+/** std::variant<orlume::auth::items::Read, orlume::auth::items::Review, orlume::auth::items::ReviewBundle, orlume::auth::items::Accept, orlume::auth::items::Decline, orlume::auth::items::Finish>, as the program reads it */
+export type ItemsActionInput =
+  | { kind: "read" }
+  | ({ kind: "review" } & ReviewInput)
+  | ({ kind: "review_bundle" } & ReviewBundle)
+  | ({ kind: "accept" } & Accept)
+  | ({ kind: "decline" } & Decline)
+  | ({ kind: "finish" } & Finish);
+
 /** auth::items::Review */
 export type Review = {
   gameId: string;
   offerId: string;
   expectedSparks: number | null;
+};
+
+/** auth::items::Review, as the program reads it */
+export type ReviewInput = {
+  gameId: string;
+  offerId: string;
+  expectedSparks?: number | null;
 };
 
 /** auth::items::ReviewBundle */
@@ -432,11 +476,23 @@ export type IdeasQuery =
   | ({ kind: "list" } & IdeaList)
   | ({ kind: "one" } & OneIdea);
 
+/** std::variant<orlume::catalog::IdeaList, orlume::catalog::OneIdea>, as the program reads it */
+export type IdeasQueryInput =
+  | ({ kind: "list" } & IdeaListInput)
+  | ({ kind: "one" } & OneIdea);
+
 /** catalog::IdeaList */
 export type IdeaList = {
   sort: IdeaSort;
   status: IdeaStatus | null;
   cursor: string | null;
+};
+
+/** catalog::IdeaList, as the program reads it */
+export type IdeaListInput = {
+  sort: IdeaSort;
+  status?: IdeaStatus | null;
+  cursor?: string | null;
 };
 
 /** catalog::IdeaSort */
@@ -467,6 +523,13 @@ export type CommentsQuery = {
   sort: CommentSort;
   cursor: string | null;
   parent: string | null;
+};
+
+/** catalog::CommentsQuery, as the program reads it */
+export type CommentsQueryInput = {
+  sort: CommentSort;
+  cursor?: string | null;
+  parent?: string | null;
 };
 
 /** catalog::CommentSort */
@@ -549,6 +612,18 @@ export type IdeasAction =
   | ({ kind: "edit" } & Edit)
   | ({ kind: "delete" } & Delete);
 
+/** std::variant<orlume::auth::ideas::Read, orlume::auth::ideas::Like, orlume::auth::ideas::Comment, orlume::auth::ideas::DeleteComment, orlume::auth::ideas::Claim, orlume::auth::ideas::Release, orlume::auth::ideas::Link, orlume::auth::ideas::Edit, orlume::auth::ideas::Delete>, as the program reads it */
+export type IdeasActionInput =
+  | { kind: "read" }
+  | ({ kind: "like" } & IdeasLike)
+  | ({ kind: "comment" } & IdeasComment)
+  | ({ kind: "delete_comment" } & DeleteComment)
+  | ({ kind: "claim" } & ClaimInput)
+  | ({ kind: "release" } & Release)
+  | ({ kind: "link" } & IdeasLink)
+  | ({ kind: "edit" } & EditInput)
+  | ({ kind: "delete" } & Delete);
+
 /** auth::ideas::Like */
 export type IdeasLike = {
   liked: boolean;
@@ -570,6 +645,11 @@ export type Claim = {
   gameId: string | null;
 };
 
+/** auth::ideas::Claim, as the program reads it */
+export type ClaimInput = {
+  gameId?: string | null;
+};
+
 /** auth::ideas::Release */
 export type Release = {
   claimId: string;
@@ -585,6 +665,14 @@ export type IdeasLink = {
 export type Edit = {
   title: string | null;
   body: string | null;
+  expectedRevision: number;
+  key: string;
+};
+
+/** auth::ideas::Edit, as the program reads it */
+export type EditInput = {
+  title?: string | null;
+  body?: string | null;
   expectedRevision: number;
   key: string;
 };
@@ -607,6 +695,13 @@ export type BoardAction =
   | ({ kind: "mine" } & Mine)
   | ({ kind: "candidates" } & Candidates);
 
+/** std::variant<orlume::auth::ideas::Post, orlume::auth::ideas::Image, orlume::auth::ideas::Mine, orlume::auth::ideas::Candidates>, as the program reads it */
+export type BoardActionInput =
+  | ({ kind: "post" } & Post)
+  | ({ kind: "image" } & Image)
+  | ({ kind: "mine" } & MineInput)
+  | ({ kind: "candidates" } & Candidates);
+
 /** auth::ideas::Post */
 export type Post = {
   title: string;
@@ -626,6 +721,12 @@ export type Image = {
 export type Mine = {
   list: MineList;
   cursor: string | null;
+};
+
+/** auth::ideas::Mine, as the program reads it */
+export type MineInput = {
+  list: MineList;
+  cursor?: string | null;
 };
 
 /** auth::ideas::MineList */
@@ -774,9 +875,19 @@ export type PurchasesAction =
   | ({ kind: "page" } & ActionPage)
   | ({ kind: "refund" } & ActionRefund);
 
+/** std::variant<orlume::auth::purchases::PageAsked, orlume::auth::purchases::RefundAsked>, as the program reads it */
+export type PurchasesActionInput =
+  | ({ kind: "page" } & ActionPageInput)
+  | ({ kind: "refund" } & ActionRefund);
+
 /** auth::purchases::PageAsked */
 export type ActionPage = {
   cursor: string | null;
+};
+
+/** auth::purchases::PageAsked, as the program reads it */
+export type ActionPageInput = {
+  cursor?: string | null;
 };
 
 /** auth::purchases::RefundAsked */
@@ -824,6 +935,15 @@ export type TurnRequest = {
   threadId?: string;
   consentVersion: string;
   context: TurnContext;
+  key: string;
+};
+
+/** auth::assistant::TurnRequest, as the program reads it */
+export type TurnRequestInput = {
+  message: string;
+  threadId?: string;
+  consentVersion: string;
+  context?: TurnContext;
   key: string;
 };
 
@@ -885,6 +1005,56 @@ export type SocialAction =
   | ({ kind: "read_notification" } & ReadNotification)
   | ({ kind: "dismiss_notification" } & DismissNotification)
   | ({ kind: "report" } & Report)
+  | ({ kind: "party_presented" } & PartyPresented)
+  | ({ kind: "decide_consent" } & DecideConsent)
+  | ({ kind: "game_microphone" } & ActionGameMicrophone)
+  | ({ kind: "set_game_microphone" } & SetGameMicrophone);
+
+/** auth::social::Action, as the program reads it */
+export type SocialActionInput =
+  | { kind: "refresh" }
+  | ({ kind: "request_friend" } & RequestFriend)
+  | ({ kind: "answer_friend_request" } & AnswerFriendRequest)
+  | ({ kind: "remove_friend" } & RemoveFriend)
+  | ({ kind: "block" } & ActionBlock)
+  | ({ kind: "unblock" } & Unblock)
+  | ({ kind: "lookup_handle" } & LookupHandle)
+  | ({ kind: "resolve_friend_code" } & ResolveFriendCode)
+  | { kind: "friend_code" }
+  | ({ kind: "rotate_friend_code" } & RotateFriendCode)
+  | ({ kind: "revoke_friend_code" } & RevokeFriendCode)
+  | ({ kind: "set_share_activity" } & SetShareActivity)
+  | { kind: "rivals" }
+  | ({ kind: "request_rival" } & RequestRivalInput)
+  | ({ kind: "answer_rival_request" } & AnswerRivalRequest)
+  | ({ kind: "end_rivalry" } & EndRivalry)
+  | ({ kind: "compare_rival" } & CompareRival)
+  | { kind: "create_party" }
+  | ({ kind: "invite_to_party" } & InviteToParty)
+  | ({ kind: "accept_party_invitation" } & AcceptPartyInvitationInput)
+  | ({ kind: "decline_party_invitation" } & DeclinePartyInvitation)
+  | ({ kind: "withdraw_party_invitation" } & WithdrawPartyInvitation)
+  | ({ kind: "party_invitation" } & PartyInvitation)
+  | ({ kind: "join_friend_party" } & JoinFriendParty)
+  | { kind: "current_party" }
+  | ({ kind: "party" } & ActionParty)
+  | ({ kind: "leave_party" } & LeaveParty)
+  | ({ kind: "disband_party" } & DisbandParty)
+  | ({ kind: "kick_party_member" } & KickPartyMember)
+  | ({ kind: "transfer_party_leader" } & TransferPartyLeader)
+  | ({ kind: "set_party_activity" } & SetPartyActivityInput)
+  | ({ kind: "party_chat" } & ActionPartyChatInput)
+  | ({ kind: "send_party_message" } & SendPartyMessage)
+  | ({ kind: "thread" } & SocialActionThreadInput)
+  | ({ kind: "thread_after" } & ThreadAfter)
+  | ({ kind: "send_message" } & SendMessage)
+  | ({ kind: "retry_message" } & RetryMessage)
+  | ({ kind: "discard_message" } & DiscardMessage)
+  | ({ kind: "mark_read" } & MarkRead)
+  | ({ kind: "notifications" } & ActionNotificationsInput)
+  | ({ kind: "read_notification" } & ReadNotification)
+  | ({ kind: "dismiss_notification" } & DismissNotification)
+  | ({ kind: "report" } & ReportInput)
   | ({ kind: "party_presented" } & PartyPresented)
   | ({ kind: "decide_consent" } & DecideConsent)
   | ({ kind: "game_microphone" } & ActionGameMicrophone)
@@ -954,6 +1124,12 @@ export type RequestRival = {
   gameId: string | null;
 };
 
+/** auth::social::action::RequestRival, as the program reads it */
+export type RequestRivalInput = {
+  playerId: string;
+  gameId?: string | null;
+};
+
 /** auth::social::action::AnswerRivalRequest */
 export type AnswerRivalRequest = {
   playerId: string;
@@ -980,6 +1156,13 @@ export type AcceptPartyInvitation = {
   invitationId: string;
   version: number;
   leave: PartyRef | null;
+};
+
+/** auth::social::action::AcceptPartyInvitation, as the program reads it */
+export type AcceptPartyInvitationInput = {
+  invitationId: string;
+  version: number;
+  leave?: PartyRef | null;
 };
 
 /** auth::social::parties::PartyRef */
@@ -1049,10 +1232,23 @@ export type SetPartyActivity = {
   gameId: string | null;
 };
 
+/** auth::social::action::SetPartyActivity, as the program reads it */
+export type SetPartyActivityInput = {
+  partyId?: string | null;
+  version?: number | null;
+  gameId?: string | null;
+};
+
 /** auth::social::action::PartyChat */
 export type ActionPartyChat = {
   partyId: string;
   after: number | null;
+};
+
+/** auth::social::action::PartyChat, as the program reads it */
+export type ActionPartyChatInput = {
+  partyId: string;
+  after?: number | null;
 };
 
 /** auth::social::action::SendPartyMessage */
@@ -1065,6 +1261,12 @@ export type SendPartyMessage = {
 export type SocialActionThread = {
   playerId: string;
   cursor: string | null;
+};
+
+/** auth::social::action::Thread, as the program reads it */
+export type SocialActionThreadInput = {
+  playerId: string;
+  cursor?: string | null;
 };
 
 /** auth::social::action::ThreadAfter */
@@ -1100,6 +1302,11 @@ export type ActionNotifications = {
   cursor: string | null;
 };
 
+/** auth::social::action::Notifications, as the program reads it */
+export type ActionNotificationsInput = {
+  cursor?: string | null;
+};
+
 /** auth::social::action::ReadNotification */
 export type ReadNotification = {
   id: string;
@@ -1115,6 +1322,13 @@ export type Report = {
   target: ReportTarget;
   reason: string;
   details: string | null;
+};
+
+/** auth::social::action::Report, as the program reads it */
+export type ReportInput = {
+  target: ReportTarget;
+  reason: string;
+  details?: string | null;
 };
 
 /** auth::social::inbox::ReportTarget */
@@ -1251,7 +1465,7 @@ export type Response =
   | ({ state: "assistant" } & ResponseAssistant)
   | ({ state: "assistant_event" } & AssistantEvent)
   | ({ state: "assistant_rejected" } & AssistantRejected)
-  | ({ state: "ready" } & Ready)
+  | ({ state: "ready" } & ResponseReady)
   | ({ state: "stopping" } & Stopping)
   | ({ state: "rejected" } & Rejected)
   | ({ state: "social" } & ResponseSocial)
@@ -2799,7 +3013,7 @@ export type AssistantProblem =
   | "environment_budget";
 
 /** protocol::response::Ready */
-export type Ready = {
+export type ResponseReady = {
   version: number;
   instance: string;
   pid: number;
@@ -3524,43 +3738,6 @@ export type RemixArchive = {
   expiresAt?: string;
 };
 
-/** analytics::Preference */
-export type AnalyticsPreference = {
-  eligible: boolean;
-  share: boolean;
-};
-
-/** native::update::Available */
-export type NativeUpdateAvailable = {
-  version: string;
-  highlights: string[];
-  required: boolean;
-  phase: NativeUpdatePhase;
-  received: number;
-  total: number | null;
-};
-
-/** native::update::Phase */
-export type NativeUpdatePhase =
-  | "downloading"
-  | "ready"
-  | "failed";
-
-/** native::library::Preferences */
-export type LibraryPreferences = {
-  openAtLogin: boolean;
-  notifications: boolean;
-};
-
-/** native::checkout::View */
-export type View = {
-  id: number;
-  playerId: string;
-  accountRevision: number;
-  orderId: string;
-  browserRequired: boolean;
-};
-
 /** std::variant<orlume::native::connection::Connecting, orlume::native::connection::Connected, orlume::native::connection::Account, orlume::native::connection::Library, orlume::native::connection::WebGames, orlume::native::connection::Social, orlume::native::connection::GameCheckout, orlume::native::connection::Disconnected> */
 export type Connection =
   | { state: "connecting" }
@@ -3622,6 +3799,235 @@ export type ConnectionGameCheckout = {
 
 /** native::connection::Disconnected */
 export type Disconnected = Record<string, never>;
+
+/** native::Destination */
+export type Destination =
+  | { remix_agent: RemixAgent }
+  | "games"
+  | "account"
+  | "support"
+  | "account_deletion"
+  | "learn_sparks"
+  | "privacy"
+  | "terms"
+  | "refunds"
+  | "parents_guide"
+  | "community_standards"
+  | "password_reset"
+  | "connected_apps"
+  | "mods_notice"
+  | "download"
+  | "jam_rules"
+  | { jam: Jam }
+  | { mod: DestinationMod }
+  | { game: DestinationGame }
+  | "developers"
+  | { brandFile: BrandFile }
+  | "geist"
+  | "engine_brand"
+  | "brand_kit"
+  | "share_image"
+  | "press_email"
+  | "data_request"
+  | "orlume_engine"
+  | "inventory"
+  | "build"
+  | "ai_notice"
+  | { engineCreate: EngineCreate };
+
+/** native::destination::RemixAgent */
+export type RemixAgent = {
+  agent: string;
+  prompt: string;
+};
+
+/** native::destination::Jam */
+export type Jam = {
+  slug: string;
+};
+
+/** native::destination::Mod */
+export type DestinationMod = {
+  slug?: string;
+};
+
+/** native::destination::Game */
+export type DestinationGame = {
+  gameId: string;
+  comments: boolean;
+};
+
+/** native::destination::BrandFile */
+export type BrandFile = {
+  path: string;
+};
+
+/** native::destination::EngineCreate */
+export type EngineCreate = {
+  prompt: string;
+};
+
+/** analytics::Preference */
+export type AnalyticsPreference = {
+  eligible: boolean;
+  share: boolean;
+};
+
+/** native::update::Action */
+export type NativeUpdateAction =
+  | "status"
+  | "restart"
+  | "retry";
+
+/** native::update::Available */
+export type NativeUpdateAvailable = {
+  version: string;
+  highlights: string[];
+  required: boolean;
+  phase: NativeUpdatePhase;
+  received: number;
+  total: number | null;
+};
+
+/** native::update::Phase */
+export type NativeUpdatePhase =
+  | "downloading"
+  | "ready"
+  | "failed";
+
+/** native::web_game::WindowAction */
+export type NativeWebGameWindowAction =
+  | "exit_fullscreen"
+  | "toggle_fullscreen"
+  | "close";
+
+/** native::library::Changes */
+export type Changes = {
+  openAtLogin: boolean | null;
+  notifications: boolean | null;
+};
+
+/** native::library::Changes, as the program reads it */
+export type ChangesInput = {
+  openAtLogin?: boolean | null;
+  notifications?: boolean | null;
+};
+
+/** native::library::Preferences */
+export type LibraryPreferences = {
+  openAtLogin: boolean;
+  notifications: boolean;
+};
+
+/** native::checkout::View */
+export type View = {
+  id: number;
+  playerId: string;
+  accountRevision: number;
+  orderId: string;
+  browserRequired: boolean;
+};
+
+/** std::variant<orlume::native::purchase::Ready, orlume::native::purchase::Resize, orlume::native::purchase::Answer, orlume::native::purchase::Sparks> */
+export type Message =
+  | { kind: "ready" }
+  | ({ kind: "resize" } & Resize)
+  | ({ kind: "action" } & PurchaseAction)
+  | ({ kind: "sparks" } & PurchaseSparks);
+
+/** native::purchase::Ready */
+export type PurchaseReady = Record<string, never>;
+
+/** native::purchase::Resize */
+export type Resize = {
+  height: number;
+};
+
+/** native::purchase::Answer */
+export type PurchaseAction = {
+  id: number;
+  epoch: number;
+  action: GameCheckoutAction;
+};
+
+/** native::purchase::Sparks */
+export type PurchaseSparks = {
+  epoch: number;
+};
+
+/** What each command takes, in its row's reading order. */
+export interface CommandArguments {
+  desktop_analytics: { event: string; properties: Json };
+  desktop_analytics_preference: { share?: boolean | null };
+  desktop_artwork: { path: string };
+  desktop_assistant: { playerId: string; action: AssistantAction };
+  desktop_assistant_stop: { key: string };
+  desktop_assistant_turn: { playerId: string; turn: TurnRequestInput; onEvent: Channel<TurnEvent> };
+  desktop_bundle_price: { playerId: string; gameId: string; key: string };
+  desktop_cancel_sign_in: Record<never, never>;
+  desktop_catalog: { cursor?: string | null; shelf?: Shelf | null };
+  desktop_checkout_browser: { id: number };
+  desktop_checkout_close: { id: number };
+  desktop_checkout_mount: { id: number };
+  desktop_checkout_state: Record<never, never>;
+  desktop_connect: { onStatus: Channel<Connection> };
+  desktop_discovery: { playerId: string; action: DiscoveryAction };
+  desktop_download: { gameId: string; action: LibraryAction };
+  desktop_export_diagnostics: Record<never, never>;
+  desktop_front_page: { playerId?: string | null };
+  desktop_game_checkout: { playerId: string; action: GameCheckoutAction };
+  desktop_game_comments: { game: string; query: CommentsQueryInput; playerId?: string | null };
+  desktop_game_detail: { game: string; playerId?: string | null };
+  desktop_game_link: { game: string };
+  desktop_game_page: { playerId: string; gameId: string; action: GamePageAction };
+  desktop_game_purchase: { playerId: string; gameId: string; action: GameSalesAction };
+  desktop_game_updates: { game: string; cursor?: string | null; playerId?: string | null };
+  desktop_idea: { playerId: string; ideaId: string; action: IdeasActionInput };
+  desktop_idea_board: { playerId: string; action: BoardActionInput };
+  desktop_ideas: { query: IdeasQueryInput };
+  desktop_install: { gameId: string; title: string; artwork?: string | null };
+  desktop_item_purchase: { playerId: string; action: ItemsActionInput };
+  desktop_manage_library: { action: LibraryManageManagementInput };
+  desktop_mod: { action: ModsAction };
+  desktop_move_library: Record<never, never>;
+  desktop_onboarding: { playerId: string; action: AuthOnboardingAction };
+  desktop_open_diagnostics: Record<never, never>;
+  desktop_open_website: { destination: Destination };
+  desktop_owned_items: { playerId: string; gameId: string };
+  desktop_passport: { playerId: string; cursor?: string | null };
+  desktop_passport_artwork: { url: string; digest: string };
+  desktop_password_sign_in: { email: string; password: string };
+  desktop_play_web_game: { playerId: string; gameId: string };
+  desktop_preferences: { changes?: ChangesInput | null };
+  desktop_private_close: { requestId: number };
+  desktop_private_download: { playerId: string; gameId: string; releaseId: string; action: LibraryAction };
+  desktop_private_install: { requestId: number; playerId: string };
+  desktop_private_join: { requestId: number; playerId: string };
+  desktop_purchase_message: { message: Message };
+  desktop_purchases: { playerId: string; action: PurchasesActionInput };
+  desktop_quit: Record<never, never>;
+  desktop_quit_shown: Record<never, never>;
+  desktop_referrals: { playerId: string; action: AuthReferralsAction };
+  desktop_remix: { playerId: string; gameId: string };
+  desktop_report_error: { envelope: string };
+  desktop_reset_password: { email: string };
+  desktop_saved_games: { playerId: string };
+  desktop_set_theme: { theme?: string | null; background: string };
+  desktop_settings: { playerId: string; action: AuthSettingsAction };
+  desktop_sign_in: { provider: AuthSignInProvider };
+  desktop_sign_out: Record<never, never>;
+  desktop_sign_out_everywhere: Record<never, never>;
+  desktop_sign_up: { email: string; password: string };
+  desktop_social: { playerId: string; action: SocialActionInput };
+  desktop_sparks: { playerId: string; action: SparksAction };
+  desktop_stop_web_game: { playerId: string; gameId: string; windowId: string };
+  desktop_store_events: { playerId?: string | null; events: Event[] };
+  desktop_store_items: { cursor?: string | null; game?: string | null; playerId?: string | null };
+  desktop_take_link: Record<never, never>;
+  desktop_toggle_fullscreen: Record<never, never>;
+  desktop_update: { action: NativeUpdateAction };
+  desktop_web_game_window: { action: NativeWebGameWindowAction };
+}
 
 /** What each command answers when it succeeds. */
 export interface CommandReplies {
@@ -3707,6 +4113,7 @@ export interface Events {
 
 /** What a command's channel argument hears, by command and argument key. */
 export interface ChannelMessages {
+  desktop_assistant_turn: { onEvent: TurnEvent };
   desktop_connect: { onStatus: Connection };
 }
 
@@ -3810,7 +4217,7 @@ export interface RegisteredRecords {
   "protocol::response::Assistant": ResponseAssistant;
   "protocol::response::AssistantEvent": AssistantEvent;
   "protocol::response::AssistantRejected": AssistantRejected;
-  "protocol::response::Ready": Ready;
+  "protocol::response::Ready": ResponseReady;
   "protocol::response::Stopping": Stopping;
   "protocol::response::Rejected": Rejected;
   "protocol::response::Social": ResponseSocial;

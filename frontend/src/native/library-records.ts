@@ -11,6 +11,7 @@ export type {
   LibrarySnapshot,
   AcquisitionCrash as Crash,
   AcquisitionTarget as Target,
+  AuthPrivateVersionsSnapshot as JoinedVersion,
   GamePageSavedGames as SavedGames,
   LibraryLaunchStatus as LaunchState,
   LibraryManagePreferences as LibraryPreferences,

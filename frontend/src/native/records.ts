@@ -50,6 +50,8 @@ export type {
   NativeUpdateAvailable as UpdateAvailable,
   /** The payment view session pushed with "desktop-checkout". */
   View as CheckoutView,
+  /** A place outside the application `desktop_open_website` opens: a bare name, or one name with its members. */
+  Destination as WebsiteDestination,
   WebGameLifetimeGame as WebGame,
   WebGameLifetimeSnapshot as WebGames,
 } from "./generated-records";

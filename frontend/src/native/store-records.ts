@@ -6,6 +6,7 @@ export type {
   CatalogPage,
   DesktopArt,
   DiscoveryAction,
+  GamePageAction,
   Price,
   Shelf,
   CatalogGame as Game,

@@ -4,7 +4,7 @@ import { useEffect, useRef } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
 import type { ArtworkCache } from "../kit/artwork-cache";
 import { artPaths } from "../kit/game-rules";
-import type { Json } from "../native/records";
+import type { PartyPresentation } from "../native/social-records";
 import { displayMessage } from "../client/native-error";
 import { usableSocial, type PageSnapshot } from "../session/snapshot";
 import type { Route } from "./route";
@@ -19,7 +19,7 @@ export interface SessionEffectHooks {
   navigateHome(): void;
   requestSignIn(request: Partial<SignInRequest>): void;
   closeSignIn(): void;
-  openSocialPresentation(presentation: Json, sheet: string): void;
+  openSocialPresentation(presentation: PartyPresentation, sheet: string): void;
 }
 
 export function useSessionEffects(
@@ -89,7 +89,7 @@ export function useSessionEffects(
     const presentation = social?.presentation;
     if (!presentation || seenPresentations.current.has(presentation.requestId)) return;
     seenPresentations.current.add(presentation.requestId);
-    latest.current.openSocialPresentation(presentation as unknown as Json, presentation.sheet);
+    latest.current.openSocialPresentation(presentation, presentation.sheet);
   }, [social]);
 }
 

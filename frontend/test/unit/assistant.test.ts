@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { NativeError } from "../../src/client/native-error";
+import type { AssistantReply, Json } from "../../src/native/generated-records";
 import type { Game } from "../../src/native/store-records";
 import { fallbackOf, mapProblem, retryableFallback } from "../../src/views/assistant/assistant-problems";
 import { action, event } from "../../src/views/assistant/assistant-reader";
@@ -11,6 +12,15 @@ import { routeTo, type PageName, type RouteParams } from "../../src/shell/route"
 
 const game = (id: string, title: string, tags: string[]): Game =>
   ({ id, title, subtitle: "", tags, platforms: [] }) as unknown as Game;
+/** The assistant's status for a player who may ask. */
+const READY = (playerId: string): AssistantReply => ({
+  kind: "status",
+  playerId,
+  available: true,
+  unavailableReason: null,
+  consentVersion: "v1",
+  consented: true,
+});
 const CORPUS = [
   game("g1", "Lantern Keeper", ["puzzle"]),
   game("g2", "Orbit Drift", ["racing"]),
@@ -84,8 +94,8 @@ describe("the assistant store", () => {
     let turns = 0;
     const store = new AssistantStore(
       {
-        assistant: async () => ({}),
-        assistantTurn: async () => void turns++,
+        assistant: async (player) => READY(player),
+        assistantTurn: async () => (turns++, null),
         stopAssistant: async () => null,
         corpus: async () => CORPUS,
       },
@@ -101,10 +111,7 @@ describe("the assistant store", () => {
     const asked: unknown[] = [];
     const store = new AssistantStore(
       {
-        assistant: async (player, action) => (
-          asked.push(action),
-          { kind: "status", playerId: player, available: true, consentVersion: "v1" }
-        ),
+        assistant: async (player, action) => (asked.push(action), READY(player)),
         assistantTurn: async () => null,
         stopAssistant: async () => null,
         corpus: async () => CORPUS,
@@ -154,7 +161,7 @@ describe("the assistant store", () => {
     const inventory = { type: "navigate", label: "Inventory", href: "/v", route: "inventory", params: {} };
     const sounds = { type: "set_experience", label: "Sounds", href: "/s", setting: "sounds", value: "off" };
     const home = { type: "navigate", label: "Home", href: "/h", route: "home", params: {} };
-    const table: [string, unknown[], string[]][] = [
+    const table: [string, Json[], string[]][] = [
       ["a draft and an invitation", [post, invite], ["Post", "Invite"]],
       ["website pages", [build, inventory], []],
       ["the sounds setting", [sounds, home], ["Home"]],
@@ -163,15 +170,17 @@ describe("the assistant store", () => {
       const performed: string[] = [];
       const store = new AssistantStore(
         {
-          assistant: async (player) => ({ kind: "status", playerId: player, available: true, consentVersion: "v1" }),
+          assistant: async (player) => READY(player),
           assistantTurn: async (_player, _turn, onEvent) => {
             const turn = {
               threadId: "qth_0000000000000000000000000A",
               turnId: "qat_0000000000000000000000000B",
               message: "q",
-              reply: { text: "ok", outcome: "answered", blocks: [], actions },
+              createdAt: "2026-01-01T00:00:00Z",
+              reply: { text: "ok", outcome: "answered" as const, blocks: [], actions },
             };
             onEvent({ type: "done", turn });
+            return null;
           },
           stopAssistant: async () => null,
           corpus: async () => CORPUS,

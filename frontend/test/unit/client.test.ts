@@ -175,7 +175,11 @@ describe("account guards drop replies for another connection or account", () => 
     const { client, native } = await signedIn();
     const events: unknown[] = [];
     const held = native.hold("desktop_assistant_turn");
-    const turn = client.assistantTurn("player-ada", { text: "hi" }, (event) => events.push(event));
+    const turn = client.assistantTurn(
+      "player-ada",
+      { message: "hi", consentVersion: "v1", context: {}, key: "k1" },
+      (event) => events.push(event),
+    );
     const answer = await held;
     const channel = Number(String(answer.args.onEvent).replace("__CHANNEL__:", ""));
     native.send(channel, { kind: "delta", text: "a" });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { Json } from "../../src/native/records";
 import type { Game } from "../../src/native/store-records";
+import type { GameDetail } from "../../src/views/game/game-records";
 import { resolveGames } from "../../src/views/library/resolve-games";
 import { CATALOG, pageOf } from "../fakes/fake-store";
 
@@ -8,7 +8,7 @@ const LISTED = CATALOG.filter((game) => game.id !== "game-ember");
 const EMBER = CATALOG.find((game) => game.id === "game-ember") as Game;
 
 /** Catalogue pages of two games without Ember, and the detail record the game page reads for any game. */
-function sources(detail: (id: string) => Json) {
+function sources(detail: (id: string) => GameDetail) {
   const asked: string[] = [];
   return {
     asked,
@@ -20,7 +20,7 @@ function sources(detail: (id: string) => Json) {
   };
 }
 
-const asDetail = (id: string): Json => {
+const asDetail = (id: string): GameDetail => {
   const game = CATALOG.find((candidate) => candidate.id === id);
   if (!game) throw new Error("not_found");
   return {
@@ -34,7 +34,7 @@ const asDetail = (id: string): Json => {
     rating: null,
     plays: null,
     moreFrom: null,
-  } as unknown as Json;
+  };
 };
 
 describe("resolving library game ids to catalogue games", () => {
@@ -42,7 +42,7 @@ describe("resolving library game ids to catalogue games", () => {
     why: string;
     ids: string[];
     player: string | null;
-    detail?: (id: string) => Json;
+    detail?: (id: string) => GameDetail;
     titles: string[];
     asked: string[];
   }[] = [

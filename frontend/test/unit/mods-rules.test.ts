@@ -1,12 +1,6 @@
 import { describe, expect, it } from "vitest";
-import {
-  failureText,
-  primaryButton,
-  shouldAutoPlay,
-  UNREACHABLE,
-  type InstallerState,
-  type Phase,
-} from "../../src/views/mods/installer-rules";
+import { failureText, primaryButton, shouldAutoPlay, UNREACHABLE } from "../../src/views/mods/installer-rules";
+import type { InstallerState, Phase } from "../../src/native/mod-records";
 import { modCard, modSlugOf, relatedMods, requiresText } from "../../src/views/mods/mod-rules";
 import { MODS, type Mod } from "../../src/views/mods/mods-table";
 

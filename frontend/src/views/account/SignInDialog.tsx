@@ -10,7 +10,7 @@ import { useState } from "preact/hooks";
 import { captureActionFailure } from "../../app/crash-reporting";
 import type { DesktopClient } from "../../client/desktop-client";
 import { isUnexpected } from "../../client/native-error";
-import type { Account, PasswordReset, SignInProvider } from "../../native/records";
+import type { Account, PasswordReset, SignInProvider, WebsiteDestination } from "../../native/records";
 import { useShell } from "../../shell/services";
 import { useActionRunner } from "../../state/action-runner";
 import type { SignInDialogProps } from "../../kit/view-types";
@@ -83,7 +83,8 @@ export function SignInDialog({ client, account, connected, passwordReset, title,
       }),
     );
   const browserFailed = () => DIALOG_TEXTS.browserFailed;
-  const openWebsite = (destination: string) => act("website", () => client.openWebsite(destination), browserFailed);
+  const openWebsite = (destination: WebsiteDestination) =>
+    act("website", () => client.openWebsite(destination), browserFailed);
 
   const changeMode = (next: DialogMode) => {
     setMode(next);

@@ -24,8 +24,8 @@ function useAssistantStore(services: ShellServices): AssistantStore {
     const client = latest.current.client;
     const made = new AssistantStore(
       {
-        assistant: (player, action) => client.assistant(player, action as never),
-        assistantTurn: (player, turn, onEvent) => client.assistantTurn(player, turn as never, onEvent as never),
+        assistant: (player, action) => client.assistant(player, action),
+        assistantTurn: (player, turn, onEvent) => client.assistantTurn(player, turn, onEvent),
         stopAssistant: (key) => client.stopAssistant(key),
         corpus: () =>
           (corpus ??= client

@@ -1,7 +1,19 @@
 // What the assistant panel accepts from the daemon: every id, block, action, tool and turn is
-// checked and cleaned here before the panel shows it; anything that fails is dropped.
+// checked and cleaned here before the panel shows it; anything that fails is dropped. It reads the
+// generated records; a suggested action and a picked item are free-form JSON in the native records,
+// so they are checked member by member.
 
-import type { Game } from "../../native/store-records";
+import type {
+  AssistantBlock,
+  AssistantThread,
+  Json,
+  Tool,
+  Turn as NativeTurn,
+  TurnEvent,
+  GamePick,
+  ItemPick as NativeItemPick,
+} from "../../native/generated-records";
+import type { WebsiteDestination } from "../../native/records";
 import { keptReason } from "./assistant-problems";
 import { clean, cleanReply, streamedText } from "./assistant-text";
 
@@ -38,10 +50,7 @@ export const isTurnId = (value: unknown): value is string => isString(value) && 
 
 // ---- blocks ----
 
-export interface GamePick {
-  game: Game;
-  why: string;
-}
+export type { Tool };
 export interface ItemPick {
   item: { itemId: string; gameId: string; name: string; sparks: number } & Record_;
   why: string;
@@ -49,39 +58,30 @@ export interface ItemPick {
 export type Block =
   { kind: "games"; items: GamePick[] } | { kind: "items"; items: ItemPick[] } | { kind: "create"; prompt: string };
 
-function gamePick(value: unknown): GamePick | null {
-  if (!isObject(value) || !isObject(value.game)) return null;
-  const game = value.game;
-  if (!isString(game.id) || !isString(game.title) || !Array.isArray(game.tags) || !Array.isArray(game.platforms))
-    return null;
-  return { game: game as unknown as Game, why: clean(isString(value.why) ? value.why : "", 120) };
-}
+const gamePick = (value: GamePick): GamePick => ({ game: value.game, why: clean(value.why, 120) });
 
-function itemPick(value: unknown): ItemPick | null {
-  if (!isObject(value) || !isObject(value.item)) return null;
+/** The item is free-form JSON in the native record: its members are checked here. */
+function itemPick(value: NativeItemPick): ItemPick | null {
+  if (!isObject(value.item)) return null;
   const item = value.item;
   if (!isString(item.itemId) || !isString(item.gameId) || !isString(item.name) || !Number.isInteger(item.sparks))
     return null;
-  return { item: item as ItemPick["item"], why: clean(isString(value.why) ? value.why : "", 120) };
+  return { item: item as ItemPick["item"], why: clean(value.why, 120) };
 }
 
-function block(value: unknown): Block | null {
-  if (!isObject(value)) return null;
-  if (value.kind === "games" && Array.isArray(value.items)) {
-    const items = value.items
-      .map(gamePick)
-      .filter((pick): pick is GamePick => pick !== null)
-      .slice(0, 6);
+function block(value: AssistantBlock): Block | null {
+  if (value.kind === "games") {
+    const items = value.items.map(gamePick).slice(0, 6);
     return items.length ? { kind: "games", items } : null;
   }
-  if (value.kind === "items" && Array.isArray(value.items)) {
+  if (value.kind === "items") {
     const items = value.items
       .map(itemPick)
       .filter((pick): pick is ItemPick => pick !== null)
       .slice(0, 6);
     return items.length ? { kind: "items", items } : null;
   }
-  if (value.kind === "create" && isString(value.prompt)) {
+  if (value.kind === "create") {
     const prompt = clean(value.prompt, 8000, true);
     return prompt ? { kind: "create", prompt } : null;
   }
@@ -89,8 +89,7 @@ function block(value: unknown): Block | null {
 }
 
 /** The first usable block of each kind among the first 8. */
-export function blocks(value: unknown): Block[] {
-  if (!Array.isArray(value)) return [];
+export function blocks(value: AssistantBlock[]): Block[] {
   const kept: Block[] = [];
   for (const candidate of value.slice(0, 8)) {
     const usable = block(candidate);
@@ -190,8 +189,8 @@ function friendsOf(value: unknown): { playerId: string; displayName: string; han
   return friends;
 }
 
-/** A suggested action the page knows, or null. */
-export function action(value: unknown): Action | null {
+/** A suggested action the page knows, or null: free-form JSON in the native records. */
+export function action(value: Json): Action | null {
   if (!isObject(value) || !isString(value.type) || !(value.type in OWN_MEMBERS)) return null;
   const type = value.type as Action["type"];
   const allowed = ["type", "label", "href", ...OWN_MEMBERS[type]];
@@ -244,7 +243,7 @@ export const navigates = (candidate: Action) =>
   candidate.type === "navigate" || candidate.type === "open_game" || candidate.type === "open_item";
 
 /** Routes that are pages of the website: opened in the browser only when the player asks. */
-export const WEBSITE_ROUTES: Readonly<Record<string, string>> = { inventory: "inventory", build: "build" };
+export const WEBSITE_ROUTES: Readonly<Record<string, WebsiteDestination>> = { inventory: "inventory", build: "build" };
 
 export const opensWebsite = (candidate: Action) => candidate.type === "navigate" && candidate.route in WEBSITE_ROUTES;
 
@@ -270,39 +269,32 @@ export interface Turn {
   reply: Reply;
 }
 
-export function turn(value: unknown, threadId?: string): Turn | null {
-  if (!isObject(value) || !isTurnId(value.turnId) || !isThreadId(value.threadId) || !isObject(value.reply)) return null;
+export function turn(value: NativeTurn, threadId?: string): Turn | null {
+  if (!isTurnId(value.turnId) || !isThreadId(value.threadId)) return null;
   if (threadId !== undefined && value.threadId !== threadId) return null;
   const reply = value.reply;
-  if (!isString(reply.text)) return null;
   const refused = reply.outcome === "refused";
   return {
     threadId: value.threadId,
     turnId: value.turnId,
-    message: clean(isString(value.message) ? value.message : "", MESSAGE_LIMIT, true),
+    message: clean(value.message, MESSAGE_LIMIT, true),
     reply: {
       text: cleanReply(reply.text),
-      outcome: refused ? "refused" : "answered",
+      outcome: reply.outcome,
       blocks: refused ? [] : blocks(reply.blocks),
-      actions: refused || !Array.isArray(reply.actions) ? [] : reply.actions.slice(0, ACTION_SLOTS).map(action),
+      actions: refused ? [] : reply.actions.slice(0, ACTION_SLOTS).map(action),
     },
   };
 }
 
-export function thread(value: unknown): { threadId: string; turns: Turn[] } | null {
-  if (!isObject(value) || !isThreadId(value.threadId) || !Array.isArray(value.turns)) return null;
+export function thread(value: AssistantThread): { threadId: string; turns: Turn[] } | null {
+  if (!isThreadId(value.threadId)) return null;
+  const threadId = value.threadId;
   const turns = value.turns
     .slice(0, 200)
-    .map((candidate) => turn(candidate, value.threadId as string))
+    .map((candidate) => turn(candidate, threadId))
     .filter((t): t is Turn => t !== null);
-  return { threadId: value.threadId, turns };
-}
-
-export interface Tool {
-  id: string;
-  name: string;
-  status: "running" | "done" | "error";
-  label: string;
+  return { threadId, turns };
 }
 
 export type Event =
@@ -315,46 +307,36 @@ export type Event =
   | { type: "error"; code: string; reason: string | null };
 
 /** The event as the store uses it, or null for one it drops. A "done" whose turn fails is kept with turn null. */
-export function event(value: unknown): Event | null {
-  if (!isObject(value)) return null;
+export function event(value: TurnEvent): Event | null {
   switch (value.type) {
     case "start":
-      return isString(value.turnId) ? { type: "start", turnId: value.turnId } : null;
+      return { type: "start", turnId: value.turnId };
     case "text":
-      return isString(value.text) ? { type: "text", text: streamedText(value.text) } : null;
+      return { type: "text", text: streamedText(value.text) };
     case "tool": {
-      if (
-        !isString(value.id) ||
-        !isString(value.name) ||
-        !["running", "done", "error"].includes(value.status as string)
-      )
-        return null;
-      const label = isString(value.label) ? clean(value.label, 60) : "";
+      const label = clean(value.label, 60);
       return {
         type: "tool",
         tool: {
           id: value.id,
           name: value.name,
-          status: value.status as Tool["status"],
+          status: value.status,
           label: label || (TOOL_LABELS[value.name] ?? "Working"),
         },
       };
     }
     case "blocks":
-      return Array.isArray(value.blocks) ? { type: "blocks", blocks: blocks(value.blocks) } : null;
+      return { type: "blocks", blocks: blocks(value.blocks) };
     case "action": {
       const known = action(value.action);
-      return known &&
-        Number.isInteger(value.index) &&
-        (value.index as number) >= 0 &&
-        (value.index as number) < ACTION_SLOTS
-        ? { type: "action", index: value.index as number, action: known }
+      return known && Number.isInteger(value.index) && value.index >= 0 && value.index < ACTION_SLOTS
+        ? { type: "action", index: value.index, action: known }
         : null;
     }
     case "done":
       return { type: "done", turn: turn(value.turn) };
     case "error":
-      return isString(value.code) ? { type: "error", code: value.code, reason: keptReason(value.reason) } : null;
+      return { type: "error", code: value.code, reason: keptReason(value.reason) };
     default:
       return null;
   }

@@ -3,6 +3,7 @@
 // asynchronous step checks the generation, so nothing of a previous player or a stopped turn lands.
 
 import { createStore, type Store } from "../../state/store";
+import type { AssistantAction, AssistantReply, TurnEvent, TurnRequest } from "../../native/generated-records";
 import type { Game } from "../../native/store-records";
 import { CLOSED_KEY, recall, remember, threadKey } from "./assistant-memory";
 import {
@@ -77,9 +78,9 @@ export interface AssistantSnapshot {
 
 /** What the store needs of the client (the page's client facade has these). */
 export interface AssistantClient {
-  assistant(player: string, action: unknown): Promise<unknown>;
-  assistantTurn(player: string, turn: unknown, onEvent: (event: unknown) => void): Promise<unknown>;
-  stopAssistant(key: string): Promise<unknown>;
+  assistant(player: string, action: AssistantAction): Promise<AssistantReply>;
+  assistantTurn(player: string, turn: TurnRequest, onEvent: (event: TurnEvent) => void): Promise<null>;
+  stopAssistant(key: string): Promise<null>;
   /** The quick search's corpus: the catalogue's games. */
   corpus(): Promise<readonly Game[]>;
 }
@@ -150,12 +151,9 @@ export class AssistantStore {
     const stored = recall(threadKey(player));
     if (isThreadId(stored)) {
       try {
-        const reply = (await this.client.assistant(player, { kind: "thread", threadId: stored })) as Record<
-          string,
-          unknown
-        >;
+        const reply = await this.client.assistant(player, { kind: "thread", threadId: stored });
         if (generation !== this.generation) return;
-        const read = reply?.kind === "thread" && reply.playerId === player ? validThread(reply.thread) : null;
+        const read = reply.kind === "thread" && reply.playerId === player ? validThread(reply.thread) : null;
         if (!read) throw new Error("unavailable");
         const messages: Message[] = [];
         for (const turn of read.turns) {
@@ -179,14 +177,11 @@ export class AssistantStore {
     this.patch({ status: "loading" });
     this.statusLoad = (async () => {
       try {
-        const reply = (await this.client.assistant(player, { kind: "status" })) as Record<string, unknown>;
+        const reply = await this.client.assistant(player, { kind: "status" });
         if (generation !== this.generation) return;
-        if (reply?.kind !== "status" || reply.playerId !== player)
-          throw mapProblem(reply?.playerId !== player ? "sign_in_required" : "unavailable");
-        this.patch({
-          status: reply.available === true ? "ready" : "unavailable",
-          consentVersion: typeof reply.consentVersion === "string" ? reply.consentVersion : null,
-        });
+        if (reply.kind !== "status" || reply.playerId !== player)
+          throw mapProblem(reply.playerId !== player ? "sign_in_required" : "unavailable");
+        this.patch({ status: reply.available ? "ready" : "unavailable", consentVersion: reply.consentVersion });
       } catch (failure) {
         if (generation !== this.generation) return;
         const error = mapProblem(failure);
@@ -500,12 +495,9 @@ export class AssistantStore {
     if (!player) return;
     const generation = this.generation;
     try {
-      const reply = (await this.client.assistant(player, { kind: "clear_history", key: newKey() })) as Record<
-        string,
-        unknown
-      >;
+      const reply = await this.client.assistant(player, { kind: "clear_history", key: newKey() });
       if (generation !== this.generation) return;
-      if (reply?.kind !== "cleared") throw new Error("unavailable");
+      if (reply.kind !== "cleared") throw new Error("unavailable");
       remember(threadKey(player), null);
       this.patch({ messages: [], threadId: null, message: "" });
       void this.loadStatus();

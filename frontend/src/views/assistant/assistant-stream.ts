@@ -2,6 +2,7 @@
 // handed out in order; the stream ends with its "done" or "error", with the call's own failure when
 // nothing came, or after a short grace when the call settles without a last event.
 
+import type { TurnEvent } from "../../native/generated-records";
 import { type AssistantError, mapProblem } from "./assistant-problems";
 import { type Event, event as validEvent } from "./assistant-reader";
 
@@ -11,7 +12,7 @@ const GRACE_MS = 2000;
 export class StreamEnded extends Error {}
 
 /** Starts the call, giving it the callback for each raw event; its promise settles when the call ends. */
-export type TurnCall = (onEvent: (value: unknown) => void) => Promise<unknown>;
+export type TurnCall = (onEvent: (value: TurnEvent) => void) => Promise<unknown>;
 
 /**
  * The turn's checked events in order, up to and with its "done" or "error". Throws the failure when the
@@ -24,7 +25,7 @@ export async function* readTurn(call: TurnCall, abort: AbortSignal): AsyncGenera
   let ended = false;
   let failure: AssistantError | null = null;
   let received = 0;
-  const push = (value: unknown) => {
+  const push = (value: TurnEvent) => {
     received += 1;
     if (abort.aborted) return;
     const read = validEvent(value);

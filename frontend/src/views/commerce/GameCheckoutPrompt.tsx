@@ -6,7 +6,6 @@ import { useMemo } from "preact/hooks";
 import { CheckoutDialog } from "../../checkout/Dialog";
 import { readSnapshot, type Action, type Prompt } from "../../checkout/records";
 import type { PromptHost } from "../../checkout/session";
-import type { Json } from "../../native/records";
 import { useShell } from "../../shell/services";
 import { useSpendingEligibility } from "../sparks/use-spending";
 import "./game-checkout.css";
@@ -18,7 +17,7 @@ function PromptDialog({ player, prompt, revision }: { player: string; prompt: Pr
   // Not yet known counts as allowed: the daemon refuses a purchase it does not allow anyway.
   const spending = useSpendingEligibility() ?? ALLOWED;
   const host = useMemo<PromptHost>(() => {
-    const send = (action: Action) => client.gameCheckout(player, action as unknown as Json);
+    const send = (action: Action) => client.gameCheckout(player, action);
     return {
       act: (_epoch, action) => send(action),
       resize: () => undefined,

@@ -2,8 +2,7 @@
 // on a press and put back when the change fails.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
-import type { GameMarks } from "../../native/store-records";
+import type { GameMarks, GamePageAction } from "../../native/store-records";
 import { SAVE_FAILED_TEXT, SAVE_UNAVAILABLE_TEXT, SIGN_IN_TO_SAVE, saveProblemText } from "../../kit/save-mark";
 import type { StoreServices } from "../../kit/store-services";
 
@@ -31,7 +30,7 @@ export function pressed(marks: GameMarks, kind: MarkKind): GameMarks {
 }
 
 const isMarked = (marks: GameMarks, kind: MarkKind) => (kind === "save" ? marks.saved : marks.liked);
-const actionFor = (marks: GameMarks, kind: MarkKind): Json =>
+const actionFor = (marks: GameMarks, kind: MarkKind): GamePageAction =>
   kind === "save" ? { kind: "save", saved: marks.saved } : { kind: "like", liked: marks.liked };
 
 export interface GameMarksState {

@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
-import type { Idea } from "./idea-rules";
+import type { Idea } from "../../native/idea-records";
 import { IdeaGrid } from "./IdeaTile";
 
 const EVERYONE = "Be the first. Describe a game you wish existed, and creators can claim it and make it.";

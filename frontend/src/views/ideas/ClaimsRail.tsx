@@ -2,12 +2,12 @@
 // claim with linking and releasing, and the game picker. Countdowns follow the clock.
 
 import { useEffect, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
 import type { Game } from "../../native/store-records";
 import { useStoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
 import { ideaClient } from "./idea-client";
-import { CLAIM_DAYS, CLAIM_LIMIT, countdown, isRunning, problemText, type IdeaClaim, type Viewer } from "./idea-rules";
+import type { IdeaAction, IdeaClaim, Viewer } from "../../native/idea-records";
+import { CLAIM_DAYS, CLAIM_LIMIT, countdown, isRunning, problemText } from "./idea-rules";
 
 const SHOWN_PAST = 3;
 
@@ -34,7 +34,7 @@ interface Props {
   viewer: Viewer | null;
   player: string | null;
   /** Sends an action on the idea; the page takes the view it answers with. */
-  act(action: Json): Promise<unknown>;
+  act(action: IdeaAction): Promise<unknown>;
   onChanged(): void;
 }
 
@@ -52,7 +52,7 @@ export function ClaimsRail({ ideaId, claims, viewer, player, act, onChanged }: P
   const own = running.find((claim) => claim.id === viewer?.ownClaimId) ?? null;
 
   /** Each action runs under its own key, so only its own button says it is running. */
-  async function run(key: ClaimAction, action: Json): Promise<void> {
+  async function run(key: ClaimAction, action: IdeaAction): Promise<void> {
     if (player === null) return;
     const outcome = await runner.run(key, () => act(action));
     if (!outcome.ok) return;

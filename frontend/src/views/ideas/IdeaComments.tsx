@@ -2,19 +2,10 @@
 // comments deletable, others reportable.
 
 import { useMemo, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
 import type { ReportSubject } from "../game/slots";
 import { useStoreServices } from "../../kit/store-services";
-import {
-  COMMENT_LIMIT,
-  BODY_LIMIT,
-  characters,
-  dateText,
-  keyKeeper,
-  problemText,
-  type Idea,
-  type IdeaComment,
-} from "./idea-rules";
+import type { Idea, IdeaAction, IdeaComment } from "../../native/idea-records";
+import { COMMENT_LIMIT, BODY_LIMIT, characters, dateText, keyKeeper, problemText } from "./idea-rules";
 
 const EXCERPT = 120;
 
@@ -22,7 +13,7 @@ interface Props {
   idea: Idea;
   comments: readonly IdeaComment[];
   player: string | null;
-  act(action: Json): Promise<unknown>;
+  act(action: IdeaAction): Promise<unknown>;
   onChanged(): void;
   onReport(subject: ReportSubject, signInTitle: string): void;
 }
@@ -114,7 +105,7 @@ function Composer({
 }: {
   name: string;
   player: string | null;
-  act(action: Json): Promise<unknown>;
+  act(action: IdeaAction): Promise<unknown>;
   onPosted(): void;
 }) {
   const [text, setText] = useState("");

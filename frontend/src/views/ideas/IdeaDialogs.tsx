@@ -2,18 +2,9 @@
 // unless their request is on its way.
 
 import { useMemo, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
 import { useModal } from "../../kit/use-modal";
-import {
-  BODY_LIMIT,
-  TITLE_LIMIT,
-  characters,
-  keyKeeper,
-  newKey,
-  problemText,
-  titleFits,
-  type Idea,
-} from "./idea-rules";
+import type { Idea, IdeaAction } from "../../native/idea-records";
+import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits } from "./idea-rules";
 
 export function EditDialog({
   idea,
@@ -24,7 +15,7 @@ export function EditDialog({
 }: {
   idea: Idea;
   revision: number;
-  act(action: Json): Promise<unknown>;
+  act(action: IdeaAction): Promise<unknown>;
   onClose(): void;
   onSaved(): void;
 }) {
@@ -92,7 +83,7 @@ export function DeleteDialog({
   onDeleted,
   onFailed,
 }: {
-  act(action: Json): Promise<unknown>;
+  act(action: IdeaAction): Promise<unknown>;
   onClose(): void;
   onDeleted(): void;
   onFailed(error: unknown): void;

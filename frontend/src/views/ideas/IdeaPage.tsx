@@ -2,7 +2,6 @@
 // made from it, the comments and the claims rail. Player-written text is shown as text only.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
 import { GAME_PAGE_SLOTS, type ReportSubject } from "../game/slots";
 import { PathImage } from "../../kit/ArtSlot";
 import { GameCard } from "../../kit/GameCard";
@@ -12,7 +11,8 @@ import { ClaimsRail } from "./ClaimsRail";
 import { Comments } from "./IdeaComments";
 import { EditDialog, DeleteDialog } from "./IdeaDialogs";
 import { ideaClient } from "./idea-client";
-import { dateText, likesText, problemText, statusLabel, type IdeaView, type IdeasReply } from "./idea-rules";
+import type { IdeaAction, IdeasReply, IdeaView } from "../../native/idea-records";
+import { dateText, likesText, problemText, statusLabel } from "./idea-rules";
 
 type OneIdea = Extract<IdeasReply, { kind: "one" }>;
 
@@ -158,7 +158,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
   }
 
   // Every action answers with the player's view: taking it keeps the revision and the own claim current.
-  const act = (action: Json) =>
+  const act = (action: IdeaAction) =>
     ideaClient(client)
       .act(player ?? "", idea.id, action)
       .then((next) => {

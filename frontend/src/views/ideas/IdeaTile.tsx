@@ -5,7 +5,8 @@ import { PathImage } from "../../kit/ArtSlot";
 import { LinkButton } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
-import { HOME_ROW_SIZE, likesText, statusLabel, type Idea } from "./idea-rules";
+import type { Idea } from "../../native/idea-records";
+import { HOME_ROW_SIZE, likesText, statusLabel } from "./idea-rules";
 
 export function IdeaTile({ idea, onOpen }: { idea: Idea; onOpen(): void }) {
   return (

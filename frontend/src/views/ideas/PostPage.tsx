@@ -153,7 +153,7 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
     setPosting(true);
     setNote(null);
     const action = {
-      kind: "post",
+      kind: "post" as const,
       title: draft.title.trim(),
       body: draft.body.trim(),
       tags: [...draft.tags],

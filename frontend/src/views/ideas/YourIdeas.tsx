@@ -4,7 +4,8 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
-import { isRunning, problemText, type Idea, type MineItem } from "./idea-rules";
+import type { Idea, MineItem } from "../../native/idea-records";
+import { isRunning, problemText } from "./idea-rules";
 import { IdeaGrid } from "./IdeaTile";
 
 const TABS = [

@@ -1,17 +1,14 @@
-// The ideas board's operations typed: the client answers them as plain JSON.
+// The ideas board's operations as its views call them.
 
 import type { CachedClient } from "../../client/layers";
-import type { Json } from "../../native/records";
-import type { BoardReply, IdeaView, IdeasReply } from "./idea-rules";
+import type { BoardAction, IdeaAction, IdeaStatus } from "../../native/idea-records";
 
 export function ideaClient(client: CachedClient) {
   return {
-    list: (sort: "top" | "new", status: string | null, cursor: string | null) =>
-      client.ideas({ kind: "list", sort, status, cursor }) as Promise<unknown> as Promise<IdeasReply>,
-    one: (id: string) => client.ideas({ kind: "one", id }) as Promise<unknown> as Promise<IdeasReply>,
-    act: (player: string, ideaId: string, action: Json) =>
-      client.idea(player, ideaId, action) as Promise<unknown> as Promise<IdeaView>,
-    board: (player: string, action: Json) =>
-      client.ideaBoard(player, action) as Promise<unknown> as Promise<BoardReply>,
+    list: (sort: "top" | "new", status: IdeaStatus | null, cursor: string | null) =>
+      client.ideas({ kind: "list", sort, status, cursor }),
+    one: (id: string) => client.ideas({ kind: "one", id }),
+    act: (player: string, ideaId: string, action: IdeaAction) => client.idea(player, ideaId, action),
+    board: (player: string, action: BoardAction) => client.ideaBoard(player, action),
   };
 }

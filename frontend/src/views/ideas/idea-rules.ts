@@ -1,83 +1,8 @@
-// The ideas board's records as the page reads them, its constants, and the pure rules of its views:
-// labels, counts in code points, claim countdowns, problem texts and the session-stored draft.
+// The ideas board's constants and the pure rules of its views: labels, counts in code points, claim
+// countdowns, problem texts and the session-stored draft. Its records are native/idea-records.ts.
 
 import { NativeError } from "../../client/native-error";
-import type { Game } from "../../native/store-records";
-
-export type IdeaStatus = "open" | "being_made" | "made";
-
-export interface Idea {
-  readonly id: string;
-  readonly title: string;
-  readonly body: string;
-  readonly tags: readonly string[];
-  readonly likeCount: number;
-  readonly author: string | null;
-  readonly createdAt: string;
-  readonly status: IdeaStatus;
-  readonly activeClaimCount: number;
-  readonly madeCount: number;
-  readonly commentCount: number;
-  readonly images: readonly string[];
-}
-
-export interface IdeaClaim {
-  readonly id: string;
-  readonly state: string;
-  readonly claimedAt: string;
-  readonly deadlineAt: string;
-  readonly claimant: string | null;
-}
-
-export interface IdeaComment {
-  readonly id: string;
-  readonly author: string | null;
-  readonly authorId: string | null;
-  readonly body: string;
-  readonly createdAt: string;
-}
-
-export type IdeasReply =
-  | { readonly kind: "page"; readonly items: readonly Idea[]; readonly nextCursor: string | null }
-  | {
-      readonly kind: "one";
-      readonly idea: Idea;
-      readonly comments: readonly IdeaComment[];
-      readonly made: readonly Game[];
-      readonly claims: readonly IdeaClaim[];
-    };
-
-export interface Viewer {
-  readonly ownClaimId: string | null;
-  readonly canClaim: boolean;
-  readonly canEdit: boolean;
-  readonly canDelete: boolean;
-  readonly revision: number;
-}
-
-export interface IdeaView {
-  readonly playerId: string;
-  readonly ideaId: string;
-  readonly liked: boolean;
-  readonly likes: number;
-  readonly viewer: Viewer | null;
-}
-
-export interface MineItem {
-  readonly idea: Idea;
-  readonly claim: { readonly state: string; readonly deadlineAt: string } | null;
-}
-
-export type BoardReply =
-  | { readonly kind: "posted"; readonly playerId: string; readonly ideaId: string }
-  | { readonly kind: "image"; readonly playerId: string; readonly imageId: string }
-  | {
-      readonly kind: "mine";
-      readonly playerId: string;
-      readonly items: readonly MineItem[];
-      readonly nextCursor: string | null;
-    }
-  | { readonly kind: "candidates"; readonly playerId: string; readonly games: readonly Game[] };
+import type { Idea, IdeaClaim } from "../../native/idea-records";
 
 export const CLAIM_DAYS = 7;
 export const CLAIM_LIMIT = 3;

@@ -1,7 +1,7 @@
 // The press and brand pages' fixed content. Addresses shown here are the product's own; the links
 // behind them are named website destinations, turned into addresses by the native side.
 
-import type { Json } from "../../native/records";
+import type { WebsiteDestination } from "../../native/records";
 
 export const STORE_ADDRESS = "orlume.games/games";
 export const ENGINE_ADDRESS = "engine.orlume.games";
@@ -26,7 +26,7 @@ export const PRESS_FACTS: readonly PressFact[] = [
   { label: "Contact", value: PRESS_ADDRESS, link: "press_email" },
 ];
 
-export function factDestination(fact: PressFact): string | null {
+export function factDestination(fact: PressFact): (typeof FACT_DESTINATIONS)[number] | null {
   return FACT_DESTINATIONS.find((destination) => destination === fact.link) ?? null;
 }
 
@@ -130,7 +130,7 @@ export const BRAND_IMAGES: readonly BrandImage[] = [
 export const sizeText = (image: BrandImage) => `${image.width} × ${image.height} JPG`;
 
 /** A brand file's destination: its path below "/brand/". */
-export function brandFile(path: string): Json {
+export function brandFile(path: string): WebsiteDestination {
   return { brandFile: { path: path.replace(/^\/brand\//, "") } };
 }
 

@@ -5,11 +5,11 @@ import type { ComponentChildren } from "preact";
 import { ExternalLink } from "lucide-preact";
 import { useEffect } from "preact/hooks";
 import { displayMessage } from "../../client/native-error";
-import type { Json } from "../../native/records";
+import type { WebsiteDestination } from "../../native/records";
 import { useShell } from "../../shell/services";
 
 /** Opens a named website destination; a refusal shows as the page's error. */
-export function useWebsite(): (destination: Json) => void {
+export function useWebsite(): (destination: WebsiteDestination) => void {
   const { client, showError } = useShell();
   return (destination) =>
     void client.openWebsite(destination).catch((error: unknown) => showError(displayMessage(error)));
@@ -28,7 +28,7 @@ export function Outbound({
   look = "link",
   children,
 }: {
-  destination: Json;
+  destination: WebsiteDestination;
   look?: Look;
   children: ComponentChildren;
 }) {

@@ -3,7 +3,7 @@
 // Private versions never show among the library games or the downloads.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { AuthPrivateVersionsSnapshot as JoinedVersion } from "../../native/generated-records";
+import type { LibraryAction } from "../../native/library-records";
 import type { PrivateVersionEntry } from "../../session/library-lists";
 import { useStore } from "../../state/store";
 import { LIBRARY_STATE } from "./library-page-state";
@@ -75,7 +75,7 @@ function InvitationCard({
   const join = (playerId: string) =>
     run(
       async () => {
-        const reply = (await client.privateJoin(requestId, playerId)) as unknown as JoinedVersion;
+        const reply = await client.privateJoin(requestId, playerId);
         // Kept for this card even when the library is left meanwhile; a closed card ignores it, and a
         // rebuilt one (another account or player) never shows it.
         if (reply.playerId === playerId && privateTestRequest.get() === requestId) {
@@ -152,7 +152,7 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
   const starting = entry.launch === "starting" || entry.launch === "updating";
   const downloading = DOWNLOADING.has(entry.state);
 
-  async function act(action: string) {
+  async function act(action: LibraryAction) {
     if (player === null) return;
     setBusy(true);
     setError(null);
@@ -164,7 +164,7 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
       setBusy(false);
     }
   }
-  const button = (label: string, action: string, primary = false, disabled = busy) => (
+  const button = (label: string, action: LibraryAction, primary = false, disabled = busy) => (
     <button
       type="button"
       class={primary ? "button button-primary" : "button"}

@@ -2,7 +2,7 @@
 // request id of the last private-test link (forgotten when its card is closed), the version its card
 // joined, and the list's search, filter and sort, which last as long as the page.
 
-import type { AuthPrivateVersionsSnapshot } from "../../native/generated-records";
+import type { JoinedVersion } from "../../native/library-records";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, type Store } from "../../state/store";
 import { DEFAULT_VIEW_SETTINGS, type ViewSettings } from "./library-rules";
@@ -10,7 +10,7 @@ import { DEFAULT_VIEW_SETTINGS, type ViewSettings } from "./library-rules";
 /** The version an invitation card joined, for that card (its request, account revision and player). */
 export interface JoinedInvitation {
   readonly card: string;
-  readonly joined: AuthPrivateVersionsSnapshot;
+  readonly joined: JoinedVersion;
 }
 
 export interface LibraryPageState {

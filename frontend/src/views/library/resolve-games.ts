@@ -3,24 +3,21 @@
 // game detail of each id still missing (failures ignored; the detail carries its game as a member).
 // Results keep the ids' order.
 
-import type { Json } from "../../native/records";
+import type { ReplyOf } from "../../native/commands";
 import type { CatalogPage, Game } from "../../native/store-records";
+
+type GameDetail = ReplyOf<"desktop_game_detail">;
 
 export const RESOLVE_PAGE_LIMIT = 20;
 
 export interface GameSources {
   catalog(cursor: string | null): Promise<CatalogPage>;
-  gameDetail(gameId: string, player: string): Promise<Json>;
+  gameDetail(gameId: string, player: string): Promise<GameDetail>;
 }
-
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  value !== null && typeof value === "object" && !Array.isArray(value);
 
 /** The game of a detail reply, when it is the one asked for. */
-function gameOfDetail(detail: Json, gameId: string): Game | null {
-  const game = isObject(detail) ? detail.game : null;
-  return isObject(game) && game.id === gameId && typeof game.title === "string" ? (game as unknown as Game) : null;
-}
+const gameOfDetail = (detail: GameDetail, gameId: string): Game | null =>
+  detail.game.id === gameId ? detail.game : null;
 
 export async function resolveGames(
   sources: GameSources,

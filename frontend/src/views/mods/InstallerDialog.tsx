@@ -3,8 +3,8 @@
 // are dropped.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { Json } from "../../native/records";
 import { ModalDialog } from "../../kit/ModalDialog";
+import type { InstallerAction, InstallerState } from "../../native/mod-records";
 import {
   CHECKING,
   failureText,
@@ -14,8 +14,6 @@ import {
   shouldAutoPlay,
   showsStarted,
   STEAM_TITLES,
-  type InstallerAction,
-  type InstallerState,
   type Purpose,
 } from "./installer-rules";
 
@@ -26,7 +24,7 @@ interface Props {
   purpose: Purpose;
   /** The device platform: only Windows PCs run the installer. */
   platform: string | null;
-  modAction(action: InstallerAction): Promise<Json>;
+  modAction(action: InstallerAction): Promise<InstallerState>;
   onClose(): void;
 }
 
@@ -62,7 +60,7 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
     const mine = ++generation.current;
     setRequesting(true);
     try {
-      const next = (await modAction(action)) as unknown as InstallerState;
+      const next = await modAction(action);
       if (!open.current || mine !== generation.current) return;
       if (showsStarted(next)) started.current = true;
       setState(next);
@@ -82,8 +80,8 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
     setRequesting(true);
     (async () => {
       try {
-        let next = (await modAction({ kind: "status" })) as unknown as InstallerState;
-        if (!isBusy(next)) next = (await modAction({ kind: "check" })) as unknown as InstallerState;
+        let next = await modAction({ kind: "status" });
+        if (!isBusy(next)) next = await modAction({ kind: "check" });
         if (!open.current || mine !== generation.current) return;
         if (showsStarted(next)) started.current = true;
         setState(next);

@@ -1,37 +1,8 @@
 // The QuillMere installer dialog's decisions, apart from its view: which phases are busy, which
-// primary button shows, and when the dialog starts the game by itself.
+// primary button shows, and when the dialog starts the game by itself. Its records are
+// native/mod-records.ts.
 
-export type Phase =
-  | "unavailable"
-  | "checking"
-  | "needs_prerequisites"
-  | "ready"
-  | "downloading"
-  | "installing"
-  | "installed"
-  | "launching"
-  | "running"
-  | "removing"
-  | "failed";
-
-export type SteamGame = "tf2" | "source_sdk";
-
-export interface InstallerState {
-  readonly phase: Phase;
-  readonly version: string;
-  readonly folder: string | null;
-  readonly message: string;
-  readonly missing: readonly SteamGame[];
-  readonly removable: boolean;
-}
-
-export type InstallerAction =
-  | { kind: "status" }
-  | { kind: "check" }
-  | { kind: "install" }
-  | { kind: "play" }
-  | { kind: "remove" }
-  | { kind: "install_prerequisite"; game: SteamGame };
+import type { InstallerAction, InstallerState, Phase, SteamGame } from "../../native/mod-records";
 
 export type Purpose = "play" | "uninstall";
 

@@ -5,7 +5,8 @@ import type { JSX } from "preact";
 import { useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import { InstallerDialog } from "./InstallerDialog";
-import type { InstallerAction, Purpose } from "./installer-rules";
+import type { InstallerAction } from "../../native/mod-records";
+import type { Purpose } from "./installer-rules";
 import { MODDABLE_GAME, type Mod } from "./mods-table";
 import { PromptDialog } from "./PromptDialog";
 

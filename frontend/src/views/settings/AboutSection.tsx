@@ -15,8 +15,9 @@ import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
 import { SettingsSection, WebsiteButton } from "./SettingsSection";
+import type { WebsiteDestination } from "../../native/records";
 
-const LEGAL: ReadonlyArray<[string, string]> = [
+const LEGAL: ReadonlyArray<[Extract<WebsiteDestination, string>, string]> = [
   ["terms", "Terms"],
   ["privacy", "Privacy"],
   ["refunds", "Refunds"],

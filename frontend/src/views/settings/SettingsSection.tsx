@@ -3,6 +3,7 @@
 
 import type { ComponentChildren } from "preact";
 import { useShell } from "../../shell/services";
+import type { WebsiteDestination } from "../../native/records";
 
 export function SettingsSection({ id, title, children }: { id: string; title: string; children: ComponentChildren }) {
   return (
@@ -18,7 +19,7 @@ export function WebsiteButton({
   label,
   primary = false,
 }: {
-  destination: string;
+  destination: WebsiteDestination;
   label: string;
   primary?: boolean;
 }) {

@@ -4,7 +4,7 @@
 
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import type { Link } from "../../native/records";
-import type { Invitation, PartyPresentation, SocialPlayer } from "../../native/social-records";
+import type { Invitation, SocialPlayer } from "../../native/social-records";
 import { usableSocial } from "../../session/snapshot";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
@@ -28,12 +28,6 @@ import "./social.css";
 type Sheet = "profile" | "chat";
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
-
-function asPresentation(value: unknown): PartyPresentation | null {
-  return value !== null && typeof value === "object" && typeof (value as PartyPresentation).requestId === "string"
-    ? (value as PartyPresentation)
-    : null;
-}
 
 export function SocialPages({ route }: ViewProps) {
   const shell = useShell();
@@ -106,7 +100,7 @@ export function SocialPages({ route }: ViewProps) {
 
   // The daemon's prompts for the friends, profile and chat sheets.
   const pageState = SOCIAL_STATE.use();
-  const presentation = asPresentation(useStore(pageState.presentation));
+  const presentation = useStore(pageState.presentation);
   useEffect(() => {
     if (!services || !presentation || presented.current.has(presentation.requestId)) return;
     if (!["friends", "profile", "chat"].includes(presentation.sheet)) return;

@@ -2,7 +2,8 @@
 // pages (a social link to follow, the social state's last presentation request), the page's one invite
 // dialog request and the game to start once its install finishes.
 
-import type { Json, Link } from "../../native/records";
+import type { Link } from "../../native/records";
+import type { PartyPresentation } from "../../native/social-records";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, type Store } from "../../state/store";
 import type { InviteRequest } from "./party/play-together";
@@ -13,7 +14,7 @@ export interface SocialPageState {
   /** A social link waiting for the social pages, which take it once they can follow it. */
   readonly link: Store<Link | null>;
   /** The social state's last presentation request. */
-  readonly presentation: Store<Json | null>;
+  readonly presentation: Store<PartyPresentation | null>;
   /** The page has one invite dialog, whichever view asked for it. */
   readonly inviteRequest: Store<InviteRequest | null>;
   /** A game to start once its install finishes. */
@@ -23,7 +24,7 @@ export interface SocialPageState {
 export function createSocialPageState(): SocialPageState {
   return {
     link: createStore<Link | null>(null),
-    presentation: createStore<Json | null>(null),
+    presentation: createStore<PartyPresentation | null>(null),
     inviteRequest: createStore<InviteRequest | null>(null),
     gameToStart: createStore<string | null>(null),
   };

@@ -51,9 +51,8 @@ function useGamePurchase(game: Game): Area {
     setError(null);
     client
       .gamePurchase(player, game.id, action)
-      .then((reply) => {
+      .then((answer) => {
         if (current.current !== at) return;
-        const answer = reply as unknown as GamePurchaseState;
         if (answer.playerId !== player || answer.gameId !== game.id) return setError("invalid_response");
         setState(answer);
         setError(answer.problem ?? null);

@@ -6,6 +6,7 @@ import { settled, type SparksCheckout, type SparksPack, type SparksState } from 
 import { useSparks, useSparksActive } from "./SparksProvider";
 import { balanceText, BLOCK_TEXTS, BLOCKED_TEXT, packMoneyText, sparksErrorText, sparksText } from "./texts";
 import "./sparks.css";
+import type { WebsiteDestination } from "../../native/records";
 
 type Sparks = ReturnType<typeof useSparks>;
 
@@ -198,7 +199,7 @@ const STEPS: ReadonlyArray<readonly [string, string]> = [
 
 function Questions() {
   const { client } = useShell();
-  const open = (destination: string) => (event: Event) => {
+  const open = (destination: WebsiteDestination) => (event: Event) => {
     event.preventDefault();
     client.openWebsite(destination).catch(() => undefined);
   };

@@ -38,7 +38,8 @@ constexpr Command kCommands[] = {
     task_command<&desktop_quit, AppHandle>("desktop_quit"),
     task_command<&desktop_connect, AppHandle, Page<"onStatus", platform::Channel>, State<Desktop>>(
         "desktop_connect"),
-    sync_command<&desktop_open_website, AppHandle, Page<"destination", json::Value>>("desktop_open_website"),
+    sync_command<&desktop_open_website, AppHandle, Page<"destination", Unread<Destination>>>(
+        "desktop_open_website"),
     sync_command<&desktop_toggle_fullscreen, CallingWindow>("desktop_toggle_fullscreen"),
     sync_command<&desktop_game_link, Page<"game", string>>("desktop_game_link"),
     sync_command<&desktop_take_link, State<Desktop>>("desktop_take_link"),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "orlume/native/assistant/commands.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/connection/status.hpp"
 #include "orlume/native/dispatch/dispatch.hpp"
@@ -25,6 +26,7 @@ constexpr std::array EVENTS{
 
 constexpr std::array CHANNELS{
     channel_row(STATUS_CHANNEL),
+    channel_row(assistant::TURN_CHANNEL),
 };
 
 }  // namespace

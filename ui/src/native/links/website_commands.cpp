@@ -1,7 +1,5 @@
 #include "orlume/native/links/website_commands.hpp"
 
-#include "orlume/native/links/destination.hpp"
-
 namespace orlume::native {
 
 Result<void, WebsiteError> open_website(const platform::App& app, const json::Value& destination,
@@ -17,8 +15,8 @@ Result<void, WebsiteError> open_website(const platform::App& app, const json::Va
   return {};
 }
 
-Result<void, WebsiteError> desktop_open_website(platform::App app, json::Value destination) {
-  return open_website(app, destination, environment::built_in_settings());
+Result<void, WebsiteError> desktop_open_website(platform::App app, Unread<Destination> destination) {
+  return open_website(app, destination.value, environment::built_in_settings());
 }
 
 }  // namespace orlume::native

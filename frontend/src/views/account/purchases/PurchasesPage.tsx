@@ -8,6 +8,7 @@ import { sparksText } from "../../shop/price-rules";
 import { mediumDate, operationTitle, receiptTag, refundable, refundWord, statusChip } from "./purchase-texts";
 import { usePurchaseHistory, type RefundCheck } from "./use-purchase-history";
 import "./purchases.css";
+import type { WebsiteDestination } from "../../../native/records";
 
 /** The product website's domain, named in the sparks-pack refund sentence. */
 const WEBSITE_DOMAIN = "orlume.games";
@@ -31,7 +32,8 @@ export function PurchasesPage() {
 function History() {
   const { shell } = useStoreServices();
   const history = usePurchaseHistory();
-  const website = (destination: string) => void shell.client.openWebsite(destination).catch(() => undefined);
+  const website = (destination: WebsiteDestination) =>
+    void shell.client.openWebsite(destination).catch(() => undefined);
   return (
     <section class="account-purchases-page" aria-labelledby="purchases-heading">
       <button type="button" class="text-link breadcrumb" onClick={() => shell.navigate("account")}>
@@ -104,7 +106,7 @@ interface RowProps {
   receipt: PurchaseReceipt;
   check: RefundCheck | undefined;
   onCheck(): void;
-  onWebsite(destination: string): void;
+  onWebsite(destination: WebsiteDestination): void;
 }
 
 function ReceiptRow({ receipt, check, onCheck, onWebsite }: RowProps) {
@@ -155,7 +157,7 @@ function RefundLine({
 }: {
   check: RefundCheck;
   sparksPack: boolean;
-  onWebsite(destination: string): void;
+  onWebsite(destination: WebsiteDestination): void;
 }) {
   if (check.phase === "failed") {
     return (

@@ -4,7 +4,7 @@
 import { ExternalLink } from "lucide-preact";
 import { useEffect } from "preact/hooks";
 import { displayMessage } from "../../../client/native-error";
-import type { Json } from "../../../native/records";
+import type { WebsiteDestination } from "../../../native/records";
 import { useStoreServices } from "../../../kit/store-services";
 import { LinkButton, StoreState } from "../../../kit/StoreStates";
 import { JamImage } from "./jam-art";
@@ -16,7 +16,7 @@ export function JamPage({ slug }: { slug: string }) {
   const jam = findJam(slug);
   useEffect(() => window.scrollTo({ top: 0, behavior: "instant" }), [slug]);
   const backToJams = () => shell.navigate("upcoming", { filter: "jams" });
-  const openWebsite = (destination: Json) =>
+  const openWebsite = (destination: WebsiteDestination) =>
     client.openWebsite(destination).catch((error: unknown) => shell.showError(displayMessage(error)));
 
   if (!jam) {

@@ -14,6 +14,7 @@
 #include "orlume/core/result.hpp"
 #include "orlume/native/assistant/turns.hpp"
 #include "orlume/native/daemon/request.hpp"
+#include "orlume/native/kit/push.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -21,6 +22,9 @@ namespace orlume::native::assistant {
 
 using daemon::PageError;
 namespace records = orlume::auth::assistant;
+
+// The channel the page hands desktop_assistant_turn, which hears each event of the turn.
+inline constexpr PageChannel<records::TurnEvent> TURN_CHANNEL{"desktop_assistant_turn", "onEvent"};
 
 async::awaitable<Result<records::Reply, PageError>> desktop_assistant(std::string player_id,
                                                                       records::Action action);

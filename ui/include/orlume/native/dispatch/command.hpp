@@ -44,6 +44,10 @@ struct Command {
   std::span<const std::string_view> page_keys{};
   // The shape of a successful answer ("null" for none), so the page's reply types are generated.
   json::Value (*reply_shape)(json::Shapes& shapes) = nullptr;
+  // The page arguments' shapes in reading order, so the page's argument types are generated too:
+  // [{"key", "type", "optional"}...], where a channel's type is "channel" (the push table's row for
+  // it names its messages).
+  json::Value (*argument_shapes)(json::Shapes& shapes) = nullptr;
 };
 
 // ---- argument specs ----
@@ -195,6 +199,40 @@ json::Value reply_shape(json::Shapes& shapes) {
   return shapes.of<typename answered<std::invoke_result_t<decltype(Body), typename Specs::type...>>::type>();
 }
 
+// What the page sends for an argument of type T: a colour as its "#rrggbb" text, a channel as the
+// marker "channel", any other type as the record kit reads and writes it.
+template <typename T>
+json::Value argument_type(json::Shapes& shapes) {
+  if constexpr (std::is_same_v<T, platform::Color>) {
+    return json::Value::string("string");
+  } else if constexpr (std::is_same_v<T, platform::Channel>) {
+    return json::Value::string("channel");
+  } else {
+    return shapes.of<T>();
+  }
+}
+
+// A Page spec's shape; the other specs read nothing from the page.
+template <typename Spec>
+void add_argument_shape(json::Shapes&, json::Array&, Spec*) {}
+template <Key K, typename T>
+void add_argument_shape(json::Shapes& shapes, json::Array& out, Page<K, T>*) {
+  using Inner = typename platform::detail::optional_of<T>::type;
+  constexpr bool optional = !std::is_void_v<Inner>;
+  json::Object argument;
+  argument.push_back(json::Member{"key", json::Value::string(std::string(K.view()))});
+  argument.push_back(json::Member{"type", argument_type<std::conditional_t<optional, Inner, T>>(shapes)});
+  argument.push_back(json::Member{"optional", json::Value::boolean(optional)});
+  out.push_back(json::Value::object(std::move(argument)));
+}
+
+template <typename... Specs>
+json::Value argument_shapes(json::Shapes& shapes) {
+  json::Array out;
+  (add_argument_shape(shapes, out, static_cast<Specs*>(nullptr)), ...);
+  return json::Value::array(std::move(out));
+}
+
 template <auto Body, typename... Specs>
 void run_sync(platform::Invocation& call) {
   auto arguments = read_arguments<Specs...>(call);
@@ -234,14 +272,22 @@ void run_task(platform::Invocation& call) {
 
 template <auto Body, typename... Specs>
 constexpr Command sync_command(std::string_view name) {
-  return Command{name, Mode::sync, &detail::run_sync<Body, Specs...>, detail::page_keys<Specs...>,
-                 &detail::reply_shape<Body, Specs...>};
+  return Command{name,
+                 Mode::sync,
+                 &detail::run_sync<Body, Specs...>,
+                 detail::page_keys<Specs...>,
+                 &detail::reply_shape<Body, Specs...>,
+                 &detail::argument_shapes<Specs...>};
 }
 
 template <auto Body, typename... Specs>
 constexpr Command task_command(std::string_view name) {
-  return Command{name, Mode::task, &detail::run_task<Body, Specs...>, detail::page_keys<Specs...>,
-                 &detail::reply_shape<Body, Specs...>};
+  return Command{name,
+                 Mode::task,
+                 &detail::run_task<Body, Specs...>,
+                 detail::page_keys<Specs...>,
+                 &detail::reply_shape<Body, Specs...>,
+                 &detail::argument_shapes<Specs...>};
 }
 
 }  // namespace orlume::native

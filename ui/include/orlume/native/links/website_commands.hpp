@@ -8,6 +8,8 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/environment/settings.hpp"
+#include "orlume/native/dispatch/unread.hpp"
+#include "orlume/native/links/destination.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native {
@@ -42,7 +44,7 @@ Result<void, WebsiteError> open_website(const platform::App& app, const json::Va
                                         const environment::Settings& sites);
 
 // The command: open_website with the built-in sites.
-Result<void, WebsiteError> desktop_open_website(platform::App app, json::Value destination);
+Result<void, WebsiteError> desktop_open_website(platform::App app, Unread<Destination> destination);
 
 }  // namespace orlume::native
 
