@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OnboardingSnapshot } from "../../src/native/records";
 import { checkBirthday, localDateText } from "../../src/views/account/birthday";
+import { createAccountSurface, type GateClient } from "../../src/views/account/account-surface";
 import { createNotificationOffer, storedAskedFlag, type AskedFlag } from "../../src/views/account/notification-offer";
 import { gateView, isOnboarded, onboardingStep, retryDelay } from "../../src/views/account/onboarding";
 import { createOnboardingGate, type GateHooks } from "../../src/views/account/onboarding-gate";
@@ -337,6 +338,30 @@ describe("the onboarding gate", () => {
     await vi.advanceTimersByTimeAsync(0);
     expect(gate.state.get()).toMatchObject({ running: false, error: "Sign-out could not finish. Please try again." });
     gate.dispose();
+  });
+});
+
+describe("the players found onboarded", () => {
+  // The desktop application counts a sign-in's analytics only once the page read that sign-in's
+  // onboarding: a player who comes back after another one must be read again.
+  it("keeps only the player last found onboarded, so A after B is read again", async () => {
+    const reads: string[] = [];
+    const client = {
+      onboarding: async (player: string) => {
+        reads.push(player);
+        return snapshot({ ageBand: "adult", needsProfileSetup: false, userId: player });
+      },
+      signOut: async () => null,
+      desktopPreferences: async () => null,
+    } as unknown as GateClient;
+    const surface = createAccountSurface(client);
+    for (const player of ["player-a", "player-b"]) {
+      const stop = surface.check(player);
+      await settle();
+      stop();
+    }
+    expect(reads).toEqual(["player-a", "player-b"]);
+    expect([...surface.onboarded.get()]).toEqual(["player-b"]);
   });
 });
 

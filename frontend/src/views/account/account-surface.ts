@@ -1,6 +1,6 @@
-// What the onboarding gate, the notification offer and their notices share: one set per client of
-// the players found onboarded since they signed in, the gate of the player being checked, the
-// offer and the error notice. The gate's provider makes one and hands it to the three of them.
+// What the onboarding gate, the notification offer and their notices share: the player found
+// onboarded (only the current one), the gate of the player being checked, the offer and the error
+// notice. The gate's provider makes one and hands it to the three of them.
 
 import type { DesktopClient } from "../../client/desktop-client";
 import { writeStored } from "../../shell/storage";
@@ -17,6 +17,7 @@ import { createOnboardingGate, type OnboardingGate } from "./onboarding-gate";
 export type GateClient = Pick<DesktopClient, "onboarding" | "signOut" | "desktopPreferences">;
 
 export interface AccountSurface {
+  /** The player found onboarded since the last switch: at most one, the current player. */
   readonly onboarded: Store<ReadonlySet<string>>;
   /** The gate of the player being checked; none while nobody is. */
   readonly gate: Store<OnboardingGate | null>;
@@ -53,7 +54,9 @@ export function createAccountSurface(client: GateClient): AccountSurface {
       const playerGate = createOnboardingGate({
         onboarding: (action) => client.onboarding(player, action),
         signOut: () => client.signOut(),
-        onboarded: () => onboarded.set(new Set([...onboarded.get(), player])),
+        // Only the current player counts as onboarded: one who comes back after another is read again,
+        // since the desktop application clears the age band it counts analytics by at every switch.
+        onboarded: () => onboarded.set(new Set([player])),
         completed: () => recordEvent("onboarding_completed"),
       });
       gate.set(playerGate);
