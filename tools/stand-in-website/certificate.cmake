@@ -2,8 +2,9 @@
 # configure time, and a header holding it for a demo build, which trusts it for that one host.
 # Sets ORLUME_STAND_IN_WEBSITE_DIR, _PORT and _HEADER_DIR (the header demo_website/demo.cpp reads).
 set(ORLUME_STAND_IN_WEBSITE_DIR ${CMAKE_BINARY_DIR}/stand-in-website)
-# The port is the build folder's own (40000 to 59999), so builds side by side on one machine, each
-# with its tests, never serve on the same port.
+# The port is the build folder's own (40000 to 59999), so builds side by side on one machine never
+# serve on the same port by default; a test run takes one of its own and passes it on
+# (ORLUME_STAND_IN_WEBSITE_PORT).
 string(MD5 orlume_build_folder_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${orlume_build_folder_hash}" 0 4 orlume_build_folder_hash)
 math(EXPR ORLUME_STAND_IN_WEBSITE_PORT "0x${orlume_build_folder_hash} % 20000 + 40000")

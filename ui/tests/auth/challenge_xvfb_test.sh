@@ -3,23 +3,18 @@
 # observed from outside: the page's password sign-in through WebKit's remote inspector, the window
 # through the X server, and what reached each server through their request logs.
 #
-#   challenge_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT X_CLOSE_REQUEST   (on an X display)
+#   challenge_xvfb_test.sh ORLUME WEBSITE CERT KEY X_CLOSE_REQUEST   (on an X display)
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
-close_request=$(realpath "$6")
+close_request=$(realpath "$5")
 programs=$(dirname "$(realpath "$0")")/../program
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
 source "$programs/player_steps.sh"
 
-website_pid=""
 serve() {  # serve MODE: the stand-in website in this mode, its log in $work/site-MODE.log
   [ -n "$website_pid" ] && kill "$website_pid" 2>/dev/null && wait "$website_pid" 2>/dev/null
-  "$website" --port "$port" --cert "$cert" --key "$key" --mode "$1" --request-log "$work/site-$1.log" \
-    >"$work/site-$1.out" 2>&1 &
-  website_pid=$!
-  pids+=("$website_pid")
-  eventually 20 grep -q listening "$work/site-$1.out"
+  serve_website "$work/site-$1.out" --mode "$1" --request-log "$work/site-$1.log"
 }
 check_window_size() { security_check_window | grep -o '[0-9]*x[0-9]*+' | head -1 | tr -d +; }
 windows() { xwininfo -root -tree 2>/dev/null | grep -c '("Orlume" "Orlume")'; }
@@ -31,6 +26,8 @@ answered() { [ "$(page_eval window.__signIn)" = "\"$1\"" ]; }
 
 # A window manager, so that a resize goes through the rules a desktop applies.
 start_window_manager
+# The website first: the program is told its port when it starts.
+check 'serve complete' "the stand-in website serves"
 start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 page_has "Account menu*"' "the page is connected with the demo player signed in"

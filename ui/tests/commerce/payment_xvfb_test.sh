@@ -8,7 +8,7 @@
 # balance stays. Then a paid demo game's checkout is cancelled, leaving it not owned, and it is
 # bought the same way and is owned.
 #
-#   payment_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
+#   payment_xvfb_test.sh ORLUME WEBSITE CERT KEY   (on an X display)
 # With ORLUME_SHOTS=DIR the screen is kept there as payment-view.png.
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
@@ -25,9 +25,7 @@ balance() { page_eval 'window.__sparks && window.__sparks.balance && window.__sp
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 
-"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$site_log" >"$work/site.out" 2>&1 &
-pids+=($!)
-check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website listens"
+check 'serve_website "$work/site.out" --request-log "$site_log"' "the stand-in website listens"
 start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 page_true "document.querySelector(\".store-home\") !== null"' "the store shows"

@@ -4,7 +4,7 @@
 # sender's batch is accepted, and the crash report made when the page's web content process ends is
 # accepted. The program's error stream then holds none of their failures.
 #
-#   services_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT   (on an X display)
+#   services_xvfb_test.sh ORLUME WEBSITE CERT KEY   (on an X display)
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/website_args.sh"
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
@@ -12,9 +12,7 @@ source "$(dirname "$(realpath "$0")")/../../../tests/support/process_checks.sh"
 site_log="$work/site.log"
 reached() { grep -q "$1" "$site_log" 2>/dev/null; }
 
-"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$site_log" >"$work/site.out" 2>&1 &
-pids+=($!)
-check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website listens"
+check 'serve_website "$work/site.out" --request-log "$site_log"' "the stand-in website listens"
 "$app" >"$work/app.out" 2>"$work/app.err" &
 pids+=($!)
 

@@ -5,11 +5,11 @@
 # through their request logs). Each step ends with a screenshot kept in SHOTS as NN-STEP.png; the
 # first step that fails ends the tour, naming it (its screenshot is NN-STEP-failed.png).
 #
-#   tour_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT X_CLOSE_REQUEST SHOTS   (on an X display)
+#   tour_xvfb_test.sh ORLUME WEBSITE CERT KEY X_CLOSE_REQUEST SHOTS   (on an X display)
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/website_args.sh"
-close_request=$(realpath "$6")
-shots=$7
+close_request=$(realpath "$5")
+shots=$6
 programs=$(dirname "$(realpath "$0")")
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
@@ -249,9 +249,7 @@ quit() {
 }
 
 # ---- the tour ----
-"$website" --port "$port" --cert "$cert" --key "$key" --mode press --request-log "$site_log" >"$work/site.out" 2>&1 &
-pids+=($!)
-eventually 20 grep -q listening "$work/site.out" || { echo "FAIL the stand-in website did not start"; exit 1; }
+serve_website "$work/site.out" --mode press --request-log "$site_log" || { echo "FAIL the stand-in website did not start"; exit 1; }
 # The demo world with one change: the demo player has not been onboarded yet.
 cp -r "$(realpath "$programs/../../..")/stand-in-daemon/data" "$work/demo-data"
 cat >"$work/demo-data/onboarding.json" <<'JSON'

@@ -17,16 +17,15 @@ function(orlume_ui_window_test name timeout script)
 endfunction()
 
 # orlume_ui_website_test(NAME SCRIPT [ARGS...]): a window test against the stand-in website, in a demo
-# build only, run alone as the website serves on the build's fixed port. The script gets the
-# program, the website, its certificate, key and port, then ARGS.
+# build only. The script gets the program, the website, its certificate and key, then ARGS; it
+# serves the website on a port of its own (website_args.sh).
 function(orlume_ui_website_test name script)
   if(NOT ORLUME_STAND_IN_WEBSITE)
     return()
   endif()
   orlume_ui_window_test("${name}" 240 ${script}
     $<TARGET_FILE:orlume-stand-in-website> ${ORLUME_STAND_IN_WEBSITE_DIR}/cert.pem
-    ${ORLUME_STAND_IN_WEBSITE_DIR}/key.pem ${ORLUME_STAND_IN_WEBSITE_PORT} ${ARGN})
-  set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
+    ${ORLUME_STAND_IN_WEBSITE_DIR}/key.pem ${ARGN})
 endfunction()
 
 # Closes go through an X client message, as a window manager's close button sends it.

@@ -6,10 +6,10 @@
 # keys; windowed, it has no menu bar and Ctrl+Q is the game's, not the application's; window.open makes no window; navigating to another host or another game's path changes
 # nothing; a download writes no file; Ctrl+W closes the window and "main" is shown.
 #
-#   web_game_xvfb_test.sh ORLUME WEBSITE CERT KEY PORT SHOTS   (on an X display)
+#   web_game_xvfb_test.sh ORLUME WEBSITE CERT KEY SHOTS   (on an X display)
 set -uo pipefail
 source "$(dirname "$(realpath "$0")")/../program/website_args.sh"
-shots=$6
+shots=$5
 programs=$(dirname "$(realpath "$0")")/../program
 source "$(dirname "$(realpath "$0")")/../../../tests/support/xvfb_session.sh"
 source "$programs/page_session.sh"
@@ -18,8 +18,6 @@ source "$(dirname "$(realpath "$0")")/../../../tests/support/sandbox_probe.sh"
 
 game=game_003  # published for the web in the demo catalogue
 title="Copper Harbor"
-origin="https://localhost:$port"
-launch="$origin/g/$game/"
 game_eval() { ORLUME_INSPECT_PAGE="$launch" page_eval "$1"; }
 
 game_window() { xdotool search --name "^$title\$" 2>/dev/null | head -n 1; }
@@ -42,8 +40,9 @@ play() {
 }
 game_heard() { [ "$(game_eval "window.keysSeen.includes('$1')")" = true ]; }
 
-"$website" --port "$port" --cert "$cert" --key "$key" --request-log "$work/site.log" >"$work/site.out" 2>&1 &
-pids+=($!)
+check 'serve_website "$work/site.out" --request-log "$work/site.log"' "the stand-in website serves the demo game"
+origin="https://localhost:$port"
+launch="$origin/g/$game/"
 start_window_manager
 # What a sandboxed game must not reach: a descriptor the program's launcher left open, and another
 # program's cache.
@@ -53,7 +52,6 @@ echo "another program's" >"$HOME/.cache/another-program/cached"
 exec 9<"$work/inherited"
 start_app "$app"
 exec 9<&-
-check 'eventually 20 grep -q listening "$work/site.out"' "the stand-in website serves the demo game"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 grep -q "\"command\":\"account_watch\"" "$requests"' "the page watches the account"
 

@@ -20,7 +20,8 @@ struct Website {
   std::string_view certificate;
 };
 
-// The demo build's website; null in every other build.
+// The demo build's website (on the port ORLUME_STAND_IN_WEBSITE_PORT names, when it names one);
+// null in every other build.
 [[nodiscard]] const Website* website();
 
 }  // namespace orlume::demo_website
