@@ -134,20 +134,24 @@ export function GamePurchaseArea({ game }: { game: Game }) {
   if (state?.pending) {
     const purchase = state.purchase;
     return (
-      <div class="sparks-purchase-area">
-        <p>Your purchase is saved. We’ll confirm here when your game is ready.</p>
-        {purchase ? <p class="purchase-money">{moneyText(purchase.amountMinor, purchase.currency)}</p> : null}
-        <button
-          type="button"
-          class="button button-primary action-primary"
-          disabled={disabled}
-          onClick={() => perform({ kind: "resume" })}
-        >
-          Continue payment
-        </button>
-        <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>
-          Check purchase
-        </button>
+      <div class="sparks-purchase-area" data-pending="true">
+        <p class="sparks-purchase-note">Your purchase is saved. We’ll confirm here when your game is ready.</p>
+        {purchase ? (
+          <p class="purchase-money game-action-price">{moneyText(purchase.amountMinor, purchase.currency)}</p>
+        ) : null}
+        <div class="sparks-purchase-actions">
+          <button
+            type="button"
+            class="button button-primary action-primary"
+            disabled={disabled}
+            onClick={() => perform({ kind: "resume" })}
+          >
+            Continue payment
+          </button>
+          <button type="button" class="button" disabled={disabled} onClick={() => perform({ kind: "read" })}>
+            Check purchase
+          </button>
+        </div>
         {alert}
       </div>
     );

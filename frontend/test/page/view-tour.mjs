@@ -1,0 +1,327 @@
+// Every view and dialog of the main page, grouped by the world (the fake native side's state) each is
+// reached in. A view is [name, reach(page), leave(page)?]: reach brings it up from the one before it,
+// the way a player or a link from outside would; leave closes what reach opened over the page.
+
+import { statusFixture } from "./harness.mjs";
+import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
+import { connectedWith } from "./library-states.mjs";
+import { installWallet } from "./sparks-world.mjs";
+
+const PLAYER = statusFixture("connected").account.player;
+const REVISION = statusFixture("connected").account.revision;
+
+export const openLink = (page, link) =>
+  page.evaluate((pending) => {
+    window.__fake.pendingLink = pending;
+    window.__fake.emit("desktop-link");
+  }, link);
+const toPage = async (page, name) => {
+  await openLink(page, { kind: "page", page: name });
+  await page.locator(`main[data-page="${name}"]`).waitFor();
+};
+const toGame = (page, game) =>
+  openLink(page, { kind: "game", game }).then(() => page.locator(".game-page .game-action-box").waitFor());
+const closeDialogs = async (page) => {
+  await page.keyboard.press("Escape");
+  await page
+    .locator("dialog[open]:not(.assistant-dock)")
+    .waitFor({ state: "detached" })
+    .catch(() => undefined);
+};
+const dialog = (name) => (page) => page.getByRole("dialog", { name }).first().waitFor();
+
+// The paid game "signal" for sale: a buy opens its payment view and leaves the purchase pending.
+function sellFarm([player, revision]) {
+  const sale = { playerId: player, gameId: "game-signal", purchase: null, pending: false, owned: false, problem: null };
+  window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
+    if (gameId !== "game-signal") return { ...sale, gameId };
+    if (action.kind === "buy") {
+      sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor: 349 };
+      sale.pending = true;
+      setTimeout(() =>
+        window.__fake.emit("desktop-checkout", {
+          id: 2,
+          playerId: player,
+          accountRevision: revision,
+          orderId: "gpu_7",
+          browserRequired: false,
+        }),
+      );
+    }
+    return structuredClone(sale);
+  });
+  window.__fake.reply("desktop_checkout_mount", null);
+  window.__fake.reply("desktop_checkout_close", null);
+}
+
+// The assistant, available and consented, answering nothing.
+function quietAssistant(player) {
+  window.__fake.script("desktop_assistant", (args) =>
+    args.action.kind === "status"
+      ? { kind: "status", playerId: player, available: true, unavailableReason: null, consentVersion: "v1", consented: true }
+      : { kind: "cleared", playerId: player },
+  );
+}
+
+const SIGNED_IN_VIEWS = [
+  ["home", (page) => page.locator(".store-home").waitFor()],
+  [
+    "games index",
+    (page) =>
+      page
+        .getByRole("navigation", { name: "Main navigation" })
+        .getByRole("button", { name: "Games", exact: true })
+        .click()
+        .then(() => page.locator(".store-game-grid").waitFor()),
+  ],
+  [
+    "discovery queue",
+    async (page) => {
+      await toPage(page, "home");
+      await page.getByRole("button", { name: "Start your queue" }).click();
+      await page.locator(".store-queue-position").waitFor();
+    },
+  ],
+  ["game page", (page) => toGame(page, "hollow")],
+  [
+    "report dialog",
+    async (page) => {
+      await page.getByRole("button", { name: "More options" }).click();
+      await page.getByRole("menuitem", { name: /^Report/ }).click();
+      await page.getByRole("dialog").waitFor();
+    },
+    closeDialogs,
+  ],
+  [
+    "invite dialog",
+    async (page) => {
+      await page.locator(".game-page").getByRole("button", { name: "Invite friends" }).click();
+      await dialog("Invite friends")(page);
+    },
+    closeDialogs,
+  ],
+  [
+    "payment dialog",
+    async (page) => {
+      await toGame(page, "signal");
+      await page.locator(".sparks-purchase-area").getByRole("button", { name: "Buy $3.49" }).click();
+      await dialog("Secure payment")(page);
+    },
+    // The payment view goes when the native side says it closed.
+    async (page) => {
+      await page.evaluate(() => window.__fake.emit("desktop-checkout", null));
+      await page.getByRole("dialog", { name: "Secure payment" }).waitFor({ state: "hidden" });
+    },
+  ],
+  [
+    "pending purchase",
+    (page) => page.locator(".sparks-purchase-area").getByRole("button", { name: "Continue payment" }).waitFor(),
+  ],
+  [
+    "game shop",
+    async (page) => {
+      await toGame(page, "lantern");
+      await page.getByRole("region", { name: "Content for this game" }).getByRole("button", { name: "Browse all" }).click();
+      await page.getByRole("heading", { name: "Lantern Keeper shop" }).waitFor();
+    },
+  ],
+  [
+    "item purchase dialog",
+    async (page) => {
+      await page.getByRole("button", { name: "Hint Pack", exact: true }).first().click();
+      await page.getByRole("dialog", { name: "Hint Pack" }).getByText("What you buy stays with your Orlume account.").waitFor();
+    },
+    closeDialogs,
+  ],
+  [
+    "bundle dialog",
+    async (page) => {
+      await page.locator("[data-bundle='night-shift']").getByRole("button", { name: "Buy Night Shift for 200 Sparks" }).click();
+      await page.getByRole("dialog", { name: "Night Shift" }).getByText("Review your bundle and price before confirming.").waitFor();
+    },
+    closeDialogs,
+  ],
+  ["upcoming", (page) => toPage(page, "upcoming")],
+  [
+    "jam page",
+    async (page) => {
+      await page.locator(".store-jam-card").first().getByRole("button").first().click();
+      await page.locator(".store-jam-status").waitFor();
+    },
+  ],
+  ["library", (page) => toPage(page, "library").then(() => page.locator(".library-grid").waitFor())],
+  [
+    "library game view",
+    (page) =>
+      page
+        .locator(".library-grid")
+        .getByRole("button", { name: "View Lantern Keeper" })
+        .click()
+        .then(() => page.locator(".library-game").waitFor()),
+  ],
+  ["downloads", (page) => toPage(page, "downloads")],
+  [
+    "settings",
+    (page) => openLink(page, { kind: "settings" }).then(() => page.locator('main[data-page="settings"]').waitFor()),
+  ],
+  ["account", (page) => toPage(page, "account")],
+  ["passport", (page) => toPage(page, "passport")],
+  ["purchases", (page) => toPage(page, "purchases")],
+  ["sparks", (page) => toPage(page, "sparks")],
+  ["shop", (page) => toPage(page, "shop")],
+  ["friends", (page) => toPage(page, "friends")],
+  ["party", (page) => toPage(page, "party")],
+  ["messages", (page) => toPage(page, "messages")],
+  ["inbox", (page) => toPage(page, "inbox")],
+  ["ideas", (page) => toPage(page, "ideas").then(() => page.locator(".idea-tile").first().waitFor())],
+  [
+    "idea page",
+    async (page) => {
+      await page.locator(".idea-tile").first().getByRole("button").first().click();
+      await page.locator(".idea-page h1").waitFor();
+    },
+  ],
+  [
+    "edit dialog",
+    async (page) => {
+      await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).click();
+      await dialog("Edit your idea")(page);
+    },
+    closeDialogs,
+  ],
+  [
+    "post page",
+    async (page) => {
+      await toPage(page, "ideas");
+      await page.getByRole("button", { name: "Post an idea" }).click();
+      await page.getByLabel("Title").waitFor();
+    },
+  ],
+  ["mods", (page) => toPage(page, "mods")],
+  [
+    "mod prompt dialog",
+    async (page) => {
+      await page.getByRole("button", { name: "View Meadow Keeper" }).click();
+      await page.getByRole("button", { name: "Play", exact: true }).click();
+      await dialog("Play Meadow Keeper")(page);
+    },
+    closeDialogs,
+  ],
+  ["roadmap", (page) => toPage(page, "roadmap")],
+  [
+    "palette",
+    async (page) => {
+      await page.keyboard.press("Control+k");
+      await page.getByRole("dialog").waitFor();
+    },
+    closeDialogs,
+  ],
+  [
+    "account menu",
+    (page) => page.getByRole("button", { name: /^Account menu for/ }).click().then(() => page.getByRole("menu").waitFor()),
+    (page) => page.keyboard.press("Escape"),
+  ],
+  [
+    "assistant dock",
+    async (page) => {
+      await toGame(page, "lantern");
+      await page.getByRole("button", { name: /^Account menu for/ }).click();
+      await page.getByRole("menuitem", { name: "Ask Orlume" }).click();
+      await dialog("Ask Orlume")(page);
+    },
+    async (page) => {
+      await page.getByRole("dialog", { name: "Ask Orlume" }).getByRole("button", { name: /^Close/ }).first().click();
+      await page.getByRole("dialog", { name: "Ask Orlume" }).waitFor({ state: "detached" });
+    },
+  ],
+  [
+    "purchase prompt",
+    async (page) => {
+      await page.evaluate(() =>
+        window.__fake.status({ state: "game_checkout", checkout: { revision: 9, prompt: window.__prompt } }),
+      );
+      // The confirm arms 0.7 s after the dialog appears and fades in then: measured before, it would
+      // arm and fade in the middle of the measuring.
+      await page.getByRole("dialog", { name: "Lamp oil" }).locator("button.primary:enabled").first().waitFor();
+    },
+    async (page) => {
+      await page.evaluate(() =>
+        window.__fake.status({ state: "game_checkout", checkout: { revision: 10, prompt: null } }),
+      );
+      await page.getByRole("dialog", { name: "Lamp oil" }).waitFor({ state: "detached" });
+    },
+  ],
+];
+
+const SIGNED_OUT_VIEWS = [
+  ["home, signed out", (page) => page.locator(".store-home").waitFor()],
+  [
+    "sign-in dialog",
+    async (page) => {
+      await page.getByRole("button", { name: "Sign in", exact: true }).first().click();
+      await page.getByRole("dialog").waitFor();
+    },
+    closeDialogs,
+  ],
+];
+
+const PROMPT = {
+  id: "prompt-tour",
+  playerId: "player-demo",
+  gameId: "game-lantern",
+  gameName: "Lantern Circuit",
+  gamePid: 4242,
+  requestId: "request-tour",
+  version: 1,
+  state: "awaiting_approval",
+  expiresAt: "2099-12-31T23:59:59Z",
+  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
+  totalSparks: 15,
+  balance: 250,
+  errorCode: null,
+  decided: false,
+  problem: null,
+};
+
+/** The worlds: each `scenario` is openPage's; `ready(page)` runs once the page is up. */
+export const WORLDS = [
+  {
+    name: "signed in",
+    views: SIGNED_IN_VIEWS,
+    scenario: {
+      connect: connectedWith(demoLibrary()),
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served" },
+      game: {},
+      shop: {},
+      library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } },
+      social: {},
+      ideas: { mine: ["idea-1"] },
+      argument: { prompt: PROMPT, player: PLAYER.userId },
+      prepare: ({ prompt, player }) => {
+        window.__prompt = prompt;
+        window.__player = player;
+      },
+    },
+    ready: async (page) => {
+      await page.locator(".store-home").waitFor();
+      await page.evaluate(quietAssistant, PLAYER.userId);
+      await page.evaluate(sellFarm, [PLAYER.userId, REVISION]);
+      await installWallet(page, { player: PLAYER.userId, revision: REVISION });
+    },
+  },
+  {
+    name: "signed out",
+    views: SIGNED_OUT_VIEWS,
+    scenario: {
+      connect: ["web_games", "connecting", "connected"].map((state) => {
+        const status = statusFixture(state);
+        if (state === "connected") status.account = { revision: 1, status: "signed_out", player: null, problem: null };
+        return status;
+      }),
+      withCommandsNotYetBuilt: true,
+      store: {},
+    },
+    ready: (page) => page.locator(".store-home").waitFor(),
+  },
+];
