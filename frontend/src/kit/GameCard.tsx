@@ -4,6 +4,7 @@
 import type { Ref } from "preact";
 import type { Game } from "../native/store-records";
 import { ArtSlot } from "./ArtSlot";
+import { isModCard } from "./game-rules";
 import { PriceBlock } from "./PriceBlock";
 import { useStoreServices } from "./store-services";
 import { availabilityText } from "./game-texts";
@@ -28,7 +29,7 @@ export function GameCard({ game, wide = false, onOpen, watch }: Props) {
   return (
     <button
       type="button"
-      class={`plain-button game-card ${wide ? "game-card-wide" : "game-card-tall"}`}
+      class={`plain-button game-card ${wide ? "game-card-wide" : "game-card-tall"}${isModCard(game) ? " game-card-mod" : ""}`}
       aria-label={`View ${game.title}`}
       onClick={onOpen}
       ref={watch}

@@ -61,6 +61,7 @@ export function AccountMenu({ player, invites, available, assistant, busy, navig
       <button
         type="button"
         ref={menu.button}
+        onKeyDown={menu.onButtonKey}
         class="icon-button account-button"
         aria-label={accountMenuLabel(player.name, invites)}
         aria-haspopup="menu"
@@ -73,7 +74,7 @@ export function AccountMenu({ player, invites, available, assistant, busy, navig
         {invites ? <span class="count-badge">{badgeText(invites)}</span> : null}
       </button>
       {menu.open ? (
-        <div class="menu" role="menu" aria-label="Account">
+        <div class="menu" role="menu" ref={menu.list} onKeyDown={menu.onMenuKey} aria-label="Account">
           <div class="menu-heading">
             <strong>{player.name}</strong>
             {handle ? <span>{handle}</span> : null}

@@ -40,6 +40,7 @@ export function MainNav({ route, available, navigate }: Props) {
           <button
             type="button"
             ref={menu.button}
+            onKeyDown={menu.onButtonKey}
             class="nav-link nav-more"
             data-has-wide={overflow.some((entry) => entry.overflow === "wide")}
             data-has-narrow={overflow.some((entry) => entry.overflow === "narrow")}
@@ -51,7 +52,7 @@ export function MainNav({ route, available, navigate }: Props) {
             More <ChevronDown size={14} aria-hidden="true" />
           </button>
           {menu.open ? (
-            <div class="menu menu-start" role="menu" aria-label="More">
+            <div class="menu menu-start" role="menu" ref={menu.list} onKeyDown={menu.onMenuKey} aria-label="More">
               {overflow.map((entry) => (
                 <button
                   type="button"

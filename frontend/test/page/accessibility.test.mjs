@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { describe, it } from "node:test";
 import { openPage, servePages } from "./harness.mjs";
-import { layoutFaults } from "./layout-check.mjs";
+import { focusFaults, layoutFaults } from "./layout-check.mjs";
 import { DEMO_NOW } from "./library-demo.mjs";
 import { WORLDS } from "./view-tour.mjs";
 
@@ -59,7 +59,11 @@ async function showIn(page, size, theme) {
   await settled(page);
 }
 
-const fileName = (...parts) => parts.join("-").replace(/[^a-z0-9-]+/gi, "-").toLowerCase();
+const fileName = (...parts) =>
+  parts
+    .join("-")
+    .replace(/[^a-z0-9-]+/gi, "-")
+    .toLowerCase();
 
 describe("every view and dialog at the window's sizes in both themes", () => {
   const pages = servePages();
@@ -83,13 +87,23 @@ describe("every view and dialog at the window's sizes in both themes", () => {
           for (const theme of ["light", "dark"]) {
             await showIn(page, size, theme);
             const { checked, faults } = await page.evaluate(layoutFaults);
+            if (theme === "light") faults.push(...(await page.evaluate(focusFaults)));
             layoutCounts.push({ view, size: `${size.width}x${size.height}`, theme, checked, faults: faults.length });
             layout.push(...faults.map((fault) => `${view} ${size.width}x${size.height} ${theme}: ${fault}`));
-            await page.screenshot({ path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.png`) });
+            await page.screenshot({
+              path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.png`),
+            });
             if (size !== AXE_SIZE) continue;
             const all = await axeViolations(page);
-            const serious = all.filter((violation) => violation.impact === "serious" || violation.impact === "critical");
-            axeCounts.push({ view, theme, all: all.reduce((sum, violation) => sum + violation.nodes.length, 0), serious: serious.length });
+            const serious = all.filter(
+              (violation) => violation.impact === "serious" || violation.impact === "critical",
+            );
+            axeCounts.push({
+              view,
+              theme,
+              all: all.reduce((sum, violation) => sum + violation.nodes.length, 0),
+              serious: serious.length,
+            });
             for (const violation of serious)
               grave.push(
                 `${view} (${theme}): ${violation.id} — ${violation.nodes

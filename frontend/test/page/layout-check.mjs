@@ -5,9 +5,11 @@
 //   cut      text clipped by its box without the ellipsis the design means (the header never truncates)
 //   spill    text drawn outside the control that holds it (a label wrapping out of its pill)
 //   icon     an icon drawn smaller than its own size
+//   crop     a picture with words drawn in it (a mod's picture) cropped by its box
 //   control  a form control or button in the browser's own look (font, 3D borders, grey fills, square fields)
 //   dialog   a dialog outside the viewport, taller than 86 % of it, or an action that cannot be scrolled to
 //   header   content under the sticky header
+//   focus    (focusFaults, with the assistant's dock open) a focused control of the page left under the dock
 //   column   a page whose heading does not start at the content column's left edge, or a header off it
 
 export function layoutFaults() {
@@ -64,7 +66,12 @@ export function layoutFaults() {
       const style = getComputedStyle(box);
       if (box === control) {
         const edge = box.getBoundingClientRect();
-        if (text.left < edge.left - 1 || text.right > edge.right + 1 || text.top < edge.top - 2 || text.bottom > edge.bottom + 2) {
+        if (
+          text.left < edge.left - 1 ||
+          text.right > edge.right + 1 ||
+          text.top < edge.top - 2 ||
+          text.bottom > edge.bottom + 2
+        ) {
           faults.push(`spill: ${name(element)} outside ${name(box)}`);
           seen.add(element);
         }
@@ -99,7 +106,21 @@ export function layoutFaults() {
     checked += 1;
     const box = icon.getBoundingClientRect();
     if (box.width < width - 0.5 || box.height < height - 0.5)
-      faults.push(`icon: ${name(icon.parentElement)} icon ${box.width.toFixed(1)}×${box.height.toFixed(1)} of ${width}×${height}`);
+      faults.push(
+        `icon: ${name(icon.parentElement)} icon ${box.width.toFixed(1)}×${box.height.toFixed(1)} of ${width}×${height}`,
+      );
+  }
+
+  // Pictures drawn with words in them (the mods' pictures carry their titles) are never cropped.
+  for (const picture of layer.querySelectorAll("img")) {
+    if (!shown(picture) || !new URL(picture.currentSrc || picture.src, location.href).pathname.startsWith("/mods/"))
+      continue;
+    if (!picture.naturalWidth) continue;
+    checked += 1;
+    const box = picture.getBoundingClientRect();
+    const drawn = picture.naturalWidth / picture.naturalHeight;
+    if (getComputedStyle(picture).objectFit === "cover" && Math.abs(box.width / box.height - drawn) / drawn > 0.02)
+      faults.push(`crop: ${name(picture.closest("button, a, figure") ?? picture)} cuts the words of its picture`);
   }
 
   // Controls: the design's font, no 3D borders, no browser grey, rounded fields, drawn choices.
@@ -119,7 +140,8 @@ export function layoutFaults() {
     const sides = ["Top", "Right", "Bottom", "Left"].filter((side) => parseFloat(style[`border${side}Width`]) > 0);
     for (const side of sides) {
       if (RAISED.includes(style[`border${side}Style`])) problems.push(`${style[`border${side}Style`]} border`);
-      else if (BROWSER_LINES.includes(style[`border${side}Color`])) problems.push(`browser border ${style[`border${side}Color`]}`);
+      else if (BROWSER_LINES.includes(style[`border${side}Color`]))
+        problems.push(`browser border ${style[`border${side}Color`]}`);
       else continue;
       break;
     }
@@ -150,7 +172,10 @@ export function layoutFaults() {
       const place = action.getBoundingClientRect();
       const middle = document.elementFromPoint((place.left + place.right) / 2, (place.top + place.bottom) / 2);
       const reachable =
-        place.top >= -1 && place.bottom <= viewport.height + 1 && middle && (action === middle || action.contains(middle));
+        place.top >= -1 &&
+        place.bottom <= viewport.height + 1 &&
+        middle &&
+        (action === middle || action.contains(middle));
       if (!reachable) faults.push(`dialog: ${name(action)} cannot be reached in ${name(dialog)}`);
     }
     for (const [at, top, left] of scrolled.reverse()) {
@@ -163,7 +188,8 @@ export function layoutFaults() {
   if (header && main && !modal) {
     const bottom = header.getBoundingClientRect().bottom;
     checked += 1;
-    if (window.scrollY === 0 && main.getBoundingClientRect().top < bottom - 0.5) faults.push("header: the content starts under it");
+    if (window.scrollY === 0 && main.getBoundingClientRect().top < bottom - 0.5)
+      faults.push("header: the content starts under it");
     for (const element of main.querySelectorAll("*")) {
       const style = getComputedStyle(element);
       if (style.position !== "sticky" || !shown(element)) continue;
@@ -186,10 +212,21 @@ export function layoutFaults() {
     const mark = header?.querySelector(".wordmark svg");
     checked += 1;
     if (heading) {
+      // The title's row: what is drawn level with the heading's first line (an avatar before it counts).
       range.selectNodeContents(heading);
-      const start = Math.min(...[...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => rect.left));
+      const line = [...range.getClientRects()].find((rect) => rect.width > 0);
+      const middle = (line.top + line.bottom) / 2;
+      const level = [...main.querySelectorAll("img, svg, button, a, h1, h2, p, span")].filter((element) => {
+        const box = element.getBoundingClientRect();
+        return (
+          box.top <= middle && box.bottom >= middle && box.width > 0 && !element.closest("[class*='hero'], dialog")
+        );
+      });
+      const start = Math.min(line.left, ...level.map((element) => element.getBoundingClientRect().left));
       if (Math.abs(start - column) > 1.5)
-        faults.push(`column: ${name(heading)} starts at ${Math.round(start)} px, the column at ${Math.round(column)} px`);
+        faults.push(
+          `column: ${name(heading)} starts at ${Math.round(start)} px, the column at ${Math.round(column)} px`,
+        );
     }
     if (mark && header.dataset.frame !== "macos") {
       const start = mark.getBoundingClientRect().left;
@@ -199,4 +236,32 @@ export function layoutFaults() {
   }
   range.detach();
   return { checked, faults };
+}
+
+/**
+ * With the assistant's dock open beside the page: each control of the page, focused in turn, shows
+ * uncovered once the page has settled. Returns one "focus" fault per control left under the dock.
+ */
+export async function focusFaults() {
+  const dock = document.querySelector(".assistant-dock");
+  const main = document.getElementById("main-content");
+  if (!dock || !main) return [];
+  const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  const faults = [];
+  const start = window.scrollY;
+  for (const control of main.querySelectorAll("button, a[href], input, select, textarea")) {
+    if (!control.checkVisibility() || control.disabled) continue;
+    control.focus();
+    await frame();
+    const place = control.getBoundingClientRect();
+    const x = Math.min(Math.max((place.left + place.right) / 2, 0), window.innerWidth - 1);
+    const y = Math.min(Math.max((place.top + place.bottom) / 2, 0), window.innerHeight - 1);
+    if (dock.contains(document.elementFromPoint(x, y)))
+      faults.push(
+        `focus: ${control.getAttribute("aria-label") || control.textContent.trim().slice(0, 28)} stays under the dock`,
+      );
+  }
+  document.activeElement?.blur();
+  window.scrollTo({ top: start, behavior: "instant" });
+  return faults;
 }

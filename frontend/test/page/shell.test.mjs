@@ -289,6 +289,53 @@ describe("the main page shell", () => {
     await page.close();
   });
 
+  // The header's menus follow the menu pattern: focus moves into the menu, the arrows, Home and End move
+  // it among the items (wrapping), Escape returns it to the button, and the focused item is drawn apart.
+  for (const { menu, button, width, first, last } of [
+    { menu: "Account", button: /^Account menu for/, width: 1180, first: "Account", last: "Sign out" },
+    { menu: "More", button: /^More$/, width: 1000, first: "Shop", last: "Ideas" },
+  ]) {
+    it(`moves focus through the ${menu} menu by keyboard and marks the focused item`, async () => {
+      const { page } = await open();
+      await page.setViewportSize({ width, height: 700 });
+      const trigger = page.getByRole("button", { name: button });
+      await trigger.focus();
+      await page.keyboard.press("Enter");
+      const focused = () =>
+        page.evaluate(() => ({
+          name: document.activeElement.textContent.trim(),
+          role: document.activeElement.getAttribute("role"),
+          fill: getComputedStyle(document.activeElement).backgroundColor,
+          outline: getComputedStyle(document.activeElement).outlineStyle,
+        }));
+      await page.getByRole("menu", { name: menu }).waitFor();
+      const entered = await focused();
+      assert.deepEqual([entered.name, entered.role], [first, "menuitem"]);
+      assert.equal(entered.outline, "solid", "the focused item has a visible ring");
+      assert.notEqual(entered.fill, "rgba(0, 0, 0, 0)", "and a fill");
+      await page.keyboard.press("End");
+      assert.equal((await focused()).name, last);
+      await page.keyboard.press("ArrowDown");
+      assert.equal((await focused()).name, first, "down from the last item wraps to the first");
+      await page.keyboard.press("ArrowUp");
+      assert.equal((await focused()).name, last, "up from the first wraps to the last");
+      await page.keyboard.press("Home");
+      await page.keyboard.press("ArrowDown");
+      assert.notEqual((await focused()).name, first);
+      await page.keyboard.press("Escape");
+      await page.getByRole("menu", { name: menu }).waitFor({ state: "detached" });
+      assert.match(
+        await page.evaluate(
+          () => document.activeElement.textContent + (document.activeElement.getAttribute("aria-label") ?? ""),
+        ),
+        menu === "More" ? /More/ : /Account menu/,
+      );
+      await trigger.press("ArrowUp");
+      assert.equal((await focused()).name, last, "up on the button opens the menu at its last item");
+      await page.close();
+    });
+  }
+
   it("checks for game updates once signed in, and again on focus only after five minutes; a refusal shows in the error notice", async () => {
     const { page, calls } = await open({ connect: CONNECTED, library: { refuse: { check_updates: "unavailable" } } });
     await page.clock.install({ time: new Date("2026-03-01T10:00:00Z") });

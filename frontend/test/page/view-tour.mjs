@@ -21,6 +21,10 @@ const toPage = async (page, name) => {
 };
 const toGame = (page, game) =>
   openLink(page, { kind: "game", game }).then(() => page.locator(".game-page .game-action-box").waitFor());
+const fromAccountMenu = async (page, item) => {
+  await page.getByRole("button", { name: /^Account menu for/ }).click();
+  await page.getByRole("menuitem", { name: item }).click();
+};
 const closeDialogs = async (page) => {
   await page.keyboard.press("Escape");
   await page
@@ -58,7 +62,14 @@ function sellFarm([player, revision]) {
 function quietAssistant(player) {
   window.__fake.script("desktop_assistant", (args) =>
     args.action.kind === "status"
-      ? { kind: "status", playerId: player, available: true, unavailableReason: null, consentVersion: "v1", consented: true }
+      ? {
+          kind: "status",
+          playerId: player,
+          available: true,
+          unavailableReason: null,
+          consentVersion: "v1",
+          consented: true,
+        }
       : { kind: "cleared", playerId: player },
   );
 }
@@ -121,7 +132,10 @@ const SIGNED_IN_VIEWS = [
     "game shop",
     async (page) => {
       await toGame(page, "lantern");
-      await page.getByRole("region", { name: "Content for this game" }).getByRole("button", { name: "Browse all" }).click();
+      await page
+        .getByRole("region", { name: "Content for this game" })
+        .getByRole("button", { name: "Browse all" })
+        .click();
       await page.getByRole("heading", { name: "Lantern Keeper shop" }).waitFor();
     },
   ],
@@ -129,15 +143,24 @@ const SIGNED_IN_VIEWS = [
     "item purchase dialog",
     async (page) => {
       await page.getByRole("button", { name: "Hint Pack", exact: true }).first().click();
-      await page.getByRole("dialog", { name: "Hint Pack" }).getByText("What you buy stays with your Orlume account.").waitFor();
+      await page
+        .getByRole("dialog", { name: "Hint Pack" })
+        .getByText("What you buy stays with your Orlume account.")
+        .waitFor();
     },
     closeDialogs,
   ],
   [
     "bundle dialog",
     async (page) => {
-      await page.locator("[data-bundle='night-shift']").getByRole("button", { name: "Buy Night Shift for 200 Sparks" }).click();
-      await page.getByRole("dialog", { name: "Night Shift" }).getByText("Review your bundle and price before confirming.").waitFor();
+      await page
+        .locator("[data-bundle='night-shift']")
+        .getByRole("button", { name: "Buy Night Shift for 200 Sparks" })
+        .click();
+      await page
+        .getByRole("dialog", { name: "Night Shift" })
+        .getByText("Review your bundle and price before confirming.")
+        .waitFor();
     },
     closeDialogs,
   ],
@@ -145,7 +168,10 @@ const SIGNED_IN_VIEWS = [
   [
     "jam page",
     async (page) => {
-      await page.locator(".store-jam-card").first().getByRole("button").first().click();
+      await page
+        .getByRole("button", { name: /Out of Control/ })
+        .first()
+        .click();
       await page.locator(".store-jam-status").waitFor();
     },
   ],
@@ -166,18 +192,21 @@ const SIGNED_IN_VIEWS = [
   ],
   ["account", (page) => toPage(page, "account")],
   ["passport", (page) => toPage(page, "passport")],
-  ["purchases", (page) => toPage(page, "purchases")],
+  [
+    "purchases",
+    (page) => fromAccountMenu(page, "Purchases").then(() => page.locator('main[data-page="purchases"] h1').waitFor()),
+  ],
   ["sparks", (page) => toPage(page, "sparks")],
   ["shop", (page) => toPage(page, "shop")],
   ["friends", (page) => toPage(page, "friends")],
   ["party", (page) => toPage(page, "party")],
   ["messages", (page) => toPage(page, "messages")],
   ["inbox", (page) => toPage(page, "inbox")],
-  ["ideas", (page) => toPage(page, "ideas").then(() => page.locator(".idea-tile").first().waitFor())],
+  ["ideas", (page) => toPage(page, "ideas").then(() => page.locator(".ideas-board h1").waitFor())],
   [
     "idea page",
     async (page) => {
-      await page.locator(".idea-tile").first().getByRole("button").first().click();
+      await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
       await page.locator(".idea-page h1").waitFor();
     },
   ],
@@ -207,7 +236,14 @@ const SIGNED_IN_VIEWS = [
     },
     closeDialogs,
   ],
-  ["roadmap", (page) => toPage(page, "roadmap")],
+  [
+    "roadmap",
+    async (page) => {
+      await fromAccountMenu(page, "Settings");
+      await page.locator("#settings-about").getByRole("button", { name: "Roadmap", exact: true }).click();
+      await page.locator('main[data-page="roadmap"] h1').waitFor();
+    },
+  ],
   [
     "palette",
     async (page) => {
@@ -218,19 +254,26 @@ const SIGNED_IN_VIEWS = [
   ],
   [
     "account menu",
-    (page) => page.getByRole("button", { name: /^Account menu for/ }).click().then(() => page.getByRole("menu").waitFor()),
+    (page) =>
+      page
+        .getByRole("button", { name: /^Account menu for/ })
+        .click()
+        .then(() => page.getByRole("menu").waitFor()),
     (page) => page.keyboard.press("Escape"),
   ],
   [
     "assistant dock",
     async (page) => {
       await toGame(page, "lantern");
-      await page.getByRole("button", { name: /^Account menu for/ }).click();
-      await page.getByRole("menuitem", { name: "Ask Orlume" }).click();
+      await fromAccountMenu(page, "Ask Orlume");
       await dialog("Ask Orlume")(page);
     },
     async (page) => {
-      await page.getByRole("dialog", { name: "Ask Orlume" }).getByRole("button", { name: /^Close/ }).first().click();
+      await page
+        .getByRole("dialog", { name: "Ask Orlume" })
+        .getByRole("button", { name: /^Close/ })
+        .first()
+        .click();
       await page.getByRole("dialog", { name: "Ask Orlume" }).waitFor({ state: "detached" });
     },
   ],
@@ -296,7 +339,7 @@ export const WORLDS = [
       shop: {},
       library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } },
       social: {},
-      ideas: { mine: ["idea-1"] },
+      ideas: { mine: ["idea-2"] },
       argument: { prompt: PROMPT, player: PLAYER.userId },
       prepare: ({ prompt, player }) => {
         window.__prompt = prompt;

@@ -10,6 +10,7 @@ import type { Message } from "./assistant-store";
 import { AssistantReply } from "./AssistantReply";
 import { ClearHistory } from "./ClearHistory";
 import { Sun } from "./Sun";
+import { useFocusClearOfDock } from "./use-focus-clear-of-dock";
 
 /** How near the bottom the reader must be for new content to keep the log at the bottom. */
 const FOLLOW_MARGIN_PX = 40;
@@ -47,6 +48,8 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
   const signedIn = state.playerId !== null;
   const log = useFollowedLog(state.messages);
   const box = useRef<HTMLTextAreaElement>(null);
+  const dock = useRef<HTMLElement>(null);
+  useFocusClearOfDock(dock);
   // In the palette the palette's own field keeps the focus. Read from the store, not this render: the
   // palette says it opened in its layout effect, after the dock in it was first drawn.
   useEffect(() => {
@@ -55,6 +58,7 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
   const remaining = MESSAGE_LIMIT - state.draft.length;
   return (
     <section
+      ref={dock}
       class="assistant-dock"
       role="dialog"
       aria-label="Ask Orlume"

@@ -124,12 +124,13 @@ function MoreOptions({ onReport }: { onReport(): void }) {
         aria-haspopup="menu"
         aria-expanded={menu.open}
         ref={menu.button}
+        onKeyDown={menu.onButtonKey}
         onClick={menu.toggle}
       >
         <MoreHorizontal size={16} aria-hidden="true" />
       </button>
       {menu.open ? (
-        <div class="menu" role="menu">
+        <div class="menu" role="menu" ref={menu.list} onKeyDown={menu.onMenuKey}>
           <button type="button" role="menuitem" class="menu-item" onClick={() => menu.choose(onReport)}>
             Report game
           </button>

@@ -103,7 +103,7 @@ export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
             type="button"
             role="tab"
             aria-selected={candidate.id === tab.id}
-            class="chip"
+            class="filter-chip"
             onClick={() => onTab(candidate.id)}
           >
             {candidate.label}

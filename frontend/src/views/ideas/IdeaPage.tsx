@@ -186,13 +186,13 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
             <span class="idea-status" data-status={idea.status}>
               {statusLabel(idea)}
             </span>{" "}
-            <span>{likesText(idea.likeCount)}</span> {idea.author ? <span>{idea.author} · </span> : null}
+            <span class="idea-likes">{likesText(likes)}</span> {idea.author ? <span>{idea.author} · </span> : null}
             <span>{dateText(idea.createdAt)}</span>
           </p>
           <div class="idea-pills">
             <button
               type="button"
-              class="chip"
+              class="filter-chip"
               aria-pressed={player !== null ? liked : undefined}
               aria-label={`${liked ? "Liked" : "Like"} ${idea.title}, ${likesText(likes)}`}
               disabled={liking}
@@ -202,7 +202,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
             </button>
             <button
               type="button"
-              class="chip"
+              class="filter-chip"
               onClick={() =>
                 report({ kind: "idea", id: idea.id, label: "idea", excerpt: idea.title }, "Sign in to report this idea")
               }
@@ -210,12 +210,12 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
               Report
             </button>
             {player !== null && viewer?.canEdit && viewer.revision > 0 ? (
-              <button type="button" class="chip" onClick={() => setDialog("edit")}>
+              <button type="button" class="filter-chip" onClick={() => setDialog("edit")}>
                 Edit
               </button>
             ) : null}
             {player !== null && viewer?.canDelete ? (
-              <button type="button" class="chip" onClick={() => setDialog("delete")}>
+              <button type="button" class="filter-chip" onClick={() => setDialog("delete")}>
                 Delete
               </button>
             ) : null}

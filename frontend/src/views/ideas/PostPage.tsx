@@ -255,7 +255,7 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
             <button
               key={category}
               type="button"
-              class="chip"
+              class="filter-chip"
               aria-pressed={chosen}
               disabled={!chosen && draft.tags.length >= TAG_LIMIT}
               onClick={() =>

@@ -121,7 +121,7 @@ export function YourIdeas({ onBoard, onIdea }: { onBoard(): void; onIdea(id: str
             key={candidate.id}
             type="button"
             role="tab"
-            class="chip"
+            class="filter-chip"
             aria-selected={candidate.id === tab.id}
             onClick={() => setTab(candidate)}
           >

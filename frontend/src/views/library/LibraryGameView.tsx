@@ -81,11 +81,11 @@ export function LibraryGameView({ services, saved, gameId }: Props) {
   const launchingOrUpdating = game.state === "starting" || game.state === "running" || game.state === "updating";
   return (
     <div class="library-page library-game">
-      <nav class="library-breadcrumb" aria-label="Breadcrumb">
+      <nav class="breadcrumb" aria-label="Breadcrumb">
         <button type="button" class="text-link" onClick={back}>
           Your library
         </button>
-        <span aria-hidden="true"> › </span>
+        <span aria-hidden="true">›</span>
         <span aria-current="page">{game.title}</span>
       </nav>
       <div class="library-game-layout">

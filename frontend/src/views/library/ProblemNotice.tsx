@@ -12,7 +12,7 @@ interface Props {
 export function ProblemNotice({ game, disabled, onChoose }: Props) {
   if (!game.problem) return null;
   return (
-    <div class="library-problem">
+    <div class="library-problem" data-kind={game.programs?.length ? "choice" : "error"}>
       <p role="alert">{game.problem}</p>
       {game.programs?.length ? (
         <ul class="library-program-list" aria-label="Programs in this game">

@@ -141,11 +141,12 @@ function ModsList({ services }: { services: ModServices }) {
 function ManageMenu({ onUninstall }: { onUninstall(): void }) {
   const menu = useMenu();
   return (
-    <div class="mod-manage" ref={menu.anchor}>
+    <div class="mod-manage menu-anchor" ref={menu.anchor}>
       <button
         type="button"
         class="button"
         ref={menu.button}
+        onKeyDown={menu.onButtonKey}
         aria-haspopup="menu"
         aria-expanded={menu.open}
         onClick={menu.toggle}
@@ -153,8 +154,8 @@ function ManageMenu({ onUninstall }: { onUninstall(): void }) {
         Manage QuillMere
       </button>
       {menu.open ? (
-        <div role="menu">
-          <button type="button" role="menuitem" class="button button-quiet" onClick={() => menu.choose(onUninstall)}>
+        <div class="menu menu-start" role="menu" ref={menu.list} onKeyDown={menu.onMenuKey}>
+          <button type="button" role="menuitem" class="menu-item" onClick={() => menu.choose(onUninstall)}>
             Uninstall QuillMere
           </button>
         </div>

@@ -70,11 +70,11 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
         <button type="button" class="text-link" onClick={() => shell.navigate("discover")}>
           All Games
         </button>
-        <span aria-hidden="true"> / </span>
+        <span aria-hidden="true">›</span>
         <button type="button" class="text-link" onClick={() => shell.navigate("discover", { game })}>
           {title ?? "Game"}
         </button>
-        <span aria-hidden="true"> / </span>
+        <span aria-hidden="true">›</span>
         <span>Game Store</span>
       </nav>
       <header class="shop-header">

@@ -85,7 +85,7 @@ export function ComparisonPage({
 
   return (
     <div class="social-page rival-page">
-      <nav class="social-breadcrumb" aria-label="Breadcrumb">
+      <nav class="breadcrumb" aria-label="Breadcrumb">
         <button type="button" class="text-link" onClick={onBack}>
           Friends
         </button>
