@@ -217,7 +217,7 @@ function IdeaEmailRow({ player }: { player: string }) {
         <input
           type="checkbox"
           role="switch"
-          class="settings-switch"
+          class="switch"
           aria-labelledby="idea-email-title"
           aria-describedby="idea-email-text"
           checked={enabled}

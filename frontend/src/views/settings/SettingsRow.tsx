@@ -38,7 +38,7 @@ export function Switch({ id, checked, disabled, onChange }: SwitchProps) {
     <input
       type="checkbox"
       role="switch"
-      class="settings-switch"
+      class="switch"
       aria-labelledby={`${id}-title`}
       aria-describedby={`${id}-text`}
       checked={checked}

@@ -28,7 +28,7 @@ export function FriendsPrivacy() {
           <input
             type="checkbox"
             role="switch"
-            class="social-switch"
+            class="switch"
             aria-label="Show friends what you’re playing"
             checked={settings.shareActivity}
             disabled={busy}

@@ -76,7 +76,7 @@ export function MicrophoneRow({
       <input
         type="checkbox"
         role="switch"
-        class="social-switch"
+        class="switch"
         aria-label="Microphone"
         checked={record.state === "granted"}
         disabled={saving || offline}
