@@ -364,9 +364,10 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const Parsed parsed = parse(argc, argv);
   if (const auto* fault = std::get_if<std::string>(&parsed)) {
-    std::cerr << "orlume-stand-in-website: " << *fault
-              << "\nusage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log "
-                 "FILE] [--deadline SECONDS]\n";
+    std::cerr
+        << "orlume-stand-in-website: " << *fault
+        << "\nusage: orlume-stand-in-website --port N --cert PEM --key PEM [--mode MODE] [--request-log "
+           "FILE] [--deadline SECONDS]\n";
     return 2;
   }
   const Options* options = &std::get<Options>(parsed);

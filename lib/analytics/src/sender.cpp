@@ -55,7 +55,8 @@ async::awaitable<void> send(Poster& poster, const Batch& batch) {
 // Until woken by a backlog or the idle wait has passed.
 async::awaitable<void> idle(Poster& poster) {
   try {
-    auto woken_or_idle = poster.shared->wakeup().wait() || poster.delivery.sleeper->sleep(IDLE_WAIT, Pause::idle);
+    auto woken_or_idle =
+        poster.shared->wakeup().wait() || poster.delivery.sleeper->sleep(IDLE_WAIT, Pause::idle);
     co_await std::move(woken_or_idle);
   } catch (const boost::system::system_error&) {
     // A wait that ends in an error is the same as one that timed out.
