@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <optional>
 #include <string>
 
 #include "gtk_window_test_support.hpp"
@@ -12,17 +13,41 @@
 namespace orlume::platform {
 namespace {
 
-using gtk_test::evaluate;
 using gtk_test::pump_until;
 using gtk_test::toplevel_titled;
 
-// Asks for the lock; the outcome lands in window.lock.
-constexpr const char* kRequestLock = R"((() => {
-  document.addEventListener('pointerlockchange', () => { window.lock = document.pointerLockElement ? 'locked' : 'unlocked'; });
-  document.addEventListener('pointerlockerror', () => { window.lock = 'refused'; });
-  document.body.requestPointerLock();
-  return true;
-})())";
+// The settled value of an async function's body in the page, as text.
+std::optional<std::string> await_in_page(WebKitWebView* view, const char* body) {
+  struct Outcome {
+    bool done = false;
+    std::optional<std::string> text;
+  } outcome;
+  webkit_web_view_call_async_javascript_function(
+      view, body, -1, nullptr, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* out = static_cast<Outcome*>(data);
+        if (JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source),
+                                                                                    result, nullptr)) {
+          gchar* text = jsc_value_to_string(value);
+          out->text = text;
+          g_free(text);
+          g_object_unref(value);
+        }
+        out->done = true;
+      },
+      &outcome);
+  if (!pump_until([&] { return outcome.done; })) return std::nullopt;
+  return outcome.text;
+}
+
+constexpr const char* kRequestLock = R"(
+  if (document.readyState !== 'complete') await new Promise((loaded) => addEventListener('load', loaded));
+  return await new Promise((done) => {
+    document.addEventListener('pointerlockchange', () => done(document.pointerLockElement ? 'locked' : 'unlocked'));
+    document.addEventListener('pointerlockerror', () => done('refused'));
+    setTimeout(() => done('no answer'), 5000);
+    document.body.requestPointerLock();
+  });)";
 
 TEST(GtkPointerLock, OnlyAWindowThatAsksForItGrantsItToItsPage) {
   auto built = gtk_test::build_on_gtk(Builder{}, "games.orlume.pointer-lock-test", "Pointer lock test");
@@ -50,14 +75,7 @@ TEST(GtkPointerLock, OnlyAWindowThatAsksForItGrantsItToItsPage) {
     gtk_window_present(window);
     ASSERT_TRUE(pump_until([&] { return gtk_window_is_active(window); }));
     gtk_widget_grab_focus(GTK_WIDGET(view));
-    ASSERT_TRUE(pump_until([&] { return evaluate(view, "document.readyState") == "complete"; }));
-    ASSERT_EQ(evaluate(view, kRequestLock), "true");
-    std::string outcome;
-    (void)pump_until([&] {
-      outcome = evaluate(view, "String(window.lock)").value_or("");
-      return outcome != "undefined";
-    });
-    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(await_in_page(view, kRequestLock), c.outcome);
     (void)app.window(c.label)->destroy();
   }
 }
