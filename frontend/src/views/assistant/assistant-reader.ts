@@ -58,7 +58,14 @@ export interface ItemPick {
 export type Block =
   { kind: "games"; items: GamePick[] } | { kind: "items"; items: ItemPick[] } | { kind: "create"; prompt: string };
 
-const gamePick = (value: GamePick): GamePick => ({ game: value.game, why: clean(value.why, 120) });
+// The channel's messages are checked again here: a message the native side did not write (or a
+// member it left out) is dropped, not shown.
+function gamePick(value: GamePick): GamePick | null {
+  const game: Partial<GamePick["game"]> = isObject(value.game) ? value.game : {};
+  if (!isString(game.id) || !isString(game.title) || !Array.isArray(game.tags) || !Array.isArray(game.platforms))
+    return null;
+  return { game: value.game, why: clean(isString(value.why) ? value.why : "", 120) };
+}
 
 /** The item is free-form JSON in the native record: its members are checked here. */
 function itemPick(value: NativeItemPick): ItemPick | null {
@@ -70,18 +77,21 @@ function itemPick(value: NativeItemPick): ItemPick | null {
 }
 
 function block(value: AssistantBlock): Block | null {
-  if (value.kind === "games") {
-    const items = value.items.map(gamePick).slice(0, 6);
+  if (value.kind === "games" && Array.isArray(value.items)) {
+    const items = value.items
+      .map(gamePick)
+      .filter((pick): pick is GamePick => pick !== null)
+      .slice(0, 6);
     return items.length ? { kind: "games", items } : null;
   }
-  if (value.kind === "items") {
+  if (value.kind === "items" && Array.isArray(value.items)) {
     const items = value.items
       .map(itemPick)
       .filter((pick): pick is ItemPick => pick !== null)
       .slice(0, 6);
     return items.length ? { kind: "items", items } : null;
   }
-  if (value.kind === "create") {
+  if (value.kind === "create" && isString(value.prompt)) {
     const prompt = clean(value.prompt, 8000, true);
     return prompt ? { kind: "create", prompt } : null;
   }
@@ -90,6 +100,7 @@ function block(value: AssistantBlock): Block | null {
 
 /** The first usable block of each kind among the first 8. */
 export function blocks(value: AssistantBlock[]): Block[] {
+  if (!Array.isArray(value)) return [];
   const kept: Block[] = [];
   for (const candidate of value.slice(0, 8)) {
     const usable = block(candidate);
@@ -282,7 +293,7 @@ export function turn(value: NativeTurn, threadId?: string): Turn | null {
       text: cleanReply(reply.text),
       outcome: reply.outcome,
       blocks: refused ? [] : blocks(reply.blocks),
-      actions: refused ? [] : reply.actions.slice(0, ACTION_SLOTS).map(action),
+      actions: refused || !Array.isArray(reply.actions) ? [] : reply.actions.slice(0, ACTION_SLOTS).map(action),
     },
   };
 }
