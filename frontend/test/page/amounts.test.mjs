@@ -6,22 +6,8 @@
 // at the old amount until the window next gains focus).
 
 import assert from "node:assert/strict";
-import { before, describe, it } from "node:test";
-import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
+import { onePageTable, toGame, toPage } from "./one-page-table.mjs";
 
-const WORLD = {
-  connect: ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture),
-  withCommandsNotYetBuilt: true,
-  store: {},
-  game: {},
-  shop: {},
-};
-
-const toPage = (page, name) =>
-  page.evaluate((target) => {
-    window.__fake.pendingLink = { kind: "page", page: target };
-    window.__fake.emit("desktop-link");
-  }, name);
 const texts = (locator) => locator.evaluateAll((all) => all.map((element) => element.textContent.trim()));
 
 /** Each row: the screen, how to reach it, and its amounts as the player reads them. */
@@ -90,10 +76,7 @@ const SCREENS = [
     reach: async (page) => {
       await toPage(page, "shop");
       await page.getByRole("heading", { name: "Shop", exact: true }).waitFor();
-      await page.evaluate(() => {
-        window.__fake.pendingLink = { kind: "game", game: "game-lantern" };
-        window.__fake.emit("desktop-link");
-      });
+      await toGame(page, "game-lantern");
       await page
         .getByRole("region", { name: "Content for this game" })
         .getByRole("button", { name: "Browse all" })
@@ -111,21 +94,10 @@ const SCREENS = [
   },
 ];
 
-describe("the screens that show Sparks show the world's amounts", () => {
-  const pages = servePages();
-  let opened;
-  before(async () => {
-    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
-    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
-  });
-
-  for (const row of SCREENS) {
-    it(row.screen, async () => {
-      const { page, problems } = opened;
-      const errors = problems.errors.length;
-      await row.reach(page);
-      assert.deepEqual(await row.read(page), row.amounts);
-      assert.deepEqual(problems.errors.slice(errors), []);
-    });
-  }
+onePageTable("the screens that show Sparks show the world's amounts", SCREENS, {
+  name: (row) => row.screen,
+  async run(page, row) {
+    await row.reach(page);
+    assert.deepEqual(await row.read(page), row.amounts);
+  },
 });

@@ -6,37 +6,11 @@
 // form's game picker (no focus, no Escape).
 
 import assert from "node:assert/strict";
-import { before, describe, it } from "node:test";
-import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
+import { accountReporter, onePageTable, PLAYER_WORLD, toGame as showGame, toPage } from "./one-page-table.mjs";
 
-const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
-
-const WORLD = {
-  connect: CONNECTED,
-  withCommandsNotYetBuilt: true,
-  store: {},
-  game: {},
-  shop: {},
-  social: { friends: [{ player: BO, presence: { state: "online" } }] },
-  library: { desktop: { openAtLogin: false, notifications: true } },
-};
-
-const toPage = (page, name) =>
-  page.evaluate((target) => {
-    window.__fake.pendingLink = { kind: "page", page: target };
-    window.__fake.emit("desktop-link");
-  }, name);
+const WORLD = { ...PLAYER_WORLD, social: { friends: [{ player: BO, presence: { state: "online" } }] } };
 const inMain = (page) => page.locator("#main-content");
-/** Opens a game's page by link, from wherever the player is. */
-async function showGame(page, game) {
-  await page.evaluate((reference) => {
-    window.__fake.pendingLink = { kind: "game", game: reference };
-    window.__fake.emit("desktop-link");
-  }, game);
-  await waitForRoute(page, { page: "discover", game, via: "link" });
-  await page.locator(".game-page .game-title-row h1").waitFor();
-}
 
 /**
  * Each row: the dialog's name, how the player reaches the page it opens from (`reach`), and the
@@ -128,50 +102,30 @@ const DIALOGS = [
   },
 ];
 
-/** Signs the player in or out as the daemon would. */
-const account = (page, signedIn, revision) =>
-  page.evaluate(
-    ([player, on, next]) =>
-      window.__fake.status({
-        state: "account",
-        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
-      }),
-    [PLAYER, signedIn, revision],
-  );
+const account = accountReporter();
 
-describe("every dialog closes on Escape and gives the focus back to its opener", () => {
-  const pages = servePages();
-  let opened;
-  let revision = 10;
-  before(async () => {
-    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
-    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
-  });
-
-  for (const row of DIALOGS) {
-    it(row.dialog, async () => {
-      const { page, problems } = opened;
-      const errors = problems.errors.length;
-      await account(page, !row.signedOut, (revision += 1));
-      await row.reach(page);
-      const opener = row.opener(page);
-      await opener.focus();
-      if (row.open) await row.open(page);
-      else await opener.click();
-      const dialog = page.getByRole("dialog", { name: row.dialog });
-      await dialog.waitFor();
-      await page.keyboard.press("Escape");
-      await dialog.waitFor({ state: "detached", timeout: 3000 }).catch(() => assert.fail("Escape left it open"));
-      await page
-        .waitForFunction((element) => document.activeElement === element, await opener.elementHandle(), {
-          timeout: 3000,
-        })
-        .catch(async () =>
-          assert.fail(
-            `the focus went to ${await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80) ?? "nothing")}`,
-          ),
-        );
-      assert.deepEqual(problems.errors.slice(errors), []);
-    });
-  }
+onePageTable("every dialog closes on Escape and gives the focus back to its opener", DIALOGS, {
+  world: WORLD,
+  name: (row) => row.dialog,
+  async run(page, row) {
+    await account(page, !row.signedOut);
+    await row.reach(page);
+    const opener = row.opener(page);
+    await opener.focus();
+    if (row.open) await row.open(page);
+    else await opener.click();
+    const dialog = page.getByRole("dialog", { name: row.dialog });
+    await dialog.waitFor();
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached", timeout: 3000 }).catch(() => assert.fail("Escape left it open"));
+    await page
+      .waitForFunction((element) => document.activeElement === element, await opener.elementHandle(), {
+        timeout: 3000,
+      })
+      .catch(async () =>
+        assert.fail(
+          `the focus went to ${await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80) ?? "nothing")}`,
+        ),
+      );
+  },
 });

@@ -3,39 +3,9 @@
 // sign-in dialog's title, and what shows or is sent once the daemon reports them signed in.
 
 import assert from "node:assert/strict";
-import { before, describe, it } from "node:test";
-import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
+import { waitForRoute } from "./harness.mjs";
+import { accountReporter, onePageTable, toGame as showGame, toPage } from "./one-page-table.mjs";
 
-const WORLD = {
-  connect: ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture),
-  withCommandsNotYetBuilt: true,
-  store: {},
-  game: {},
-  shop: {},
-  social: {},
-  library: { desktop: { openAtLogin: false, notifications: true } },
-  // Signing in again needs no onboarding: the player has done it.
-  prepare: () =>
-    window.__fake.reply("desktop_onboarding", {
-      userId: "player-demo",
-      profile: { handle: "demo", displayName: "Demo Player", version: 1, needsProfileSetup: false },
-      ageBand: "adult",
-    }),
-};
-
-const toPage = (page, name) =>
-  page.evaluate((target) => {
-    window.__fake.pendingLink = { kind: "page", page: target };
-    window.__fake.emit("desktop-link");
-  }, name);
-async function showGame(page, game) {
-  await page.evaluate((reference) => {
-    window.__fake.pendingLink = { kind: "game", game: reference };
-    window.__fake.emit("desktop-link");
-  }, game);
-  await waitForRoute(page, { page: "discover", game, via: "link" });
-  await page.locator(".game-page .game-title-row h1").waitFor();
-}
 const titleActions = (page) => page.locator(".game-title-actions");
 /** The game-page changes sent since the first `from` calls, by action kind. */
 const marksSent = (page, from) =>
@@ -118,40 +88,20 @@ const FOLLOW_UPS = [
   },
 ];
 
-const account = (page, signedIn, revision) =>
-  page.evaluate(
-    ([player, on, next]) =>
-      window.__fake.status({
-        state: "account",
-        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
-      }),
-    [PLAYER, signedIn, revision],
-  );
+const account = accountReporter();
 
-describe("a sign-in's follow-up happens once the player is signed in", () => {
-  const pages = servePages();
-  let opened;
-  let revision = 10;
-  before(async () => {
-    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
-    await opened.page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).waitFor();
-  });
-
-  for (const row of FOLLOW_UPS) {
-    it(row.follow, async () => {
-      const { page, problems } = opened;
-      const errors = problems.errors.length;
-      await account(page, false, (revision += 1));
-      await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
-      await row.reach(page);
-      await row.press(page);
-      const dialog = page.getByRole("dialog", { name: row.title });
-      await dialog.waitFor();
-      const from = await page.evaluate(() => window.__fake.calls.length);
-      await account(page, true, (revision += 1));
-      await dialog.waitFor({ state: "detached" });
-      await row.then(page, from);
-      assert.deepEqual(problems.errors.slice(errors), []);
-    });
-  }
+onePageTable("a sign-in's follow-up happens once the player is signed in", FOLLOW_UPS, {
+  name: (row) => row.follow,
+  async run(page, row) {
+    await account(page, false);
+    await page.getByRole("banner").getByRole("button", { name: "Sign in", exact: true }).waitFor();
+    await row.reach(page);
+    await row.press(page);
+    const dialog = page.getByRole("dialog", { name: row.title });
+    await dialog.waitFor();
+    const from = await page.evaluate(() => window.__fake.calls.length);
+    await account(page, true);
+    await dialog.waitFor({ state: "detached" });
+    await row.then(page, from);
+  },
 });

@@ -5,6 +5,7 @@
 // dialogs and purchases, not only the links.
 
 import { PLAYER } from "./harness.mjs";
+import { accountReporter } from "./one-page-table.mjs";
 import { pageDialogs } from "./wander-view.mjs";
 
 const SIZES = [
@@ -23,16 +24,7 @@ const dialogButton = (view, pattern) =>
   view.dialogs.length === 1 && pageDialogOpen(view) ? view.dialogButtons.find((name) => pattern.test(name)) : undefined;
 const openDialog = (page) => page.locator("dialog[open]").last();
 
-async function account(page, signedIn, revision) {
-  await page.evaluate(
-    ([player, on, next]) =>
-      window.__fake.status({
-        state: "account",
-        account: { revision: next, status: on ? "signed_in" : "signed_out", player: on ? player : null, problem: null },
-      }),
-    [PLAYER, signedIn, revision],
-  );
-}
+const account = accountReporter();
 
 export const ACTIONS = [
   {
@@ -187,11 +179,11 @@ export const ACTIONS = [
   {
     name: "signs out",
     offered: (view) => nothingOpen(view) && view.signedIn,
-    async act(page, view, pick, world) {
+    async act(page) {
       await page.getByRole("button", { name: new RegExp(`^Account menu for ${PLAYER.name}`) }).click();
       await page.getByRole("menuitem", { name: "Sign out" }).click();
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_sign_out"));
-      await account(page, false, world.nextRevision());
+      await account(page, false);
       return { stack: "stay" };
     },
   },
@@ -208,8 +200,8 @@ export const ACTIONS = [
     name: "signs in while the sign-in dialog is open",
     weight: 3,
     offered: (view) => view.signingIn,
-    async act(page, view, pick, world) {
-      await account(page, true, world.nextRevision());
+    async act(page) {
+      await account(page, true);
       return { stack: "stay" };
     },
   },

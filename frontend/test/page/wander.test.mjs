@@ -10,7 +10,8 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
 import fc from "fast-check";
-import { currentRoute, openPage, servePages, statusFixture } from "./harness.mjs";
+import { currentRoute, openPage, servePages } from "./harness.mjs";
+import { PLAYER_WORLD } from "./one-page-table.mjs";
 import { ACTIONS } from "./wander-actions.mjs";
 import { APP_DIALOGS, pageDialogs, readView } from "./wander-view.mjs";
 
@@ -18,24 +19,6 @@ const SEEDS = process.env.WANDER_SEED ? [Number(process.env.WANDER_SEED)] : [11,
 const STEPS = Number(process.env.WANDER_STEPS ?? 20);
 const SHRINK = process.env.WANDER_SHRINK === "1";
 const SETTLE_MS = 5000;
-
-const WORLD = {
-  connect: ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture),
-  withCommandsNotYetBuilt: true,
-  store: {},
-  game: {},
-  shop: {},
-  library: { desktop: { openAtLogin: false, notifications: true } },
-  // Signing in again needs no onboarding: the player has done it, with notifications on.
-  prepare: () => {
-    window.__fake.reply("desktop_onboarding", {
-      userId: "player-demo",
-      profile: { handle: "demo", displayName: "Demo Player", version: 1, needsProfileSetup: false },
-      ageBand: "adult",
-    });
-    window.__fake.reply("desktop_sign_out", null);
-  },
-};
 
 const view = (page) => page.evaluate(readView, APP_DIALOGS);
 
@@ -55,13 +38,11 @@ const sameRoute = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 /** The walk's memory of the page stack: each entry's route and what the player typed or chose on it. */
 function createModel(route) {
-  let revision = 10;
   return {
     entries: [{ route, kept: {} }],
     index: 0,
     pageDialog: null,
     walletStale: false,
-    nextRevision: () => (revision += 1),
     get current() {
       return this.entries[this.index];
     },
@@ -138,8 +119,9 @@ async function wander(opened, seed, choices, taken) {
     sessionStorage.clear();
   });
   await page.setViewportSize({ width: 1180, height: 800 });
-  await page.reload();
-  await page.getByRole("button", { name: /^Account menu for / }).waitFor();
+  // Booting may take long on a busy machine; the steps' own limit holds from here on.
+  await page.reload({ timeout: 60_000 });
+  await page.getByRole("button", { name: /^Account menu for / }).waitFor({ timeout: 60_000 });
   const errorsBefore = problems.errors.length;
   const start = await view(page);
   const model = createModel(start.route);
@@ -189,7 +171,7 @@ describe("wandering walks over the player's actions", () => {
   const pages = servePages();
   let opened;
   before(async () => {
-    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, WORLD);
+    opened = await openPage(pages.browser.context, `${pages.server.origin}/`, PLAYER_WORLD);
     // An action that cannot happen fails its step soon, not after playwright's half minute.
     opened.page.setDefaultTimeout(SETTLE_MS);
   });
