@@ -3,7 +3,7 @@
 // `onEscape` instead of closing it and reaches only the topmost dialog, and a dialog the browser closes
 // anyway (a repeated Escape) is shown again. Closing returns the focus to the element that had it (the
 // browser's own rule); when that element is gone (the header's "Sign in" once signed in) the focus goes
-// to the content area, never to the body.
+// to the dialog still open beneath, else to the content area, never to the body.
 
 import type { RefObject } from "preact";
 import { useLayoutEffect, useRef } from "preact/hooks";
@@ -74,8 +74,13 @@ export function useModal(onEscape?: () => void): ModalProps {
   };
 }
 
-/** Gives the shell's content area (the skip link's target) the focus when nothing holds it. */
+/**
+ * Gives the focus back to the page when nothing holds it: to the first control of the dialog still
+ * open beneath (the page behind it is inert), else to the shell's content area (the skip link's target).
+ */
 function focusContentWhenLost(): void {
   if (document.activeElement !== null && document.activeElement !== document.body) return;
-  document.getElementById("main-content")?.focus({ preventScroll: true });
+  const beneath = [...document.querySelectorAll<HTMLDialogElement>("dialog[open]")].at(-1);
+  const target = beneath ? tabStops(beneath)[0] : document.getElementById("main-content");
+  target?.focus({ preventScroll: true });
 }
