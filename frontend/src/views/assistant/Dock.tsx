@@ -20,7 +20,7 @@ const FOLLOW_MARGIN_PX = 40;
  * and always after the player sends; a reader scrolled further up stays where they are.
  */
 function useFollowedLog(messages: readonly Message[]) {
-  const log = useRef<HTMLOListElement>(null);
+  const log = useRef<HTMLDivElement>(null);
   const following = useRef(true);
   const lastQuestion = useRef<string | null>(null);
   useLayoutEffect(() => {
@@ -79,31 +79,40 @@ export function Dock({ store, report }: { store: AssistantStore; report(subject:
           ×
         </button>
       </header>
-      <ol class="assistant-log" role="log" aria-label="Conversation" aria-live="off" ref={log}>
-        <li class="assistant-prompt">Explain what kind of game you want to play and I’ll find it.</li>
-        {signedIn ? null : (
-          <li class="assistant-signed-out">
-            Ask Orlume needs a Orlume account. Search still works without one.{" "}
-            <button
-              type="button"
-              class="button button-quiet"
-              onClick={() => services.requestSignIn({ title: "Sign in to chat" })}
-            >
-              Sign in to chat
-            </button>
-          </li>
-        )}
-        {state.messages.map((message) =>
-          message.role === "user" ? (
-            <li class="assistant-message assistant-question" key={message.id}>
-              {message.text}
+      {/* The log holds the list: a list's items need the list as their parent. */}
+      <div class="assistant-log" role="log" aria-label="Conversation" aria-live="off" ref={log}>
+        <ol class="assistant-log-items">
+          <li class="assistant-prompt">Explain what kind of game you want to play and I’ll find it.</li>
+          {signedIn ? null : (
+            <li class="assistant-signed-out">
+              Ask Orlume needs a Orlume account. Search still works without one.{" "}
+              <button
+                type="button"
+                class="button button-quiet"
+                onClick={() => services.requestSignIn({ title: "Sign in to chat" })}
+              >
+                Sign in to chat
+              </button>
             </li>
-          ) : (
-            <AssistantReply key={message.id} message={message} store={store} player={state.playerId} report={report} />
-          ),
-        )}
-        {state.message ? <li class="assistant-note">{state.message}</li> : null}
-      </ol>
+          )}
+          {state.messages.map((message) =>
+            message.role === "user" ? (
+              <li class="assistant-message assistant-question" key={message.id}>
+                {message.text}
+              </li>
+            ) : (
+              <AssistantReply
+                key={message.id}
+                message={message}
+                store={store}
+                player={state.playerId}
+                report={report}
+              />
+            ),
+          )}
+          {state.message ? <li class="assistant-note">{state.message}</li> : null}
+        </ol>
+      </div>
       <form
         class="assistant-composer"
         onSubmit={(event) => {
