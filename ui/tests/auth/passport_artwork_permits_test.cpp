@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/testing/application_world.hpp"
 #include "orlume/testing/headless_calls.hpp"
 

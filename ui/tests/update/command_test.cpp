@@ -109,6 +109,7 @@ class UpdateCommand : public ::testing::Test {
   orlume::testing::Process& daemon() { return *world_.daemon(); }
 
   Desktop& desktop() { return *app_->state.desktop; }
+  DaemonLink& daemon_link() { return *app_->state.daemon_link; }
   async::Runtime& runtime() { return *app_->state.runtime; }
   bool marker_exists() const {
     return fs::exists(world_.root() / "local" / "com.orlume.desktop" / kMarkerName);
@@ -211,17 +212,17 @@ TEST_F(UpdateCommand, RestartWhileTheLibraryReportsALaunchedGameAnswersGameRunni
   for (const char* launch : {"running", "starting", "updating"}) {
     SCOPED_TRACE(launch);
     start_daemon({"idle", launch});
-    runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon())));
+    runtime().block_on(native::test::hold_helper(daemon_link(), native::test::helper_of(daemon())));
 
     EXPECT_EQ(reply(kRestart), R"(err "game_running")");
     EXPECT_EQ(reply(kStatus), ready) << "the offer is back and ready";
     EXPECT_TRUE(daemon().running());
-    EXPECT_TRUE(runtime().block_on(native::test::holds_helper(desktop())));
+    EXPECT_TRUE(runtime().block_on(native::test::holds_helper(daemon_link())));
     EXPECT_FALSE(desktop().quitting.load());
     EXPECT_FALSE(marker_exists());
     EXPECT_EQ(request_log(), "{\"version\":16,\"command\":\"library_watch\"}\n")
         << "one library subscription, nothing else";
-    runtime().block_on(native::test::release_helper(desktop()));
+    runtime().block_on(native::test::release_helper(daemon_link()));
   }
 }
 
@@ -248,7 +249,7 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   start_daemon({"idle", "idle"});
   start();
   const auto ready = ready_offer();
-  runtime().block_on(native::test::hold_helper(desktop(), native::test::helper_of(daemon())));
+  runtime().block_on(native::test::hold_helper(daemon_link(), native::test::helper_of(daemon())));
   CapturedLog::installed().take(kLogTarget);
 
   EXPECT_EQ(reply(kRestart), R"(err "unavailable")");
@@ -258,7 +259,7 @@ TEST_F(UpdateCommand, AFailedInstallIsUnavailableRemovesTheMarkerClearsQuittingA
   EXPECT_FALSE(marker_exists());
   EXPECT_FALSE(desktop().quitting.load());
   EXPECT_EQ(reply(kStatus), ready);
-  EXPECT_FALSE(runtime().block_on(native::test::holds_helper(desktop())))
+  EXPECT_FALSE(runtime().block_on(native::test::holds_helper(daemon_link())))
       << "the daemon was stopped for the install";
   EXPECT_FALSE(daemon().running());
 

@@ -13,7 +13,8 @@ orlume_ui_domain(auth
     src/native/auth/settings.cpp
     src/native/auth/sign_in.cpp
     src/native/auth/sign_out.cpp
-  DEPS orlume_catalog orlume_analytics)
+  DEPS orlume_catalog orlume_analytics
+  DOMAINS catalog connection telemetry)
 
 # The account commands through the probe against the stand-in daemon's request log.
 orlume_test(orlume_auth_probe_tests

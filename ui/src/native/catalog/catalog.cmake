@@ -4,7 +4,8 @@ orlume_ui_domain(catalog
     src/native/catalog/catalogue_commands.cpp
     src/native/catalog/game_detail_commands.cpp
     src/native/catalog/game_page_commands.cpp
-  DEPS orlume_catalog orlume_mods orlume_analytics)
+  DEPS orlume_catalog orlume_mods orlume_analytics
+  DOMAINS telemetry)
 
 # The store's commands through the real probe against the stand-in daemon's demo catalogue.
 orlume_test(orlume_catalog_command_tests

@@ -9,7 +9,8 @@ orlume_ui_domain(commerce
     src/native/commerce/payment_view.cpp
     src/native/commerce/purchases_command.cpp
     src/native/commerce/sparks_command.cpp
-  DEPS orlume_commerce orlume_analytics)
+  DEPS orlume_commerce orlume_analytics
+  DOMAINS links telemetry)
 
 # The payment session on the headless wiring, and against the stand-in daemon the money commands'
 # hand-off to it and its end when the account moves on.

@@ -8,7 +8,6 @@
 #include "orlume/environment/environment.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/status.hpp"
-#include "orlume/native/social/observe_social.hpp"
 
 namespace orlume::native {
 
@@ -70,22 +69,20 @@ FirstStates first_states(const Watches& watches) {
                      std::get<Response::GameCheckout>(watches.game_checkout.first).checkout};
 }
 
-// What the pump starts from: the first account status and the prompts of the first social state.
+// What the pump starts from: the first account status and the watch of the first social state.
 struct Remembered {
   orlume::auth::Status account_status;
-  social::Prompts prompts;
+  std::unique_ptr<SocialWatch> social;
 };
 
-// The native observers see the first states. A navigation prompt present now is only remembered.
+// The native observers see the first states.
 Remembered observe_first(const platform::App& app, const FirstStates& first) {
   auto& around = neighbours(app);
   around.integration_observe(app, first.library);
-  integration::observe_social(app, first.social);
+  Remembered remembered{first.account.status, around.social_first(app, first.social)};
   around.analytics_connected(app, first.account, first.library);
   around.purchases_account(app, first.account);
   around.web_games_account(app, first.account);
-  Remembered remembered{first.account.status, {}};
-  remembered.prompts.first(app, first.social);
   return remembered;
 }
 
@@ -100,8 +97,8 @@ bool send_first(const platform::Channel& channel, const FirstStates& first) {
 }  // namespace
 
 async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel on_status,
-                                          std::reference_wrapper<Desktop> desktop_ref) {
-  Desktop& desktop = desktop_ref;
+                                          std::reference_wrapper<DaemonLink> link_ref) {
+  DaemonLink& link = link_ref;
   auto& around = neighbours(app);
   // These take effect even while an earlier connect still holds the guard.
   around.web_games_disconnect(app);
@@ -109,14 +106,14 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
   co_await around.checkout_invalidate(app);
   around.purchases_disconnect(app);
 
-  auto pump = co_await desktop.event_pump.lock();
+  auto pump = co_await link.event_pump.lock();
   if (*pump) (*pump)->abort();
   pump->reset();
   (void)send_status(on_status, connection::Connecting{});
 
   auto directory = endpoint::default_directory();
   if (!directory) co_return failure(daemon::NO_DIRECTORY);
-  auto main = co_await ensure_daemon(desktop, *directory);
+  auto main = co_await ensure_daemon(link, *directory);
   if (!main) {
     (void)send_status(on_status, connection::Disconnected{});
     co_return failure(kCouldNotConnect);
@@ -140,7 +137,7 @@ async::awaitable<Failure> desktop_connect(platform::App app, platform::Channel o
                               on_status,
                               control,
                               remembered.account_status,
-                              std::move(remembered.prompts)};
+                              std::move(remembered.social)};
   async::spawn(co_await async::asio::this_coro::executor, connection::run_event_pump(std::move(start)),
                "run_event_pump");
   *pump = PumpHandle(control);

@@ -7,7 +7,6 @@ orlume_ui_domain(connection
     src/native/connection/event_pump.cpp
     src/native/connection/helper.cpp
     src/native/connection/neighbours.cpp
-    src/native/connection/present.cpp
     src/native/connection/pump_handle.cpp
     src/native/connection/status.cpp
   DEPS orlume_app_bundle orlume_commerce orlume_library orlume_social orlume_analytics)

@@ -7,6 +7,7 @@
 #include "daemon_process.hpp"
 #include "orlume/client/stream.hpp"
 #include "orlume/core/async/deadline.hpp"
+#include "orlume/core/log.hpp"
 #include "orlume/native/connection/connect.hpp"
 
 namespace orlume::native {
@@ -68,9 +69,9 @@ async::awaitable<IoResult<client::Subscription>> wait_for_started(const std::fil
 
 }  // namespace
 
-async::awaitable<IoResult<client::Subscription>> ensure_daemon(Desktop& desktop,
+async::awaitable<IoResult<client::Subscription>> ensure_daemon(DaemonLink& link,
                                                                std::filesystem::path directory) {
-  auto helper = co_await desktop.helper.lock();
+  auto helper = co_await link.helper.lock();
   auto first = co_await client::subscribe(directory);
   if (first) {
     ORLUME_CO_TRY(check_attached(*first, *helper));
@@ -86,6 +87,19 @@ async::awaitable<IoResult<client::Subscription>> ensure_daemon(Desktop& desktop,
   if (!watch) co_return fail(std::move(watch).error());
   *helper = std::move(started);
   co_return watch;
+}
+
+async::awaitable<void> stop_helper(DaemonLink& link, std::chrono::steady_clock::duration limit) {
+  std::optional<Helper> taken;
+  {
+    auto helper = co_await link.helper.lock();
+    taken = std::exchange(*helper, std::nullopt);
+  }
+  if (!taken) co_return;
+  taken->stdin_pipe.reset();
+  if (co_await taken->exited.wait(limit) == ExitFlag::Outcome::timed_out) {
+    log::warn(kQuitLogTarget, "helper_stop_timed_out");
+  }
 }
 
 }  // namespace orlume::native

@@ -9,8 +9,6 @@
 #include "orlume/native/connection/connect.hpp"
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/status.hpp"
-#include "orlume/native/links/delivery.hpp"
-#include "orlume/native/social/observe_social.hpp"
 
 namespace orlume::native::connection {
 
@@ -113,13 +111,12 @@ class Forwarder {
     around_.analytics_account(start_.app, account);
     start_.last_account_status = status;
     const bool delivered = send(Account{account});
-    if (delivered && signed_in_now) show_main(start_.app);
+    if (delivered && signed_in_now) around_.signed_in(start_.app);
     co_return delivered;
   }
 
   bool forward_social(const orlume::auth::social::Snapshot& social) {
-    integration::observe_social(start_.app, social);
-    start_.prompts.next(start_.app, social);
+    if (start_.social_watch) start_.social_watch->next(start_.app, social);
     return send(Social{social});
   }
 

@@ -9,8 +9,8 @@
 #include "orlume/auth/account.hpp"
 #include "orlume/client/stream.hpp"
 #include "orlume/core/async/asio.hpp"
+#include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/connection/pump_handle.hpp"
-#include "orlume/native/social/prompts.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -26,7 +26,8 @@ struct PumpStart {
   platform::Channel channel;
   std::shared_ptr<PumpControl> control;
   orlume::auth::Status last_account_status = orlume::auth::Status::signed_out;
-  social::Prompts prompts;
+  // Hears the social states after the first; none when nothing registered one.
+  std::unique_ptr<SocialWatch> social_watch;
 };
 
 async::awaitable<void> run_event_pump(PumpStart start);

@@ -36,7 +36,7 @@ constexpr Command kCommands[] = {
                  Page<"background", platform::Color>>("desktop_set_theme"),
     sync_command<&desktop_quit_shown, State<Desktop>>("desktop_quit_shown"),
     task_command<&desktop_quit, AppHandle>("desktop_quit"),
-    task_command<&desktop_connect, AppHandle, Page<"onStatus", platform::Channel>, State<Desktop>>(
+    task_command<&desktop_connect, AppHandle, Page<"onStatus", platform::Channel>, State<DaemonLink>>(
         "desktop_connect"),
     sync_command<&desktop_open_website, AppHandle, Page<"destination", Unread<Destination>>>(
         "desktop_open_website"),

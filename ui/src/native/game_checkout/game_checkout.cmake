@@ -8,7 +8,8 @@ orlume_ui_domain(game_checkout
     src/native/game_checkout/purchases.cpp
     src/native/game_checkout/receive.cpp
     src/native/game_checkout/surface.cpp
-  DEPS orlume_commerce orlume_presenter_protocol)
+  DEPS orlume_commerce orlume_presenter_protocol
+  DOMAINS links)
 
 # A stand-in checkout presenter for the presentation tests, staged into a bundle tree of their own.
 add_executable(orlume-fake-presenter tests/game_checkout/fake_presenter.cpp)

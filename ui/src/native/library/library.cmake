@@ -4,7 +4,8 @@ orlume_ui_domain(library
     src/native/library/folder_commands.cpp
     src/native/library/install_commands.cpp
     src/native/library/integration.cpp
-  DEPS orlume_library)
+  DEPS orlume_library
+  DOMAINS integration telemetry)
 
 # The library's commands through the real probe against the stand-in daemon's demo library.
 orlume_test(orlume_library_command_tests

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "orlume/environment/environment.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/private_versions/invitations.hpp"
-#include "orlume/native/shell/desktop.hpp"
 
 namespace orlume::native {
 

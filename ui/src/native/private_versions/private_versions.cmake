@@ -4,7 +4,8 @@ orlume_ui_domain(private_versions
     src/native/private_versions/argument_memory.cpp
     src/native/private_versions/commands.cpp
     src/native/private_versions/invitations.cpp
-  DEPS orlume_library)
+  DEPS orlume_library
+  DOMAINS library)
 
 # The private-version slot, and its commands against the stand-in daemon's demo invitations.
 orlume_test(orlume_private_version_command_tests IN orlume_ui_tests

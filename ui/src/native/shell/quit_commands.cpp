@@ -4,6 +4,7 @@
 #include "orlume/native/connection/neighbours.hpp"
 #include "orlume/native/kit/spawn.hpp"
 #include "orlume/native/links/delivery.hpp"
+#include "orlume/native/update/install.hpp"
 
 namespace orlume::native {
 
@@ -73,24 +74,13 @@ async::awaitable<void> quit(platform::App app) {
     // A second quit waits here rather than exiting in the middle of the first one's install.
     auto steps = co_await desktop->quit_steps.lock();
     co_await neighbours(app).checkout_close(app);
-    co_await update::install_on_quit(app, *desktop);
-    auto helper = co_await desktop->helper.lock();
-    helper->reset();
+    co_await update::install_on_quit(app);
+    if (auto* link = app.state<DaemonLink>()) {
+      auto helper = co_await link->helper.lock();
+      helper->reset();
+    }
   }
   app.exit(0);
-}
-
-async::awaitable<void> stop_helper(Desktop& desktop, std::chrono::steady_clock::duration limit) {
-  std::optional<Helper> taken;
-  {
-    auto helper = co_await desktop.helper.lock();
-    taken = std::exchange(*helper, std::nullopt);
-  }
-  if (!taken) co_return;
-  taken->stdin_pipe.reset();
-  if (co_await taken->exited.wait(limit) == ExitFlag::Outcome::timed_out) {
-    log::warn(kQuitLogTarget, "helper_stop_timed_out");
-  }
 }
 
 }  // namespace orlume::native

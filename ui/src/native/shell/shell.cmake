@@ -3,4 +3,5 @@ orlume_ui_domain(shell
   SOURCES
     src/native/shell/quit_commands.cpp
     src/native/shell/window_commands.cpp
-  DEPS orlume_link)
+  DEPS orlume_link
+  DOMAINS connection links update)

@@ -1,7 +1,7 @@
 #include "orlume/native/social/prompts.hpp"
 
-#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/links/delivery.hpp"
+#include "orlume/native/social/observe_social.hpp"
 
 namespace orlume::native::social {
 
@@ -22,6 +22,29 @@ void Prompts::next(const platform::App& app, const orlume::auth::social::Snapsho
   if (!state.navigation || state.navigation->request_id == last_navigation_) return;
   last_navigation_ = state.navigation->request_id;
   follow_link(app, state.navigation->link);
+}
+
+namespace {
+
+class PromptsAndAlerts final : public SocialWatch {
+ public:
+  void next(const platform::App& app, const orlume::auth::social::Snapshot& state) override {
+    integration::observe_social(app, state);
+    prompts_.next(app, state);
+  }
+  Prompts& prompts() { return prompts_; }
+
+ private:
+  Prompts prompts_;
+};
+
+}  // namespace
+
+std::unique_ptr<SocialWatch> watch(const platform::App& app, const orlume::auth::social::Snapshot& first) {
+  integration::observe_social(app, first);
+  auto watching = std::make_unique<PromptsAndAlerts>();
+  watching->prompts().first(app, first);
+  return watching;
 }
 
 }  // namespace orlume::native::social

@@ -6,7 +6,8 @@ orlume_ui_domain(social
     src/native/social/prompts.cpp
     src/native/social/social_analytics.cpp
     src/native/social/social_command.cpp
-  DEPS orlume_social orlume_analytics)
+  DEPS orlume_social orlume_analytics
+  DOMAINS connection integration links telemetry)
 
 # The social command through the probe against the stand-in daemon's request log.
 orlume_test(orlume_social_probe_tests

@@ -9,8 +9,8 @@
 #include "orlume/native/dispatch/dispatch.hpp"
 #include "orlume/native/shell/quit_commands.hpp"
 #include "orlume/native/startup/menus.hpp"
-#include "orlume/native/startup/service_endpoints.hpp"
 #include "orlume/native/startup/window_hooks.hpp"
+#include "orlume/native/telemetry/service_endpoints.hpp"
 
 namespace orlume::native {
 
@@ -53,7 +53,11 @@ ApplicationState application_state(const context::ApplicationContext& built,
 
 platform::Builder application(const ApplicationState& state, Launch launch) {
   platform::Builder builder;
-  builder.manage(state.desktop).manage(state.runtime).manage(state.games).manage(state.integration);
+  builder.manage(state.desktop)
+      .manage(state.daemon_link)
+      .manage(state.runtime)
+      .manage(state.games)
+      .manage(state.integration);
   builder.manage(make_neighbourhood()).manage(state.challenge).manage(state.inbox_alerts);
   builder.manage(state.deadlines);
   builder.manage(std::shared_ptr<integration::NotificationsPreference>(state.integration));

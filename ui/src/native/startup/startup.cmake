@@ -6,12 +6,13 @@ orlume_ui_domain(startup
     src/native/startup/application.cpp
     src/native/startup/menus.cpp
     src/native/startup/neighbourhood.cpp
-    src/native/startup/service_endpoints.cpp
     src/native/startup/setup.cpp
     src/native/startup/tray_icon.cpp
     src/native/startup/window_hooks.cpp
   DEPS orlume_analytics orlume_app_bundle orlume_crash orlume_diagnostics orlume_native_update
-    orlume_assistant orlume_commerce orlume_library orlume_social orlume_presenter_protocol)
+    orlume_assistant orlume_commerce orlume_library orlume_social orlume_presenter_protocol
+  DOMAINS assistant auth commerce connection dispatch game_checkout library links private_versions
+    shell social telemetry update web_game)
 
 # The program: the bundle's display name, then the application's wiring on the GTK backend.
 orlume_library(orlume_ui_program

@@ -10,8 +10,8 @@
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
 #include "orlume/native/game_checkout/commands.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/links/delivery.hpp"
-#include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/update/updates.hpp"
 #include "orlume/native/web_game/games.hpp"
 

@@ -8,9 +8,9 @@
 #include "orlume/diagnostics/files.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/environment.hpp"
+#include "orlume/native/kit/launch.hpp"
 #include "orlume/native/kit/spawn.hpp"
-#include "orlume/native/startup/service_endpoints.hpp"
-#include "orlume/native/startup/startup.hpp"
+#include "orlume/native/telemetry/service_endpoints.hpp"
 
 namespace orlume::native::analytics {
 

@@ -4,7 +4,7 @@
 #include "orlume/core/log.hpp"
 #include "orlume/endpoint/directory.hpp"
 #include "orlume/environment/settings.hpp"
-#include "orlume/native/startup/service_endpoints.hpp"
+#include "orlume/native/telemetry/service_endpoints.hpp"
 
 namespace orlume::native {
 namespace {

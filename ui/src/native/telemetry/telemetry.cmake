@@ -6,6 +6,7 @@ orlume_ui_domain(telemetry
     src/native/telemetry/analytics_setup.cpp
     src/native/telemetry/crash_commands.cpp
     src/native/telemetry/diagnostics_commands.cpp
+    src/native/telemetry/service_endpoints.cpp
   DEPS orlume_analytics orlume_crash orlume_diagnostics orlume_library orlume_app_bundle)
 target_link_libraries(orlume_ui_telemetry PRIVATE orlume_crash_build_info)
 

@@ -2,7 +2,7 @@
 // relaunches afterwards; the next start runs the installed version.
 
 #include "orlume/core/log.hpp"
-#include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
 
@@ -19,10 +19,10 @@ std::optional<Installing> take_ready_offer(const platform::App& app) {
 
 }  // namespace
 
-async::awaitable<void> install_on_quit(platform::App app, Desktop& desktop) {
+async::awaitable<void> install_on_quit(platform::App app) {
   auto taken = take_ready_offer(app);
   if (!taken) co_return;
-  co_await stop_helper(desktop);
+  if (auto* link = app.state<DaemonLink>()) co_await stop_helper(*link);
   auto outcome = co_await install(app, *taken);
   if (!outcome) log::error(kLogTarget, "update_install_failed", {{"error", outcome.error()}});
 }

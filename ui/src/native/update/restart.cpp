@@ -6,8 +6,9 @@
 #include <system_error>
 
 #include "orlume/core/log.hpp"
+#include "orlume/native/connection/connect.hpp"
 #include "orlume/native/connection/neighbours.hpp"
-#include "orlume/native/shell/quit_commands.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/update/commands.hpp"
 #include "orlume/native/update/install.hpp"
 #include "orlume/native/update/updates.hpp"
@@ -49,7 +50,7 @@ async::awaitable<Result<void, Problem>> restart(platform::App app) {
   if (desktop != nullptr) desktop->quitting = true;
   co_await neighbours(app).checkout_invalidate(app);
   const auto marker = mark_relaunch(app);
-  if (desktop != nullptr) co_await stop_helper(*desktop);
+  if (auto* link = app.state<DaemonLink>()) co_await stop_helper(*link);
   auto installed = co_await install(app, *taken);
   if (!installed) {
     log::error(kLogTarget, "update_install_failed", {{"error", installed.error()}});

@@ -23,7 +23,8 @@ orlume_ui_domain(update
     src/native/update/game_running.cpp
     src/native/update/quit_install.cpp
     src/native/update/restart.cpp
-  DEPS orlume_native_update orlume_app_bundle)
+  DEPS orlume_native_update orlume_app_bundle
+  DOMAINS connection)
 
 # desktop_update on the application's wiring, with the stand-in daemon, and a whole restart in a
 # process of its own that relaunches the installed program.

@@ -17,7 +17,8 @@ orlume_ui_domain(web_game
     src/native/web_game/play.cpp
     src/native/web_game/stop_and_keys.cpp
     src/native/web_game/windows.cpp
-  DEPS orlume_catalog orlume_library)
+  DEPS orlume_catalog orlume_library
+  DOMAINS connection)
 target_include_directories(orlume_ui_web_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # The web-game commands against the stand-in daemon's demo catalogue.

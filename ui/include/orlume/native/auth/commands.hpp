@@ -15,7 +15,7 @@
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/native/daemon/request.hpp"
-#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::auth {

@@ -19,7 +19,7 @@
 #include "orlume/core/result.hpp"
 #include "orlume/mods/remix_grant.hpp"
 #include "orlume/native/daemon/request.hpp"
-#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native::catalog {

@@ -4,14 +4,15 @@
 // watches, sends their first states on onStatus and leaves an event pump forwarding every pushed
 // state until the daemon link breaks ("disconnected").
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "orlume/client/subscribe.hpp"
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/io_error.hpp"
+#include "orlume/native/connection/daemon_link.hpp"
 #include "orlume/native/daemon/request.hpp"
-#include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/channel.hpp"
 
@@ -28,14 +29,19 @@ inline constexpr std::string_view kHelperUnexpected = "Helper returned an unexpe
 
 // One connect at a time; the latest call wins and replaces the earlier pump.
 async::awaitable<Result<void, std::string>> desktop_connect(platform::App app, platform::Channel on_status,
-                                                            std::reference_wrapper<Desktop> desktop);
+                                                            std::reference_wrapper<DaemonLink> link);
 
 // The main watch of a daemon this application started: attaches to the one in `helper` when it
 // answers "ready" with its pid, or starts one when nothing listens and waits up to 5 s for it.
-async::awaitable<IoResult<client::Subscription>> ensure_daemon(Desktop& desktop,
+async::awaitable<IoResult<client::Subscription>> ensure_daemon(DaemonLink& link,
                                                                std::filesystem::path directory);
 
-// Raises window "main" above a running game; the window hooks clear it when "main" loses focus.
-void present_over_game(const platform::App& app);
+inline constexpr std::chrono::seconds kHelperStopLimit{10};
+// The quit's log target, under which a daemon that outlived its stop is reported.
+inline constexpr std::string_view kQuitLogTarget = "orlume_desktop_ui::native::quit";
+
+// Closes the daemon's input; waits for it to end only when an update is about to be installed.
+async::awaitable<void> stop_helper(DaemonLink& link,
+                                   std::chrono::steady_clock::duration limit = kHelperStopLimit);
 
 }  // namespace orlume::native

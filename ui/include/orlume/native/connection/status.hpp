@@ -3,8 +3,11 @@
 // (written first). The daemon's records ride along, written anew by their own writers (the account as
 // orlume::auth::Account, the library as library::Snapshot, and so on for every state).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "orlume/auth/account.hpp"
 #include "orlume/commerce/game_checkout.hpp"
@@ -14,11 +17,40 @@
 #include "orlume/environment/password_reset.hpp"
 #include "orlume/library/snapshot.hpp"
 #include "orlume/native/kit/push.hpp"
-#include "orlume/native/web_game/windows.hpp"
 #include "orlume/platform/channel.hpp"
 #include "orlume/social/snapshot.hpp"
 
 namespace orlume::native {
+
+// The web-game windows as the page sees them; the web-game bookkeeping keeps them.
+namespace web_game_lifetime {
+
+struct Game {
+  std::string game_id;
+  std::string window_id;
+};
+
+// What the page sees as the "web_games" status.
+struct Snapshot {
+  std::optional<std::string> player_id;
+  std::optional<std::uint64_t> account_revision;
+  std::vector<Game> games;  // by game id, in byte order
+};
+
+constexpr auto describe(json::tag<Game>) {
+  return json::record<Game>("web_game_lifetime::Game", json::strict, json::member("gameId", &Game::game_id),
+                            json::member("windowId", &Game::window_id));
+}
+
+constexpr auto describe(json::tag<Snapshot>) {
+  return json::record<Snapshot>(
+      "web_game_lifetime::Snapshot", json::strict,
+      json::member("playerId", &Snapshot::player_id, json::absent_as_null),
+      json::member("accountRevision", &Snapshot::account_revision, json::absent_as_null),
+      json::member("games", &Snapshot::games));
+}
+
+}  // namespace web_game_lifetime
 
 namespace connection {
 

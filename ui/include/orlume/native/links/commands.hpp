@@ -7,7 +7,7 @@
 
 #include "orlume/core/result.hpp"
 #include "orlume/link/link.hpp"
-#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/kit/desktop.hpp"
 
 namespace orlume::native {
 

@@ -22,6 +22,9 @@ inline constexpr Event<void> kLinkEvent{"desktop-link"};
 // Shows, unminimises and focuses window "main" when it exists; each failure is ignored.
 void show_main(const platform::App& app);
 
+// Raises window "main" above a running game; the window hooks clear it when "main" loses focus.
+void present_over_game(const platform::App& app);
+
 // Puts the link in the pending slot (dropping an older one unseen), brings the main window forward
 // and tells the page. Never fails: an event the page missed is made up for when it next asks.
 void follow_link(const platform::App& app, link::Link link);

@@ -11,8 +11,9 @@
 
 #include "orlume/core/async/asio.hpp"
 #include "orlume/core/result.hpp"
+#include "orlume/native/connection/connect.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/kit/push.hpp"
-#include "orlume/native/shell/desktop.hpp"
 #include "orlume/platform/app.hpp"
 
 namespace orlume::native {
@@ -20,8 +21,6 @@ namespace orlume::native {
 inline constexpr Event<void> kQuitRequestedEvent{"desktop-quit-requested"};
 inline constexpr std::string_view kQuitMenuItem = "quit-orlume";
 inline constexpr std::chrono::seconds kQuitAcknowledgeLimit{2};
-inline constexpr std::chrono::seconds kHelperStopLimit{10};
-inline constexpr std::string_view kQuitLogTarget = "orlume_desktop_ui::native::quit";
 
 // The page saw the quit request: acknowledges every quit generation raised so far. Never lowers
 // the acknowledgement, so a request raised after the read still gets its native dialog.
@@ -44,13 +43,5 @@ void ask_quit_natively(const platform::App& app);
 // The page's confirmed quit: runs `quit` to its end and answers null.
 async::awaitable<Result<void, std::string>> desktop_quit(platform::App app);
 async::awaitable<void> quit(platform::App app);
-// Closes the daemon's input; waits for it to end only when an update is about to be installed.
-async::awaitable<void> stop_helper(Desktop& desktop,
-                                   std::chrono::steady_clock::duration limit = kHelperStopLimit);
-
-namespace update {
-// Installs a downloaded update after stopping the daemon; the offer is gone either way.
-async::awaitable<void> install_on_quit(platform::App app, Desktop& desktop);
-}  // namespace update
 
 }  // namespace orlume::native

@@ -4,9 +4,11 @@
 // Each is acted on once per new request id. The connection's first state only sets the baseline
 // for navigation: a prompt already pending then is remembered, not followed.
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "orlume/native/connection/neighbours.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/social/snapshot.hpp"
 
@@ -25,5 +27,10 @@ class Prompts {
   std::optional<std::string> last_prompt_;
   std::optional<std::string> last_navigation_;
 };
+
+// What the application registers for a connection's social states: its first state starts the inbox
+// alerts and sets the prompts' baseline; the returned watch does both for every later state.
+[[nodiscard]] std::unique_ptr<SocialWatch> watch(const platform::App& app,
+                                                 const orlume::auth::social::Snapshot& first);
 
 }  // namespace orlume::native::social

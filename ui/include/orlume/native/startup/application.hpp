@@ -14,11 +14,12 @@
 #include "orlume/native/assistant/turns.hpp"
 #include "orlume/native/auth/challenge.hpp"
 #include "orlume/native/commerce/checkout.hpp"
+#include "orlume/native/connection/daemon_link.hpp"
 #include "orlume/native/daemon/deadlines.hpp"
 #include "orlume/native/game_checkout/purchases.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/library/integration.hpp"
 #include "orlume/native/private_versions/invitations.hpp"
-#include "orlume/native/shell/desktop.hpp"
 #include "orlume/native/social/observe_social.hpp"
 #include "orlume/native/startup/app_identity.hpp"
 #include "orlume/native/startup/startup.hpp"
@@ -32,6 +33,8 @@ namespace orlume::native {
 struct ApplicationState {
   std::shared_ptr<async::Runtime> runtime = std::make_shared<async::Runtime>();
   std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
+  // The daemon this application started and the page's event pump.
+  std::shared_ptr<DaemonLink> daemon_link = std::make_shared<DaemonLink>();
   std::shared_ptr<web_game::Games> games = std::make_shared<web_game::Games>();
   // The security check of the password commands.
   std::shared_ptr<auth::challenge::Challenge> challenge = std::make_shared<auth::challenge::Challenge>();

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "orlume/core/result.hpp"
+#include "orlume/native/kit/launch.hpp"
 #include "orlume/platform/app.hpp"
 #include "orlume/platform/error.hpp"
 
 namespace orlume::native {
 
 inline constexpr std::string_view kStartupTarget = "orlume_desktop_ui::native::startup";
-inline constexpr std::string_view kBackgroundArgument = "--background";
 inline constexpr std::string_view kTrayId = "orlume-menu-bar";
 
 // The process's arguments, program path first.

@@ -19,6 +19,10 @@ async::awaitable<Result<void, std::string>> install(platform::App app, const Ins
 // Asks for the running program to be started again once the event loop has ended.
 void request_relaunch(Updates& updates);
 
+// The orderly quit's install: a downloaded update is installed after the daemon has stopped; the
+// offer is gone either way.
+async::awaitable<void> install_on_quit(platform::App app);
+
 // After the event loop: replaces this process with the program a restart asked for. Returns when
 // none was asked for, or when starting it failed ("update_relaunch_failed" is logged).
 void relaunch_if_requested(Updates& updates);

@@ -10,34 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "orlume/core/json/record.hpp"
+#include "orlume/native/connection/status.hpp"
 
 namespace orlume::native::web_game_lifetime {
-
-struct Game {
-  std::string game_id;
-  std::string window_id;
-};
-
-// What the page sees as the "web_games" status.
-struct Snapshot {
-  std::optional<std::string> player_id;
-  std::optional<std::uint64_t> account_revision;
-  std::vector<Game> games;  // by game id, in byte order
-};
-
-constexpr auto describe(json::tag<Game>) {
-  return json::record<Game>("web_game_lifetime::Game", json::strict, json::member("gameId", &Game::game_id),
-                            json::member("windowId", &Game::window_id));
-}
-
-constexpr auto describe(json::tag<Snapshot>) {
-  return json::record<Snapshot>(
-      "web_game_lifetime::Snapshot", json::strict,
-      json::member("playerId", &Snapshot::player_id, json::absent_as_null),
-      json::member("accountRevision", &Snapshot::account_revision, json::absent_as_null),
-      json::member("games", &Snapshot::games));
-}
 
 namespace open {
 struct Opened {

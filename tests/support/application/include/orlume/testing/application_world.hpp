@@ -69,7 +69,7 @@ class ApplicationWorld : public orlume::testing::StandInWorld,
   // Hands the running daemon to the application as the one it started: desktop_connect talks only
   // to such a daemon.
   void adopt_daemon() {
-    state.runtime->block_on(hold_helper(*state.desktop, helper_of(*daemon())));
+    state.runtime->block_on(hold_helper(*state.daemon_link, helper_of(*daemon())));
     adopted_ = true;
   }
   // The arguments of desktop_connect with the status on a new channel; the channel's number.

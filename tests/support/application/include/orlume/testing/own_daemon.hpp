@@ -1,11 +1,11 @@
 #pragma once
 // A daemon process as this application's own: its input and an exit flag go into the helper slot
-// of Desktop, as desktop_connect keeps a daemon it started.
+// of DaemonLink, as desktop_connect keeps a daemon it started.
 
 #include <cstdint>
 
 #include "orlume/core/async/asio.hpp"
-#include "orlume/native/shell/desktop.hpp"
+#include "orlume/native/connection/daemon_link.hpp"
 #include "orlume/testing/process.hpp"
 
 namespace orlume::native::test {
@@ -17,19 +17,19 @@ inline Helper helper_of(orlume::testing::Process& daemon) {
   return helper;
 }
 
-inline async::awaitable<void> hold_helper(Desktop& desktop, Helper helper) {
-  auto slot = co_await desktop.helper.lock();
+inline async::awaitable<void> hold_helper(DaemonLink& link, Helper helper) {
+  auto slot = co_await link.helper.lock();
   *slot = std::move(helper);
 }
 
 // Drops the application's hold on the daemon: its input closes and it ends.
-inline async::awaitable<void> release_helper(Desktop& desktop) {
-  auto slot = co_await desktop.helper.lock();
+inline async::awaitable<void> release_helper(DaemonLink& link) {
+  auto slot = co_await link.helper.lock();
   slot->reset();
 }
 
-inline async::awaitable<bool> holds_helper(Desktop& desktop) {
-  auto slot = co_await desktop.helper.lock();
+inline async::awaitable<bool> holds_helper(DaemonLink& link) {
+  auto slot = co_await link.helper.lock();
   co_return slot->has_value();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The shell's managed state, registered at start-up and shared by the commands and hooks.
+// The application's shared managed state, registered at start-up and shared by the commands and
+// hooks of several domains: quitting, the pending in-app link, the window over a game, the artwork
+// permits.
 
 #include <atomic>
 #include <cstdint>
@@ -9,37 +11,8 @@
 #include "orlume/core/async/mutex.hpp"
 #include "orlume/core/async/semaphore.hpp"
 #include "orlume/link/link.hpp"
-#include "orlume/native/connection/helper.hpp"
-#include "orlume/native/connection/pump_handle.hpp"
 
 namespace orlume::native {
-
-// A value that only the holder of an async lock may touch: `auto slot = co_await guarded.lock();`
-// then `*slot`. Waiters are served in arrival order.
-template <typename T>
-class AsyncGuarded {
- public:
-  class Access {
-   public:
-    Access(async::AsyncMutex::Guard guard, T& value) : guard_(std::move(guard)), value_(&value) {}
-    T& operator*() const { return *value_; }
-    T* operator->() const { return value_; }
-
-   private:
-    async::AsyncMutex::Guard guard_;
-    T* value_;
-  };
-
-  async::awaitable<Access> lock() {
-    auto guard = co_await mutex_.lock();
-    co_return Access(std::move(guard), value_);
-  }
-  [[nodiscard]] bool is_locked() const { return mutex_.is_locked(); }
-
- private:
-  async::AsyncMutex mutex_;
-  T value_{};
-};
 
 struct Desktop {
   // Raised by one for each quit request.
@@ -56,10 +29,6 @@ struct Desktop {
   std::mutex pending_link_mutex;
   std::optional<link::Link> pending_link;
 
-  // The guard of desktop_connect, holding the running event pump.
-  AsyncGuarded<std::optional<PumpHandle>> event_pump;
-  // The daemon process this application started.
-  AsyncGuarded<std::optional<Helper>> helper;
   // Held by an orderly quit across its payment, update and daemon steps, so that a second quit
   // waits instead of exiting in the middle of an installation.
   async::AsyncMutex quit_steps;

@@ -1,4 +1,4 @@
-#include "orlume/native/connection/connect.hpp"
+#include "orlume/native/kit/desktop.hpp"
 #include "orlume/native/links/delivery.hpp"
 
 namespace orlume::native {

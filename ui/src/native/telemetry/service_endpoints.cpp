@@ -1,4 +1,4 @@
-#include "orlume/native/startup/service_endpoints.hpp"
+#include "orlume/native/telemetry/service_endpoints.hpp"
 
 #include "orlume/analytics/settings.hpp"
 #include "orlume/demo_website.hpp"
