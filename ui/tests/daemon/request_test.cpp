@@ -37,9 +37,8 @@ static_assert(std::is_convertible_v<const PageError&, std::string_view>);
 constexpr Family<response::Library, response::InstallRejected> INSTALL{
     .otherwise = "delivery_unavailable", .without_directory = "storage_unavailable"};
 constexpr Family<response::GameCheckout, response::GameCheckoutRejected> GAME_CHECKOUT{};
-constexpr Family<response::Mod, response::ModRejected> MOD{
-    .otherwise = "QuillMere could not be reached. Try again.",
-    .without_directory = "Application directory unavailable"};
+constexpr Family<response::Mod, response::ModRejected> MOD{.otherwise =
+                                                               "QuillMere could not be reached. Try again."};
 constexpr Family<response::Account> ACCOUNT_CHANGE{
     .otherwise = "The account change could not finish. Please try again."};
 
@@ -156,6 +155,12 @@ TEST(DaemonRequest, EachFamilyAnswersTheWayItsPageExpects) {
       {"a fixed sentence without a daemon",
        [] { return outcome(ACCOUNT_CHANGE, protocol::command::AuthLogout{}); }, Daemon::not_running, silent(),
        "err The account change could not finish. Please try again."},
+      {"a sentence family without a control directory gives the directory's sentence",
+       [] { return outcome(ACCOUNT_CHANGE, protocol::command::AuthLogout{}); }, Daemon::no_control_directory,
+       silent(), "err Application directory unavailable"},
+      {"a message family without a control directory gives the directory's sentence",
+       [] { return outcome(MOD, mod()); }, Daemon::no_control_directory, silent(),
+       "err Application directory unavailable"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -5,8 +5,7 @@ namespace orlume::native::auth {
 namespace {
 
 constexpr daemon::Family<protocol::response::Account> ACCOUNT_CHANGE{
-    .otherwise = "The account change could not finish. Please try again.",
-    .without_directory = daemon::NO_DIRECTORY};
+    .otherwise = "The account change could not finish. Please try again."};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr daemon::Family<protocol::response::Passport, protocol::response::PassportRejected> PASSPORT{};
 constexpr daemon::Family<orlume::catalog::response::Artwork> PASSPORT_ARTWORK{
-    .otherwise = catalog::ARTWORK_UNAVAILABLE, .without_directory = daemon::NO_DIRECTORY};
+    .otherwise = catalog::ARTWORK_UNAVAILABLE};
 
 }  // namespace
 

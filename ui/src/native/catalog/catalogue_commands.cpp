@@ -10,10 +10,9 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-constexpr daemon::Family<kinds::response::Catalog> CATALOG{
-    .otherwise = "Could not load Orlume's games. Try again.", .without_directory = daemon::NO_DIRECTORY};
-constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = ARTWORK_UNAVAILABLE,
-                                                           .without_directory = daemon::NO_DIRECTORY};
+constexpr daemon::Family<kinds::response::Catalog> CATALOG{.otherwise =
+                                                               "Could not load Orlume's games. Try again."};
+constexpr daemon::Family<kinds::response::Artwork> ARTWORK{.otherwise = ARTWORK_UNAVAILABLE};
 
 }  // namespace
 

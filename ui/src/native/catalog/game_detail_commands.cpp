@@ -10,13 +10,11 @@ namespace {
 
 namespace kinds = orlume::catalog;
 
-constexpr daemon::Family<kinds::response::GameDetail> DETAIL{
-    .otherwise = "This game\u2019s page couldn\u2019t load.", .without_directory = daemon::NO_DIRECTORY};
-constexpr daemon::Family<kinds::response::GameComments> COMMENTS{.otherwise = "Comments couldn\u2019t load.",
-                                                                 .without_directory = daemon::NO_DIRECTORY};
+constexpr daemon::Family<kinds::response::GameDetail> DETAIL{.otherwise =
+                                                                 "This game\u2019s page couldn\u2019t load."};
+constexpr daemon::Family<kinds::response::GameComments> COMMENTS{.otherwise = "Comments couldn\u2019t load."};
 constexpr daemon::Family<kinds::response::GameUpdates> UPDATES{
-    .otherwise = "Updates couldn\u2019t load right now. Try again in a moment.",
-    .without_directory = daemon::NO_DIRECTORY};
+    .otherwise = "Updates couldn\u2019t load right now. Try again in a moment."};
 
 }  // namespace
 

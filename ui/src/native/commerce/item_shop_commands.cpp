@@ -11,8 +11,8 @@ namespace {
 namespace kinds = orlume::commerce;
 namespace items = orlume::auth::items;
 
-constexpr daemon::Family<kinds::response::StoreItems> STORE_ITEMS{
-    .otherwise = "The shop can’t load right now.", .without_directory = daemon::NO_DIRECTORY};
+constexpr daemon::Family<kinds::response::StoreItems> STORE_ITEMS{.otherwise =
+                                                                      "The shop can’t load right now."};
 constexpr daemon::Family<kinds::response::ItemPurchase, kinds::response::ItemPurchaseRejected>
     ITEM_PURCHASE{};
 // A bundle's price and the owned items share the item shop's problems.

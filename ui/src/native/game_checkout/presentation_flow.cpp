@@ -14,20 +14,21 @@ namespace orlume::native::purchase {
 
 namespace {
 
+// Any failure only leaves the spending unknown.
+constexpr daemon::Family<orlume::commerce::response::Sparks> SPARKS{};
+
 Purchases* purchases_of(const platform::App& app) {
   return app.state<Purchases>();
 }
 
 // "allowed", or why sparks cannot be bought; none without a usable wallet state for the player.
 async::awaitable<std::optional<std::string>> read_spending(std::string player_id) {
-  auto sending =
-      daemon::detail::send(orlume::commerce::command::Sparks{player_id, orlume::auth::sparks::Read{}});
-  auto reply = co_await std::move(sending);
-  if (!reply) co_return std::nullopt;
-  const auto* wallet = std::get_if<orlume::commerce::response::Sparks>(&*reply);
-  if (wallet == nullptr || wallet->snapshot.player_id != player_id || !wallet->snapshot.catalog)
-    co_return std::nullopt;
-  const auto& catalog = *wallet->snapshot.catalog;
+  auto reading = daemon::request_member(
+      SPARKS, orlume::commerce::command::Sparks{player_id, orlume::auth::sparks::Read{}},
+      &orlume::commerce::response::Sparks::snapshot);
+  auto wallet = co_await std::move(reading);
+  if (!wallet || wallet->player_id != player_id || !wallet->catalog) co_return std::nullopt;
+  const auto& catalog = *wallet->catalog;
   if (catalog.can_purchase_sparks || catalog.purchase_block_reason.empty()) co_return std::string("allowed");
   co_return catalog.purchase_block_reason;
 }

@@ -18,9 +18,9 @@ constexpr std::string_view kLabelPrefix = "purchase-";
 
 // The daemon's answer as the reply carries it: the snapshot, or the problem code.
 async::awaitable<std::pair<json::Value, bool>> ask_daemon(DaemonRequest request) {
-  auto asking = send_action(request.player_id, request.action);
+  auto asking = desktop_game_checkout(request.player_id, request.action);
   auto answer = co_await std::move(asking);
-  if (!answer) co_return std::pair{json::to_value(answer.error()), false};
+  if (!answer) co_return std::pair{json::Value::string(answer.error().text()), false};
   co_return std::pair{json::to_value(*answer), true};
 }
 

@@ -11,8 +11,7 @@ namespace {
 namespace kinds = orlume::ideas;
 
 constexpr daemon::Family<kinds::response::Ideas> IDEAS{
-    .otherwise = "Ideas couldn\u2019t load. Try again in a moment.",
-    .without_directory = daemon::NO_DIRECTORY};
+    .otherwise = "Ideas couldn\u2019t load. Try again in a moment."};
 constexpr daemon::Family<kinds::response::Idea, kinds::response::IdeaRejected> IDEA{};
 constexpr daemon::Family<kinds::response::IdeaBoard, kinds::response::IdeaRejected> IDEA_BOARD{};
 

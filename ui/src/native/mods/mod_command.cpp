@@ -7,8 +7,7 @@ namespace {
 
 namespace kinds = orlume::mods;
 
-constexpr daemon::Family<kinds::response::Mod, kinds::response::ModRejected> MOD{
-    .otherwise = kUnreachable, .without_directory = daemon::NO_DIRECTORY};
+constexpr daemon::Family<kinds::response::Mod, kinds::response::ModRejected> MOD{.otherwise = kUnreachable};
 
 }  // namespace
 

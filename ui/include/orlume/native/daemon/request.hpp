@@ -1,22 +1,22 @@
 #pragma once
-// The one request helper of the command bodies that ask the daemon. It sends one command with
-// client::request (a connection of its own, the kind's deadline unless the body passes shortened
-// Deadlines, never a retry, never a daemon start) and turns whatever comes back into the body's
-// answer, the way the command's family answers the page. A body then holds only what is particular
-// to it; most answer one member of the success reply:
+// The one request helper of the command bodies and the native flows that ask the daemon. It sends
+// one command with client::request (a connection of its own, the kind's deadline unless the caller
+// passes shortened Deadlines, never a retry, never a daemon start) and turns whatever comes back
+// into the caller's answer, the way the command's family answers the page. A body then holds only
+// what is particular to it; most answer one member of the success reply:
 //
-//   inline constexpr daemon::Family<protocol::response::GameCheckout,
-//                                   protocol::response::GameCheckoutRejected> GAME_CHECKOUT{};
+//   constexpr daemon::Family<kinds::response::GameCheckout, kinds::response::GameCheckoutRejected>
+//       GAME_CHECKOUT{};
 //
-//   async::awaitable<Result<json::Value, daemon::PageError>> desktop_game_checkout(std::string player_id,
-//                                                                                  json::Value action) {
+//   async::awaitable<Result<Snapshot, daemon::PageError>> desktop_game_checkout(std::string player_id,
+//                                                                               Action action) {
 //     return daemon::request_member(
-//         GAME_CHECKOUT,
-//         protocol::command::GameCheckout{.player_id = std::move(player_id), .action = std::move(action)},
-//         &protocol::response::GameCheckout::checkout);
+//         GAME_CHECKOUT, kinds::command::GameCheckout{.player_id = std::move(player_id), .action =
+//         std::move(action)}, &kinds::response::GameCheckout::checkout);
 //   }
 //
-// and a body that does more with the reply awaits daemon::request itself.
+// A body that does more with the reply awaits daemon::request itself; a native flow that only needs
+// the success reply (the in-game purchase's sparks read) takes it the same way and drops the error.
 //
 // How a failure reaches the page: always as one JSON string (PageError), never an object.
 //   - The family's rejection kind gives its problem code as the daemon sent it ("sign_in_required");
@@ -24,7 +24,8 @@
 //   - Everything else (no daemon, a transport failure, a time-out, a malformed reply, any other reply
 //     kind, a rejection whose problem is not a snake_case code) gives the family's `otherwise`:
 //     "unavailable" unless the family says otherwise, or a fixed code or English sentence of its own.
-//   - No control directory gives `without_directory` when the family has one, else `otherwise`.
+//   - No control directory gives `without_directory` when the family names one; otherwise a family
+//     that answers English sentences gives NO_DIRECTORY, and one that answers codes its `otherwise`.
 
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@
 #include "orlume/core/result.hpp"
 #include "orlume/native/daemon/deadlines.hpp"
 #include "orlume/protocol/command.hpp"
+#include "orlume/protocol/kind.hpp"
 #include "orlume/protocol/response.hpp"
 
 namespace orlume::native::daemon {
@@ -71,12 +73,20 @@ struct NoRejection {};
 template <typename Success, typename Rejection = NoRejection>
 struct Family {
   std::string_view otherwise = UNAVAILABLE;
+  // Empty: NO_DIRECTORY for a family whose `otherwise` is a sentence, `otherwise` for a code.
   std::string_view without_directory{};
 };
 
 namespace detail {
 
 enum class NoReply { no_directory, failed };
+
+// What a family answers without a control directory.
+template <typename Success, typename Rejection>
+std::string_view without_directory(const Family<Success, Rejection>& family) {
+  if (!family.without_directory.empty()) return family.without_directory;
+  return protocol::is_snake_case(family.otherwise) ? family.otherwise : NO_DIRECTORY;
+}
 
 // The daemon's first reply to the command within its deadline, in the production control directory.
 async::awaitable<Result<protocol::Response, NoReply>> send(protocol::Command command,
@@ -102,8 +112,7 @@ Result<Success, PageError> answer(const Family<Success, Rejection>& family,
                                   Result<protocol::Response, detail::NoReply> reply) {
   if (!reply) {
     const bool no_directory = reply.error() == detail::NoReply::no_directory;
-    return fail(PageError(no_directory && !family.without_directory.empty() ? family.without_directory
-                                                                            : family.otherwise));
+    return fail(PageError(no_directory ? detail::without_directory(family) : family.otherwise));
   }
   if (auto* success = std::get_if<Success>(&*reply)) return std::move(*success);
   if constexpr (!std::is_same_v<Rejection, NoRejection>) {
