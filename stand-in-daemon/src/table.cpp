@@ -72,7 +72,7 @@ std::vector<std::string_view> data_files() {
   return files;
 }
 
-Reply follow_state(const protocol::Command&, Visit& visit) {
+Reply follow_state(Visit& visit) {
   const protocol::Response* state = visit.state();
   if (state == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   return visit.follow(*state);

@@ -44,8 +44,6 @@ class Visit {
     return world_.kept(domain_, key);
   }
   void keep(std::string_view key, protocol::Response value) { world_.keep(domain_, key, std::move(value)); }
-  // The domain's own model of its world (nullptr for a domain that is not seeded).
-  [[nodiscard]] std::any* model() { return world_.model(domain_); }
   // `seconds` of the domain's scripted moments, at the pace its demo data sets.
   [[nodiscard]] std::chrono::milliseconds moment(int seconds) const {
     return world_.moment_second(domain_) * seconds;
@@ -72,12 +70,41 @@ using Handler = Reply (*)(const protocol::Command& command, Visit& visit);
 // The domain's own rejection of a request naming a player who is not signed in.
 using Refusal = protocol::Response (*)();
 
+// What a domain writes: a handler of one kind, which it receives as that kind, or of a kind whose
+// members it does not read (a watch, a sign-out), which receives the world alone.
+template <typename Kind>
+using KindHandler = Reply (*)(const Kind& command, Visit& visit);
+using WorldHandler = Reply (*)(Visit& visit);
+
 struct Row {
   std::string_view kind;  // the command's wire name
   Handler handle = nullptr;
   std::string_view data_file;       // the domain's demo data in data/; empty for the daemon's own kinds
   Refusal refuse_player = nullptr;  // for kinds carrying a player_id; the protocol's rejection otherwise
 };
+
+namespace detail {
+// The table routes a request by its kind's wire name, so the command is always of the row's kind.
+template <typename Kind, KindHandler<Kind> Handle>
+Reply take_kind(const protocol::Command& command, Visit& visit) {
+  return Handle(std::get<Kind>(command), visit);
+}
+template <WorldHandler Handle>
+Reply take_world(const protocol::Command&, Visit& visit) {
+  return Handle(visit);
+}
+}  // namespace detail
+
+// A domain's row for `Kind`: the kind's wire name and a handler that takes that kind, chosen
+// together when compiled, so no row can name one kind and hand its handler another.
+template <typename Kind, KindHandler<Kind> Handle>
+constexpr Row row(std::string_view data_file, Refusal refuse_player = nullptr) {
+  return Row{Kind::wire.name, &detail::take_kind<Kind, Handle>, data_file, refuse_player};
+}
+template <typename Kind, WorldHandler Handle>
+constexpr Row row(std::string_view data_file, Refusal refuse_player = nullptr) {
+  return Row{Kind::wire.name, &detail::take_world<Handle>, data_file, refuse_player};
+}
 
 // The command kinds the demo does not serve: a request of one is answered `rejected`
 // "invalid_request". Every other kind of the protocol has a row.
@@ -97,7 +124,7 @@ const Row* row_for(std::string_view kind);
 std::vector<std::string_view> data_files();
 
 // The handler of every watch of a domain's state: the current state first, then each change.
-Reply follow_state(const protocol::Command& command, Visit& visit);
+Reply follow_state(Visit& visit);
 // A one-shot answer.
 Reply answer(protocol::Response reply);
 // The domain's current state as a one-shot answer.

@@ -123,11 +123,6 @@ async::awaitable<void> World::act_later(World& world, std::chrono::milliseconds 
   act(turn);
 }
 
-std::any* World::Turn::model(std::string_view domain) {
-  Domain* found = world_->find(domain);
-  return found == nullptr ? nullptr : &found->model;
-}
-
 std::chrono::milliseconds World::Turn::moment_second(std::string_view domain) const {
   const Domain* found = world_->find(domain);
   return found == nullptr ? std::chrono::milliseconds(1000) : found->moment_second;

@@ -9,7 +9,6 @@
 
 #include <sys/types.h>
 
-#include <any>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -21,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "demo_data.hpp"
@@ -75,7 +75,6 @@ class World {
     std::vector<std::weak_ptr<Pushes>> watches;
     std::uint64_t changes = 0;  // how many times the state has changed
     std::map<std::string, protocol::Response, std::less<>> kept;
-    std::any model;         // a domain's own richer world, when its state is made from one
     bool stepping = false;  // a step loop runs
   };
 
@@ -92,8 +91,20 @@ class World {
   async::asio::any_io_executor executor_;
   Identity self_;
   Scenario scenario_;
+  // A model of the world, one of each type.
+  struct Model {
+    virtual ~Model() = default;
+  };
+  template <typename M>
+  struct Held final : Model {
+    template <typename Make>
+    explicit Held(Make& make) : value(make()) {}
+    M value;
+  };
+
   async::AsyncMutex mutex_;
   std::map<std::string, Domain, std::less<>> domains_;
+  std::map<std::type_index, std::unique_ptr<Model>> models_;
 };
 
 // Exclusive access to the world while it lives. Domains are named by their data files.
@@ -122,8 +133,19 @@ class World::Turn {
   // What the domain keeps beside its state, by key (for example each account's onboarding).
   [[nodiscard]] const protocol::Response* kept(std::string_view domain, std::string_view key) const;
   void keep(std::string_view domain, std::string_view key, protocol::Response value);
-  // The domain's own model of its world, empty until the domain puts one there.
-  [[nodiscard]] std::any* model(std::string_view domain);
+  // The world's one model of type M: what a domain keeps beside its states (the social world, the
+  // catalogue's marks and comments, the library's downloads), made by `make` on first use and kept
+  // until the world ends. Each is reached only through a turn, like the states.
+  template <typename M, typename Make>
+  M& model(Make make) {
+    auto& held = world_->models_[std::type_index(typeid(M))];
+    if (!held) held = std::make_unique<Held<M>>(make);
+    return static_cast<Held<M>&>(*held).value;
+  }
+  template <typename M>
+  M& model() {
+    return model<M>([] { return M{}; });
+  }
   // How long one second of the domain's scripted moments lasts.
   [[nodiscard]] std::chrono::milliseconds moment_second(std::string_view domain) const;
   // Runs `act` in a turn of its own `after` from now (a scripted player answering a moment later).

@@ -27,7 +27,7 @@ std::string authorization_url(auth::SignInProvider provider, std::uint64_t attem
          "&attempt=" + std::to_string(attempt);
 }
 
-Reply sign_out(const protocol::Command&, Visit& visit) {
+Reply sign_out(Visit& visit) {
   const auth::Account* current = account_of(visit.state());
   if (current != nullptr && current->status == auth::Status::signed_out) return answer(*visit.state());
   remember_player(visit);
@@ -38,10 +38,8 @@ Reply sign_out(const protocol::Command&, Visit& visit) {
 
 // The browser part of the sign-in is played by the world: the account becomes signed in a moment
 // later, unless it changes before (a cancel, a sign-out).
-Reply begin_sign_in(const protocol::Command& command, Visit& visit) {
-  const auto* begin = std::get_if<protocol::command::AuthBegin>(&command);
+Reply begin_sign_in(const protocol::command::AuthBegin& begin, Visit& visit) {
   const auth::Account* current = account_of(visit.state());
-  if (begin == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   if (current != nullptr && current->status == auth::Status::signing_in)
     return answer(auth_rejected(auth::Problem::busy));
   remember_player(visit);
@@ -53,13 +51,13 @@ Reply begin_sign_in(const protocol::Command& command, Visit& visit) {
   const std::uint64_t attempt = signing_in.revision;
   visit.change(account_reply(std::move(signing_in)));
   visit.change_later(account_reply(std::move(signed_in)), SIGN_IN_TAKES);
-  std::string url = authorization_url(begin->provider, attempt);
+  std::string url = authorization_url(begin.provider, attempt);
   if (visit.world().scenario() == Scenario::AuthUrlFragment) url += '#';
   return answer(protocol::response::AuthUrl{protocol::VERSION, attempt, std::move(url)});
 }
 
 // Calls off a pending provider sign-in, whichever attempt is named; otherwise changes nothing.
-Reply cancel_sign_in(const protocol::Command&, Visit& visit) {
+Reply cancel_sign_in(Visit& visit) {
   const auth::Account* current = account_of(visit.state());
   if (current == nullptr || current->status != auth::Status::signing_in) return answer_state(visit);
   const protocol::Response next = account_reply(next_of(current, auth::Status::signed_out));
@@ -110,11 +108,11 @@ std::optional<auth::Player> signed_in_account_player(World::Turn& world) {
 
 std::span<const Row> account_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "account_watch", .handle = &follow_state, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_begin", .handle = &begin_sign_in, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_cancel", .handle = &cancel_sign_in, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_logout", .handle = &sign_out, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_logout_everywhere", .handle = &sign_out, .data_file = ACCOUNT_DATA},
+      row<protocol::Command::AccountWatch, &follow_state>(ACCOUNT_DATA),
+      row<protocol::Command::AuthBegin, &begin_sign_in>(ACCOUNT_DATA),
+      row<protocol::Command::AuthCancel, &cancel_sign_in>(ACCOUNT_DATA),
+      row<protocol::Command::AuthLogout, &sign_out>(ACCOUNT_DATA),
+      row<protocol::Command::AuthLogoutEverywhere, &sign_out>(ACCOUNT_DATA),
   };
   return ROWS;
 }

@@ -44,21 +44,20 @@ struct PlayerThread {
   std::vector<records::Turn> turns;
 };
 
-// Kept while the daemon runs; touched only inside a world turn, whose mutex guards it.
+// Kept by the world, reached through its turn.
 struct Conversations {
   std::map<std::string, PlayerThread> threads;
   std::uint64_t ids = 0;
 };
 
-Conversations& conversations() {
-  static Conversations held;
-  return held;
+Conversations& conversations(World::Turn& world) {
+  return world.model<Conversations>();
 }
 
 // "qth_"/"qat_" and 26 characters of Crockford's alphabet, the same on every run.
-std::string next_id(std::string_view prefix) {
+std::string next_id(World::Turn& world, std::string_view prefix) {
   constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-  std::uint64_t n = ++conversations().ids;
+  std::uint64_t n = ++conversations(world).ids;
   std::string id(26, '0');
   for (std::size_t i = id.size(); i-- > 0 && n != 0; n /= 32) id[i] = alphabet[n % 32];
   return std::string(prefix) + id;
@@ -202,10 +201,8 @@ void stream(Visit& visit, std::weak_ptr<Pushes> pushes, std::vector<protocol::Re
   });
 }
 
-Reply turn(const protocol::Command& command, Visit& visit) {
-  const auto* asked = std::get_if<assistant::command::AssistantTurn>(&command);
-  if (asked == nullptr) return answer(assistant_rejected(records::Problem::invalid_request));
-  const records::TurnRequest& request = asked->turn;
+Reply turn(const assistant::command::AssistantTurn& asked, Visit& visit) {
+  const records::TurnRequest& request = asked.turn;
   if (request.consent_version != CONSENT_VERSION)
     return answer(assistant_rejected(records::Problem::consent_required));
   std::string_view scenario;
@@ -214,12 +211,12 @@ Reply turn(const protocol::Command& command, Visit& visit) {
   if (auto problem = json::read<records::Problem>(json::Value::string(std::string(scenario)));
       problem && !scenario.empty())
     return answer(assistant_rejected(*problem));
-  PlayerThread& thread = conversations().threads[asked->player_id];
+  PlayerThread& thread = conversations(visit.world()).threads[asked.player_id];
   if (request.thread_id && *request.thread_id != thread.thread_id)
     return answer(assistant_rejected(records::Problem::not_found));
-  if (thread.thread_id.empty()) thread.thread_id = next_id("qth_");
-  records::Turn made{thread.thread_id, next_id("qat_"), request.message, "2026-12-16T12:00:00Z",
-                     answer_to(visit, request.message)};
+  if (thread.thread_id.empty()) thread.thread_id = next_id(visit.world(), "qth_");
+  records::Turn made{thread.thread_id, next_id(visit.world(), "qat_"), request.message,
+                     "2026-12-16T12:00:00Z", answer_to(visit, request.message)};
   std::vector<protocol::Response> events = events_of(made);
   Ending ending = Ending::close;
   if (scenario == "error") {
@@ -236,8 +233,8 @@ Reply turn(const protocol::Command& command, Visit& visit) {
   return Reply{event(records::event::Start{made.thread_id, made.turn_id, false}), std::move(pushes)};
 }
 
-records::Reply reply_to(const std::string& player, const records::Action& action) {
-  auto& threads = conversations().threads;
+records::Reply reply_to(World::Turn& world, const std::string& player, const records::Action& action) {
+  auto& threads = conversations(world).threads;
   if (std::holds_alternative<records::action::ClearHistory>(action)) {
     threads.erase(player);
     return records::reply::Cleared{player};
@@ -251,10 +248,8 @@ records::Reply reply_to(const std::string& player, const records::Action& action
   return records::reply::Status{player, true, std::nullopt, std::string(CONSENT_VERSION), true};
 }
 
-Reply act_on_assistant(const protocol::Command& command, Visit&) {
-  const auto* asked = std::get_if<assistant::command::Assistant>(&command);
-  if (asked == nullptr) return answer(assistant_rejected(records::Problem::invalid_request));
-  records::Reply reply = reply_to(asked->player_id, asked->action);
+Reply act_on_assistant(const assistant::command::Assistant& asked, Visit& visit) {
+  records::Reply reply = reply_to(visit.world(), asked.player_id, asked.action);
   if (const auto* none = std::get_if<records::reply::Cleared>(&reply); none && none->player_id.empty())
     return answer(assistant_rejected(records::Problem::not_found));
   return answer(assistant::response::Assistant{protocol::VERSION, std::move(reply)});
@@ -264,14 +259,8 @@ Reply act_on_assistant(const protocol::Command& command, Visit&) {
 
 std::span<const Row> assistant_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "assistant",
-       .handle = &act_on_assistant,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &assistant_sign_in_required},
-      {.kind = "assistant_turn",
-       .handle = &turn,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &assistant_sign_in_required},
+      row<protocol::Command::Assistant, &act_on_assistant>(CATALOG_DATA, &assistant_sign_in_required),
+      row<protocol::Command::AssistantTurn, &turn>(CATALOG_DATA, &assistant_sign_in_required),
   };
   return ROWS;
 }

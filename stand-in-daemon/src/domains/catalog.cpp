@@ -30,8 +30,7 @@ bool on_shelf(const Game& game, catalog::Shelf shelf) {
   return false;
 }
 
-Reply catalog_page(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::Catalog>(command);
+Reply catalog_page(const catalog::command::Catalog& asked, Visit& visit) {
   std::vector<Game> games;
   for (const Game& game : catalogue(visit)) {
     if (asked.shelf ? on_shelf(game, *asked.shelf) : !game.in_development) games.push_back(game);
@@ -49,35 +48,17 @@ Reply catalog_page(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> catalog_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "catalog", .handle = &catalog_page, .data_file = CATALOG_DATA},
-      {.kind = "artwork", .handle = &artwork, .data_file = CATALOG_DATA},
-      {.kind = "game_detail", .handle = &game_detail, .data_file = CATALOG_DATA},
-      {.kind = "game_comments", .handle = &game_comments, .data_file = CATALOG_DATA},
-      {.kind = "game_updates", .handle = &game_updates, .data_file = CATALOG_DATA},
-      {.kind = "game_page",
-       .handle = &game_page,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
-      {.kind = "saved_games",
-       .handle = &saved_games,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
-      {.kind = "discovery",
-       .handle = &discovery,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
-      {.kind = "front_page",
-       .handle = &front_page,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
-      {.kind = "store_events",
-       .handle = &store_events,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
-      {.kind = "remix",
-       .handle = &remix,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
+      row<protocol::Command::Catalog, &catalog_page>(CATALOG_DATA),
+      row<protocol::Command::Artwork, &artwork>(CATALOG_DATA),
+      row<protocol::Command::GameDetail, &game_detail>(CATALOG_DATA),
+      row<protocol::Command::GameComments, &game_comments>(CATALOG_DATA),
+      row<protocol::Command::GameUpdates, &game_updates>(CATALOG_DATA),
+      row<protocol::Command::GamePage, &game_page>(CATALOG_DATA, &game_page_sign_in_required),
+      row<protocol::Command::SavedGames, &saved_games>(CATALOG_DATA, &game_page_sign_in_required),
+      row<protocol::Command::Discovery, &discovery>(CATALOG_DATA, &game_page_sign_in_required),
+      row<protocol::Command::FrontPage, &front_page>(CATALOG_DATA, &game_page_sign_in_required),
+      row<protocol::Command::StoreEvents, &store_events>(CATALOG_DATA, &game_page_sign_in_required),
+      row<protocol::Command::Remix, &remix>(CATALOG_DATA, &game_page_sign_in_required),
   };
   return ROWS;
 }

@@ -31,8 +31,7 @@ bool handed_out(const Visit& visit, const std::string& path) {
 
 }  // namespace
 
-Reply artwork(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::Artwork>(command);
+Reply artwork(const catalog::command::Artwork& asked, Visit& visit) {
   if (auto uploaded = idea_image(visit, asked.path))
     return answer(catalog::response::Artwork{protocol::VERSION, std::move(*uploaded)});
   if (!handed_out(visit, asked.path) && !shop_hands_out(visit.world(), asked.path))

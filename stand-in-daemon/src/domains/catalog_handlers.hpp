@@ -6,19 +6,19 @@
 namespace orlume::stand_in::domains {
 
 // catalog_artwork.cpp
-Reply artwork(const protocol::Command& command, Visit& visit);
+Reply artwork(const catalog::command::Artwork& asked, Visit& visit);
 // game_details.cpp
-Reply game_detail(const protocol::Command& command, Visit& visit);
-Reply game_comments(const protocol::Command& command, Visit& visit);
-Reply game_updates(const protocol::Command& command, Visit& visit);
+Reply game_detail(const catalog::command::GameDetail& asked, Visit& visit);
+Reply game_comments(const catalog::command::GameComments& asked, Visit& visit);
+Reply game_updates(const catalog::command::GameUpdates& asked, Visit& visit);
 // game_marks.cpp
-Reply game_page(const protocol::Command& command, Visit& visit);
-Reply saved_games(const protocol::Command& command, Visit& visit);
-Reply discovery(const protocol::Command& command, Visit& visit);
+Reply game_page(const catalog::command::GamePage& asked, Visit& visit);
+Reply saved_games(const catalog::command::SavedGames& asked, Visit& visit);
+Reply discovery(const catalog::command::Discovery& asked, Visit& visit);
 // front_page.cpp
-Reply front_page(const protocol::Command& command, Visit& visit);
-Reply store_events(const protocol::Command& command, Visit& visit);
+Reply front_page(Visit& visit);
+Reply store_events(Visit&);
 // remix_grant.cpp
-Reply remix(const protocol::Command& command, Visit& visit);
+Reply remix(const mods::command::Remix& asked, Visit& visit);
 
 }  // namespace orlume::stand_in::domains

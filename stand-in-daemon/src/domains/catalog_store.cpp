@@ -15,9 +15,8 @@ std::uint64_t stable_number(const std::string& text, std::uint64_t limit) {
   return limit == 0 ? 0 : hash % limit;
 }
 
-CatalogStore& CatalogStore::held_by_turn() {
-  static CatalogStore store;
-  return store;
+CatalogStore& CatalogStore::held_by(World::Turn& world) {
+  return world.model<CatalogStore>();
 }
 
 std::uint64_t CatalogStore::likes(const catalog::Game& game) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../world.hpp"
 #include "orlume/catalog/detail.hpp"
 #include "orlume/catalog/game.hpp"
 
@@ -24,8 +25,8 @@ struct PlayerMarks {
 
 class CatalogStore {
  public:
-  // Changes live as long as the daemon; the world's turn is held whenever this is touched.
-  static CatalogStore& held_by_turn();
+  // The world's store: changes live as long as the world, reached through its turn.
+  static CatalogStore& held_by(World::Turn& world);
 
   PlayerMarks& marks(const std::string& player) { return marks_[player]; }
   std::uint64_t likes(const catalog::Game& game) const;

@@ -11,10 +11,14 @@ std::uint64_t account_revision(World::Turn& world) {
   return account != nullptr ? account->account.revision : 0;
 }
 
-std::uint64_t next_order() {
-  // Only touched inside a world turn, whose mutex guards it like the rest of the world.
-  static std::uint64_t orders = 0;
-  return ++orders;
+namespace {
+struct OrderNumbers {
+  std::uint64_t last = 0;
+};
+}  // namespace
+
+std::uint64_t next_order(World::Turn& world) {
+  return ++world.model<OrderNumbers>().last;
 }
 
 std::string checkout_page(std::uint64_t order, std::string_view game_id) {

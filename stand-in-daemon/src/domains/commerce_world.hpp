@@ -15,7 +15,7 @@ namespace orlume::stand_in::domains {
 std::uint64_t account_revision(World::Turn& world);
 
 // The next order number; orders are numbered from 1 across the wallet and the game sales.
-std::uint64_t next_order();
+std::uint64_t next_order(World::Turn& world);
 
 // Whether the player has bought the game: its sale was paid.
 bool owns_game(World::Turn& world, const std::string& player_id, const std::string& game_id);

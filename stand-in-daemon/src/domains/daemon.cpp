@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint32_t HOST_INTERFACE_VERSION = 1;
 
-Reply ready(const protocol::Command&, Visit& visit) {
+Reply ready(Visit& visit) {
   const Identity& self = visit.world().self();
   return visit.follow(protocol::response::Ready{
       protocol::VERSION, self.instance, static_cast<std::uint32_t>(self.pid), HOST_INTERFACE_VERSION});
@@ -18,7 +18,7 @@ Reply ready(const protocol::Command&, Visit& visit) {
 
 std::span<const Row> daemon_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "watch", .handle = &ready, .data_file = ""},
+      row<protocol::Command::Watch, &ready>(""),
   };
   return ROWS;
 }

@@ -48,11 +48,11 @@ std::string front_page_platform(Visit& visit) {
 
 }  // namespace
 
-Reply front_page(const protocol::Command&, Visit& visit) {
+Reply front_page(Visit& visit) {
   const std::vector<Game>& games = catalogue(visit);
   auth::front_page::FrontPage page{
       .lineup_id = "lineup-demo",
-      .served_id = "fps_demo_" + std::to_string(CatalogStore::held_by_turn().next_serving()),
+      .served_id = "fps_demo_" + std::to_string(CatalogStore::held_by(visit.world()).next_serving()),
       .platform = front_page_platform(visit),
       .rows = {}};
   page.rows.push_back(row_of("featured", "featured", "Featured", std::nullopt, games, [](const Game& game) {
@@ -73,7 +73,7 @@ Reply front_page(const protocol::Command&, Visit& visit) {
 }
 
 // The batch is in the request log; the demo keeps no tally of its own.
-Reply store_events(const protocol::Command&, Visit&) {
+Reply store_events(Visit&) {
   return answer(catalog::response::StoreEvents{protocol::VERSION});
 }
 

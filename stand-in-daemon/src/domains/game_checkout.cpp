@@ -85,8 +85,7 @@ std::optional<gc::Problem> answer_prompt(World::Turn& world, gc::Snapshot& next,
   return std::nullopt;
 }
 
-Reply act_on_game_checkout(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::GameCheckout>(command);
+Reply act_on_game_checkout(const commerce::command::GameCheckout& asked, Visit& visit) {
   const gc::Snapshot* current = prompts_of(visit.world());
   if (current == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   // A check answers the state whatever it holds: a prompt gone is news too.
@@ -126,11 +125,9 @@ void raise_game_prompt(World::Turn& world, const LibraryWorld::PurchaseAsk& ask)
 
 std::span<const Row> game_checkout_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "game_checkout_watch", .handle = &follow_state, .data_file = GAME_CHECKOUT_DATA},
-      {.kind = "game_checkout",
-       .handle = &act_on_game_checkout,
-       .data_file = GAME_CHECKOUT_DATA,
-       .refuse_player = &checkout_sign_in_required},
+      row<protocol::Command::GameCheckoutWatch, &follow_state>(GAME_CHECKOUT_DATA),
+      row<protocol::Command::GameCheckout, &act_on_game_checkout>(GAME_CHECKOUT_DATA,
+                                                                  &checkout_sign_in_required),
   };
   return ROWS;
 }

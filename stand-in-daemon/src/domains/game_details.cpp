@@ -20,19 +20,17 @@ constexpr std::size_t UPDATES_PAGE = 3;
 
 }  // namespace
 
-Reply game_detail(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::GameDetail>(command);
+Reply game_detail(const catalog::command::GameDetail& asked, Visit& visit) {
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  return answer(catalog::response::GameDetail{protocol::VERSION,
-                                              CatalogStore::held_by_turn().detail(*game, catalogue(visit))});
+  return answer(catalog::response::GameDetail{
+      protocol::VERSION, CatalogStore::held_by(visit.world()).detail(*game, catalogue(visit))});
 }
 
-Reply game_comments(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::GameComments>(command);
+Reply game_comments(const catalog::command::GameComments& asked, Visit& visit) {
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  CatalogStore& store = CatalogStore::held_by_turn();
+  CatalogStore& store = CatalogStore::held_by(visit.world());
   // A comment's replies, or the top-level comments; a parent that is none of the game's is refused.
   std::vector<catalog::GameComment> comments;
   if (asked.query.parent) {
@@ -55,11 +53,10 @@ Reply game_comments(const protocol::Command& command, Visit& visit) {
        .next_cursor = next_cursor(listing, *offset, COMMENTS_PAGE, comments.size())}});
 }
 
-Reply game_updates(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::GameUpdates>(command);
+Reply game_updates(const catalog::command::GameUpdates& asked, Visit& visit) {
   const catalog::Game* game = game_named(visit, asked.game);
   if (game == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  const std::vector<catalog::Update> updates = CatalogStore::held_by_turn().updates(*game);
+  const std::vector<catalog::Update> updates = CatalogStore::held_by(visit.world()).updates(*game);
   const std::string listing = game->id + "/updates";
   const auto offset = offset_of(asked.cursor, listing, updates.size(), UPDATES_PAGE);
   if (!offset) return answer(rejected(protocol::Problem::invalid_request));

@@ -54,19 +54,17 @@ void apply(CatalogStore& store, const std::string& player, const Game& game, con
 
 }  // namespace
 
-Reply game_page(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::GamePage>(command);
+Reply game_page(const catalog::command::GamePage& asked, Visit& visit) {
   const Game* game = game_named(visit, asked.game_id);
   if (game == nullptr || game->id != asked.game_id)
     return answer(game_page_rejected(marks::Problem::not_found));
-  CatalogStore& store = CatalogStore::held_by_turn();
+  CatalogStore& store = CatalogStore::held_by(visit.world());
   apply(store, asked.player_id, *game, asked.action);
   return answer(catalog::response::GamePage{protocol::VERSION, snapshot(store, asked.player_id, *game)});
 }
 
-Reply saved_games(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::SavedGames>(command);
-  const PlayerMarks& mine = CatalogStore::held_by_turn().marks(asked.player_id);
+Reply saved_games(const catalog::command::SavedGames& asked, Visit& visit) {
+  const PlayerMarks& mine = CatalogStore::held_by(visit.world()).marks(asked.player_id);
   marks::SavedGames saved{
       .player_id = asked.player_id, .game_ids = {}, .account_game_ids = {}, .complete = true};
   for (const Game& game : catalogue(visit)) {
@@ -75,9 +73,8 @@ Reply saved_games(const protocol::Command& command, Visit& visit) {
   return answer(catalog::response::SavedGames{protocol::VERSION, std::move(saved)});
 }
 
-Reply discovery(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<catalog::command::Discovery>(command);
-  CatalogStore& store = CatalogStore::held_by_turn();
+Reply discovery(const catalog::command::Discovery& asked, Visit& visit) {
+  CatalogStore& store = CatalogStore::held_by(visit.world());
   if (const auto* feedback = std::get_if<marks::Feedback>(&asked.action)) {
     auto queue = store.queues().find(feedback->queue_id);
     if (queue == store.queues().end()) return answer(game_page_rejected(marks::Problem::not_found));

@@ -49,13 +49,14 @@ Sale sale_of(const Visit& visit, const commerce::command::GamePurchase& asked) {
   return Sale{protocol::VERSION, {.player_id = asked.player_id, .game_id = asked.game_id}};
 }
 
-std::optional<protocol::Response> buy(Sale& sale, const catalog::Game& game, std::uint64_t revision) {
+std::optional<protocol::Response> buy(World::Turn& world, Sale& sale, const catalog::Game& game,
+                                      std::uint64_t revision) {
   if (sale.snapshot.owned) return game_purchase_rejected(sales::Problem::already_owned);
   if (sale.snapshot.pending) return game_purchase_rejected(sales::Problem::payment_pending);
   if (game.upcoming) return game_purchase_rejected(sales::Problem::coming_soon);
   if (game.access_model != "paid" || !game.price) return game_purchase_rejected(sales::Problem::not_for_sale);
   if (!game.price->purchasable) return game_purchase_rejected(sales::Problem::not_purchasable);
-  const std::uint64_t number = next_order();
+  const std::uint64_t number = next_order(world);
   const std::string page = checkout_page(number, game.id);
   sale.snapshot.purchase = game_purchase::Purchase{.purchase_id = "gpu_" + std::to_string(number),
                                                    .game_id = game.id,
@@ -82,14 +83,13 @@ void confirm_payment(Sale& sale) {
   sale.checkout_url.reset();
 }
 
-Reply purchase(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::GamePurchase>(command);
+Reply purchase(const commerce::command::GamePurchase& asked, Visit& visit) {
   const catalog::Game* game = game_named(visit.world(), asked.game_id);
   if (game == nullptr) return answer(game_purchase_rejected(sales::Problem::not_found));
   Sale sale = sale_of(visit, asked);
   const std::uint64_t revision = account_revision(visit.world());
   if (std::holds_alternative<sales::Buy>(asked.action)) {
-    if (auto refused = buy(sale, *game, revision)) return answer(std::move(*refused));
+    if (auto refused = buy(visit.world(), sale, *game, revision)) return answer(std::move(*refused));
   } else if (std::holds_alternative<sales::Read>(asked.action)) {
     confirm_payment(sale);
   }
@@ -108,10 +108,7 @@ bool owns_game(World::Turn& world, const std::string& player_id, const std::stri
 
 std::span<const Row> game_sales_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "game_purchase",
-       .handle = &purchase,
-       .data_file = COMMERCE_DATA,
-       .refuse_player = &game_purchase_sign_in_required},
+      row<protocol::Command::GamePurchase, &purchase>(COMMERCE_DATA, &game_purchase_sign_in_required),
   };
   return ROWS;
 }

@@ -26,8 +26,8 @@ const std::vector<catalog::Game>& games(const Visit& visit) {
   return seeded ? seeded->page.items : none;
 }
 
-IdeasBoard& the_board(const Visit& visit) {
-  return IdeasBoard::held_by_turn(games(visit));
+IdeasBoard& the_board(Visit& visit) {
+  return IdeasBoard::held_by(visit.world(), games(visit));
 }
 
 protocol::Response refused(IdeaProblem problem) {
@@ -61,8 +61,7 @@ std::optional<std::pair<std::vector<T>, std::optional<std::string>>> page_of(
   return std::pair{std::move(page), std::move(next)};
 }
 
-Reply ideas(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<ideas::command::Ideas>(command);
+Reply ideas(const ideas::command::Ideas& asked, Visit& visit) {
   if (const auto* one = std::get_if<catalog::OneIdea>(&asked.query)) {
     auto full = the_board(visit).one(one->id, games(visit));
     if (!full) return answer(rejected(protocol::Problem::invalid_request));
@@ -84,8 +83,7 @@ std::optional<std::string> text_of(const board::Action& action) {
   return std::nullopt;
 }
 
-Reply idea(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<ideas::command::Idea>(command);
+Reply idea(const ideas::command::Idea& asked, Visit& visit) {
   if (auto text = text_of(asked.action))
     if (auto problem = scripted(visit, *text)) return answer(refused(*problem));
   auto snapshot = the_board(visit).act(asked.player_id, asked.idea_id, asked.action);
@@ -119,8 +117,7 @@ Result<board::BoardReply, IdeaProblem> board_reply(const std::string& player,
   return board::CandidateGames{.player_id = player, .games = std::move(*games_to_link)};
 }
 
-Reply idea_board(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<ideas::command::IdeaBoard>(command);
+Reply idea_board(const ideas::command::IdeaBoard& asked, Visit& visit) {
   auto reply = board_reply(asked.player_id, asked.action, visit);
   if (!reply) return answer(refused(reply.error()));
   return answer(ideas::response::IdeaBoard{protocol::VERSION, std::move(*reply)});
@@ -130,18 +127,15 @@ Reply idea_board(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> ideas_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "ideas", .handle = &ideas, .data_file = CATALOG_DATA},
-      {.kind = "idea", .handle = &idea, .data_file = CATALOG_DATA, .refuse_player = &ideas_sign_in_required},
-      {.kind = "idea_board",
-       .handle = &idea_board,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &ideas_sign_in_required},
+      row<protocol::Command::Ideas, &ideas>(CATALOG_DATA),
+      row<protocol::Command::Idea, &idea>(CATALOG_DATA, &ideas_sign_in_required),
+      row<protocol::Command::IdeaBoard, &idea_board>(CATALOG_DATA, &ideas_sign_in_required),
   };
   return ROWS;
 }
 
 // An uploaded image as a data: URL, when its id was handed out and it fits in one reply.
-std::optional<std::string> idea_image(const Visit& visit, const std::string& id) {
+std::optional<std::string> idea_image(Visit& visit, const std::string& id) {
   const StoredImage* image = the_board(visit).image(id);
   if (image == nullptr) return std::nullopt;
   std::string url = "data:" + image->content_type + ";base64," + image->base64;

@@ -133,9 +133,8 @@ std::optional<IdeaProblem> problem_named(const std::string& text) {
   return *code;
 }
 
-IdeasBoard& IdeasBoard::held_by_turn(const std::vector<catalog::Game>& catalogue) {
-  static IdeasBoard board(catalogue);
-  return board;
+IdeasBoard& IdeasBoard::held_by(World::Turn& world, const std::vector<catalog::Game>& catalogue) {
+  return world.model<IdeasBoard>([&catalogue] { return IdeasBoard(catalogue); });
 }
 
 IdeasBoard::IdeasBoard(const std::vector<catalog::Game>& catalogue) {

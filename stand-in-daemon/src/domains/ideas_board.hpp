@@ -58,8 +58,8 @@ class IdeasBoard {
   static constexpr std::size_t IMAGE_BYTES = 5'242'880;
   static constexpr std::chrono::hours CLAIM_TIME{24 * 7};
 
-  // Seeded from the catalogue on first use; changes live as long as the daemon.
-  static IdeasBoard& held_by_turn(const std::vector<catalog::Game>& catalogue);
+  // The world's board, seeded from the catalogue on first use; changes live as long as the world.
+  static IdeasBoard& held_by(World::Turn& world, const std::vector<catalog::Game>& catalogue);
 
   // The visible ideas in the list's order.
   std::vector<catalog::Idea> list(catalog::IdeaSort sort, std::optional<catalog::IdeaStatus> status);
@@ -97,7 +97,7 @@ class IdeasBoard {
 };
 
 // An uploaded image as a data: URL, when its id was handed out and fits in one reply (ideas.cpp).
-std::optional<std::string> idea_image(const Visit& visit, const std::string& id);
+std::optional<std::string> idea_image(Visit& visit, const std::string& id);
 
 // A problem code named by the text, for the scenario that refuses with it.
 std::optional<IdeaProblem> problem_named(const std::string& text);

@@ -37,8 +37,7 @@ std::string listing_cursor(const std::optional<std::string>& game, std::size_t o
   return "shop/" + game.value_or("all") + "/" + std::to_string(offset);
 }
 
-Reply store_items(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::StoreItems>(command);
+Reply store_items(const commerce::command::StoreItems& asked, Visit& visit) {
   const catalog::ItemPage* all = listing(visit);
   if (all == nullptr) return answer(rejected(protocol::Problem::catalog_unavailable));
   std::vector<catalog::StoreItem> offered;
@@ -74,8 +73,7 @@ const catalog::StoreBundle* bundle_named(const catalog::ItemPage& listing, const
   return found == listing.bundles.end() ? nullptr : &*found;
 }
 
-Reply bundle_price(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::BundlePrice>(command);
+Reply bundle_price(const commerce::command::BundlePrice& asked, Visit& visit) {
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   const catalog::StoreBundle* bundle = bundle_named(*listing(visit), asked.game_id, asked.key);
@@ -84,8 +82,7 @@ Reply bundle_price(const protocol::Command& command, Visit& visit) {
       protocol::VERSION, personal_price(*shop, *listing(visit), asked.player_id, *bundle)});
 }
 
-Reply owned_items(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::OwnedItems>(command);
+Reply owned_items(const commerce::command::OwnedItems& asked, Visit& visit) {
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   items::OwnedItems owned{.player_id = asked.player_id, .game_id = asked.game_id};
@@ -258,8 +255,7 @@ std::optional<items::Problem> act_on_item_purchase(Asking& at, const items::Acti
   return std::nullopt;
 }
 
-Reply item_purchase(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::ItemPurchase>(command);
+Reply item_purchase(const commerce::command::ItemPurchase& asked, Visit& visit) {
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(item_rejected(items::Problem::unavailable));
   shop->purchase.player_id = asked.player_id;
@@ -279,19 +275,10 @@ Reply item_purchase(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> item_shop_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "store_items", .handle = &store_items, .data_file = SHOP_DATA},
-      {.kind = "bundle_price",
-       .handle = &bundle_price,
-       .data_file = SHOP_DATA,
-       .refuse_player = &item_sign_in_required},
-      {.kind = "owned_items",
-       .handle = &owned_items,
-       .data_file = SHOP_DATA,
-       .refuse_player = &item_sign_in_required},
-      {.kind = "item_purchase",
-       .handle = &item_purchase,
-       .data_file = SHOP_DATA,
-       .refuse_player = &item_sign_in_required},
+      row<protocol::Command::StoreItems, &store_items>(SHOP_DATA),
+      row<protocol::Command::BundlePrice, &bundle_price>(SHOP_DATA, &item_sign_in_required),
+      row<protocol::Command::OwnedItems, &owned_items>(SHOP_DATA, &item_sign_in_required),
+      row<protocol::Command::ItemPurchase, &item_purchase>(SHOP_DATA, &item_sign_in_required),
   };
   return ROWS;
 }

@@ -54,10 +54,8 @@ const catalog::ItemPage* listing(const Visit& visit) {
 }
 
 ShopWorld* shop_world(Visit& visit) {
-  std::any* model = visit.model();
-  if (model == nullptr || listing(visit) == nullptr) return nullptr;
-  if (!model->has_value()) *model = seeded();
-  return std::any_cast<ShopWorld>(model);
+  if (listing(visit) == nullptr) return nullptr;
+  return &visit.world().model<ShopWorld>(&seeded);
 }
 
 bool shop_hands_out(World::Turn& world, const std::string& path) {

@@ -41,8 +41,8 @@ bool step(World::Turn& world) {
   if (current == nullptr) return false;
   library::Snapshot next = *current;
   bool changed = false;
-  const bool moving = LibraryWorld::held_by_turn().advance(next, changed);
-  for (const auto& ask : LibraryWorld::held_by_turn().take_purchase_asks()) raise_game_prompt(world, ask);
+  const bool moving = LibraryWorld::held_by(world).advance(next, changed);
+  for (const auto& ask : LibraryWorld::held_by(world).take_purchase_asks()) raise_game_prompt(world, ask);
   if (changed) {
     ++next.revision;
     world.change(LIBRARY_DATA, library::response::Library{protocol::VERSION, std::move(next)});
@@ -66,50 +66,45 @@ Reply changing(Visit& visit, Change&& change) {
   return answer(std::move(reply));
 }
 
-Reply follow_library(const protocol::Command& command, Visit& visit) {
+Reply follow_library(Visit& visit) {
   visit.step_every(LIBRARY_STEP, &step);
-  return follow_state(command, visit);
+  return follow_state(visit);
 }
 
-Reply install(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<library::command::Install>(command);
+Reply install(const library::command::Install& asked, Visit& visit) {
   const auto& games = catalogue(visit.world());
   const auto player = signed_in_player(visit.world());
   const bool bought = player && owns_game(visit.world(), *player, asked.game_id);
   return changing(visit, [&](library::Snapshot& library) {
-    return LibraryWorld::held_by_turn().install(library, asked, games, bought);
+    return LibraryWorld::held_by(visit.world()).install(library, asked, games, bought);
   });
 }
 
-Reply download(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<library::command::Download>(command);
+Reply download(const library::command::Download& asked, Visit& visit) {
   return changing(visit, [&](library::Snapshot& library) {
-    return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
+    return LibraryWorld::held_by(visit.world()).act(library, asked.game_id, asked.action);
   });
 }
 
-Reply manage(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<library::command::LibraryManage>(command);
+Reply manage(const library::command::LibraryManage& asked, Visit& visit) {
   return changing(visit, [&](library::Snapshot& library) {
-    return LibraryWorld::held_by_turn().manage(library, asked.action);
+    return LibraryWorld::held_by(visit.world()).manage(library, asked.action);
   });
 }
 
-Reply private_install(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<library::command::PrivateInstall>(command);
+Reply private_install(const library::command::PrivateInstall& asked, Visit& visit) {
   return changing(visit, [&](library::Snapshot& library) {
-    return LibraryWorld::held_by_turn().install_private(library, asked);
+    return LibraryWorld::held_by(visit.world()).install_private(library, asked);
   });
 }
 
 // Only the private release the library holds for that game.
-Reply private_download(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<library::command::PrivateDownload>(command);
+Reply private_download(const library::command::PrivateDownload& asked, Visit& visit) {
   return changing(visit, [&](library::Snapshot& library) -> std::optional<Problem> {
     const auto item = std::ranges::find(library.items, asked.game_id, &library::Item::game_id);
     if (item == library.items.end() || item->private_release_id != asked.release_id)
       return Problem::invalid_release;
-    return LibraryWorld::held_by_turn().act(library, asked.game_id, asked.action);
+    return LibraryWorld::held_by(visit.world()).act(library, asked.game_id, asked.action);
   });
 }
 
@@ -117,18 +112,12 @@ Reply private_download(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> library_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "library_watch", .handle = &follow_library, .data_file = LIBRARY_DATA},
-      {.kind = "library_manage", .handle = &manage, .data_file = LIBRARY_DATA},
-      {.kind = "install", .handle = &install, .data_file = LIBRARY_DATA},
-      {.kind = "download", .handle = &download, .data_file = LIBRARY_DATA},
-      {.kind = "private_install",
-       .handle = &private_install,
-       .data_file = LIBRARY_DATA,
-       .refuse_player = &install_sign_in_required},
-      {.kind = "private_download",
-       .handle = &private_download,
-       .data_file = LIBRARY_DATA,
-       .refuse_player = &install_sign_in_required},
+      row<protocol::Command::LibraryWatch, &follow_library>(LIBRARY_DATA),
+      row<protocol::Command::LibraryManage, &manage>(LIBRARY_DATA),
+      row<protocol::Command::Install, &install>(LIBRARY_DATA),
+      row<protocol::Command::Download, &download>(LIBRARY_DATA),
+      row<protocol::Command::PrivateInstall, &private_install>(LIBRARY_DATA, &install_sign_in_required),
+      row<protocol::Command::PrivateDownload, &private_download>(LIBRARY_DATA, &install_sign_in_required),
   };
   return ROWS;
 }

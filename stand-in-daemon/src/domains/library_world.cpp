@@ -93,9 +93,8 @@ bool any_running(const library::Snapshot& library) {
 
 }  // namespace
 
-LibraryWorld& LibraryWorld::held_by_turn() {
-  static LibraryWorld world;
-  return world;
+LibraryWorld& LibraryWorld::held_by(World::Turn& world) {
+  return world.model<LibraryWorld>();
 }
 
 // Games still open when the daemon ends are closed with it.

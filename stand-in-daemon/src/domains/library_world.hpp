@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "../world.hpp"
 #include "orlume/catalog/game.hpp"
 #include "orlume/library/protocol.hpp"
 
@@ -23,8 +24,9 @@ using acquisition::Problem;
 
 class LibraryWorld {
  public:
-  // Lives as long as the daemon; the world's turn is held whenever it is touched.
-  static LibraryWorld& held_by_turn();
+  // The world's downloads and running games, reached through its turn; games still open when the
+  // world ends are closed with it.
+  static LibraryWorld& held_by(World::Turn& world);
   ~LibraryWorld();
 
   // Adds a catalogue game to the library and queues its download. A game that is not free must be

@@ -157,9 +157,8 @@ void act_on_mod(World::Turn& world, const mods::Snapshot& now, const mods::Actio
   }
 }
 
-Reply mod(const protocol::Command& command, Visit& visit) {
+Reply mod(const mods::command::Mod& asked, Visit& visit) {
   World::Turn& world = visit.world();
-  const auto& asked = std::get<mods::command::Mod>(command);
   switch (world.scenario()) {
     case Scenario::ModRejected:
       return answer(mods::response::ModRejected{protocol::VERSION, "QuillMere refused the request."});
@@ -180,7 +179,7 @@ Reply mod(const protocol::Command& command, Visit& visit) {
 std::span<const Row> mods_rows() {
   static constexpr Row ROWS[] = {
       // The installer needs the library's target.
-      {.kind = "mod", .handle = &mod, .data_file = LIBRARY_DATA},
+      row<protocol::Command::Mod, &mod>(LIBRARY_DATA),
   };
   return ROWS;
 }

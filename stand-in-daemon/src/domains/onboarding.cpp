@@ -91,12 +91,10 @@ Result<onboarding::Snapshot, onboarding::Problem> apply(onboarding::Snapshot sta
   return state;
 }
 
-Reply act_on_onboarding(const protocol::Command& command, Visit& visit) {
-  const auto* asked = std::get_if<protocol::command::Onboarding>(&command);
+Reply act_on_onboarding(const protocol::command::Onboarding& asked, Visit& visit) {
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
-  if (asked == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   if (!player) return answer(onboarding_sign_in_required());
-  auto changed = apply(snapshot_of(visit, *player), asked->action);
+  auto changed = apply(snapshot_of(visit, *player), asked.action);
   if (!changed) return answer(onboarding_rejected(changed.error()));
   const protocol::Response reply = protocol::response::Onboarding{protocol::VERSION, std::move(*changed)};
   visit.keep(player->user_id, reply);
@@ -107,10 +105,7 @@ Reply act_on_onboarding(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> onboarding_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "onboarding",
-       .handle = &act_on_onboarding,
-       .data_file = ONBOARDING_DATA,
-       .refuse_player = &onboarding_sign_in_required},
+      row<protocol::Command::Onboarding, &act_on_onboarding>(ONBOARDING_DATA, &onboarding_sign_in_required),
   };
   return ROWS;
 }

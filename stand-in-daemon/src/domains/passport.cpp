@@ -49,8 +49,7 @@ std::optional<std::size_t> offset_of(const std::optional<std::string>& cursor, s
   return std::nullopt;
 }
 
-Reply page(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<protocol::command::Passport>(command);
+Reply page(const protocol::command::Passport& asked, Visit& visit) {
   const std::vector<passport::Item> stamps = stamps_of(visit.world(), asked.player_id);
   const auto offset = offset_of(asked.cursor, stamps.size());
   if (!offset)
@@ -70,8 +69,7 @@ bool handed_out(const std::vector<passport::Item>& stamps, const protocol::comma
   return false;
 }
 
-Reply stamp_artwork(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<protocol::command::PassportArtwork>(command);
+Reply stamp_artwork(const protocol::command::PassportArtwork& asked, Visit& visit) {
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
   if (!player || !handed_out(stamps_of(visit.world(), player->user_id), asked))
     return answer(rejected(protocol::Problem::invalid_request));
@@ -91,11 +89,8 @@ void grant_stamp(World::Turn& world, const std::string& player, passport::Item i
 
 std::span<const Row> passport_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "passport",
-       .handle = &page,
-       .data_file = PASSPORT_DATA,
-       .refuse_player = &passport_sign_in_required},
-      {.kind = "passport_artwork", .handle = &stamp_artwork, .data_file = PASSPORT_DATA},
+      row<protocol::Command::Passport, &page>(PASSPORT_DATA, &passport_sign_in_required),
+      row<protocol::Command::PassportArtwork, &stamp_artwork>(PASSPORT_DATA),
   };
   return ROWS;
 }

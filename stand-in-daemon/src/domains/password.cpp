@@ -64,7 +64,7 @@ std::optional<protocol::Response> refusal(Visit& visit, const auth::PasswordAtte
   return std::nullopt;
 }
 
-Reply begin(const protocol::Command&, Visit& visit) {
+Reply begin(Visit& visit) {
   std::uint64_t n = 1;
   while (visit.kept(attempt_key(attempt_number(n))) != nullptr) ++n;
   const protocol::Response ready =
@@ -73,13 +73,11 @@ Reply begin(const protocol::Command&, Visit& visit) {
   return answer(ready);
 }
 
-Reply sign_in(const protocol::Command& request, Visit& visit) {
-  const auto* asked = std::get_if<command::AuthPassword>(&request);
-  if (asked == nullptr) return answer(auth_rejected(auth::Problem::invalid_response));
-  if (auto refused = refusal(visit, asked->attempt, asked->email)) return answer(std::move(*refused));
+Reply sign_in(const command::AuthPassword& asked, Visit& visit) {
+  if (auto refused = refusal(visit, asked.attempt, asked.email)) return answer(std::move(*refused));
   remember_player(visit);
   const auth::Player* player = last_player(visit);
-  if (asked->email != DEMO_EMAIL || asked->password.text.view() != DEMO_PASSWORD || player == nullptr)
+  if (asked.email != DEMO_EMAIL || asked.password.text.view() != DEMO_PASSWORD || player == nullptr)
     return answer(auth_rejected(auth::Problem::invalid_credentials));
   auth::Account signed_in = next_of(account_of(visit.state()), auth::Status::signed_in);
   signed_in.player = *player;
@@ -88,27 +86,22 @@ Reply sign_in(const protocol::Command& request, Visit& visit) {
   return answer(next);
 }
 
-Reply sign_up(const protocol::Command& request, Visit& visit) {
-  const auto* asked = std::get_if<command::AuthSignUp>(&request);
-  if (asked == nullptr) return answer(auth_rejected(auth::Problem::invalid_response));
-  if (auto refused = refusal(visit, asked->attempt, asked->email)) return answer(std::move(*refused));
-  if (asked->email == DEMO_EMAIL) return answer(auth_rejected(auth::Problem::email_taken));
-  if (asked->password.text.size() < SHORTEST_PASSWORD)
+Reply sign_up(const command::AuthSignUp& asked, Visit& visit) {
+  if (auto refused = refusal(visit, asked.attempt, asked.email)) return answer(std::move(*refused));
+  if (asked.email == DEMO_EMAIL) return answer(auth_rejected(auth::Problem::email_taken));
+  if (asked.password.text.size() < SHORTEST_PASSWORD)
     return answer(auth_rejected(auth::Problem::weak_password));
   return answer(protocol::response::AuthSignUp{protocol::VERSION, auth::SignUp::confirm_email});
 }
 
-Reply reset(const protocol::Command& request, Visit& visit) {
-  const auto* asked = std::get_if<command::AuthResetPassword>(&request);
-  if (asked == nullptr) return answer(auth_rejected(auth::Problem::invalid_response));
-  if (auto refused = refusal(visit, asked->attempt, asked->email)) return answer(std::move(*refused));
+Reply reset(const command::AuthResetPassword& asked, Visit& visit) {
+  if (auto refused = refusal(visit, asked.attempt, asked.email)) return answer(std::move(*refused));
   return answer(protocol::response::AuthResetSent{protocol::VERSION});
 }
 
 // Ends the attempt, known or not, used or not; the account is unchanged.
-Reply cancel(const protocol::Command& request, Visit& visit) {
-  if (const auto* asked = std::get_if<command::AuthPasswordCancel>(&request))
-    (void)take_attempt(visit, asked->attempt);
+Reply cancel(const command::AuthPasswordCancel& asked, Visit& visit) {
+  (void)take_attempt(visit, asked.attempt);
   return answer_state(visit);
 }
 
@@ -116,11 +109,11 @@ Reply cancel(const protocol::Command& request, Visit& visit) {
 
 std::span<const Row> password_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "auth_password_begin", .handle = &begin, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_password", .handle = &sign_in, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_sign_up", .handle = &sign_up, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_reset_password", .handle = &reset, .data_file = ACCOUNT_DATA},
-      {.kind = "auth_password_cancel", .handle = &cancel, .data_file = ACCOUNT_DATA},
+      row<protocol::Command::AuthPasswordBegin, &begin>(ACCOUNT_DATA),
+      row<protocol::Command::AuthPassword, &sign_in>(ACCOUNT_DATA),
+      row<protocol::Command::AuthSignUp, &sign_up>(ACCOUNT_DATA),
+      row<protocol::Command::AuthResetPassword, &reset>(ACCOUNT_DATA),
+      row<protocol::Command::AuthPasswordCancel, &cancel>(ACCOUNT_DATA),
   };
   return ROWS;
 }

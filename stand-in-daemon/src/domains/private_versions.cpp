@@ -38,8 +38,7 @@ versions::Version demo_version(std::chrono::hours from_now) {
       .expires_at = std::chrono::floor<std::chrono::seconds>(system_utc_now()) + from_now};
 }
 
-Reply redeem(const protocol::Command& command, Visit&) {
-  const auto& asked = std::get<library::command::PrivateVersionRedeem>(command);
+Reply redeem(const library::command::PrivateVersionRedeem& asked, Visit&) {
   const std::string_view token = asked.invitation.view();
   if (token != BETA_TOKEN && token != EXPIRED_TOKEN)
     return answer(redeem_rejected(versions::Problem::invalid_request));
@@ -53,10 +52,7 @@ Reply redeem(const protocol::Command& command, Visit&) {
 
 std::span<const Row> private_versions_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "private_version_redeem",
-       .handle = &redeem,
-       .data_file = LIBRARY_DATA,
-       .refuse_player = &redeem_sign_in_required},
+      row<protocol::Command::PrivateVersionRedeem, &redeem>(LIBRARY_DATA, &redeem_sign_in_required),
   };
   return ROWS;
 }

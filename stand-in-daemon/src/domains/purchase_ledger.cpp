@@ -68,8 +68,7 @@ std::optional<purchases::Reply> refund_status(ShopWorld& shop, const std::string
   return status;
 }
 
-Reply ledger(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::Purchases>(command);
+Reply ledger(const commerce::command::Purchases& asked, Visit& visit) {
   ShopWorld* shop = shop_world(visit);
   if (shop == nullptr) return answer(purchases_rejected(purchases::Problem::unavailable));
   std::optional<purchases::Reply> reply;
@@ -87,10 +86,7 @@ Reply ledger(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> purchase_ledger_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "purchases",
-       .handle = &ledger,
-       .data_file = SHOP_DATA,
-       .refuse_player = &purchases_sign_in_required},
+      row<protocol::Command::Purchases, &ledger>(SHOP_DATA, &purchases_sign_in_required),
   };
   return ROWS;
 }

@@ -31,6 +31,7 @@ struct PlayerReferrals {
   referrals::Snapshot state;
   std::set<std::string> invited;
 };
+// Every player's referrals, kept by the world.
 using Book = std::map<std::string, PlayerReferrals>;
 
 protocol::Response referrals_rejected(referrals::Problem problem) {
@@ -42,9 +43,7 @@ protocol::Response referrals_sign_in_required() {
 
 // The player's referrals: the demo data's when they are theirs, else a new player's.
 PlayerReferrals& referrals_of(Visit& visit, const auth::Player& player) {
-  std::any* model = visit.model();
-  if (!model->has_value()) *model = Book{};
-  Book& book = *std::any_cast<Book>(model);
+  Book& book = visit.world().model<Book>();
   if (auto found = book.find(player.user_id); found != book.end()) return found->second;
   const auto* seed =
       visit.state() != nullptr ? std::get_if<protocol::response::Referrals>(visit.state()) : nullptr;
@@ -78,9 +77,9 @@ bool is_invitable_address(std::string_view email) {
 }
 
 void stamp_arrives(Visit& visit, const std::string& player) {
-  auto* book = std::any_cast<Book>(visit.model());
-  if (book == nullptr || !book->contains(player)) return;
-  referrals::Stamp& stamp = (*book)[player].state.stamp;
+  Book& book = visit.world().model<Book>();
+  if (!book.contains(player)) return;
+  referrals::Stamp& stamp = book[player].state.stamp;
   if (stamp.state != referrals::StampState::pending) return;
   stamp.state = referrals::StampState::earned;
   grant_stamp(visit.world(), player,
@@ -94,9 +93,9 @@ void stamp_arrives(Visit& visit, const std::string& player) {
 }
 
 void friend_joins(Visit& visit, const std::string& player) {
-  auto* book = std::any_cast<Book>(visit.model());
-  if (book == nullptr || !book->contains(player)) return;
-  referrals::Snapshot& state = (*book)[player].state;
+  Book& book = visit.world().model<Book>();
+  if (!book.contains(player)) return;
+  referrals::Snapshot& state = book[player].state;
   ++state.referred_count;
   if (state.referred_count < state.goal || state.stamp.state != referrals::StampState::locked) return;
   state.stamp.state = referrals::StampState::pending;
@@ -121,11 +120,10 @@ std::optional<referrals::Problem> invite(Visit& visit, PlayerReferrals& mine, co
   return std::nullopt;
 }
 
-Reply act_on_referrals(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<protocol::command::Referrals>(command);
+Reply act_on_referrals(const protocol::command::Referrals& asked, Visit& visit) {
   const std::optional<auth::Player> player = signed_in_account_player(visit.world());
   if (!player) return answer(referrals_sign_in_required());
-  if (visit.model() == nullptr) return answer(referrals_rejected(referrals::Problem::unavailable));
+  if (visit.state() == nullptr) return answer(referrals_rejected(referrals::Problem::unavailable));
   PlayerReferrals& mine = referrals_of(visit, *player);
   mine.state.invitation.reset();
   if (const auto* inviting = std::get_if<referrals::Invite>(&asked.action)) {
@@ -138,10 +136,7 @@ Reply act_on_referrals(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> referrals_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "referrals",
-       .handle = &act_on_referrals,
-       .data_file = REFERRALS_DATA,
-       .refuse_player = &referrals_sign_in_required},
+      row<protocol::Command::Referrals, &act_on_referrals>(REFERRALS_DATA, &referrals_sign_in_required),
   };
   return ROWS;
 }

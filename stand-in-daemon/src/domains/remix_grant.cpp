@@ -36,8 +36,7 @@ mods::RemixGrant pack_download(const catalog::Game& game) {
 }  // namespace
 
 // Only a remixable game that is out gets a grant.
-Reply remix(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<mods::command::Remix>(command);
+Reply remix(const mods::command::Remix& asked, Visit& visit) {
   const catalog::Game* game = game_named(visit, asked.game_id);
   if (game == nullptr || game->id != asked.game_id)
     return answer(game_page_rejected(marks::Problem::not_found));

@@ -88,8 +88,7 @@ protocol::Response set_idea_email(Visit& visit, const std::string& player,
   return reply;
 }
 
-Reply act_on_settings(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<protocol::command::Settings>(command);
+Reply act_on_settings(const protocol::command::Settings& asked, Visit& visit) {
   const std::string& player = asked.player_id;
   if (std::holds_alternative<settings::Preferences>(asked.action))
     return answer(reply_of(preferences_of(visit, player)));
@@ -105,10 +104,7 @@ Reply act_on_settings(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> settings_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "settings",
-       .handle = &act_on_settings,
-       .data_file = SETTINGS_DATA,
-       .refuse_player = &settings_sign_in_required},
+      row<protocol::Command::Settings, &act_on_settings>(SETTINGS_DATA, &settings_sign_in_required),
   };
   return ROWS;
 }

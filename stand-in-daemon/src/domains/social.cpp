@@ -38,9 +38,8 @@ std::string unnumbered(const SocialWorld& world) {
 
 // The world, seeded from the demo data's state on first use.
 SocialDomain* domain_of(Visit& visit) {
-  std::any* model = visit.model();
-  if (model == nullptr) return nullptr;
-  if (!model->has_value()) {
+  auto& held = visit.world().model<std::optional<SocialDomain>>();
+  if (!held) {
     const auto* seed =
         visit.state() != nullptr ? std::get_if<protocol::response::Social>(visit.state()) : nullptr;
     if (seed == nullptr) return nullptr;
@@ -49,13 +48,12 @@ SocialDomain* domain_of(Visit& visit) {
       me.display_name = account->name;
       me.handle = account->handle;
     }
-    *model = SocialDomain{SocialWorld(seed->social, std::move(me)), {}, false};
+    held = SocialDomain{SocialWorld(seed->social, std::move(me)), {}, false};
     // From now on the state is the world's own view of the seed.
-    auto* domain = std::any_cast<SocialDomain>(model);
-    domain->published = unnumbered(domain->world);
-    visit.change(state_of(domain->world));
+    held->published = unnumbered(held->world);
+    visit.change(state_of(held->world));
   }
-  return std::any_cast<SocialDomain>(model);
+  return &*held;
 }
 
 // Pushes the world's state when it differs from the last one pushed.
@@ -121,7 +119,7 @@ void start_moments(Visit& visit, SocialDomain& domain) {
   });
 }
 
-Reply follow_social(const protocol::Command&, Visit& visit) {
+Reply follow_social(Visit& visit) {
   SocialDomain* domain = domain_of(visit);
   if (domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
   start_moments(visit, *domain);
@@ -132,11 +130,10 @@ protocol::Response social_rejected(auth::social::Problem problem) {
   return protocol::response::SocialRejected{protocol::VERSION, problem};
 }
 
-Reply act_on_social(const protocol::Command& command, Visit& visit) {
-  const auto* social = std::get_if<protocol::command::Social>(&command);
+Reply act_on_social(const protocol::command::Social& social, Visit& visit) {
   SocialDomain* domain = domain_of(visit);
-  if (social == nullptr || domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
-  auto outcome = domain->world.act(social->action);
+  if (domain == nullptr) return answer(rejected(protocol::Problem::invalid_request));
+  auto outcome = domain->world.act(social.action);
   // A refusal may still have changed the world (a message marked undeliverable): that is pushed too.
   play_follow_ups(visit, *domain);
   publish(visit, *domain);
@@ -152,11 +149,8 @@ protocol::Response social_sign_in_required() {
 
 std::span<const Row> social_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "social_watch", .handle = &follow_social, .data_file = SOCIAL_DATA},
-      {.kind = "social",
-       .handle = &act_on_social,
-       .data_file = SOCIAL_DATA,
-       .refuse_player = &social_sign_in_required},
+      row<protocol::Command::SocialWatch, &follow_social>(SOCIAL_DATA),
+      row<protocol::Command::Social, &act_on_social>(SOCIAL_DATA, &social_sign_in_required),
   };
   return ROWS;
 }

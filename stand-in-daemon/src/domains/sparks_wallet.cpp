@@ -77,12 +77,13 @@ void confirm_payment(Wallet& wallet) {
   order.complete = true;
 }
 
-std::optional<protocol::Response> buy(Wallet& wallet, const sparks::Buy& asked, std::uint64_t revision) {
+std::optional<protocol::Response> buy(World::Turn& world, Wallet& wallet, const sparks::Buy& asked,
+                                      std::uint64_t revision) {
   if (wallet.snapshot.checkout && !wallet.snapshot.checkout->order.complete)
     return sparks_rejected(sparks::Problem::purchase_pending);
   const shop::Pack* pack = pack_named(wallet.snapshot, asked.pack_id);
   if (pack == nullptr) return sparks_rejected(sparks::Problem::not_found);
-  const std::uint64_t number = next_order();
+  const std::uint64_t number = next_order(world);
   const std::string page = checkout_page(number);
   wallet.snapshot.pending = *pack;
   wallet.snapshot.checkout = shop::Checkout{*pack,
@@ -97,9 +98,9 @@ std::optional<protocol::Response> buy(Wallet& wallet, const sparks::Buy& asked, 
 }
 
 // The wallet after the action, or the action's refusal.
-std::optional<protocol::Response> act_on_sparks(Wallet& wallet, const sparks::Action& action,
-                                                std::uint64_t revision) {
-  if (const auto* asked = std::get_if<sparks::Buy>(&action)) return buy(wallet, *asked, revision);
+std::optional<protocol::Response> act_on_sparks(World::Turn& world, Wallet& wallet,
+                                                const sparks::Action& action, std::uint64_t revision) {
+  if (const auto* asked = std::get_if<sparks::Buy>(&action)) return buy(world, wallet, *asked, revision);
   if (std::holds_alternative<sparks::Read>(action)) {
     confirm_payment(wallet);
   } else if (std::holds_alternative<sparks::Cancel>(action)) {
@@ -115,14 +116,14 @@ std::optional<protocol::Response> act_on_sparks(Wallet& wallet, const sparks::Ac
   return std::nullopt;
 }
 
-Reply wallet(const protocol::Command& command, Visit& visit) {
-  const auto& asked = std::get<commerce::command::Sparks>(command);
+Reply wallet(const commerce::command::Sparks& asked, Visit& visit) {
   const auto* seeded = visit.state() != nullptr ? std::get_if<Wallet>(visit.state()) : nullptr;
   if (seeded == nullptr) return answer(sparks_rejected(sparks::Problem::unavailable));
   Wallet next = *seeded;
   next.snapshot.player_id = asked.player_id;
   const std::uint64_t revision = account_revision(visit.world());
-  if (auto refused = act_on_sparks(next, asked.action, revision)) return answer(std::move(*refused));
+  if (auto refused = act_on_sparks(visit.world(), next, asked.action, revision))
+    return answer(std::move(*refused));
   visit.change(next);
   const bool shows_page = std::holds_alternative<sparks::Buy>(asked.action) ||
                           (std::holds_alternative<sparks::Resume>(asked.action) && next.checkout_url);
@@ -133,10 +134,7 @@ Reply wallet(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> sparks_wallet_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "sparks",
-       .handle = &wallet,
-       .data_file = COMMERCE_DATA,
-       .refuse_player = &sparks_sign_in_required},
+      row<protocol::Command::Sparks, &wallet>(COMMERCE_DATA, &sparks_sign_in_required),
   };
   return ROWS;
 }

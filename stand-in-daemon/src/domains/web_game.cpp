@@ -30,13 +30,11 @@ const catalog::Game* web_game_named(const Visit& visit, const std::string& id) {
   return nullptr;
 }
 
-Reply launch(const protocol::Command& command, Visit& visit) {
-  const auto* asked = std::get_if<library::command::WebGame>(&command);
-  if (asked == nullptr) return answer(game_page_rejected(auth::game_page::Problem::invalid_request));
-  const catalog::Game* game = web_game_named(visit, asked->game_id);
+Reply launch(const library::command::WebGame& asked, Visit& visit) {
+  const catalog::Game* game = web_game_named(visit, asked.game_id);
   if (game == nullptr) return answer(game_page_rejected(auth::game_page::Problem::not_found));
   return answer(library::response::WebGame{protocol::VERSION,
-                                           {.player_id = asked->player_id,
+                                           {.player_id = asked.player_id,
                                             .game_id = game->id,
                                             .title = game->title,
                                             .url = launch_address(*game)}});
@@ -46,10 +44,7 @@ Reply launch(const protocol::Command& command, Visit& visit) {
 
 std::span<const Row> web_game_rows() {
   static constexpr Row ROWS[] = {
-      {.kind = "web_game",
-       .handle = &launch,
-       .data_file = CATALOG_DATA,
-       .refuse_player = &game_page_sign_in_required},
+      row<protocol::Command::WebGame, &launch>(CATALOG_DATA, &game_page_sign_in_required),
   };
   return ROWS;
 }
