@@ -8,7 +8,7 @@
 #include "orlume/core/json/record.hpp"
 #include "orlume/core/result.hpp"
 #include "orlume/environment/settings.hpp"
-#include "orlume/native/dispatch/unread.hpp"
+#include "orlume/native/kit/unread.hpp"
 #include "orlume/native/links/destination.hpp"
 #include "orlume/platform/app.hpp"
 
