@@ -426,6 +426,22 @@ describe("Ask Orlume", () => {
     });
   }
 
+  it("keeps the conversation a list inside its log region", async () => {
+    const { page } = await openDock(pages, {});
+    await ask(page, "cosy puzzle");
+    const log = page.getByRole("log", { name: "Conversation" });
+    await log
+      .getByRole("list")
+      .getByRole("listitem")
+      .filter({ hasText: "cosy puzzle" })
+      .waitFor({ timeout: 3000 })
+      .catch(() => assert.fail("the log holds no list of messages"));
+    // Every child of the list is a list item.
+    const strays = await log.locator(":scope > ol > :not(li)").count();
+    assert.equal(strays, 0);
+    await page.close();
+  });
+
   it("takes the focus into its text box when the dock opens", async () => {
     const { page } = await openDock(pages, {});
     await page.waitForFunction(

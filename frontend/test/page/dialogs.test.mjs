@@ -1,20 +1,36 @@
 // Every dialog the player can open closes on Escape and gives the focus back to what opened it: one
 // table over all of them, in one page of one world (signed in unless a row says otherwise).
 //
-// Left out until their known faults are mended elsewhere: the sparks payment dialog (not modal: its
-// Escape is the window's), the assistant's dock (its Escape drops the focus to the body) and the idea
-// form's game picker (no focus, no Escape).
+// Left out until its known fault is mended elsewhere: the sparks payment dialog (not modal: its Escape
+// is the window's).
 
 import assert from "node:assert/strict";
+import { PLAYER } from "./harness.mjs";
 import { accountReporter, onePageTable, PLAYER_WORLD, toGame as showGame, toPage } from "./one-page-table.mjs";
 
 const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
-const WORLD = { ...PLAYER_WORLD, social: { friends: [{ player: BO, presence: { state: "online" } }] } };
+const WORLD = {
+  ...PLAYER_WORLD,
+  social: { friends: [{ player: BO, presence: { state: "online" } }] },
+  ideas: {},
+};
 const inMain = (page) => page.locator("#main-content");
+
+/** Shows the assistant's pill: the account menu opens the dock, and "Minimize" folds it to the pill. */
+async function showAssistantPill(page) {
+  await toPage(page, "home");
+  const pill = page.getByRole("button", { name: "Open Ask Orlume" });
+  if (await pill.isVisible()) return;
+  await page.getByRole("button", { name: `Account menu for ${PLAYER.name}` }).click();
+  await page.getByRole("menuitem", { name: "Ask Orlume" }).click();
+  await page.getByRole("button", { name: "Minimize Ask Orlume" }).click();
+  await pill.waitFor();
+}
 
 /**
  * Each row: the dialog's name, how the player reaches the page it opens from (`reach`), and the
- * control that opens it (`opener`, a locator). `signedOut` rows sign the player out first.
+ * control that opens it (`opener`, a locator). `signedOut` rows sign the player out first; a row with
+ * `dismiss` closes the dialog its own way instead of with Escape, and names its case in `name`.
  */
 const DIALOGS = [
   {
@@ -95,6 +111,27 @@ const DIALOGS = [
     open: (page) => page.keyboard.press("Control+q"),
   },
   {
+    dialog: "Ask Orlume",
+    reach: showAssistantPill,
+    opener: (page) => page.getByRole("button", { name: "Open Ask Orlume" }),
+  },
+  {
+    dialog: "Ask Orlume",
+    name: "Ask Orlume, minimized",
+    reach: showAssistantPill,
+    opener: (page) => page.getByRole("button", { name: "Open Ask Orlume" }),
+    dismiss: (page) => page.getByRole("button", { name: "Minimize Ask Orlume" }).click(),
+  },
+  {
+    dialog: "Link a game you already made",
+    reach: async (page) => {
+      await toPage(page, "ideas");
+      await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
+      await page.locator(".idea-page h1", { hasText: "Idea number 2" }).waitFor();
+    },
+    opener: (page) => inMain(page).getByRole("button", { name: "Made it since this was posted? Link your game" }),
+  },
+  {
     dialog: "Sign in",
     signedOut: true,
     reach: (page) => toPage(page, "home"),
@@ -106,7 +143,7 @@ const account = accountReporter();
 
 onePageTable("every dialog closes on Escape and gives the focus back to its opener", DIALOGS, {
   world: WORLD,
-  name: (row) => row.dialog,
+  name: (row) => row.name ?? row.dialog,
   async run(page, row) {
     await account(page, !row.signedOut);
     await row.reach(page);
@@ -116,8 +153,9 @@ onePageTable("every dialog closes on Escape and gives the focus back to its open
     else await opener.click();
     const dialog = page.getByRole("dialog", { name: row.dialog });
     await dialog.waitFor();
-    await page.keyboard.press("Escape");
-    await dialog.waitFor({ state: "detached", timeout: 3000 }).catch(() => assert.fail("Escape left it open"));
+    if (row.dismiss) await row.dismiss(page);
+    else await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached", timeout: 3000 }).catch(() => assert.fail("it stayed open"));
     await page
       .waitForFunction((element) => document.activeElement === element, await opener.elementHandle(), {
         timeout: 3000,

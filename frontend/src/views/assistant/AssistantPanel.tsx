@@ -68,10 +68,27 @@ export function PaletteAssistant() {
   return store ? <PanelSurface store={store} /> : null;
 }
 
+/**
+ * The pill's open button, focused when the dock collapses (Escape, "Minimize") and took the focus
+ * with it: the dock's controls are gone, so the focus would otherwise fall to the body.
+ */
+function usePillFocusAfterDock(expanded: boolean) {
+  const pill = useRef<HTMLButtonElement>(null);
+  const wasExpanded = useRef(expanded);
+  useEffect(() => {
+    const collapsed = wasExpanded.current && !expanded;
+    wasExpanded.current = expanded;
+    const lost = document.activeElement === null || document.activeElement === document.body;
+    if (collapsed && lost) pill.current?.focus();
+  }, [expanded]);
+  return pill;
+}
+
 function PanelSurface({ store }: { store: AssistantStore }) {
   const state = useStore(store.state);
   // Beside the dock, not inside it: the report dialog's Escape must not reach the dock's.
   const [reporting, setReporting] = useState<ReportSubject | null>(null);
+  const pill = usePillFocusAfterDock(state.expanded);
   if (!state.visible || state.restricted) return null;
   return (
     <aside class="assistant-panel" data-expanded={state.expanded}>
@@ -82,7 +99,13 @@ function PanelSurface({ store }: { store: AssistantStore }) {
         <Dock store={store} report={setReporting} />
       ) : (
         <div class="assistant-pill">
-          <button type="button" class="assistant-pill-open" aria-label="Open Ask Orlume" onClick={() => store.expand()}>
+          <button
+            ref={pill}
+            type="button"
+            class="assistant-pill-open"
+            aria-label="Open Ask Orlume"
+            onClick={() => store.expand()}
+          >
             <Sun busy={state.sending} />
             <span>Ask Orlume</span>
             <span class="assistant-pill-hint">{state.sending ? "Working…" : "Describe a game…"}</span>

@@ -3,6 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
+import { ModalDialog } from "../../kit/ModalDialog";
 import { useStoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
 import { ideaClient } from "./idea-client";
@@ -206,12 +207,12 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
     };
   }, [client, player, ideaId]);
   return (
-    <div
-      class="idea-game-picker"
-      role="dialog"
-      aria-label={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}
+    <ModalDialog
+      title={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}
+      onClose={onCancel}
+      busy={linking}
+      extraClass="idea-game-picker"
     >
-      <h3>{mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}</h3>
       {failed ? <p role="alert">Your games couldn’t load. Try again.</p> : null}
       {games === null ? (
         <p>Loading your games…</p>
@@ -230,17 +231,19 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
           ))}
         </div>
       )}
-      <button type="button" class="button" onClick={onCancel}>
-        Cancel
-      </button>
-      <button
-        type="button"
-        class="button button-primary"
-        disabled={chosen === null || busy}
-        onClick={() => chosen && onLink(chosen)}
-      >
-        {linking ? "Linking…" : "Link game"}
-      </button>
-    </div>
+      <div class="dialog-actions">
+        <button type="button" class="button" disabled={linking} onClick={onCancel}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={chosen === null || busy}
+          onClick={() => chosen && onLink(chosen)}
+        >
+          {linking ? "Linking…" : "Link game"}
+        </button>
+      </div>
+    </ModalDialog>
   );
 }
