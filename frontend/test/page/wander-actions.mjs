@@ -184,7 +184,7 @@ export const ACTIONS = [
       await page.getByRole("menuitem", { name: "Sign out" }).click();
       await page.waitForFunction(() => window.__fake.calls.some((call) => call.command === "desktop_sign_out"));
       await account(page, false);
-      return { stack: "stay" };
+      return { stack: "stay", signedOut: true };
     },
   },
   {

@@ -42,7 +42,6 @@ function createModel(route) {
     entries: [{ route, kept: {} }],
     index: 0,
     pageDialog: null,
-    walletStale: false,
     get current() {
       return this.entries[this.index];
     },
@@ -63,13 +62,11 @@ function apply(model, effect, pushed) {
       model.pageDialog = null;
     }
   }
+  // What a player chose belongs to that player's pages: a signed-out page shows none of it.
+  if (effect.signedOut) for (const entry of model.entries) entry.kept = {};
   Object.assign(model.current.kept, effect.kept ?? {});
   if (effect.opened) model.pageDialog = effect.opened;
   if (effect.closed) model.pageDialog = null;
-  // A purchase leaves the header's balance stale until the window next gains focus, a known fault being
-  // mended elsewhere: until then the wallet is held to the world's again only after the window regains focus.
-  if (effect.spent) model.walletStale = true;
-  if (effect.refocused) model.walletStale = false;
 }
 
 /** The invariants, checked once the step's effects have settled. */
@@ -97,13 +94,11 @@ async function checkInvariants(page, model, effect, before) {
       ? null
       : `open page dialogs ${JSON.stringify(open)}, expected ${JSON.stringify(wanted)}`;
   });
-  if (!model.walletStale) {
-    await settles(page, async (now) => {
-      if (now.wallet === null) return null;
-      const world = await page.evaluate(() => window.__shop.balance());
-      return now.wallet === world ? null : `the header's wallet shows ${now.wallet}, the world holds ${world}`;
-    });
-  }
+  await settles(page, async (now) => {
+    if (now.wallet === null) return null;
+    const world = await page.evaluate(() => window.__shop.balance());
+    return now.wallet === world ? null : `the header's wallet shows ${now.wallet}, the world holds ${world}`;
+  });
   const closedOne = before.dialogs.length > (await view(page)).dialogs.length;
   if (closedOne) {
     await settles(page, (now) => (now.focusOnBody ? "a dialog closed and left the focus on the body" : null));
