@@ -69,6 +69,44 @@ export function installWallet(page, { player, revision }) {
   );
 }
 
+/**
+ * A paid game for sale in the page: a buy of `gameId` leaves its purchase pending and announces its
+ * payment view; `window.__paid()` settles it as the payment page would: paid, owned, the view closed.
+ */
+export function sellGame(page, { player, revision, gameId, amountMinor }) {
+  return page.evaluate(
+    ([player, revision, sold, amountMinor]) => {
+      const sale = { playerId: player, gameId: sold, purchase: null, pending: false, owned: false, problem: null };
+      window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
+        if (gameId !== sold) return { ...sale, gameId };
+        if (action.kind === "buy") {
+          sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor };
+          sale.pending = true;
+          setTimeout(() =>
+            window.__fake.emit("desktop-checkout", {
+              id: 2,
+              playerId: player,
+              accountRevision: revision,
+              orderId: "gpu_7",
+              browserRequired: false,
+            }),
+          );
+        }
+        return structuredClone(sale);
+      });
+      window.__fake.reply("desktop_checkout_mount", null);
+      window.__fake.reply("desktop_checkout_close", null);
+      window.__paid = () => {
+        sale.purchase.state = "paid";
+        sale.pending = false;
+        sale.owned = true;
+        window.__fake.emit("desktop-checkout", null);
+      };
+    },
+    [player, revision, gameId, amountMinor],
+  );
+}
+
 export async function showPage(page, name) {
   await page.evaluate((target) => {
     window.__fake.pendingLink = { kind: "page", page: target };

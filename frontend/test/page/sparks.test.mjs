@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
-import { installWallet, showPage } from "./sparks-world.mjs";
+import { installWallet, sellGame, showPage } from "./sparks-world.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) => {
   const status = statusFixture(state);
@@ -164,43 +164,7 @@ describe("sparks and money purchases", () => {
   it("buys a paid game from its page: the purchase waits for its payment, then the game is owned and offers to install", async () => {
     const { page, problems } = await open();
     await page.locator(".store-home").waitFor();
-    await page.evaluate(
-      ([player, revision]) => {
-        const sale = {
-          playerId: player,
-          gameId: "game-hollow",
-          purchase: null,
-          pending: false,
-          owned: false,
-          problem: null,
-        };
-        window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
-          if (gameId !== "game-hollow") return { ...sale, gameId };
-          if (action.kind === "buy") {
-            sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor: 649 };
-            sale.pending = true;
-            setTimeout(() =>
-              window.__fake.emit("desktop-checkout", {
-                id: 2,
-                playerId: player,
-                accountRevision: revision,
-                orderId: "gpu_7",
-                browserRequired: false,
-              }),
-            );
-          }
-          return structuredClone(sale);
-        });
-        window.__fake.reply("desktop_checkout_mount", null);
-        window.__paid = () => {
-          sale.purchase.state = "paid";
-          sale.pending = false;
-          sale.owned = true;
-          window.__fake.emit("desktop-checkout", null);
-        };
-      },
-      [PLAYER.userId, REVISION],
-    );
+    await sellGame(page, { player: PLAYER.userId, revision: REVISION, gameId: "game-hollow", amountMinor: 649 });
     await page.evaluate(() => {
       window.__fake.pendingLink = { kind: "game", game: "hollow" };
       window.__fake.emit("desktop-link");

@@ -5,7 +5,7 @@
 import { statusFixture } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
-import { installWallet } from "./sparks-world.mjs";
+import { installWallet, sellGame } from "./sparks-world.mjs";
 
 const PLAYER = statusFixture("connected").account.player;
 const REVISION = statusFixture("connected").account.revision;
@@ -33,30 +33,6 @@ const closeDialogs = async (page) => {
     .catch(() => undefined);
 };
 const dialog = (name) => (page) => page.getByRole("dialog", { name }).first().waitFor();
-
-// The paid game "signal" for sale: a buy opens its payment view and leaves the purchase pending.
-function sellFarm([player, revision]) {
-  const sale = { playerId: player, gameId: "game-signal", purchase: null, pending: false, owned: false, problem: null };
-  window.__fake.script("desktop_game_purchase", ({ gameId, action }) => {
-    if (gameId !== "game-signal") return { ...sale, gameId };
-    if (action.kind === "buy") {
-      sale.purchase = { purchaseId: "gpu_7", gameId, state: "pending", currency: "USD", amountMinor: 349 };
-      sale.pending = true;
-      setTimeout(() =>
-        window.__fake.emit("desktop-checkout", {
-          id: 2,
-          playerId: player,
-          accountRevision: revision,
-          orderId: "gpu_7",
-          browserRequired: false,
-        }),
-      );
-    }
-    return structuredClone(sale);
-  });
-  window.__fake.reply("desktop_checkout_mount", null);
-  window.__fake.reply("desktop_checkout_close", null);
-}
 
 // The assistant, available and consented, answering nothing.
 function quietAssistant(player) {
@@ -349,7 +325,8 @@ export const WORLDS = [
     ready: async (page) => {
       await page.locator(".store-home").waitFor();
       await page.evaluate(quietAssistant, PLAYER.userId);
-      await page.evaluate(sellFarm, [PLAYER.userId, REVISION]);
+      // The paid game "signal" for sale: a buy opens its payment view and leaves the purchase pending.
+      await sellGame(page, { player: PLAYER.userId, revision: REVISION, gameId: "game-signal", amountMinor: 349 });
       await installWallet(page, { player: PLAYER.userId, revision: REVISION });
     },
   },
