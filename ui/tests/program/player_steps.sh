@@ -39,7 +39,7 @@ main_origin() {
   [ -n "$main_left" ] && [ -n "$main_top" ]
 }
 
-payment_dialog='[role=dialog][aria-labelledby=payment-dialog-title]'
+payment_dialog='dialog[open][aria-labelledby=payment-dialog-title]'
 payment_dialog_shown() { [ "$(page_eval "document.querySelector('$payment_dialog') !== null")" = true ]; }
 payment_dialog_gone() { [ "$(page_eval "document.querySelector('$payment_dialog') === null")" = true ]; }
 
