@@ -1,5 +1,6 @@
-// The library's texts for figures: sizes, download speed and time left, percent, play time, last
-// played and the time of day of the download hours. Each returns null when there is nothing to say.
+// Texts for figures: the library's sizes, download speed and time left, percent, play time, last
+// played and the time of day of the download hours (each null when there is nothing to say), and
+// sparks amounts.
 
 const UNITS = ["B", "KB", "MB", "GB", "TB"] as const;
 const whole = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
@@ -104,4 +105,11 @@ const hourMinute = new Intl.DateTimeFormat("en-US", { hour: "numeric", minute: "
 export function timeOfDayText(minutes: number): string {
   const at = new Date(Date.UTC(2000, 0, 1, 0, minutes));
   return (minutes % 60 === 0 ? hourOnly : hourMinute).format(at);
+}
+
+const SPARKS = new Intl.NumberFormat("en-US");
+
+/** "1,200 Sparks"; with `singular`, exactly 1 reads "1 Spark". */
+export function sparksText(amount: number, singular = false): string {
+  return `${SPARKS.format(amount)} ${singular && amount === 1 ? "Spark" : "Sparks"}`;
 }

@@ -10,8 +10,15 @@ export function hasArt(game: Game): boolean {
 }
 
 /** Cards made from the built-in mods list carry ids beginning "mod:". */
+export const MOD_ID_PREFIX = "mod:";
+
 export function isModCard(game: Game): boolean {
-  return game.id.startsWith("mod:");
+  return game.id.startsWith(MOD_ID_PREFIX);
+}
+
+/** The slug a game id names when it names a mod ("mod:" + slug), else null. */
+export function modSlugOf(gameId: string): string | null {
+  return gameId.startsWith(MOD_ID_PREFIX) ? gameId.slice(MOD_ID_PREFIX.length) : null;
 }
 
 /** `publishedAt` in milliseconds; 0 when absent or unreadable. */

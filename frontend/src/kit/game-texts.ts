@@ -76,6 +76,12 @@ export function moneyText(minor: number, currency: string, locale?: Locale): str
   return currencyFormat(locale, currency)?.format(amount) ?? `${amount.toFixed(2)} ${currency}`;
 }
 
+/** The final price's money text, else "Free" for a free game, else "Paid game". */
+export function gamePriceText(game: Game): string {
+  if (game.price) return moneyText(game.price.finalMinor, game.price.currency);
+  return game.accessModel === "free" ? "Free" : "Paid game";
+}
+
 export interface PriceBlockText {
   /** "-25%" when the game is on sale. */
   readonly discount: string | null;

@@ -1,6 +1,7 @@
 // Recently viewed games: newest first, one entry per game, at most 12. Every change tells the page's
 // readers through the window event "orlume-desktop-recent".
 
+import { useEffect, useState } from "preact/hooks";
 import { readStored, removeStored, writeStored } from "./storage";
 
 export const RECENT_KEY = "orlume-desktop-recent-v1";
@@ -54,4 +55,15 @@ export function addRecentGame(gameId: string, title: string, now: number = Date.
 export function clearRecentGames(): void {
   removeStored("local", RECENT_KEY);
   changed();
+}
+
+/** The recently viewed games, read again on every change. */
+export function useRecentGames(): readonly RecentGame[] {
+  const [recent, setRecent] = useState(readRecentGames);
+  useEffect(() => {
+    const reread = () => setRecent(readRecentGames());
+    window.addEventListener(RECENT_EVENT, reread);
+    return () => window.removeEventListener(RECENT_EVENT, reread);
+  }, []);
+  return recent;
 }

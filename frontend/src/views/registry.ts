@@ -7,6 +7,7 @@ import { h, type ComponentChildren, type ComponentType } from "preact";
 import type { CachedClient } from "../client/layers";
 import type { DomainSlot } from "../state/domain-state";
 import type { AccountGateSurface, PaletteDialogProps, SignInDialogProps, ViewProps } from "../kit/view-types";
+import { VIEW_PARTS, type ViewParts } from "../kit/view-parts";
 import type { PageScope } from "../shell/page-scope";
 import type { PageName } from "../shell/route";
 import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./account/AccountGate";
@@ -15,7 +16,9 @@ import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
 import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
 import { useAssistantRestriction } from "./assistant/assistant-shell";
+import { GAME_PARTS } from "./game/game-parts";
 import { IdeasView } from "./ideas/IdeasView";
+import { IDEAS_PARTS } from "./ideas/ideas-parts";
 import { createIdeasState, IDEAS_STATE } from "./ideas/ideas-state";
 import { createLibraryPageState, LIBRARY_STATE } from "./library/library-page-state";
 import { BrandPage } from "./info/BrandPage";
@@ -25,6 +28,7 @@ import { DownloadsPage } from "./library/DownloadsPage";
 import { LibraryPage } from "./library/LibraryPage";
 import { GameCheckoutPrompt } from "./commerce/GameCheckoutPrompt";
 import { ModsPage } from "./mods/ModsPage";
+import { MODS_PARTS } from "./mods/mods-parts";
 import { PaletteDialog } from "./palette/Palette";
 import { createPaletteState, PALETTE_STATE } from "./palette/palette-state";
 import { PaletteTrigger } from "./palette/PaletteTrigger";
@@ -32,11 +36,14 @@ import { PurchasesPage } from "./account/purchases/PurchasesPage";
 import { SettingsPage } from "./settings/SettingsPage";
 import { ShopPage } from "./shop/ShopPage";
 import { createShopState, SHOP_STATE } from "./shop/shop-context";
+import { SHOP_PARTS } from "./shop/shop-parts";
 import { SocialPages } from "./social/SocialPages";
 import { createSocialPageState, SOCIAL_STATE } from "./social/social-page-state";
+import { SOCIAL_PARTS } from "./social/social-parts";
 import { SocialSurface } from "./social/SocialSurface";
 import { SparksPage } from "./sparks/SparksPage";
 import { createSparksPageState, SPARKS_STATE } from "./sparks/sparks-page-state";
+import { SPARKS_PARTS } from "./sparks/sparks-parts";
 import { SparksProvider, useSparksBalance } from "./sparks/SparksProvider";
 import { DiscoveryQueuePage } from "./store/queue/DiscoveryQueuePage";
 import { GamesPage, HomePage } from "./store/StoreView";
@@ -75,7 +82,7 @@ export function hasView(page: PageName): boolean {
 export function createDomainStates(client: CachedClient, scope: PageScope) {
   return {
     shop: createShopState(scope),
-    palette: createPaletteState(client),
+    palette: createPaletteState(client, MODS_PARTS.cards),
     ideas: createIdeasState(),
     library: createLibraryPageState(),
     social: createSocialPageState(),
@@ -85,15 +92,26 @@ export function createDomainStates(client: CachedClient, scope: PageScope) {
 
 export type DomainStates = ReturnType<typeof createDomainStates>;
 
+/** What each area draws or knows for the others' pages, handed down with the domains' states. */
+export const PAGE_VIEW_PARTS: ViewParts = {
+  game: GAME_PARTS,
+  sparks: SPARKS_PARTS,
+  social: SOCIAL_PARTS,
+  shop: SHOP_PARTS,
+  mods: MODS_PARTS,
+  ideas: IDEAS_PARTS,
+};
+
 /** Wraps `inner` in the slot's provider of `value`. */
 const provide =
   <T>(slot: DomainSlot<T>, value: T) =>
   (inner: ComponentChildren) =>
     h(slot.context.Provider, { value }, inner);
 
-/** Provides each domain's state through its slot to the tree below (the app root's). */
+/** Provides each domain's state through its slot, and the areas' parts, to the tree below (the app root's). */
 export function DomainStatesProvider({ states, children }: { states: DomainStates; children: ComponentChildren }) {
   const providers = [
+    (inner: ComponentChildren) => h(VIEW_PARTS.Provider, { value: PAGE_VIEW_PARTS }, inner),
     provide(SHOP_STATE, states.shop),
     provide(PALETTE_STATE, states.palette),
     provide(IDEAS_STATE, states.ideas),

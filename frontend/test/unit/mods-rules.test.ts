@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { failureText, primaryButton, shouldAutoPlay, UNREACHABLE } from "../../src/views/mods/installer-rules";
 import type { InstallerState, Phase } from "../../src/native/mod-records";
-import { modCard, modSlugOf, relatedMods, requiresText } from "../../src/views/mods/mod-rules";
+import { modSlugOf } from "../../src/kit/game-rules";
+import { modCard, relatedMods, requiresText } from "../../src/views/mods/mod-rules";
 import { MODS, type Mod } from "../../src/views/mods/mods-table";
 
 const state = (phase: Phase, removable = false): InstallerState => ({

@@ -8,7 +8,7 @@ import {
   type PaletteGame,
 } from "../../src/views/palette/palette-entries";
 import { paletteShortcut, rowKey, stepped } from "../../src/views/palette/palette-keys";
-import { matchText, normaliseQuery, rank } from "../../src/views/palette/palette-match";
+import { matchText, normaliseQuery, rank } from "../../src/kit/text-match";
 import { paletteResults, resultCountBucket, type ResultInputs } from "../../src/views/palette/palette-results";
 import { parseRecent, recentKey, withSearch } from "../../src/views/palette/recent-searches";
 

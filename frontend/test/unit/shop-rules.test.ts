@@ -1,14 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { BundlePrice, ItemQuote, ItemShopState, StoreBundle, StoreItem } from "../../src/native/shop-records";
 import { operationTitle, receiptTag, refundWord, statusChip } from "../../src/views/account/purchases/purchase-texts";
-import {
-  bundleOffer,
-  endsText,
-  itemPrice,
-  priceBlockLabel,
-  savePercent,
-  sparksText,
-} from "../../src/views/shop/price-rules";
+import { sparksText } from "../../src/kit/format";
+import { bundleOffer, endsText, itemPrice, priceBlockLabel, savePercent } from "../../src/views/shop/price-rules";
 import { currentQuote, productFacts, reviewAction, screenOf } from "../../src/views/shop/purchase-flow";
 import type { Product } from "../../src/views/shop/shop-context";
 

@@ -7,9 +7,8 @@ import { playingGame } from "../../overlays/playing";
 import { usePageStores } from "../../overlays/page-stores";
 import type { PageName, RouteParams } from "../../shell/route";
 import { useShell } from "../../shell/services";
-import { WebsiteButton } from "../settings/SettingsSection";
-import { FriendsPrivacy } from "../social/friends/FriendsPrivacy";
-import { ACCOUNT_PAGE_SLOTS } from "./account-slots";
+import { WebsiteButton } from "../../kit/WebsiteButton";
+import { useViewParts } from "../../kit/view-parts";
 import { handleLine, ProfileEditor } from "./ProfileEditor";
 import { ReferralBlock } from "./ReferralBlock";
 import { accountProblemText, RATE_LIMIT_TEXTS } from "./texts";
@@ -100,7 +99,7 @@ export function AccountPage() {
   const player = account.player;
   const note = statusNote(connected, account.status, player !== null);
   const problem = accountProblemText(account);
-  const Sparks = ACCOUNT_PAGE_SLOTS.sparksBalance;
+  const { sparks, social } = useViewParts();
   return (
     <div class="account-area account-page">
       <header class="account-panel">
@@ -129,10 +128,10 @@ export function AccountPage() {
       {player !== null || account.status === "sign_out_failed" ? <SignOutButton hasPlayer={player !== null} /> : null}
       {player !== null ? (
         <>
-          {Sparks ? <Sparks /> : null}
+          <sparks.BalanceBlock />
           {snapshot.player !== null ? <ReferralBlock key={snapshot.player} player={snapshot.player} /> : null}
           <AccountLinks />
-          <FriendsPrivacy />
+          <social.FriendsPrivacy />
           <section class="account-privacy" aria-labelledby="account-privacy-heading">
             <h2 id="account-privacy-heading">Privacy and data</h2>
             <div class="settings-row">

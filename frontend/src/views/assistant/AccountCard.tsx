@@ -3,8 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import { useShell } from "../../shell/services";
-import { useSparks, useSparksActive } from "../sparks/SparksProvider";
-import { balanceText } from "../sparks/texts";
+import { useViewParts } from "../../kit/view-parts";
 
 type Counts = { state: "loading" } | { state: "read"; library: number; saved: number } | { state: "failed" };
 
@@ -32,11 +31,8 @@ function useGameCounts(player: string): Counts {
 
 export function AccountCard({ player }: { player: string }) {
   const { navigate } = useShell();
-  useSparksActive();
-  const sparks = useSparks();
+  const balance = useViewParts().sparks.useBalanceText();
   const counts = useGameCounts(player);
-  const balance =
-    sparks.error !== null ? "Unavailable" : sparks.state?.balance ? balanceText(sparks.state.balance.amount) : "…";
   const count = (pick: (read: { library: number; saved: number }) => number) =>
     counts.state === "read" ? gamesText(pick(counts)) : counts.state === "failed" ? "Unavailable" : "…";
   const row = (label: string, value: string) => (

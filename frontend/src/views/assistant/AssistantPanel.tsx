@@ -7,8 +7,7 @@ import "./assistant.css";
 import type { Game } from "../../native/store-records";
 import { useShell, type ShellServices } from "../../shell/services";
 import { useStore } from "../../state/store";
-import { IDEAS_STATE } from "../ideas/ideas-state";
-import { ReportDialog, type ReportSubject } from "../social/friends/ReportDialog";
+import { type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { FALLBACK_TEXTS } from "./assistant-problems";
 import { assistantStoreSlot, performAction, turnContext } from "./assistant-shell";
 import { type AssistantMessage, AssistantStore, type Message } from "./assistant-store";
@@ -18,7 +17,7 @@ import { Sun } from "./Sun";
 function useAssistantStore(services: ShellServices): AssistantStore {
   const latest = useRef(services);
   latest.current = services;
-  const ideas = IDEAS_STATE.use();
+  const handOverIdea = useViewParts().ideas.useHandOver();
   const store = useMemo(() => {
     let corpus: Promise<readonly Game[]> | null = null;
     const client = latest.current.client;
@@ -34,7 +33,7 @@ function useAssistantStore(services: ShellServices): AssistantStore {
             .catch(() => ((corpus = null), []))),
       },
       {
-        perform: (action) => performAction(latest.current, ideas, action),
+        perform: (action) => performAction(latest.current, handOverIdea, action),
         context: () => turnContext(latest.current.route),
       },
     );
@@ -89,6 +88,7 @@ function PanelSurface({ store }: { store: AssistantStore }) {
   // Beside the dock, not inside it: the report dialog's Escape must not reach the dock's.
   const [reporting, setReporting] = useState<ReportSubject | null>(null);
   const pill = usePillFocusAfterDock(state.expanded);
+  const { ReportDialog } = useViewParts().social;
   if (!state.visible || state.restricted) return null;
   return (
     <aside class="assistant-panel" data-expanded={state.expanded}>

@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
-import type { ReportSubject } from "../social/friends/ReportDialog";
+import type { ReportSubject } from "../../kit/view-parts";
 import { AccountCard } from "./AccountCard";
 import { FALLBACK_TEXTS } from "./assistant-problems";
 import { type Action, hasEffect } from "./assistant-reader";

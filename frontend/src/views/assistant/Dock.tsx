@@ -3,7 +3,7 @@
 import { useEffect, useLayoutEffect, useRef } from "preact/hooks";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
-import type { ReportSubject } from "../social/friends/ReportDialog";
+import type { ReportSubject } from "../../kit/view-parts";
 import { MESSAGE_LIMIT } from "./assistant-reader";
 import type { AssistantStore } from "./assistant-store";
 import type { Message } from "./assistant-store";

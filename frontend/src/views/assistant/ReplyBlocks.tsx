@@ -1,13 +1,14 @@
 // The blocks of an answer: the games picked for the player as the store's game cards, the items as the
 // shop's item cards, and the ways to create a game that does not exist yet.
 
-import { ItemCard } from "../shop/ItemCard";
+import { useViewParts } from "../../kit/view-parts";
 import { GameCard } from "../../kit/GameCard";
 import { CreateLinks } from "./CreateLinks";
 import type { Action } from "./assistant-reader";
 import type { AssistantMessage } from "./assistant-store";
 
 export function Blocks({ message, perform }: { message: AssistantMessage; perform(action: Action): void }) {
+  const { ItemCard } = useViewParts().shop;
   const now = Date.now();
   return (
     <>

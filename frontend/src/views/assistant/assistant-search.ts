@@ -2,7 +2,7 @@
 // against the catalogue's games on this page, without the daemon.
 
 import type { Game } from "../../native/store-records";
-import { matchText } from "../palette/palette-match";
+import { matchText } from "../../kit/text-match";
 
 const QUICK_STOP_WORDS = new Set([
   "the",

@@ -8,8 +8,8 @@ import { createStore, useStore } from "../../state/store";
 import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
-import type { IdeasState } from "../ideas/ideas-state";
-import { modSlugOf } from "../mods/mod-rules";
+import type { HandedDraft } from "../../kit/view-parts";
+import { modSlugOf } from "../../kit/game-rules";
 import { type Action, WEBSITE_ROUTES } from "./assistant-reader";
 import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
 
@@ -53,7 +53,11 @@ const PAGE_ROUTES: Record<string, string> = {
   idea: "ideas",
 };
 
-export function performAction(services: ShellServices, ideas: IdeasState, action: Action): void {
+export function performAction(
+  services: ShellServices,
+  handOverIdea: (draft: HandedDraft) => void,
+  action: Action,
+): void {
   switch (action.type) {
     case "navigate": {
       const website = WEBSITE_ROUTES[action.route];
@@ -77,7 +81,7 @@ export function performAction(services: ShellServices, ideas: IdeasState, action
     case "open_item":
       return services.navigate("shop", { game: action.gameId, filter: action.itemId });
     case "open_post_idea":
-      ideas.handOver(action.draft);
+      handOverIdea(action.draft);
       return services.navigate("ideas", { filter: "post" });
     case "open_invite":
       if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);

@@ -7,7 +7,7 @@ import { CheckoutDialog } from "../../checkout/Dialog";
 import { readSnapshot, type Action, type Prompt } from "../../checkout/records";
 import type { PromptHost } from "../../checkout/session";
 import { useShell } from "../../shell/services";
-import { useSpendingEligibility } from "../sparks/use-spending";
+import { useViewParts } from "../../kit/view-parts";
 import "./game-checkout.css";
 
 const ALLOWED = "allowed";
@@ -15,7 +15,7 @@ const ALLOWED = "allowed";
 function PromptDialog({ player, prompt, revision }: { player: string; prompt: Prompt; revision: number }) {
   const { client, navigate } = useShell();
   // Not yet known counts as allowed: the daemon refuses a purchase it does not allow anyway.
-  const spending = useSpendingEligibility() ?? ALLOWED;
+  const spending = useViewParts().sparks.useSpendingEligibility() ?? ALLOWED;
   const host = useMemo<PromptHost>(() => {
     const send = (action: Action) => client.gameCheckout(player, action);
     return {

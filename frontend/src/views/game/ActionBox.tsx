@@ -4,9 +4,9 @@
 
 import { displayMessage } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
-import { GamePriceBlock } from "../sparks/GamePriceBlock";
-import { gamePriceText } from "../sparks/texts";
 import type { StoreServices } from "../../kit/store-services";
+import { gamePriceText } from "../../kit/game-texts";
+import { useViewParts } from "../../kit/view-parts";
 import { useLocalRunner } from "../../state/action-runner";
 import {
   actionBox,
@@ -18,7 +18,6 @@ import {
   type ActionInputs,
 } from "./action-box";
 import { DownloadRow, ProblemNotice } from "./LibraryParts";
-import { GAME_PAGE_SLOTS } from "./slots";
 import type { GameMarksState } from "./use-game-marks";
 
 export const DOWNLOAD_FAILED_TEXT = "Could not change the download. Try again.";
@@ -47,7 +46,7 @@ function useActionInputs(
   stopping: boolean,
 ): ActionInputs {
   const { snapshot, client, device, player } = services;
-  const owns = GAME_PAGE_SLOTS.useOwns?.(game.id) ?? false;
+  const owns = useViewParts().sparks.useOwns(game.id);
   return {
     game,
     webPlayable,
@@ -155,8 +154,9 @@ interface BodyProps {
 
 /** The price line above the buttons: a paid game's price block, or "Free to play". */
 function PriceLine({ game }: { game: Game }) {
+  const { PriceBlock } = useViewParts().sparks;
   return isPaid(game) ? (
-    <GamePriceBlock game={game} class="game-action-price" />
+    <PriceBlock game={game} class="game-action-price" />
   ) : (
     <p class="game-action-price">Free to play</p>
   );
@@ -176,6 +176,7 @@ function ActionBody({
   onDownload,
   onChooseProgram,
 }: BodyProps) {
+  const Purchase = useViewParts().sparks.PurchaseArea;
   const online = services.connected && services.client.bridge.host.isOnline();
   switch (box.kind) {
     case "price_only":
@@ -232,9 +233,7 @@ function ActionBody({
         </>
       );
     case "purchase": {
-      const Purchase = GAME_PAGE_SLOTS.purchaseArea;
-      // The price line above already says what it costs until the purchase controls fill this place.
-      return Purchase ? <Purchase game={game} /> : null;
+      return <Purchase game={game} />;
     }
   }
 }

@@ -8,7 +8,7 @@ import { releaseDateText } from "../../kit/game-texts";
 import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { CommentsPage, GameComment } from "./game-records";
-import type { ReportSubject } from "./slots";
+import type { ReportSubject } from "../../kit/view-parts";
 import {
   canPost,
   characterCount,

@@ -11,6 +11,7 @@ import { tagLabel } from "../../kit/game-rules";
 import { useStoreServices, type StoreServices } from "../../kit/store-services";
 import { GamesSkeleton, LinkButton, StoreState } from "../../kit/StoreStates";
 import { availabilityText } from "../../kit/game-texts";
+import { type CatalogueView, type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { ActionBox } from "./ActionBox";
 import { isPaid } from "./action-box";
 import { Comments } from "./Comments";
@@ -20,17 +21,10 @@ import "./game-page.css";
 import { PlayerScore } from "./PlayerScore";
 import { Rail } from "./Rail";
 import { RelatedShelves } from "./RelatedShelves";
-import { GAME_PAGE_SLOTS, type ReportSubject } from "./slots";
 import { TitleActions } from "./TitleActions";
 import { Updates } from "./Updates";
 import { useGameDetail } from "./use-game-detail";
 import { useGameMarks } from "./use-game-marks";
-
-export interface CatalogueView {
-  readonly items: readonly Game[];
-  readonly loading: boolean;
-  readonly failed: boolean;
-}
 
 interface Props {
   route: Route;
@@ -96,7 +90,8 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
   const { shell, recorder, device, player } = services;
   const marks = useGameMarks(services, game.id);
   const [report, setReport] = useState<ReportSubject | null>(null);
-  const invite = GAME_PAGE_SLOTS.useInvite?.();
+  const parts = useViewParts();
+  const invite = parts.social.useInvite();
   useEffect(() => {
     if (route.via === "link") recorder.arriveDirectly(game.id);
     recorder.view(game.id);
@@ -123,7 +118,9 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
     );
   const stage = stageText(game);
   const firstTag = game.tags[0];
-  const { ReportDialog, ItemShopTeaser, RemixBlock } = slotComponents();
+  const { ReportDialog } = parts.social;
+  const { ContentRail } = parts.shop;
+  const { RemixBlock } = parts.mods;
 
   return (
     <article class="game-page">
@@ -165,14 +162,12 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
             ) : null}
             <AvailabilityNote game={game} detail={detail} services={services} />
             <ActionBox game={game} webPlayable={detail?.webPlayable ?? false} services={services} marks={marks} />
-            {invite ? (
-              <button type="button" class="button" onClick={() => invite(game)}>
-                Invite friends
-              </button>
-            ) : null}
-            {RemixBlock && game.spinnable && !game.upcoming ? <RemixBlock game={game} /> : null}
+            <button type="button" class="button" onClick={() => invite(game)}>
+              Invite friends
+            </button>
+            {game.spinnable && !game.upcoming ? <RemixBlock game={game} /> : null}
           </section>
-          {ItemShopTeaser ? <ItemShopTeaser game={game} /> : null}
+          <ContentRail game={game} />
           {detail ? <Updates game={game} updates={detail.updates} services={services} /> : null}
           <section class="game-section" aria-label="About this game">
             <h2>About this game</h2>
@@ -184,17 +179,9 @@ function ShownGame({ game, detail, route, services, catalogue, onClose, onTag: s
         <Rail game={game} detail={detail} onTag={setTag} onReport={reportGame} />
       </div>
       <RelatedShelves shown={game} detail={detail} catalogue={catalogue.items} services={services} open={openGame} />
-      {ReportDialog && report ? <ReportDialog subject={report} onClose={() => setReport(null)} /> : null}
+      {report ? <ReportDialog subject={report} onClose={() => setReport(null)} /> : null}
     </article>
   );
-}
-
-function slotComponents() {
-  return {
-    ReportDialog: GAME_PAGE_SLOTS.reportDialog,
-    ItemShopTeaser: GAME_PAGE_SLOTS.itemShopTeaser,
-    RemixBlock: GAME_PAGE_SLOTS.remixBlock,
-  };
 }
 
 function AvailabilityNote({

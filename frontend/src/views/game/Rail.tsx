@@ -4,7 +4,7 @@ import type { Game } from "../../native/store-records";
 import { isFree, tagLabel } from "../../kit/game-rules";
 import { LinkButton } from "../../kit/StoreStates";
 import { releaseDateText } from "../../kit/game-texts";
-import { gamePriceText } from "../sparks/texts";
+import { gamePriceText } from "../../kit/game-texts";
 import { isPaid } from "./action-box";
 import type { GameDetail } from "./game-records";
 import { compactCount, languageName } from "./text-rules";

@@ -6,7 +6,7 @@ import type { WebGame } from "../../native/records";
 import type { DownloadEntry, GameEntry } from "../../session/library-lists";
 import type { DevicePlatform } from "../../kit/game-rules";
 import { isFree } from "../../kit/game-rules";
-import { gamePriceText } from "../sparks/texts";
+import { gamePriceText } from "../../kit/game-texts";
 
 export interface ActionInputs {
   readonly game: Game;

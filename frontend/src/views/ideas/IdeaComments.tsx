@@ -2,7 +2,7 @@
 // comments deletable, others reportable.
 
 import { useMemo, useState } from "preact/hooks";
-import type { ReportSubject } from "../game/slots";
+import type { ReportSubject } from "../../kit/view-parts";
 import { useStoreServices } from "../../kit/store-services";
 import type { Idea, IdeaAction, IdeaComment } from "../../native/idea-records";
 import { COMMENT_LIMIT, BODY_LIMIT, characters, dateText, keyKeeper, problemText } from "./idea-rules";

@@ -2,7 +2,7 @@
 // made from it, the comments and the claims rail. Player-written text is shown as text only.
 
 import { useEffect, useRef, useState } from "preact/hooks";
-import { GAME_PAGE_SLOTS, type ReportSubject } from "../game/slots";
+import { type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { PathImage } from "../../kit/ArtSlot";
 import { GameCard } from "../../kit/GameCard";
 import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
@@ -117,7 +117,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
   const likes = view ? view.likes : idea.likeCount;
   const liked = player !== null && (view?.liked ?? false);
   const viewer = view?.viewer ?? null;
-  const Report = GAME_PAGE_SLOTS.reportDialog;
+  const Report = useViewParts().social.ReportDialog;
   const [reportSubject, setReportSubject] = useState<ReportSubject | null>(null);
 
   function like(): void {
@@ -281,7 +281,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
           )}
         />
       ) : null}
-      {reportSubject && Report ? <Report subject={reportSubject} onClose={() => setReportSubject(null)} /> : null}
+      {reportSubject ? <Report subject={reportSubject} onClose={() => setReportSubject(null)} /> : null}
     </article>
   );
 }

@@ -3,6 +3,7 @@
 
 import { NativeError } from "../../client/native-error";
 import type { Idea, IdeaClaim } from "../../native/idea-records";
+import type { HandedDraft } from "../../kit/view-parts";
 
 export const CLAIM_DAYS = 7;
 export const CLAIM_LIMIT = 3;
@@ -150,13 +151,6 @@ export function storeDraft(draft: Draft, storage: Storage | null = sessionStorag
   } catch {
     // A full or closed storage only loses the draft.
   }
-}
-
-/** A draft another view hands over (the assistant's "post as idea"). */
-export interface HandedDraft {
-  readonly title: string;
-  readonly pitch: string;
-  readonly tags: readonly string[];
 }
 
 /** Stores a handed-over draft as the post page's own, cut to the post page's limits. */

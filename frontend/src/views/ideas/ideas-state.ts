@@ -2,7 +2,8 @@
 
 import { domainSlot } from "../../state/domain-state";
 import { createStore, type Store } from "../../state/store";
-import { writeDraft, type HandedDraft } from "./idea-rules";
+import type { HandedDraft } from "../../kit/view-parts";
+import { writeDraft } from "./idea-rules";
 
 export interface IdeasState {
   /** Counts the drafts handed over; a post page already open starts again from each new one. */

@@ -6,7 +6,7 @@ import type { DownloadAction } from "../../client/library";
 import type { DownloadEntry } from "../../session/library-lists";
 import { PathImage } from "../../kit/ArtSlot";
 import { bytesText, percentOf, recentlyUpdated, speedLine } from "../../kit/format";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { useOnline } from "./use-online";
 import { useStall } from "./use-stall";
 

@@ -6,7 +6,7 @@ import type { DownloadEntry, GameEntry } from "../../session/library-lists";
 import { isConnecting } from "../../session/snapshot";
 import { DownloadRow } from "./DownloadRow";
 import { downloadPlayLabel, pressedAction } from "./library-rules";
-import { useLibraryServices, type LibraryServices } from "./library-services";
+import { useLibraryServices, type LibraryServices } from "../../kit/library-services";
 import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { ProblemNotice } from "./ProblemNotice";
 import { UpdateActivity } from "./UpdateActivity";

@@ -3,11 +3,10 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
-import { clearRecentGames } from "../../shell/recent-games";
+import { clearRecentGames, useRecentGames } from "../../shell/recent-games";
 import { GameCard } from "../../kit/GameCard";
-import { useRecentGames } from "../store/home/recent";
 import { gameCountText, matchesSearch } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { resolveGames } from "./resolve-games";
 
 /** The catalogue records of `ids`, for the player they were read for; [] until read or on failure. */

@@ -5,7 +5,7 @@ import type { GameEntry } from "../../session/library-lists";
 import { PathImage } from "../../kit/ArtSlot";
 import { playStatsText } from "../../kit/format";
 import { actionDisabled, actionLabel, pressedAction, stateTag } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { ProblemNotice } from "./ProblemNotice";
 import { SaveToggle } from "./SaveToggle";
 import type { SavedGamesView } from "./use-saved-games";

@@ -4,14 +4,14 @@
 
 import { useEffect } from "preact/hooks";
 import type { GameEntry } from "../../session/library-lists";
-import { MicrophoneRow } from "../social/party/MicrophoneRow";
 import { PathImage } from "../../kit/ArtSlot";
 import { tagLabel } from "../../kit/game-rules";
 import { DownloadRow } from "./DownloadRow";
 import { bytesText } from "../../kit/format";
+import { useViewParts } from "../../kit/view-parts";
 import { useResolvedGames } from "./LibraryExtras";
 import { actionDisabled, installNote, pressedAction, primaryLabel } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { ManageSection } from "./ManageSection";
 import { ProblemNotice } from "./ProblemNotice";
 import type { SavedGamesView } from "./use-saved-games";
@@ -56,6 +56,7 @@ export function LibraryGameView({ services, saved, gameId }: Props) {
   const { snapshot, shell, client } = services;
   const game = snapshot.games.find((entry) => entry.id === gameId);
   const record = useResolvedGames(services, [gameId])[0] ?? null;
+  const { MicrophoneRow } = useViewParts().social;
   useEffect(() => client.recorder.view(gameId), [client, gameId]);
   const back = () => shell.navigate("library");
 

@@ -7,7 +7,7 @@ import { AccountGames, CatalogueCards, RecentlyViewed, useResolvedGames } from "
 import { LibraryGameItem } from "./LibraryGameItem";
 import { LIBRARY_STATE } from "./library-page-state";
 import { collectionNames, matchesSearch, visibleGames, type ViewSettings } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { LibraryState, RATE_LIMITED } from "./LibraryState";
 import { LibraryToolbar } from "./LibraryToolbar";
 import { PrivateTests } from "./PrivateTests";

@@ -5,7 +5,7 @@ import "./library.css";
 import type { ViewProps } from "../../kit/view-types";
 import { LibraryGameView } from "./LibraryGameView";
 import { LibraryList } from "./LibraryList";
-import { useLibraryServices } from "./library-services";
+import { useLibraryServices } from "../../kit/library-services";
 import { useSavedGames } from "./use-saved-games";
 
 export function LibraryPage({ route }: ViewProps) {

@@ -3,7 +3,7 @@
 
 import { LayoutGrid, List } from "lucide-preact";
 import { COLLECTION_PREFIX, type LibraryFilter, type LibrarySort, type ViewSettings } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 
 interface Props {
   services: LibraryServices;

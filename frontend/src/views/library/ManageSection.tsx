@@ -7,7 +7,7 @@ import type { UpdateMode } from "../../native/records";
 import type { GameEntry } from "../../session/library-lists";
 import { playStatsText } from "../../kit/format";
 import { parseCollections, sameList } from "./library-rules";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { SaveToggle } from "./SaveToggle";
 import type { SavedGamesView } from "./use-saved-games";
 

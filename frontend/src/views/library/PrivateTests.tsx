@@ -7,7 +7,7 @@ import type { LibraryAction } from "../../native/library-records";
 import type { PrivateVersionEntry } from "../../session/library-lists";
 import { useStore } from "../../state/store";
 import { LIBRARY_STATE } from "./library-page-state";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { percentOf } from "../../kit/format";
 
 const JOIN_TEXTS: Readonly<Record<string, string>> = {

@@ -1,7 +1,7 @@
 // The save toggle of a library game: "Save" or "Saved", shown while a player is signed in and
 // connected, run through the page's action runner.
 
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import type { SavedGamesView } from "./use-saved-games";
 
 interface Props {

@@ -1,7 +1,7 @@
 // The downloads page's update activity: the notice that automatic updates are paused (with "Resume")
 // and the games waiting for an update, each with "Update now".
 
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 
 export function UpdateActivity({ services }: { services: LibraryServices }) {
   const { snapshot, connected, busy } = services;

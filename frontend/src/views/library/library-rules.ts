@@ -3,6 +3,7 @@
 
 import type { DownloadEntry, GameEntry } from "../../session/library-lists";
 import { updatingLabel } from "../../kit/format";
+import type { ActionContext } from "../../kit/library-services";
 
 export type LibraryFilter = "all" | "installed" | "ready" | "favorites" | `collection:${string}`;
 export type LibrarySort = "recent" | "name" | "playtime";
@@ -115,16 +116,6 @@ export function downloadPlayLabel(game: GameEntry, running: "play" | "stop" | nu
 
 export function hasUnfinishedDownload(game: GameEntry, downloads: readonly DownloadEntry[]): boolean {
   return downloads.some((download) => download.gameId === game.id && download.state !== "complete");
-}
-
-export interface ActionContext {
-  /** Connected and the library not being moved. */
-  readonly available: boolean;
-  /** Games can be installed and launched in this build. */
-  readonly gamesInBuild: boolean;
-  readonly canLaunch: boolean;
-  readonly busy: boolean;
-  readonly downloads: readonly DownloadEntry[];
 }
 
 export function actionDisabled(game: GameEntry, context: ActionContext): boolean {

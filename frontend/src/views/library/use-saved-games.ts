@@ -5,7 +5,7 @@ import { useEffect, useMemo } from "preact/hooks";
 import { createSavedGames, type SavedGamesState, type SavedGamesStore } from "../../state/saved-games";
 import { useStore } from "../../state/store";
 import { saveProblemText } from "../../kit/save-mark";
-import type { LibraryServices } from "./library-services";
+import type { LibraryServices } from "../../kit/library-services";
 
 export interface SavedGamesView {
   readonly store: SavedGamesStore;

@@ -9,7 +9,8 @@ import type { ViewProps } from "../../kit/view-types";
 import { CopyButton } from "../../kit/CopyButton";
 import { fanProjectNote, modBySlug, modCard, relatedMods, requiresText } from "./mod-rules";
 import { MOD_DETAILS, MODDABLE_GAME, MODS, type Mod } from "./mods-table";
-import { AGENT_NAMES, OWN_MOD_PROMPT } from "./prompts";
+import { AGENT_NAMES } from "../../kit/coding-agents";
+import { OWN_MOD_PROMPT } from "./prompts";
 import { useModPlay } from "./use-mod-play";
 
 const TRUST_POINTS: readonly [string, string][] = [

@@ -3,7 +3,8 @@
 import { ModalDialog } from "../../kit/ModalDialog";
 import { CopyButton } from "../../kit/CopyButton";
 import type { Mod } from "./mods-table";
-import { AGENT_NAMES, installPrompt } from "./prompts";
+import { AGENT_NAMES } from "../../kit/coding-agents";
+import { installPrompt } from "./prompts";
 
 export function PromptDialog({ mod, copy, onClose }: { mod: Mod; copy(text: string): Promise<void>; onClose(): void }) {
   const prompt = installPrompt(mod);

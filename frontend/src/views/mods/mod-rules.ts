@@ -2,6 +2,7 @@
 // pages build from the table.
 
 import type { Game } from "../../native/store-records";
+import { MOD_ID_PREFIX } from "../../kit/game-rules";
 import { MOD_DETAILS, MODS, type Mod } from "./mods-table";
 
 /** A mod shown among games: every store list takes it as a game. */
@@ -13,15 +14,8 @@ export interface ModCard extends Game {
   readonly publishedAt: string | null;
 }
 
-export const MOD_ID_PREFIX = "mod:";
-
 /** A mod's picture is its `artwork`; it has no store art of its own. */
 const NO_ART = Object.freeze({ keyArt: null, capsuleTall: null, capsuleWide: null, icon: null });
-
-/** The slug a game id names when it names a mod ("mod:" + slug), else null. */
-export function modSlugOf(gameId: string): string | null {
-  return gameId.startsWith(MOD_ID_PREFIX) ? gameId.slice(MOD_ID_PREFIX.length) : null;
-}
 
 export function modCard(mod: Mod): ModCard {
   const details = MOD_DETAILS[mod.slug];

@@ -3,7 +3,6 @@
 
 import type { Mod } from "./mods-table";
 
-export const AGENT_NAMES = ["Claude Code", "Codex"] as const;
 export const MODDING_TOOLKIT = "https://github.com/orlume/mod-any-game";
 
 export function installPrompt(mod: Mod): string {

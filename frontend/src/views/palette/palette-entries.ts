@@ -2,7 +2,7 @@
 // actions, and the categories made from the games' tags.
 
 import type { PageName } from "../../shell/route";
-import { AGENT_NAMES } from "../mods/prompts";
+import { AGENT_NAMES } from "../../kit/coding-agents";
 
 export type PaletteIcon =
   | "clock"

@@ -2,7 +2,7 @@
 // the best games, categories, pages and actions, the ask row and the search row, in titled groups.
 
 import { categories, type ActionEntry, type Category, type PageEntry, type PaletteGame } from "./palette-entries";
-import { normaliseQuery, rank, type Ranked } from "./palette-match";
+import { normaliseQuery, rank, type Ranked } from "../../kit/text-match";
 
 export type PaletteItem =
   | { readonly kind: "game"; readonly game: PaletteGame; readonly positions: readonly number[] }

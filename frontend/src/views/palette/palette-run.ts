@@ -3,7 +3,7 @@
 
 import { storeContext } from "../../client/store-event-recorder";
 import type { ShellServices } from "../../shell/services";
-import { modSlugOf } from "../mods/mod-rules";
+import { modSlugOf } from "../../kit/game-rules";
 import { assistantStoreSlot } from "../assistant/assistant-shell";
 import type { ActionId } from "./palette-entries";
 import type { PaletteItem } from "./palette-results";

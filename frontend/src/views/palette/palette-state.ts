@@ -6,18 +6,22 @@ import type { PageSnapshot } from "../../session/snapshot";
 import { isMacPlatform } from "../../shell/window-frame";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, type Store } from "../../state/store";
-import { modCards } from "../mods/mod-rules";
 import { createGameList, type GameList, type ListSession } from "./game-list";
+import type { PaletteGame } from "./palette-entries";
 
 export interface PaletteState {
   readonly open: Store<boolean>;
   readonly games: GameList;
 }
 
-export function createPaletteState(client: CachedClient): PaletteState {
+/** `modCards`: the built-in mods as cards, listed after the catalogue's games. */
+export function createPaletteState(client: CachedClient, modCards: readonly PaletteGame[]): PaletteState {
   return {
     open: createStore(false),
-    games: createGameList((cursor, shelf) => client.catalog(cursor, shelf), modCards),
+    games: createGameList(
+      (cursor, shelf) => client.catalog(cursor, shelf),
+      () => modCards,
+    ),
   };
 }
 

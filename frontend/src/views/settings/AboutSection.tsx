@@ -14,8 +14,9 @@ import { usePageStores } from "../../overlays/page-stores";
 import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { useStore } from "../../state/store";
-import { SettingsSection, WebsiteButton } from "./SettingsSection";
+import { WebsiteButton } from "../../kit/WebsiteButton";
 import type { WebsiteDestination } from "../../native/records";
+import { SettingsSection } from "./SettingsSection";
 
 const LEGAL: ReadonlyArray<[Extract<WebsiteDestination, string>, string]> = [
   ["terms", "Terms"],

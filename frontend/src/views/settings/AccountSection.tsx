@@ -5,7 +5,8 @@ import { useEffect, useState } from "preact/hooks";
 import type { OnboardingSnapshot } from "../../native/records";
 import { usePageStores } from "../../overlays/page-stores";
 import { useShell } from "../../shell/services";
-import { SettingsSection, WebsiteButton } from "./SettingsSection";
+import { WebsiteButton } from "../../kit/WebsiteButton";
+import { SettingsSection } from "./SettingsSection";
 
 const AGE_LABELS: Record<string, string> = { adult: "18 or older", teen: "Under 18", child: "Under 13" };
 

@@ -2,7 +2,7 @@
 // shell action "product-analytics".
 
 import { useEffect, useState } from "preact/hooks";
-import type { LibraryServices } from "../library/library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { SettingsRow, Switch } from "./SettingsRow";
 
 export const ANALYTICS_PROVIDER = "PostHog";

@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { DesktopPreferences, DesktopPreferencesChanges } from "../../native/records";
-import type { LibraryServices } from "../library/library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { AnalyticsRow } from "./AnalyticsRow";
 import { SettingsRow, Switch } from "./SettingsRow";
 

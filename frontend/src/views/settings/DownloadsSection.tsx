@@ -5,7 +5,7 @@
 import { useEffect, useState } from "preact/hooks";
 import { DEFAULT_LIBRARY_PREFERENCES, type LibraryPreferences } from "../../native/library-records";
 import { timeOfDayText } from "../../kit/format";
-import type { LibraryServices } from "../library/library-services";
+import type { LibraryServices } from "../../kit/library-services";
 import { SettingsRow, Switch } from "./SettingsRow";
 
 const MB = 1_048_576;

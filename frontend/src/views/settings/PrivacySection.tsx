@@ -1,6 +1,7 @@
 // "Privacy and data": how to get a copy of the account's data until it can be downloaded here.
 
-import { SettingsSection, WebsiteButton } from "./SettingsSection";
+import { WebsiteButton } from "../../kit/WebsiteButton";
+import { SettingsSection } from "./SettingsSection";
 
 export function PrivacySection() {
   return (

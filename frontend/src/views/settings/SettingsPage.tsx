@@ -4,7 +4,7 @@
 import "../library/library.css";
 import "./settings.css";
 import { useShell } from "../../shell/services";
-import { useLibraryServices } from "../library/library-services";
+import { useLibraryServices } from "../../kit/library-services";
 import { AboutSection } from "./AboutSection";
 import { AccountSection } from "./AccountSection";
 import { AppearanceSection } from "./AppearanceSection";

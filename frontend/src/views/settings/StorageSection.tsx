@@ -4,7 +4,7 @@
 import { useState } from "preact/hooks";
 import { ConfirmDialog } from "../../overlays/ConfirmDialog";
 import { bytesText } from "../../kit/format";
-import type { LibraryServices } from "../library/library-services";
+import type { LibraryServices } from "../../kit/library-services";
 
 export const MOVING_TEXT = "Moving and verifying your library… Keep Orlume Games open.";
 

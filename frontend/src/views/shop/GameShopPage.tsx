@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from "preact/hooks";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
-import { useGameDetail } from "../game/use-game-detail";
+import { useViewParts } from "../../kit/view-parts";
 import { StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { BundleCard, ItemGrid } from "./ItemCard";
@@ -33,7 +33,7 @@ export function GameShopPage({ game, mark }: { game: string; mark: string }) {
   const services = useStoreServices();
   const { openProduct } = useShopState();
   const { shell, player } = services;
-  const { detail } = useGameDetail(services, game);
+  const { detail } = useViewParts().game.useDetail(services, game);
   const title = detail?.game.title ?? null;
   const now = useNow();
   const list = useItemList(game);

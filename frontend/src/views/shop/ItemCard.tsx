@@ -3,8 +3,10 @@
 import type { JSX } from "preact";
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import { ArtPlaceholder, PathImage } from "../../kit/ArtSlot";
+import type { CardItem, ItemCardProps } from "../../kit/view-parts";
 import { useShopState } from "./shop-context";
-import { bundleOffer, endsText, itemPrice, itemsCount, ownedLine, sparksText } from "./price-rules";
+import { sparksText } from "../../kit/format";
+import { bundleOffer, endsText, itemPrice, itemsCount, ownedLine } from "./price-rules";
 import { SparksAmount, SparksPriceBlock } from "./SparksPrice";
 
 /** Opens the card unless the click was on another button or link inside it. */
@@ -15,20 +17,6 @@ function opener(open: () => void) {
     if (control && !control.classList.contains("shop-card-name")) return;
     open();
   };
-}
-
-/** What a card shows; an item the assistant picked may carry no more than its id, name and price. */
-export type CardItem = Pick<StoreItem, "itemId" | "name" | "sparks"> &
-  Partial<Pick<StoreItem, "description" | "image" | "offerId" | "listSparks" | "saleEndsAt">>;
-
-interface ItemCardProps {
-  item: CardItem;
-  owned: boolean;
-  now: number;
-  /** Without it the card offers no "Buy". */
-  buyable: boolean;
-  onOpen(): void;
-  onBuy(): void;
 }
 
 export function ItemCard({ item, owned, now, buyable, onOpen, onBuy }: ItemCardProps) {

@@ -2,7 +2,8 @@
 
 import { Sparkle } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
-import { priceBlockLabel, saveChip, sparksText } from "./price-rules";
+import { sparksText } from "../../kit/format";
+import { priceBlockLabel, saveChip } from "./price-rules";
 
 const CLOCK_MS = 30_000;
 

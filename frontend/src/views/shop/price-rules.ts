@@ -1,13 +1,7 @@
-// Price texts of the item shop: sparks amounts, sale ends, savings and a bundle's offer for the player.
+// Price texts of the item shop: sale ends, savings and a bundle's offer for the player.
 
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
-
-const NUMBER = new Intl.NumberFormat("en-US");
-
-/** "1,200 Sparks"; with `singular`, exactly 1 reads "1 Spark". */
-export function sparksText(amount: number, singular = false): string {
-  return `${NUMBER.format(amount)} ${singular && amount === 1 ? "Spark" : "Sparks"}`;
-}
+import { sparksText } from "../../kit/format";
 
 /** The date when it lies in the future, else null. */
 export function activeEnd(iso: string | null | undefined, now: number): number | null {

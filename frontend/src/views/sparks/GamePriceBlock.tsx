@@ -2,7 +2,8 @@
 // the game's price text.
 
 import type { Game } from "../../native/store-records";
-import { gamePriceText, gameSaleText } from "./texts";
+import { gamePriceText } from "../../kit/game-texts";
+import { gameSaleText } from "./texts";
 
 export function GamePriceBlock({ game, class: extra }: { game: Game; class?: string }) {
   const sale = gameSaleText(game);

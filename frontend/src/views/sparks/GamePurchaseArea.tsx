@@ -9,7 +9,8 @@ import { useCheckoutView } from "./sparks-page-state";
 import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
 import { useOwnedKey, useRecordOwned } from "./owned-games";
-import { gamePriceText, gamePurchaseErrorText } from "./texts";
+import { gamePriceText } from "../../kit/game-texts";
+import { gamePurchaseErrorText } from "./texts";
 
 export const GAME_POLL_MS = 5_000;
 export const GAME_POLL_LIMIT_MS = 120_000;

@@ -3,12 +3,6 @@
 import type { Game } from "../../native/store-records";
 import { moneyText } from "../../kit/game-texts";
 
-/** The final price's money text, else "Free" for a free game, else "Paid game". */
-export function gamePriceText(game: Game): string {
-  if (game.price) return moneyText(game.price.finalMinor, game.price.currency);
-  return game.accessModel === "free" ? "Free" : "Paid game";
-}
-
 /** The sale part of a paid game's price block: "−" and the percent, and the struck base price; null when not on sale. */
 export function gameSaleText(game: Game): { discount: string; base: string } | null {
   const price = game.price;

@@ -6,7 +6,7 @@ import "./store.css";
 import { useEntryState } from "../../shell/page-scope";
 import type { Route, RouteParams } from "../../shell/route";
 import type { ViewProps } from "../../kit/view-types";
-import { GamePage } from "../game/GamePage";
+import { useViewParts } from "../../kit/view-parts";
 import { uniqueById } from "../../kit/game-rules";
 import { GamesIndex, routeFilters } from "./games/GamesIndex";
 import type { IndexFilters } from "./games/listing";
@@ -28,6 +28,7 @@ function StoreView({ route, view }: { route: Route; view: StoreViewName }) {
   const store = useStoreState(view);
   const { shell } = store.services;
   const [filters, setFilters] = useEntryState<IndexFilters>(INDEX_FILTERS, () => routeFilters(route));
+  const GamePage = useViewParts().game.Page;
   if (route.game !== null) {
     const { page } = store.frontPage;
     const known: Game[] = [

@@ -4,7 +4,7 @@
 import { ReceiptText } from "lucide-preact";
 import type { PurchaseReceipt } from "../../../native/shop-records";
 import { useStoreServices } from "../../../kit/store-services";
-import { sparksText } from "../../shop/price-rules";
+import { sparksText } from "../../../kit/format";
 import { mediumDate, operationTitle, receiptTag, refundable, refundWord, statusChip } from "./purchase-texts";
 import { usePurchaseHistory, type RefundCheck } from "./use-purchase-history";
 import "./purchases.css";

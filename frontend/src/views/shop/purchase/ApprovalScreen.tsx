@@ -1,7 +1,7 @@
 // The review screen: the quote's lines and price against the balance, then buy or get Sparks.
 
 import type { ItemQuote } from "../../../native/shop-records";
-import { sparksText } from "../price-rules";
+import { sparksText } from "../../../kit/format";
 import type { Product } from "../shop-context";
 import { SparksPriceBlock } from "../SparksPrice";
 import type { Purchase } from "../use-purchase";

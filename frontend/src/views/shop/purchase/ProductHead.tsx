@@ -1,7 +1,8 @@
 // The dialog's head: the product's art, its game and its price, or that it is owned.
 
 import { PathImage } from "../../../kit/ArtSlot";
-import { bundleOffer, endsText, itemPrice, ownedLine, sparksText } from "../price-rules";
+import { sparksText } from "../../../kit/format";
+import { bundleOffer, endsText, itemPrice, ownedLine } from "../price-rules";
 import type { Facts } from "../purchase-flow";
 import type { Product } from "../shop-context";
 import { SparksAmount, SparksPriceBlock } from "../SparksPrice";

@@ -2,7 +2,7 @@
 
 import { PathImage } from "../../../kit/ArtSlot";
 import { useStoreServices } from "../../../kit/store-services";
-import { sparksText } from "../price-rules";
+import { sparksText } from "../../../kit/format";
 import { currentQuote, problemMessage, type Facts } from "../purchase-flow";
 import { useShopState, type OpenDialog, type Product } from "../shop-context";
 import type { Purchase } from "../use-purchase";

@@ -1,21 +1,13 @@
 // The report dialog every reportable thing in the page uses: a reason, optional details, then the
-// moderators' acknowledgement. Exported for the game page's report slot.
+// moderators' acknowledgement. Other areas draw it as the social views' part.
 
 import { useState } from "preact/hooks";
-import type { ReportKind } from "../../../native/social-records";
 import { ModalDialog } from "../../../kit/ModalDialog";
+import type { ReportSubject } from "../../../kit/view-parts";
 import { useSocialRunner } from "../kit/social-runner";
 import { AlertLine } from "../kit/parts";
 import { socialProblemText } from "../kit/texts";
 import { reportReasons } from "./report-reasons";
-
-export interface ReportSubject {
-  readonly kind: ReportKind;
-  readonly id: string;
-  /** The word in the title: "Report " + label. */
-  readonly label: string;
-  readonly excerpt?: string | null;
-}
 
 export const DETAILS_LIMIT = 4000;
 

@@ -5,7 +5,8 @@ import { Search, X } from "lucide-preact";
 import type { ComponentChildren } from "preact";
 import { useEffect, useMemo } from "preact/hooks";
 import type { Route } from "../../../shell/route";
-import { MOD_CARDS, modSlugOf } from "../../mods/mod-rules";
+import { modSlugOf } from "../../../kit/game-rules";
+import { useViewParts } from "../../../kit/view-parts";
 import type { Game } from "../../../native/store-records";
 import { GameCard } from "../../../kit/GameCard";
 import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../../../kit/StoreStates";
@@ -50,7 +51,8 @@ export function GamesIndex({ store, route, filters, setFilters }: Props) {
   const searching = isSearching(filters);
   const inDevelopment = useInDevelopment(services);
   // Mod cards follow the catalogue once it has games: alone they would hide that it did not load.
-  const mods = shell.hasView("mods") && catalogue.items.length > 0 ? MOD_CARDS : NO_MODS;
+  const modCards = useViewParts().mods.cards;
+  const mods = shell.hasView("mods") && catalogue.items.length > 0 ? modCards : NO_MODS;
   // Indexed once per list of games, the in-development ones with them; a keystroke only filters.
   const index = useMemo(() => {
     const listed = listedGames(catalogue.items, mods);

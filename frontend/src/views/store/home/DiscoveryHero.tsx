@@ -4,7 +4,7 @@
 
 import { useState } from "preact/hooks";
 import type { Game } from "../../../native/store-records";
-import { modSlugOf } from "../../mods/mod-rules";
+import { modSlugOf } from "../../../kit/game-rules";
 import { ArtSlot } from "../../../kit/ArtSlot";
 import { PriceBlock } from "../../../kit/PriceBlock";
 import { SaveButton } from "../kit/SaveButton";

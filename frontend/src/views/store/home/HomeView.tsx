@@ -2,9 +2,9 @@
 // without one, from the catalogue.
 
 import { useMemo } from "preact/hooks";
+import { useRecentGames } from "../../../shell/recent-games";
 import type { RouteParams } from "../../../shell/route";
-import { IdeasRow } from "../../ideas/IdeaTile";
-import { MOD_CARDS } from "../../mods/mod-rules";
+import { useViewParts } from "../../../kit/view-parts";
 import { useImpressions } from "../kit/impressions";
 import { CatalogueAlert, GamesSkeleton, LinkButton, StoreState } from "../../../kit/StoreStates";
 import { DiscoveryBand } from "../queue/DiscoveryBand";
@@ -16,7 +16,7 @@ import { FeaturedCarousel } from "./FeaturedCarousel";
 import { GameLists } from "./GameLists";
 import { computeHomeLayout, usableFrontPage, type HomeLayout, type Slot } from "./home-layout";
 import { homeWiring, type HomeWiring } from "./home-wiring";
-import { recentlyViewed, useRecentGames } from "./recent";
+import { recentlyViewed } from "./recent";
 import { SlotRow } from "./SlotRow";
 import { useHeroMods } from "./use-hero-mods";
 
@@ -56,6 +56,8 @@ export function HomeView({ store }: { store: StoreState }) {
   const settled = connected && (frontPage.page !== null || frontPage.failed);
   const libraryLink = onLibrary ? <LinkButton onClick={onLibrary}>Library</LinkButton> : undefined;
   const recent = useRecentGames();
+  const { ideas, mods } = useViewParts();
+  const modSlots = useMemo(() => mods.cards.map((game): Slot => ({ game, row: null })), [mods.cards]);
 
   return (
     <div class="store-home">
@@ -124,7 +126,7 @@ export function HomeView({ store }: { store: StoreState }) {
             <SlotRow
               title="Mods"
               list="mods"
-              slots={MOD_SLOTS}
+              slots={modSlots}
               wiring={wiring}
               action={<LinkButton onClick={() => onMod("")}>See all</LinkButton>}
             />
@@ -148,7 +150,7 @@ export function HomeView({ store }: { store: StoreState }) {
             />
           ) : null}
           {layout.all.length > 0 && hasView("ideas") ? (
-            <IdeasRow
+            <ideas.IdeasRow
               onIdea={(game) => navigate("ideas", { game })}
               onPostIdea={() => navigate("ideas", { filter: "post" })}
             />
@@ -159,8 +161,6 @@ export function HomeView({ store }: { store: StoreState }) {
     </div>
   );
 }
-
-const MOD_SLOTS: readonly Slot[] = MOD_CARDS.map((game) => ({ game, row: null }));
 
 function ListsOrGrid({
   layout,

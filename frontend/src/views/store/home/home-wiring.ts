@@ -3,7 +3,7 @@
 // card opens its mod's page and reports nothing.
 
 import { storeContext } from "../../../client/store-event-recorder";
-import { modSlugOf } from "../../mods/mod-rules";
+import { modSlugOf } from "../../../kit/game-rules";
 import type { Watch } from "../kit/impressions";
 import type { StoreServices } from "../../../kit/store-services";
 import type { Slot } from "./home-layout";

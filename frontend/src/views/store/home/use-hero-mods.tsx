@@ -1,8 +1,7 @@
 // The home hero's way to a mod: its play dialog (drawn by the home page) and its page.
 
 import type { JSX } from "preact";
-import { modBySlug } from "../../mods/mod-rules";
-import { useModPlay } from "../../mods/use-mod-play";
+import { useViewParts } from "../../../kit/view-parts";
 import type { HeroMods } from "./DiscoveryHero";
 
 /** Without the mods page there is nothing to offer: `mods` is then absent. */
@@ -10,14 +9,12 @@ export function useHeroMods(onMod: ((slug: string) => void) | undefined): {
   mods?: HeroMods;
   dialogView: JSX.Element | null;
 } {
-  const play = useModPlay();
+  const play = useViewParts().mods.usePlay();
   if (!onMod) return { dialogView: null };
   const mods: HeroMods = {
     play(slug) {
-      const mod = modBySlug(slug);
       // A card the table no longer lists has no dialog; its page says so.
-      if (mod) play.open(mod, "play");
-      else onMod(slug);
+      if (!play.open(slug)) onMod(slug);
     },
     details: onMod,
     playing: play.dialogView !== null,

@@ -1,6 +1,6 @@
-// How the palette matches what the player types against a text: the whole query inside the text
-// first (best at the start, then at a word start), else its letters in order, each continuing the
-// previous match or opening a later word. Accents and case never matter.
+// How the palette and the assistant's quick search match what the player types against a text: the
+// whole query inside the text first (best at the start, then at a word start), else its letters in
+// order, each continuing the previous match or opening a later word. Accents and case never matter.
 
 export interface Match {
   readonly score: number;

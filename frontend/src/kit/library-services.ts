@@ -1,13 +1,24 @@
-// What every library surface takes from the shell: the client, the snapshot, whether the library can
-// act now, and one way to run a game's action through the page's action runner.
+// What every library surface (the library and downloads pages, the settings sections of this computer)
+// takes from the shell: the client, the snapshot, whether the library can act now, and one way to run
+// a game's action through the page's action runner.
 
-import type { GameAction } from "../../client/desktop-client";
-import { storeContext } from "../../client/store-event-recorder";
-import type { Management } from "../../native/records";
-import type { GameEntry } from "../../session/library-lists";
-import { canManageLibrary } from "../../shell/header-model";
-import { useShell } from "../../shell/services";
-import type { ActionContext } from "./library-rules";
+import type { GameAction } from "../client/desktop-client";
+import { storeContext } from "../client/store-event-recorder";
+import type { Management } from "../native/records";
+import { canManageLibrary } from "../shell/header-model";
+import { useShell } from "../shell/services";
+import type { DownloadEntry, GameEntry } from "../session/library-lists";
+
+/** What the library's button rules read of the page (library-rules.ts). */
+export interface ActionContext {
+  /** Connected and the library not being moved. */
+  readonly available: boolean;
+  /** Games can be installed and launched in this build. */
+  readonly gamesInBuild: boolean;
+  readonly canLaunch: boolean;
+  readonly busy: boolean;
+  readonly downloads: readonly DownloadEntry[];
+}
 
 export function useLibraryServices() {
   const shell = useShell();
