@@ -48,12 +48,30 @@ export interface ItemCardProps {
   onBuy(): void;
 }
 
+/** The item a purchase left for the sparks page, reopened on the way back. */
+export interface ReopenItem {
+  readonly gameId: string;
+  readonly itemId: string;
+}
+
 /** A mod's play dialog, opened by the mod's slug. */
 export interface ModPlay {
   /** Opens the dialog; false when the mods table no longer lists the slug. */
   open(slug: string): boolean;
   /** The dialog while it is open, for the caller to draw. */
   readonly dialogView: JSX.Element | null;
+}
+
+/** The assistant as the palette hosts it. */
+export interface PaletteAssistant {
+  /** The palette offers its ask row (not while the assistant is restricted for the account's age). */
+  readonly askOffered: boolean;
+  /** The assistant's dock is open beside the palette. */
+  readonly docked: boolean;
+  ask(query: string): void;
+  /** The palette opened: the panel moves into `host`, and `close` closes the palette. */
+  opened(host: Element, close: () => void): void;
+  closed(): void;
 }
 
 export interface ViewParts {
@@ -81,6 +99,12 @@ export interface ViewParts {
     useBalanceText(): string;
     /** "allowed", the reason this account may not spend sparks, or null while not known yet. */
     useSpendingEligibility(): string | null;
+    /** The item shop's way to the sparks page: back on it, the player returns to the page left, `item` reopened. */
+    useGoToSparks(): (name: string, item: ReopenItem | null) => void;
+    /** The shared wallet, to read again after a purchase; null outside the sparks surface. */
+    useWallet(): { walletChanged(): void } | null;
+    /** The item to reopen after the way back from the sparks page, and the report that it was. */
+    useReopenRequest(): { readonly item: ReopenItem | null; reopened(): void };
   };
   readonly social: {
     readonly ReportDialog: ComponentType<{ subject: ReportSubject; onClose(): void }>;
@@ -101,6 +125,11 @@ export interface ViewParts {
     usePlay(): ModPlay;
     /** The game page's remix block. */
     readonly RemixBlock: ComponentType<{ game: Game }>;
+  };
+  readonly assistant: {
+    /** The panel inside the palette's dialog while the palette is open. */
+    readonly InPalette: ComponentType;
+    usePalette(): PaletteAssistant;
   };
   readonly ideas: {
     /** The home page's ideas row. */

@@ -29,8 +29,9 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
   const Palette = APP_SURFACES.palette;
   const AccountGate = APP_SURFACES.accountGate;
   const Assistant = APP_SURFACES.assistant;
-  // The surface table never changes, so this hook is called on every render or on none.
+  // The surface table never changes, so these hooks are called on every render or on none.
   const assistantOffered = Assistant ? Assistant.useRestriction() === "" : false;
+  const openAssistant = Assistant ? Assistant.useOpen() : null;
   const captionButtons = <CaptionButtons frame={frame} state={frameState} />;
   const signInOpen = services.signInRequest !== null && snapshot.account.player === null;
   const page = (
@@ -57,7 +58,7 @@ export function Shell({ services, frame, frameState, signOut, overlays }: Props)
         useSparksBalance={APP_SURFACES.useSparksBalance ?? noBalance}
         paletteTrigger={Palette ? <Palette.Trigger /> : null}
         requestSignIn={SignInDialog ? () => services.requestSignIn() : null}
-        openAssistant={Assistant && assistantOffered ? Assistant.open : null}
+        openAssistant={assistantOffered ? openAssistant : null}
         signOut={signOut}
         captionButtons={captionButtons}
       />

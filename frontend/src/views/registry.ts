@@ -14,8 +14,10 @@ import { AccountGateNotices, AccountGatePages, AccountGateProvider } from "./acc
 import { AccountPage } from "./account/AccountPage";
 import { PassportPage } from "./account/PassportPage";
 import { ShellSignInDialog } from "./account/SignInDialog";
-import { AssistantPanel, openAssistant } from "./assistant/AssistantPanel";
-import { useAssistantRestriction } from "./assistant/assistant-shell";
+import { AssistantPanel } from "./assistant/AssistantPanel";
+import { ASSISTANT_PARTS } from "./assistant/assistant-parts";
+import { useAssistantRestriction, useOpenAssistant } from "./assistant/assistant-shell";
+import { ASSISTANT_STATE, createAssistantState } from "./assistant/assistant-state";
 import { GAME_PARTS } from "./game/game-parts";
 import { IdeasView } from "./ideas/IdeasView";
 import { IDEAS_PARTS } from "./ideas/ideas-parts";
@@ -87,6 +89,7 @@ export function createDomainStates(client: CachedClient, scope: PageScope) {
     library: createLibraryPageState(),
     social: createSocialPageState(),
     sparks: createSparksPageState(scope),
+    assistant: createAssistantState(client),
   };
 }
 
@@ -100,6 +103,7 @@ export const PAGE_VIEW_PARTS: ViewParts = {
   shop: SHOP_PARTS,
   mods: MODS_PARTS,
   ideas: IDEAS_PARTS,
+  assistant: ASSISTANT_PARTS,
 };
 
 /** Wraps `inner` in the slot's provider of `value`. */
@@ -118,6 +122,7 @@ export function DomainStatesProvider({ states, children }: { states: DomainState
     provide(LIBRARY_STATE, states.library),
     provide(SOCIAL_STATE, states.social),
     provide(SPARKS_STATE, states.sparks),
+    provide(ASSISTANT_STATE, states.assistant),
   ];
   return providers.reduceRight<ComponentChildren>((inner, wrap) => wrap(inner), children);
 }
@@ -136,7 +141,7 @@ export const APP_SURFACES: {
   /** Drawn last in the notices area: a running game's purchase prompt. */
   purchasePrompt?: ComponentType;
   /** "Ask Orlume" over every page, how the header opens it, and why it may not ("" when it may). */
-  assistant?: { Panel: ComponentType; open(): void; useRestriction(): "" | "age" | "social" };
+  assistant?: { Panel: ComponentType; useOpen(): () => void; useRestriction(): "" | "age" | "social" };
 } = {
   signInDialog: ShellSignInDialog,
   accountGate: { Provider: AccountGateProvider, Pages: AccountGatePages, Notices: AccountGateNotices },
@@ -144,6 +149,6 @@ export const APP_SURFACES: {
   sparks: SparksProvider,
   useSparksBalance,
   purchasePrompt: GameCheckoutPrompt,
-  assistant: { Panel: AssistantPanel, open: openAssistant, useRestriction: useAssistantRestriction },
+  assistant: { Panel: AssistantPanel, useOpen: useOpenAssistant, useRestriction: useAssistantRestriction },
   palette: { Trigger: PaletteTrigger, Dialog: PaletteDialog },
 };

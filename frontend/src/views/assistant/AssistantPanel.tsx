@@ -1,45 +1,33 @@
 // "Ask Orlume": the pill at the lower right corner and the dock it opens, over every page. The
-// store is made once per page with the shell's hooks: actions reach the rest of the page through
-// `perform`, the current page through `context`.
+// store is the page's one (made at the app root); the panel links it to the shell: actions reach the
+// rest of the page through `perform`, the current page through `context`.
 
-import { useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import "./assistant.css";
-import type { Game } from "../../native/store-records";
 import { useShell, type ShellServices } from "../../shell/services";
 import { useStore } from "../../state/store";
 import { type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { FALLBACK_TEXTS } from "./assistant-problems";
-import { assistantStoreSlot, performAction, turnContext } from "./assistant-shell";
-import { type AssistantMessage, AssistantStore, type Message } from "./assistant-store";
+import { performAction, turnContext } from "./assistant-shell";
+import { ASSISTANT_STATE } from "./assistant-state";
+import type { AssistantMessage, AssistantStore, Message } from "./assistant-store";
 import { Dock } from "./Dock";
 import { Sun } from "./Sun";
 
+/** The page's assistant store, linked to the shell's services while the panel is drawn. */
 function useAssistantStore(services: ShellServices): AssistantStore {
   const latest = useRef(services);
   latest.current = services;
   const handOverIdea = useViewParts().ideas.useHandOver();
-  const store = useMemo(() => {
-    let corpus: Promise<readonly Game[]> | null = null;
-    const client = latest.current.client;
-    const made = new AssistantStore(
-      {
-        assistant: (player, action) => client.assistant(player, action),
-        assistantTurn: (player, turn, onEvent) => client.assistantTurn(player, turn, onEvent),
-        stopAssistant: (key) => client.stopAssistant(key),
-        corpus: () =>
-          (corpus ??= client
-            .catalog(null, null)
-            .then((page) => page.items)
-            .catch(() => ((corpus = null), []))),
-      },
-      {
+  const { store, link } = ASSISTANT_STATE.use();
+  useEffect(
+    () =>
+      link({
         perform: (action) => performAction(latest.current, handOverIdea, action),
         context: () => turnContext(latest.current.route),
-      },
-    );
-    assistantStoreSlot.set(made);
-    return made;
-  }, []);
+      }),
+    [],
+  );
   const player = services.snapshot.account.player?.userId ?? null;
   useEffect(() => void store.setPlayer(player), [player]);
   return store;
@@ -63,8 +51,7 @@ export function AssistantPanel() {
 
 /** The panel inside the palette's dialog while the palette is its host (the palette draws this). */
 export function PaletteAssistant() {
-  const store = useStore(assistantStoreSlot);
-  return store ? <PanelSurface store={store} /> : null;
+  return <PanelSurface store={ASSISTANT_STATE.use().store} />;
 }
 
 /**
@@ -118,9 +105,4 @@ function PanelSurface({ store }: { store: AssistantStore }) {
       {reporting ? <ReportDialog subject={reporting} onClose={() => setReporting(null)} /> : null}
     </aside>
   );
-}
-
-/** Opens the dock (the account menu's "Ask Orlume"). */
-export function openAssistant(): void {
-  assistantStoreSlot.get()?.expand();
 }

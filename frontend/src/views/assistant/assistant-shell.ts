@@ -1,30 +1,26 @@
 // How the assistant reaches the rest of the page: an action becomes a navigation, a website
 // destination or a hand-over to another page's surface, and the current page becomes a turn's
-// context. A post-idea draft is handed to the ideas' state and opens the post page; the
-// invite dialog belongs to the social pages, which take it over through `assistantHandOffs`.
+// context. A post-idea draft is handed to the ideas' post page; an invitation opens the party page.
+// The shell's header asks here whether the assistant may open, and opens it.
 
 import { useEffect, useState } from "preact/hooks";
-import { createStore, useStore } from "../../state/store";
 import type { ThemePreference } from "../../shell/presentation";
 import type { Route } from "../../shell/route";
 import type { ShellServices } from "../../shell/services";
 import type { HandedDraft } from "../../kit/view-parts";
 import { modSlugOf } from "../../kit/game-rules";
 import { type Action, WEBSITE_ROUTES } from "./assistant-reader";
-import type { AssistantSnapshot, AssistantStore } from "./assistant-store";
-
-/** The page's one assistant store, once the panel has made it (the header's "Ask Orlume" opens it). */
-export const assistantStoreSlot = createStore<AssistantStore | null>(null);
+import { ASSISTANT_STATE } from "./assistant-state";
+import type { AssistantSnapshot } from "./assistant-store";
 
 /**
  * Why the player may not use the assistant ("" when they may): the header's "Ask Orlume" hides while
  * restricted, the palette's ask row for age. Draws again only when the restriction changes.
  */
 export function useAssistantRestriction(): AssistantSnapshot["restricted"] {
-  const store = useStore(assistantStoreSlot);
-  const [restricted, setRestricted] = useState<AssistantSnapshot["restricted"]>(store?.state.get().restricted ?? "");
+  const { store } = ASSISTANT_STATE.use();
+  const [restricted, setRestricted] = useState<AssistantSnapshot["restricted"]>(store.state.get().restricted);
   useEffect(() => {
-    if (!store) return setRestricted("");
     const follow = () => setRestricted(store.state.get().restricted);
     follow();
     return store.state.subscribe(follow);
@@ -32,10 +28,11 @@ export function useAssistantRestriction(): AssistantSnapshot["restricted"] {
   return restricted;
 }
 
-/** Hand-overs to pages built elsewhere; without one, the action opens the page named beside it. */
-export const assistantHandOffs: {
-  invite?: (gameId: string | null, friends: { playerId: string; displayName: string; handle: string | null }[]) => void;
-} = {};
+/** Opens the dock (the account menu's "Ask Orlume"). */
+export function useOpenAssistant(): () => void {
+  const { store } = ASSISTANT_STATE.use();
+  return () => store.expand();
+}
 
 const PAGE_ROUTES: Record<string, string> = {
   home: "home",
@@ -84,7 +81,6 @@ export function performAction(
       handOverIdea(action.draft);
       return services.navigate("ideas", { filter: "post" });
     case "open_invite":
-      if (assistantHandOffs.invite) return assistantHandOffs.invite(action.gameId, action.friends);
       return services.navigate("party");
     case "set_experience":
       if (action.setting === "theme")

@@ -9,15 +9,14 @@ import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { isTextField } from "../../shell/shortcuts";
 import { useStore, type Store } from "../../state/store";
+import { useViewParts } from "../../kit/view-parts";
 import { recordEvent } from "../../telemetry/record";
-import { PaletteAssistant } from "../assistant/AssistantPanel";
-import { assistantStoreSlot } from "../assistant/assistant-shell";
 import { paletteShortcut, rowKey, stepped } from "./palette-keys";
 import { activationText, gamesShown, resultCountBucket, type PaletteItem } from "./palette-results";
 import { runItem } from "./palette-run";
 import { listSession, onMac, usePaletteState } from "./palette-state";
 import { PaletteList } from "./PaletteList";
-import { useAssistant, usePaletteResults, useRecentSearches } from "./use-palette";
+import { usePaletteResults, useRecentSearches } from "./use-palette";
 
 function installPaletteShortcuts(paletteOpen: Store<boolean>, win: Window = window): () => void {
   const onKey = (event: KeyboardEvent) => {
@@ -58,7 +57,9 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
   const services = useShell();
   const { client, snapshot } = services;
   const { open: paletteOpen, games: list } = usePaletteState();
-  const { docked } = useAssistant();
+  const parts = useViewParts().assistant;
+  const assistantLink = parts.usePalette();
+  const { docked } = assistantLink;
   const recent = useRecentSearches(snapshot.player);
   const results = usePaletteResults(query, recent.list, available);
   const [selected, setSelected] = useState(0);
@@ -72,9 +73,9 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
     if (!element) return;
     if (!element.open) element.showModal();
     field.current?.select();
-    assistantStoreSlot.get()?.paletteOpened(element, () => paletteOpen.set(false));
+    assistantLink.opened(element, () => paletteOpen.set(false));
     return () => {
-      assistantStoreSlot.get()?.paletteClosed();
+      assistantLink.closed();
       element.close();
     };
   }, []);
@@ -109,7 +110,7 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
     }
     close();
     const gameRows: readonly PaletteItem[] = results.items.filter((row) => row.kind === "game");
-    runItem(item, gameRows.indexOf(item), { services, signOut });
+    runItem(item, gameRows.indexOf(item), { services, signOut, ask: assistantLink.ask });
   };
   const escape = () => (query !== "" ? edit("") : close());
 
@@ -188,7 +189,7 @@ function PaletteModal({ signOut, available, query, setQuery }: ModalProps) {
         </footer>
       </div>
       <div class="palette-assistant" ref={assistant}>
-        <PaletteAssistant />
+        <parts.InPalette />
       </div>
     </dialog>
   );

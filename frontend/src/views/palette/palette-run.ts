@@ -4,7 +4,6 @@
 import { storeContext } from "../../client/store-event-recorder";
 import type { ShellServices } from "../../shell/services";
 import { modSlugOf } from "../../kit/game-rules";
-import { assistantStoreSlot } from "../assistant/assistant-shell";
 import type { ActionId } from "./palette-entries";
 import type { PaletteItem } from "./palette-results";
 
@@ -12,6 +11,8 @@ export interface PaletteCallbacks {
   readonly services: ShellServices;
   /** The shell's sign-out rule (a confirmation while a game runs). */
   signOut(): void;
+  /** Asks the assistant. */
+  ask(query: string): void;
 }
 
 function runAction(id: ActionId, { services, signOut }: PaletteCallbacks): void {
@@ -43,7 +44,7 @@ export function runItem(
   const { services } = callbacks;
   switch (item.kind) {
     case "ask":
-      return void assistantStoreSlot.get()?.ask(item.query);
+      return callbacks.ask(item.query);
     case "action":
       return runAction(item.entry.id, callbacks);
     case "game":

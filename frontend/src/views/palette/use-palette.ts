@@ -1,33 +1,17 @@
-// What the open palette draws from: the assistant's state, the player's recent searches and the rows
-// for what is typed, each following the shell's state.
+// What the open palette draws from: the player's recent searches and the rows for what is typed,
+// each following the shell's state.
 
 import { useMemo, useState } from "preact/hooks";
 import type { PageName } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { effectiveTheme, systemPrefersDark } from "../../shell/theme";
 import { socialCounts } from "../../session/snapshot";
-import { createStore, useStore } from "../../state/store";
-import { assistantStoreSlot } from "../assistant/assistant-shell";
-import type { AssistantSnapshot } from "../assistant/assistant-store";
+import { useStore } from "../../state/store";
+import { useViewParts } from "../../kit/view-parts";
 import { actionEntries, pageEntries } from "./palette-entries";
 import { paletteResults, type PaletteResults } from "./palette-results";
 import { usePaletteState } from "./palette-state";
 import { readRecent, withSearch, writeRecent } from "./recent-searches";
-
-const NO_ASSISTANT = createStore<AssistantSnapshot | null>(null);
-
-/**
- * The ask row exists while the page has an assistant that is not restricted for the account's age;
- * the panel moves aside while the assistant's dock is open beside it.
- */
-export function useAssistant(): { askOffered: boolean; docked: boolean } {
-  const store = useStore(assistantStoreSlot);
-  const state = useStore<AssistantSnapshot | null>(store ? store.state : NO_ASSISTANT);
-  return {
-    askOffered: store !== null && state?.restricted !== "age",
-    docked: state !== null && state.visible && state.expanded && !state.restricted,
-  };
-}
 
 /** The player's recent searches as read at opening; a search or a clear is written at once. */
 export function useRecentSearches(player: string | null) {
@@ -46,7 +30,7 @@ export function usePaletteResults(
 ): PaletteResults {
   const { client, snapshot, presentation } = useShell();
   const games = useStore(usePaletteState().games.state);
-  const { askOffered } = useAssistant();
+  const { askOffered } = useViewParts().assistant.usePalette();
   const connected = snapshot.connection === "connected";
   const signedIn = snapshot.player !== null;
   const theme = effectiveTheme(presentation.theme, systemPrefersDark());

@@ -1,7 +1,6 @@
 // The settings page: this computer's sections, then, while a player is signed in, the account's own
 // (made afresh for each player), and About last. Each section carries the id a deep link scrolls to.
 
-import "../library/library.css";
 import "./settings.css";
 import { useShell } from "../../shell/services";
 import { useLibraryServices } from "../../kit/library-services";
@@ -36,8 +35,8 @@ export function SettingsPage() {
     ["about", "About Orlume Games"] as const,
   ];
   return (
-    <div class="library-page settings-page">
-      <header class="library-header">
+    <div class="settings-page">
+      <header class="settings-header">
         <a
           class="settings-kicker"
           href="#account"

@@ -5,6 +5,7 @@
 import { useEffect, useRef } from "preact/hooks";
 import { ModalDialog } from "../../kit/ModalDialog";
 import { useStoreServices } from "../../kit/store-services";
+import { useViewParts } from "../../kit/view-parts";
 import { ApprovalScreen } from "./purchase/ApprovalScreen";
 import { ChangedScreen } from "./purchase/ChangedScreen";
 import { EndedScreen } from "./purchase/EndedScreen";
@@ -13,15 +14,7 @@ import { ProductScreen } from "./purchase/ProductScreen";
 import { PurchasedScreen } from "./purchase/PurchasedScreen";
 import { WaitingScreen } from "./purchase/WaitingScreen";
 import { currentQuote, productFacts, reviewAction, screenOf, settled } from "./purchase-flow";
-import {
-  ALLOWED,
-  reopenOf,
-  useShopState,
-  useSparksReturn,
-  useSpendingEligibility,
-  type OpenDialog,
-  type Product,
-} from "./shop-context";
+import { ALLOWED, reopenOf, useShopState, type OpenDialog, type Product } from "./shop-context";
 import { useNow } from "./SparksPrice";
 import { usePurchase } from "./use-purchase";
 
@@ -35,9 +28,10 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const { product } = opened;
   const { shell, player } = useStoreServices();
   const { advanceStore, closeProduct } = useShopState();
-  const sparksReturn = useSparksReturn();
+  const { sparks } = useViewParts();
+  const goToSparks = sparks.useGoToSparks();
   const now = useNow();
-  const eligibility = useSpendingEligibility();
+  const eligibility = sparks.useSpendingEligibility();
   const purchase = usePurchase(product);
   const { state, busy, perform } = purchase;
   const facts = productFacts(product, now, state?.problem ?? null);
@@ -79,7 +73,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const toSparks = async (first: () => Promise<unknown>) => {
     await first();
     closeProduct();
-    sparksReturn.goToSparks(productName(product), reopenOf(product));
+    goToSparks(productName(product), reopenOf(product));
   };
   const refresh = async () => {
     await declineWaiting();

@@ -4,7 +4,7 @@
 
 import type { BundlePrice, StoreBundle, StoreItem } from "../../native/shop-records";
 import type { PageScope } from "../../shell/page-scope";
-import type { ReopenItem } from "../sparks/sparks-page-state";
+import type { ReopenItem } from "../../kit/view-parts";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, useStore, type Store } from "../../state/store";
 
@@ -91,6 +91,3 @@ export function reopenOf(product: Product): ReopenItem | null {
 }
 
 export const ALLOWED = "allowed";
-
-export { useSpendingEligibility } from "../sparks/use-spending";
-export { useSparksReturn } from "../sparks/sparks-page-state";

@@ -7,7 +7,7 @@ import { problemText } from "../../client/texts";
 import type { ItemAction, ItemShopState } from "../../native/shop-records";
 import { useStoreServices } from "../../kit/store-services";
 import { useLocalRunner } from "../../state/action-runner";
-import { useSparksStore } from "../sparks/SparksProvider";
+import { useViewParts } from "../../kit/view-parts";
 import { currentQuote, OWN_MESSAGE } from "./purchase-flow";
 import { useShopState, type Product } from "./shop-context";
 
@@ -29,7 +29,7 @@ const SIGN_IN = { title: "Sign in to buy this" };
 export function usePurchase(product: Product): Purchase {
   const { client, player, shell } = useStoreServices();
   const { advanceOwned, advanceStore, firstCompletion } = useShopState();
-  const wallet = useSparksStore();
+  const wallet = useViewParts().sparks.useWallet();
   const [state, setState] = useState<ItemShopState | null>(null);
   const [slow, setSlow] = useState(false);
   const runner = useLocalRunner(

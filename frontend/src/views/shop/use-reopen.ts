@@ -4,7 +4,7 @@
 
 import { useEffect, useRef } from "preact/hooks";
 import type { StoreItem } from "../../native/shop-records";
-import { useReopenRequest } from "../sparks/sparks-page-state";
+import { useViewParts } from "../../kit/view-parts";
 import { useShopState } from "./shop-context";
 
 export interface Reopening {
@@ -18,7 +18,7 @@ export function useReopen(
   owned: ReadonlySet<string> | null,
 ): Reopening {
   const { openProduct } = useShopState();
-  const request = useReopenRequest();
+  const request = useViewParts().sparks.useReopenRequest();
   const opened = useRef<string | null>(null);
   const item = requested ? items.find((entry) => entry.itemId === requested) : undefined;
   const returned = request.item

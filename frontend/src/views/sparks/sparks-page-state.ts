@@ -2,18 +2,13 @@
 // when a purchase went there for sparks, the item to reopen once back, and the payment view session
 // the native side announces.
 
+import type { ReopenItem } from "../../kit/view-parts";
 import type { CheckoutView } from "../../native/records";
 import type { PageScope } from "../../shell/page-scope";
 import type { Route } from "../../shell/route";
 import { useShell } from "../../shell/services";
 import { domainSlot } from "../../state/domain-state";
 import { createStore, useStore, type Store } from "../../state/store";
-
-/** The item a purchase left for the sparks page. */
-export interface ReopenItem {
-  readonly gameId: string;
-  readonly itemId: string;
-}
 
 export interface SparksReturn {
   /** The route the purchase was on, returned to unchanged. */

@@ -6,7 +6,8 @@ import { SparksBalanceBlock } from "./BalanceBlock";
 import { GamePriceBlock } from "./GamePriceBlock";
 import { GamePurchaseArea } from "./GamePurchaseArea";
 import { useOwnsGame } from "./owned-games";
-import { useSparks, useSparksActive } from "./SparksProvider";
+import { useReopenRequest, useSparksReturn } from "./sparks-page-state";
+import { useSparks, useSparksActive, useSparksStore } from "./SparksProvider";
 import { balanceText } from "./texts";
 import { useSpendingEligibility } from "./use-spending";
 
@@ -24,4 +25,7 @@ export const SPARKS_PARTS: ViewParts["sparks"] = {
   BalanceBlock: SparksBalanceBlock,
   useBalanceText,
   useSpendingEligibility,
+  useGoToSparks: () => useSparksReturn().goToSparks,
+  useReopenRequest,
+  useWallet: useSparksStore,
 };
