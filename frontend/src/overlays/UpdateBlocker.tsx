@@ -4,6 +4,7 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import { useLocalRunner } from "../state/action-runner";
 import { usePageStores } from "./page-stores";
 import { UpdateBackdrop } from "./UpdateBackdrop";
 import { isManual, type FlowState, type FramePlatform } from "./update-flow";
@@ -183,19 +184,16 @@ function WarningPanel({ title, message, children }: { title: string; message: st
 
 function UnsupportedVersion({ client }: { client: CachedClient }) {
   const { updateOffer } = usePageStores();
-  const [busy, setBusy] = useState(false);
+  const runner = useLocalRunner();
+  const busy = runner.isPending("update");
   const [message, setMessage] = useState<string | null>(null);
-  const update = async () => {
-    if (busy) return;
-    setBusy(true);
-    const record = await client.checkForAppUpdate().catch(() => null);
-    if (record !== null) {
-      updateOffer.accept(record);
-      return;
-    }
-    await client.openWebsite("download").catch(() => setMessage(BROWSER_TEXT));
-    setBusy(false);
-  };
+  // An update found takes the blocker over; else the website's download page opens.
+  const update = () =>
+    runner.run("update", async () => {
+      const record = await client.checkForAppUpdate().catch(() => null);
+      if (record !== null) return updateOffer.accept(record);
+      await client.openWebsite("download").catch(() => setMessage(BROWSER_TEXT));
+    });
   return (
     <WarningPanel title={UPDATE_TEXTS.unsupportedTitle} message={message ?? UPDATE_TEXTS.unsupported}>
       <button type="button" class="button button-primary" disabled={busy} onClick={() => void update()}>

@@ -3,6 +3,7 @@
 
 import { useState } from "preact/hooks";
 import type { CachedClient } from "../client/layers";
+import { useLocalRunner } from "../state/action-runner";
 import { installFailure } from "./update-texts";
 import type { UpdateRecord } from "./update-record";
 
@@ -13,20 +14,17 @@ interface Props {
 }
 
 export function UpdateInvite({ client, record, onPostpone }: Props) {
-  const [busy, setBusy] = useState(false);
+  // A refused restart's text stays until the next refusal; the runner shows none of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const busy = runner.isPending("restart");
   const [failure, setFailure] = useState<string | null>(null);
 
-  const restart = () => {
-    setBusy(true);
-    client.restartToUpdate().then(
-      () => setBusy(false),
-      (error: unknown) => {
-        const { text, reconnect } = installFailure(error);
-        if (reconnect) client.reconnect().catch(() => undefined);
-        setFailure(text);
-        setBusy(false);
-      },
-    );
+  const restart = async () => {
+    const outcome = await runner.run("restart", () => client.restartToUpdate());
+    if (outcome.ok || !("error" in outcome)) return;
+    const { text, reconnect } = installFailure(outcome.error);
+    if (reconnect) client.reconnect().catch(() => undefined);
+    setFailure(text);
   };
 
   return (
@@ -35,7 +33,7 @@ export function UpdateInvite({ client, record, onPostpone }: Props) {
       <button type="button" class="button" disabled={busy} onClick={() => onPostpone(record.version)}>
         Later
       </button>
-      <button type="button" class="button button-primary" disabled={busy} onClick={restart}>
+      <button type="button" class="button button-primary" disabled={busy} onClick={() => void restart()}>
         Restart to update
       </button>
     </div>

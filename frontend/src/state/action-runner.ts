@@ -2,7 +2,9 @@
 // actions, so each button can show its own "…ing" label and stay enabled while another action runs.
 // A run of a key already pending is ignored, not queued; a runner made `oneAtATime` (the shell's, shared
 // with the overlays) ignores every run while any action is pending. A run clears the error at its start
-// and shows the failure's text at its end; after its owner is gone it touches neither.
+// and shows the failure's text at its end; after its owner is gone it touches neither. Each run has an
+// identity: `drop` lets go of a key's run in flight (the key is free at once), and when that run ends
+// its result and failure land nowhere, whatever ran since under the same key.
 
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { displayMessage, isUnexpected } from "../client/native-error";
@@ -29,7 +31,9 @@ export interface RunnerOptions {
 export type Outcome<T> =
   | { readonly ok: true; readonly value: T }
   | { readonly ok: false; readonly error: unknown }
-  | { readonly ok: false; readonly ignored: true };
+  | { readonly ok: false; readonly ignored: true }
+  /** The run was dropped while in flight: its result is stale. */
+  | { readonly ok: false; readonly dropped: true };
 
 export interface ActionRunner {
   /** The most recently started pending key, or null. */
@@ -38,12 +42,17 @@ export interface ActionRunner {
   isPending(key: string): boolean;
   /** Resolves with the job's outcome (ignored when a pending key blocked it); never rejects. */
   run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
+  /** Lets go of the key's run in flight, if any: the key is no longer pending and the run's outcome is dropped. */
+  drop(key: string): void;
 }
 
 const IGNORED = { ok: false, ignored: true } as const;
+const DROPPED = { ok: false, dropped: true } as const;
 
 export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = {}): ActionRunner {
   let pending: readonly string[] = [];
+  /** The identity of each pending key's run. */
+  const runs = new Map<string, object>();
   const live = () => hooks.live?.() ?? true;
   const busyId = () => pending[pending.length - 1] ?? null;
   function setPending(next: readonly string[]): void {
@@ -63,19 +72,30 @@ export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = 
     isPending: (key) => pending.includes(key),
     async run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>> {
       if (pending.includes(key) || (options.oneAtATime && pending.length > 0)) return IGNORED;
+      const identity = {};
+      const current = () => runs.get(key) === identity;
+      runs.set(key, identity);
       setPending([...pending, key]);
       if (live()) hooks.showError(null);
       try {
-        return { ok: true, value: await job() };
+        const value = await job();
+        return current() ? { ok: true, value } : DROPPED;
       } catch (error) {
-        if (live()) hooks.showError(hooks.failureText ? hooks.failureText(error, key) : displayMessage(error));
         if (isUnexpected(error)) hooks.reportFailure?.(error, key);
+        if (!current()) return DROPPED;
+        if (live()) hooks.showError(hooks.failureText ? hooks.failureText(error, key) : displayMessage(error));
         return { ok: false, error };
       } finally {
-        setPending(pending.filter((each) => each !== key));
+        if (current()) release(key);
       }
     },
+    drop: (key) => release(key),
   };
+
+  function release(key: string): void {
+    if (!runs.delete(key)) return;
+    setPending(pending.filter((each) => each !== key));
+  }
 }
 
 /** Whether the component is still mounted, for replies that arrive after it went away. */
@@ -123,6 +143,7 @@ export function useActionRunner(
       pending,
       isPending: (key: string) => pending.includes(key),
       run: runner.run,
+      drop: runner.drop,
     }),
     [pending, runner],
   );

@@ -242,6 +242,30 @@ describe("the action runner", () => {
     expect(log).toEqual(["busy send", "error null"]);
   });
 
+  it.each([
+    // [how the dropped run ends, why]
+    ["answers", () => Promise.resolve("stale"), "a dropped read's answer lands nowhere"],
+    ["fails", () => Promise.reject(new Error("late")), "a dropped run's failure is not shown"],
+  ] as const)(
+    "drops a run by its identity: when it %s, the key was free at once and a newer run keeps its own (%s)",
+    async (_ends: string, ending: () => Promise<string>, _why: string) => {
+      const { actions, log } = runner(false);
+      let finishFirst = () => undefined as void;
+      const first = actions.run("remix", () => new Promise<void>((done) => (finishFirst = done)).then(ending));
+      actions.drop("remix");
+      expect(actions.isPending("remix")).toBe(false);
+      const second = held();
+      const newer = actions.run("remix", second.job);
+      finishFirst();
+      expect(await first).toEqual({ ok: false, dropped: true });
+      expect(actions.isPending("remix")).toBe(true);
+      second.finish();
+      expect(await newer).toEqual({ ok: true, value: undefined });
+      expect(actions.pending).toEqual([]);
+      expect(log).toEqual(["busy remix", "error null", "busy null", "busy remix", "error null", "busy null"]);
+    },
+  );
+
   it("runs one job at a time and ignores calls while one runs", async () => {
     const { actions, log } = runner();
     let finish = () => undefined as void;

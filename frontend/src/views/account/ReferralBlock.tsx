@@ -7,6 +7,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { PassportItem, ReferralSnapshot } from "../../native/account-records";
 import { useShell } from "../../shell/services";
+import { useLocalRunner } from "../../state/action-runner";
 import { findPassportItem } from "./passport-pages";
 import { allowanceText, invitedText, inviteFailureText, progressText, referralProgress } from "./referral-rules";
 import { StampArt } from "./StampArt";
@@ -30,54 +31,44 @@ export function ReferralBlock({ player }: { player: string }) {
   const [state, setState] = useState<ReferralSnapshot | null>(null);
   const [ageRestricted, setAgeRestricted] = useState(false);
   const [email, setEmail] = useState("");
-  const [sending, setSending] = useState(false);
   const [message, setMessage] = useState<Message | null>(null);
-  const current = useRef(true);
-  useEffect(
-    () => () => {
-      current.current = false;
-    },
-    [],
-  );
+  // The block says what failed in its own words; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const sending = runner.isPending("invite");
 
   const take = (next: ReferralSnapshot) => {
     setState(next);
     setPhase(next.handle === null ? "profile" : "ready");
   };
-  const read = () => {
+  const read = async () => {
     setPhase("loading");
-    client.referrals(player, { kind: "read" }).then(
-      (reply) => current.current && take(reply),
-      (error) => current.current && setPhase(stringForm(error) === "profile_setup_required" ? "profile" : "error"),
-    );
+    const outcome = await runner.run("read", () => client.referrals(player, { kind: "read" }));
+    if (outcome.ok) take(outcome.value);
+    else if ("error" in outcome) setPhase(stringForm(outcome.error) === "profile_setup_required" ? "profile" : "error");
   };
-  useEffect(read, []);
+  useEffect(() => void read(), []);
 
   const invite = (event: JSX.TargetedEvent<HTMLFormElement>) => {
     event.preventDefault();
     const typed = email.trim();
     if (typed === "" || sending || state === null || state.invitationsRemainingToday === 0) return;
-    setSending(true);
     setMessage(null);
-    client.referrals(player, { kind: "invite", email: typed }).then(
-      (reply) => {
-        if (!current.current) return;
-        const next = reply;
-        take(next);
-        setEmail("");
-        setMessage({ text: invitedText(next, typed), alert: false });
-        setSending(false);
-      },
-      (error) => {
-        if (!current.current) return;
-        const code = stringForm(error);
-        setSending(false);
+    void runner
+      .run("invite", () => client.referrals(player, { kind: "invite", email: typed }))
+      .then((outcome) => {
+        if (outcome.ok) {
+          take(outcome.value);
+          setEmail("");
+          setMessage({ text: invitedText(outcome.value, typed), alert: false });
+          return;
+        }
+        if (!("error" in outcome)) return;
+        const code = stringForm(outcome.error);
         if (code === "social_age_restricted") return setAgeRestricted(true);
         if (code === "profile_setup_required") return setPhase("profile");
         if (code === "invitation_limit") setState((now) => (now ? { ...now, invitationsRemainingToday: 0 } : now));
         setMessage({ text: inviteFailureText(code), alert: true });
-      },
-    );
+      });
   };
 
   return (
@@ -89,7 +80,7 @@ export function ReferralBlock({ player }: { player: string }) {
       {phase === "error" ? (
         <div role="alert">
           <p>Your referrals couldn’t load.</p>
-          <button type="button" class="button" onClick={read}>
+          <button type="button" class="button" onClick={() => void read()}>
             Try again
           </button>
         </div>

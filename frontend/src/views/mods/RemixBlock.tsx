@@ -1,11 +1,12 @@
 // The game page's Remix button: asks for a download grant of the game, turns it into a prompt for a
-// coding agent, copies it and offers to open it in either agent. Only the latest press's results apply;
-// closing the dialog drops them.
+// coding agent, copies it and offers to open it in either agent. The press runs on the box's action
+// runner; closing the dialog drops it, so only the latest press's results apply.
 
-import { useRef, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
 import { ModalDialog } from "../../kit/ModalDialog";
+import { useLocalRunner } from "../../state/action-runner";
 import { remixPrompt } from "./remix-grant";
 
 const AGENTS = [
@@ -27,8 +28,9 @@ export function RemixBlock({ game }: { game: Game }) {
   const [open, setOpen] = useState(false);
   const [status, setStatus] = useState(PREPARING);
   const [prompt, setPrompt] = useState<string | null>(null);
-  const [running, setRunning] = useState(false);
-  const press = useRef(0);
+  // The dialog says what failed; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const running = runner.isPending("remix");
   const follow = (action: string) => client.analytics("spin_follow_up", { game_id: game.id, action });
 
   async function copy(text: string) {
@@ -50,31 +52,26 @@ export function RemixBlock({ game }: { game: Game }) {
       shell.requestSignIn({ title: "Sign in to remix" });
       return;
     }
-    const mine = ++press.current;
     setOpen(true);
     setPrompt(null);
     setStatus(PREPARING);
-    setRunning(true);
-    try {
+    const outcome = await runner.run("remix", async () => {
       const link = await client.gameLink(game.id);
-      const grant = await client.remix(player, game.id);
-      if (mine !== press.current) return;
-      const text = remixPrompt(grant, game, link);
-      setPrompt(text);
-      await copy(text);
-    } catch (failure) {
-      if (mine === press.current) setStatus(FAILURES[String(failure)] ?? "Could not prepare the download");
-    } finally {
-      if (mine === press.current) setRunning(false);
+      return remixPrompt(await client.remix(player, game.id), game, link);
+    });
+    if (outcome.ok) {
+      setPrompt(outcome.value);
+      await copy(outcome.value);
+    } else if ("error" in outcome) {
+      setStatus(FAILURES[String(outcome.error)] ?? "Could not prepare the download");
     }
   }
 
   function close() {
-    press.current += 1;
+    runner.drop("remix");
     follow("modal_closed");
     setOpen(false);
     setPrompt(null);
-    setRunning(false);
   }
 
   async function openAgent(agent: (typeof AGENTS)[number], text: string) {

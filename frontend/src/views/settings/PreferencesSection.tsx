@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { IdeaEmailChoice, SettingsAction, StoredPreferences } from "../../native/account-records";
 import { useShell } from "../../shell/services";
+import { useLocalRunner } from "../../state/action-runner";
 import {
   afterReload,
   choiceKey,
@@ -31,39 +32,28 @@ function useSettings(player: string) {
   };
 }
 
-function useLive() {
-  const live = useRef(true);
-  useEffect(
-    () => () => {
-      live.current = false;
-    },
-    [],
-  );
-  return live;
-}
+/** A runner for the section's saves: each form says what failed in its own words. */
+const useSaves = () => useLocalRunner({ failureText: () => null });
 
 function PreferencesForm({ player }: { player: string }) {
   const ask = useSettings(player);
-  const live = useLive();
+  const saves = useSaves();
+  const saving = saves.isPending("save");
   const [loaded, setLoaded] = useState<StoredPreferences | null>(null);
   const [failed, setFailed] = useState(false);
   const [edit, setEdit] = useState<Partial<Values>>({});
-  const [saving, setSaving] = useState(false);
   const [status, setStatus] = useState<string | null>(null);
 
   const load = async (): Promise<StoredPreferences | null> => {
     setFailed(false);
     try {
       const reply = await ask("preferences", { kind: "preferences" });
-      if (!live.current) return null;
       setLoaded(reply);
       setEdit({});
       return reply;
     } catch {
-      if (live.current) {
-        setLoaded(null);
-        setFailed(true);
-      }
+      setLoaded(null);
+      setFailed(true);
       return null;
     }
   };
@@ -78,27 +68,25 @@ function PreferencesForm({ player }: { player: string }) {
     chosen !== null &&
     (chosen.language !== loaded.language || chosen.contentRegion !== loaded.contentRegion);
 
-  const save = async () => {
-    if (loaded === null || chosen === null || !changed || saving) return;
-    setSaving(true);
-    setStatus(null);
+  /** Saves the choice; after a failure other than a refused request, reads the preferences again. */
+  const saved = async (values: Values, version: StoredPreferences["version"]): Promise<string> => {
     try {
-      const reply = await ask("preferences", { kind: "save_preferences", ...chosen, expectedVersion: loaded.version });
-      if (!live.current) return;
+      const reply = await ask("preferences", { kind: "save_preferences", ...values, expectedVersion: version });
       setLoaded(reply);
       setEdit({});
-      setStatus(SAVED);
+      return SAVED;
     } catch (error) {
       const code = stringForm(error);
-      if (code === "invalid_request") {
-        if (live.current) setStatus(preferencesProblemText(code));
-      } else {
-        const reloaded = await load();
-        if (live.current) setStatus(reloaded ? afterReload(code, chosen, reloaded) : RELOAD_FAILED);
-      }
-    } finally {
-      if (live.current) setSaving(false);
+      if (code === "invalid_request") return preferencesProblemText(code);
+      const reloaded = await load();
+      return reloaded ? afterReload(code, values, reloaded) : RELOAD_FAILED;
     }
+  };
+  const save = async () => {
+    if (loaded === null || chosen === null || !changed || saving) return;
+    setStatus(null);
+    const outcome = await saves.run("save", () => saved(chosen, loaded.version));
+    if (outcome.ok) setStatus(outcome.value);
   };
 
   const statusLine =
@@ -174,14 +162,14 @@ function PreferencesForm({ player }: { player: string }) {
 
 function IdeaEmailRow({ player }: { player: string }) {
   const ask = useSettings(player);
-  const live = useLive();
+  const saves = useSaves();
+  const saving = saves.isPending("idea-email");
   const [enabled, setEnabled] = useState<boolean | null>(null);
-  const [saving, setSaving] = useState(false);
   const [problem, setProblem] = useState<string | null>(null);
   const unfinished = useRef<KeyedChoice | null>(null);
   useEffect(() => {
     ask("idea_email", { kind: "idea_email" }).then(
-      (reply) => live.current && setEnabled(reply.enabled),
+      (reply) => setEnabled(reply.enabled),
       () => undefined,
     );
   }, []);
@@ -190,16 +178,15 @@ function IdeaEmailRow({ player }: { player: string }) {
   const toggle = async (wanted: boolean) => {
     const attempt = choiceKey(wanted, unfinished.current, () => crypto.randomUUID());
     unfinished.current = attempt;
-    setSaving(true);
     setProblem(null);
-    try {
-      const reply = await ask("idea_email", { kind: "set_idea_email", enabled: attempt.enabled, key: attempt.key });
+    const outcome = await saves.run("idea-email", () =>
+      ask("idea_email", { kind: "set_idea_email", enabled: attempt.enabled, key: attempt.key }),
+    );
+    if (outcome.ok) {
       unfinished.current = null;
-      if (live.current) setEnabled(reply.enabled);
-    } catch (error) {
-      if (live.current) setProblem(ideaEmailFailureText(stringForm(error)));
-    } finally {
-      if (live.current) setSaving(false);
+      setEnabled(outcome.value.enabled);
+    } else if ("error" in outcome) {
+      setProblem(ideaEmailFailureText(stringForm(outcome.error)));
     }
   };
   return (
