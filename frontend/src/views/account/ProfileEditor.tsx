@@ -2,10 +2,11 @@
 // After a failed save the profile is read again quietly, so the form shows what the account holds.
 
 import type { JSX } from "preact";
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { OnboardingProfile } from "../../native/records";
 import { useShell } from "../../shell/services";
+import { useLocalRunner, useShown } from "../../state/action-runner";
 
 const PROBLEMS: Record<string, string> = {
   version_conflict: "Your profile changed elsewhere. Review it and try again.",
@@ -26,30 +27,23 @@ export function handleLine(handle: string): string {
 export function ProfileEditor({ player }: { player: string }) {
   const { client } = useShell();
   const [profile, setProfile] = useState<OnboardingProfile | null>(null);
-  const [reading, setReading] = useState(false);
   const [name, setName] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
   const [status, setStatus] = useState<{ text: string; alert: boolean } | null>(null);
-  const live = useRef(true);
-  useEffect(
-    () => () => {
-      live.current = false;
-    },
-    [],
-  );
+  // The editor says what failed in its own words; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const reading = runner.isPending("read");
+  const busy = runner.isPending("save");
+  const shown = useShown();
 
-  const read = async (quietly: boolean) => {
-    if (!quietly) setReading(true);
-    try {
-      const snapshot = await client.onboarding(player, { kind: "read" });
-      if (live.current && snapshot.userId === player) setProfile(snapshot.profile);
-    } catch {
-      if (live.current && !quietly) setStatus({ text: "Your profile couldn’t load. Try again.", alert: false });
-    } finally {
-      if (live.current) setReading(false);
-    }
+  const readProfile = async () => {
+    const snapshot = await client.onboarding(player, { kind: "read" });
+    if (snapshot.userId === player) setProfile(snapshot.profile);
   };
-  useEffect(() => void read(false), []);
+  const read = async () => {
+    const outcome = await runner.run("read", readProfile);
+    if ("error" in outcome) setStatus({ text: "Your profile couldn’t load. Try again.", alert: false });
+  };
+  useEffect(() => void read(), []);
 
   if (profile === null) {
     return (
@@ -58,7 +52,7 @@ export function ProfileEditor({ player }: { player: string }) {
         {reading ? (
           <p role="status">Loading your profile…</p>
         ) : (
-          <button type="button" class="button" onClick={() => void read(false)}>
+          <button type="button" class="button" onClick={() => void read()}>
             Reload profile
           </button>
         )}
@@ -72,25 +66,23 @@ export function ProfileEditor({ player }: { player: string }) {
   const save = async (event: JSX.TargetedEvent<HTMLFormElement>) => {
     event.preventDefault();
     if (busy || trimmed === "" || trimmed === profile.displayName) return;
-    setBusy(true);
     setStatus(null);
-    try {
-      const snapshot = await client.onboarding(player, {
-        kind: "update_profile",
-        displayName: trimmed,
-        expectedVersion: profile.version,
-      });
-      if (!live.current) return;
-      setProfile(snapshot.profile);
-      setName(null);
-      setStatus({ text: "Saved.", alert: false });
-    } catch (error) {
-      if (!live.current) return;
-      setStatus({ text: profileProblemText(stringForm(error)), alert: true });
-      await read(true);
-    } finally {
-      if (live.current) setBusy(false);
-    }
+    await runner.run("save", async () => {
+      try {
+        const snapshot = await client.onboarding(player, {
+          kind: "update_profile",
+          displayName: trimmed,
+          expectedVersion: profile.version,
+        });
+        setProfile(snapshot.profile);
+        setName(null);
+        setStatus({ text: "Saved.", alert: false });
+      } catch (error) {
+        setStatus({ text: profileProblemText(stringForm(error)), alert: true });
+        // The profile as the account holds it now, unless the editor is gone.
+        if (shown()) await readProfile().catch(() => undefined);
+      }
+    });
   };
   return (
     <section class="account-profile-editor" aria-label="Your profile">
