@@ -7,7 +7,13 @@ import { action, event } from "../../src/views/assistant/assistant-reader";
 import { quickMatches, quickWords } from "../../src/views/assistant/assistant-search";
 import { ideaTitle } from "../../src/views/assistant/assistant-text";
 import { turnContext } from "../../src/views/assistant/assistant-shell";
-import { AssistantStore, type AssistantMessage } from "../../src/views/assistant/assistant-store";
+import {
+  type AssistantMessage,
+  eventChange,
+  finishedChange,
+  newAnswer,
+} from "../../src/views/assistant/assistant-messages";
+import { AssistantStore } from "../../src/views/assistant/assistant-store";
 import { routeTo, type PageName, type RouteParams } from "../../src/shell/route";
 
 const game = (id: string, title: string, tags: string[]): Game =>
@@ -86,6 +92,41 @@ describe("the assistant's rules", () => {
       quickMatches("orbit", [game("d", "Drift Orbit", []), game("o", "Orbit Drift", [])]).map((g) => g.id),
     ).toEqual(["o", "d"]);
     expect(ideaTitle("ab")).toBe("A game: Ab");
+  });
+
+  it("builds an answer from its streamed events, then from its finished turn", () => {
+    const open = { type: "open_game" as const, label: "Open", gameId: "g1" };
+    const picks = [{ kind: "games" as const, items: [{ game: CORPUS[0]!, why: "" }] }];
+    const events: Parameters<typeof eventChange>[1][] = [
+      { type: "start", turnId: "qat_1" },
+      { type: "text", text: "Try " },
+      { type: "tool", tool: { id: "t", name: "search", status: "running", label: "Searching" } },
+      { type: "text", text: "this." },
+      { type: "action", index: 1, action: open },
+    ];
+    let answer: AssistantMessage = { ...newAnswer("m2", "q", "k"), quick: [CORPUS[2]!] };
+    for (const streamed of events) answer = { ...answer, ...eventChange(answer, streamed) };
+    expect([answer.turnId, answer.state, answer.text, answer.tools[0]?.status, answer.actions]).toEqual([
+      "qat_1",
+      "streaming",
+      "Try this.",
+      "running",
+      [null, open],
+    ]);
+    const turn = {
+      threadId: "qth_1",
+      turnId: "qat_1",
+      message: "q",
+      reply: { text: "Try this.", outcome: "answered" as const, blocks: picks, actions: [null, null] },
+    };
+    const finished = { ...answer, ...finishedChange(answer, turn) };
+    // The turn's picks take the quick row's place; the streamed action stays where the turn left a gap.
+    expect([finished.state, finished.tools[0]?.status, finished.actions, finished.quick]).toEqual([
+      "answered",
+      "done",
+      [null, open],
+      [],
+    ]);
   });
 });
 

@@ -10,7 +10,8 @@ import { type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { FALLBACK_TEXTS } from "./assistant-problems";
 import { performAction, turnContext } from "./assistant-shell";
 import { ASSISTANT_STATE } from "./assistant-state";
-import type { AssistantMessage, AssistantStore, Message } from "./assistant-store";
+import type { AssistantMessage, Message } from "./assistant-messages";
+import type { AssistantStore } from "./assistant-store";
 import { Dock } from "./Dock";
 import { Sun } from "./Sun";
 

@@ -6,7 +6,7 @@ import { useStore } from "../../state/store";
 import type { ReportSubject } from "../../kit/view-parts";
 import { MESSAGE_LIMIT } from "./assistant-reader";
 import type { AssistantStore } from "./assistant-store";
-import type { Message } from "./assistant-store";
+import type { Message } from "./assistant-messages";
 import { AssistantReply } from "./AssistantReply";
 import { ClearHistory } from "./ClearHistory";
 import { Sun } from "./Sun";

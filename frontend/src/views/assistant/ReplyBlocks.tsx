@@ -5,7 +5,7 @@ import { useViewParts } from "../../kit/view-parts";
 import { GameCard } from "../../kit/GameCard";
 import { CreateLinks } from "./CreateLinks";
 import type { Action } from "./assistant-reader";
-import type { AssistantMessage } from "./assistant-store";
+import type { AssistantMessage } from "./assistant-messages";
 
 export function Blocks({ message, perform }: { message: AssistantMessage; perform(action: Action): void }) {
   const { ItemCard } = useViewParts().shop;

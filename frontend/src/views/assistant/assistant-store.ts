@@ -1,6 +1,7 @@
 // The assistant's one store per page: the player it works for, the assistant's status, the
 // conversation with its turns as they stream in, stop, retry and clear, and the pill and dock. Every
 // asynchronous step checks the generation, so nothing of a previous player or a stopped turn lands.
+// What an event or a finished turn changes in an answer is assistant-messages.ts's.
 
 import { createStore, type Store } from "../../state/store";
 import type { AssistantAction, AssistantReply, TurnEvent, TurnRequest } from "../../native/generated-records";
@@ -15,49 +16,26 @@ import {
   retryableFallback,
 } from "./assistant-problems";
 import {
+  actionsToRun,
+  type AssistantMessage,
+  eventChange,
+  finishedChange,
+  type Message,
+  newAnswer,
+  settledTools,
+  withCatalogueGames,
+} from "./assistant-messages";
+import {
   type Action,
-  type Block,
   type Event,
-  hasEffect,
   isThreadId,
   leavesPalette,
   MESSAGE_LIMIT,
-  navigates,
-  opensWebsite,
-  STREAM_LIMIT,
-  type Tool,
   type Turn,
   thread as validThread,
-  TOOL_LIMIT,
 } from "./assistant-reader";
 import { quickMatches } from "./assistant-search";
 import { readTurn, StreamEnded } from "./assistant-stream";
-
-export type MessageState = "pending" | "streaming" | "answered" | "fallback" | "failed" | "stopped";
-
-export interface AssistantMessage {
-  id: string;
-  role: "assistant";
-  query: string;
-  key: string;
-  turnId: string | null;
-  state: MessageState;
-  text: string;
-  blocks: Block[];
-  tools: Tool[];
-  actions: (Action | null)[];
-  ran: number[];
-  live: boolean;
-  quick: Game[] | null;
-  fallback: Fallback;
-  retryable: boolean;
-}
-export interface UserMessage {
-  id: string;
-  role: "user";
-  text: string;
-}
-export type Message = UserMessage | AssistantMessage;
 
 export interface AssistantSnapshot {
   visible: boolean;
@@ -158,7 +136,7 @@ export class AssistantStore {
         const messages: Message[] = [];
         for (const turn of read.turns) {
           messages.push({ id: this.nextId(), role: "user", text: turn.message });
-          messages.push({ ...this.answered(turn, turn.message, ""), live: false });
+          messages.push(newAnswer(this.nextId(), turn.message, "", turn));
         }
         const visible = recall(CLOSED_KEY) !== "1" && (this.s.visible || read.turns.length > 0);
         this.patch({ messages, threadId: read.threadId, visible });
@@ -240,23 +218,7 @@ export class AssistantStore {
     if (this.s.playerId && (this.s.status === "unknown" || this.s.status === "loading")) await this.loadStatus();
     if (this.s.restricted) return;
     const id = this.nextId();
-    const message: AssistantMessage = {
-      id,
-      role: "assistant",
-      query: text,
-      key: newKey(),
-      turnId: null,
-      state: "pending",
-      text: "",
-      blocks: [],
-      tools: [],
-      actions: [],
-      ran: [],
-      live: true,
-      quick: null,
-      fallback: "",
-      retryable: false,
-    };
+    const message = newAnswer(id, text, newKey());
     this.patch({
       messages: [...this.s.messages, { id: this.nextId(), role: "user", text }, message],
       draft: "",
@@ -335,25 +297,9 @@ export class AssistantStore {
   private apply(id: string, event: Event) {
     const message = this.messageOf(id);
     if (!message) return;
-    if (event.type === "start") this.patchMessage(id, { turnId: event.turnId });
-    else if (event.type === "text")
-      this.patchMessage(id, { text: (message.text + event.text).slice(0, STREAM_LIMIT), state: "streaming" });
-    else if (event.type === "tool") {
-      const tools = message.tools.some((t) => t.id === event.tool.id)
-        ? message.tools.map((t) => (t.id === event.tool.id ? event.tool : t))
-        : [...message.tools, event.tool];
-      this.patchMessage(id, { tools: tools.slice(-TOOL_LIMIT), state: "streaming" });
-    } else if (event.type === "blocks") {
-      const picks = event.blocks.some((b) => b.kind !== "create");
-      this.patchMessage(id, { blocks: event.blocks, state: "streaming", ...(picks ? { quick: [] } : {}) });
-      void this.refreshGames(id);
-    } else if (event.type === "action") {
-      const actions = [...message.actions];
-      while (actions.length < event.index) actions.push(null);
-      actions[event.index] = event.action;
-      this.patchMessage(id, { actions });
-      this.autoRun(id);
-    }
+    this.patchMessage(id, eventChange(message, event));
+    if (event.type === "blocks") void this.refreshGames(id);
+    if (event.type === "action") this.autoRun(id);
   }
 
   /** The picked games as the catalogue has them now, where it has them. */
@@ -361,51 +307,13 @@ export class AssistantStore {
     const corpus = await this.client.corpus().catch(() => [] as readonly Game[]);
     const message = this.messageOf(id);
     if (!message || !corpus.length) return;
-    const byId = new Map(corpus.map((game) => [game.id, game]));
-    const blocks = message.blocks.map((block) =>
-      block.kind === "games"
-        ? { ...block, items: block.items.map((pick) => ({ ...pick, game: byId.get(pick.game.id) ?? pick.game })) }
-        : block,
-    );
-    this.patchMessage(id, { blocks });
-  }
-
-  private answered(turn: Turn, query: string, key: string): AssistantMessage {
-    return {
-      id: this.nextId(),
-      role: "assistant",
-      query,
-      key,
-      turnId: turn.turnId,
-      state: "answered",
-      text: turn.reply.text,
-      blocks: turn.reply.blocks,
-      tools: [],
-      actions: turn.reply.actions,
-      ran: [],
-      live: true,
-      quick: null,
-      fallback: "",
-      retryable: false,
-    };
+    this.patchMessage(id, { blocks: withCatalogueGames(message.blocks, corpus) });
   }
 
   private finish(id: string, turn: Turn, player: string) {
     const message = this.messageOf(id);
     if (!message) return;
-    const actions = turn.reply.actions.map((a, i) => a ?? message.actions[i] ?? null);
-    const picks = turn.reply.blocks.some((b) => b.kind !== "create");
-    this.patchMessage(id, {
-      state: "answered",
-      turnId: turn.turnId,
-      text: turn.reply.text,
-      blocks: turn.reply.blocks,
-      actions,
-      tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)),
-      fallback: "",
-      retryable: false,
-      ...(picks ? { quick: [] } : {}),
-    });
+    this.patchMessage(id, finishedChange(message, turn));
     remember(threadKey(player), turn.threadId);
     this.patch({ threadId: turn.threadId });
     void this.refreshGames(id);
@@ -427,20 +335,7 @@ export class AssistantStore {
   private autoRun(id: string) {
     const message = this.messageOf(id);
     if (!message || !message.live || !this.s.visible) return;
-    const ranNavigation = message.ran.some((i) => {
-      const a = message.actions[i];
-      return a ? navigates(a) : false;
-    });
-    const chosen: number[] = [];
-    let navigation = ranNavigation;
-    message.actions.forEach((a, i) => {
-      if (!a || message.ran.includes(i) || opensWebsite(a) || !hasEffect(a)) return;
-      if (navigates(a)) {
-        if (navigation) return;
-        navigation = true;
-      }
-      chosen.push(i);
-    });
+    const chosen = actionsToRun(message);
     if (!chosen.length) return;
     this.patchMessage(id, { ran: [...message.ran, ...chosen] });
     for (const i of chosen) this.perform(message.actions[i]!);
@@ -476,7 +371,7 @@ export class AssistantStore {
       this.patchMessage(id, {
         state: "stopped",
         retryable: true,
-        tools: message.tools.map((t) => (t.status === "running" ? { ...t, status: "done" } : t)),
+        tools: settledTools(message.tools),
       });
     }
     this.patch({ sending: false });
