@@ -94,6 +94,9 @@ class Checkout {
   // is no longer the signed-in player who started it at the revision it started with.
   async::awaitable<void> account_changed(platform::App app, orlume::auth::Account account);
   async::awaitable<std::optional<View>> view();
+  // The lock every change of the session takes: a test holds it as a command would, to see who
+  // waits for the session and what goes on meanwhile.
+  [[nodiscard]] async::AsyncMutex& session_lock() { return lock_; }
 
   // --- the payment web view (payment_view.cpp) ---
   // Places the current session's web view over the main page; the page names the session by id.
