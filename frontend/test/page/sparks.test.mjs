@@ -192,4 +192,43 @@ describe("sparks and money purchases", () => {
     await box.getByRole("button", { name: "Install game" }).waitFor();
     assert.deepEqual(problems.errors, []);
   });
+
+  it("drops a purchase read in flight when the account changes, so its answer never lands", async () => {
+    const { page, problems } = await open();
+    await page.locator(".store-home").waitFor();
+    await sellGame(page, { player: PLAYER.userId, revision: REVISION, gameId: "game-farm", amountMinor: 399 });
+    // The first read answers only when the test lets it, and says the player owns the game.
+    await page.evaluate((player) => {
+      window.__fake.scriptOnce(
+        "desktop_game_purchase",
+        () =>
+          new Promise((resolve) => {
+            window.__answerHeld = () =>
+              resolve({
+                playerId: player,
+                gameId: "game-farm",
+                purchase: null,
+                pending: false,
+                owned: true,
+                problem: null,
+              });
+          }),
+      );
+      window.__fake.pendingLink = { kind: "game", game: "farm" };
+      window.__fake.emit("desktop-link");
+    }, PLAYER.userId);
+    const area = page.locator(".sparks-purchase-area");
+    await area.getByRole("button", { name: "Checking purchase…" }).waitFor();
+    const changed = statusFixture("connected");
+    changed.library.target = "macos-arm64";
+    changed.account.revision = REVISION + 1;
+    await page.evaluate((status) => window.__fake.status(status), changed);
+    // The new account's read is not held back by the old one, and the old answer lands nowhere.
+    await area.getByRole("button", { name: "Buy $3.99" }).waitFor();
+    await page.evaluate(() => window.__answerHeld());
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 50)));
+    assert.equal(await page.locator(".sparks-purchase-owned").count(), 0);
+    await area.getByRole("button", { name: "Buy $3.99" }).waitFor();
+    assert.deepEqual(problems.errors, []);
+  });
 });

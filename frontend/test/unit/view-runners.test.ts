@@ -20,7 +20,6 @@ const NOT_YET_ON_THE_RUNNER = new Set([
   "views/social/party/MicrophoneRow.tsx",
   "views/social/party/PlayTogetherPanel.tsx",
   "views/social/party/join.tsx",
-  "views/sparks/GamePurchaseArea.tsx",
 ]);
 
 /** The files under views/ and overlays/ that keep a busy flag of their own. */

@@ -1,10 +1,13 @@
 // The buying part of a paid game's action box: the game's sale state for the signed-in player, the
 // buy and resume actions that open the payment view, and polling while a payment is being confirmed.
+// Its actions run one at a time on its action runner; another game, player or connection drops the
+// one in flight, so its answer lands nowhere.
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { Game } from "../../native/store-records";
 import { useShell } from "../../shell/services";
+import { useLocalRunner } from "../../state/action-runner";
 import { useCheckoutView } from "./sparks-page-state";
 import { moneyText } from "../../kit/game-texts";
 import type { GamePurchaseAction, GamePurchaseState } from "./records";
@@ -15,9 +18,12 @@ import { gamePurchaseErrorText } from "./texts";
 export const GAME_POLL_MS = 5_000;
 export const GAME_POLL_LIMIT_MS = 120_000;
 
+type Kind = GamePurchaseAction["kind"];
+const KINDS: readonly Kind[] = ["read", "buy", "resume"];
+
 interface Area {
   state: GamePurchaseState | null;
-  running: GamePurchaseAction["kind"] | null;
+  running: Kind | null;
   error: string | null;
   perform(action: GamePurchaseAction): void;
 }
@@ -29,50 +35,32 @@ function useGamePurchase(game: Game): Area {
   const player = snapshot.player;
   const key = `${game.id}|${snapshot.account.revision}|${player ?? ""}|${snapshot.connection}`;
   const [state, setState] = useState<GamePurchaseState | null>(null);
-  const [running, setRunning] = useState<GamePurchaseAction["kind"] | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const current = useRef(key);
-  const busy = useRef(false);
+  // The error is a problem code, which the area words itself.
+  const runner = useLocalRunner({ failureText: (failure) => stringForm(failure) }, { oneAtATime: true });
+  const running = KINDS.find((kind) => runner.isPending(kind)) ?? null;
   const ownedKey = useOwnedKey(game.id);
   const recordOwned = useRecordOwned();
 
   useEffect(() => {
-    current.current = key;
-    busy.current = false;
+    for (const kind of KINDS) runner.drop(kind);
     setState(null);
-    setRunning(null);
-    setError(null);
+    runner.setError(null);
   }, [key]);
 
-  function perform(action: GamePurchaseAction): void {
-    if (busy.current || !connected || player === null) return;
-    const at = current.current;
-    busy.current = true;
-    setRunning(action.kind);
-    setError(null);
-    client
-      .gamePurchase(player, game.id, action)
-      .then((answer) => {
-        if (current.current !== at) return;
-        if (answer.playerId !== player || answer.gameId !== game.id) return setError("invalid_response");
-        setState(answer);
-        setError(answer.problem ?? null);
-        if (ownedKey !== null) recordOwned(ownedKey, answer.owned);
-      })
-      .catch((failure: unknown) => {
-        if (current.current !== at) return;
-        setError(stringForm(failure));
-        if (action.kind === "buy") setState(null);
-      })
-      .finally(() => {
-        if (current.current !== at) return;
-        busy.current = false;
-        setRunning(null);
-      });
+  async function perform(action: GamePurchaseAction): Promise<void> {
+    if (!connected || player === null) return;
+    const outcome = await runner.run(action.kind, () => client.gamePurchase(player, game.id, action));
+    if (outcome.ok) {
+      const answer = outcome.value;
+      if (answer.playerId !== player || answer.gameId !== game.id) return runner.setError("invalid_response");
+      setState(answer);
+      runner.setError(answer.problem ?? null);
+      if (ownedKey !== null) recordOwned(ownedKey, answer.owned);
+    } else if ("error" in outcome && action.kind === "buy") setState(null);
   }
   const performLatest = useRef(perform);
   performLatest.current = perform;
-  const read = () => performLatest.current({ kind: "read" });
+  const read = () => void performLatest.current({ kind: "read" });
 
   const shown = game.accessModel === "paid" && connected && player !== null;
   useEffect(() => {
@@ -116,7 +104,7 @@ function useGamePurchase(game: Game): Area {
     return () => window.clearInterval(timer);
   }, [pendingId, key]);
 
-  return { state, running, error, perform };
+  return { state, running, error: runner.error, perform: (action) => void perform(action) };
 }
 
 export function GamePurchaseArea({ game }: { game: Game }) {
