@@ -48,7 +48,7 @@ ingame_game_window() { xdotool search --onlyvisible --name "^$ingame_title\$" 2>
 ingame_game_window_shown() { [ -n "$(ingame_game_window)" ]; }
 ingame_play() {
   ingame_title=$1
-  eventually 60 page_click Library nav.main-nav &&
+  eventually 60 nav_click Library &&
     eventually 60 page_click Play .library-card "$ingame_title" &&
     eventually 60 ingame_game_window_shown || return 1
   game_window=$(ingame_game_window)

@@ -25,7 +25,7 @@ start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 grep -q "\"command\":\"library_watch\"" "$requests"' "the page watches the library"
 
-check 'eventually 30 page_click Library nav.main-nav' "the player opens the library"
+check 'eventually 30 nav_click Library' "the player opens the library"
 check 'eventually 30 page_click Install "$card" "$title"' "the player presses Install on $title's card"
 # The row's state texts as the page shows them, kept in the page from now on.
 page_eval "window.__rowStates = [], setInterval(() => {
@@ -51,7 +51,7 @@ check '[ -n "$window" ] && "$close_request" "$window"' "the player closes the ga
 check 'eventually 60 game_ended "$title"' "the game's window has gone"
 check 'eventually 60 row_has Play' "the row offers Play again"
 
-check 'page_click Library nav.main-nav && eventually 30 page_click "View $title" "$card" "$title"' \
+check 'nav_click Library && eventually 30 page_click "View $title" "$card" "$title"' \
   "the player opens the game's page from the library"
 check 'eventually_not 30 null page_text .library-item-meta' "the game's page shows the play ($(page_text .library-item-meta))"
 shot library-played

@@ -47,6 +47,8 @@ button_script() {
 }
 page_has() { [ "$(page_eval "$(button_script "$@") !== null")" = true ]; }
 page_click() { [ "$(page_eval "(() => { const b = $(button_script "$@"); if (!b) return false; b.click(); return true; })()")" = true ]; }
+# A main navigation entry: in the bar, or in its More menu when the header's width pushed it out.
+nav_click() { page_click "$1" nav.main-nav || { page_click More nav.main-nav && eventually 5 page_click "$1" nav.main-nav; }; }
 page_text() {
   local selector
   selector=$(node -e 'console.log(JSON.stringify(process.argv[1]))' "$1")

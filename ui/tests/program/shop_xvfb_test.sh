@@ -18,7 +18,7 @@ balance() {
 sent() { grep -c "\"item_purchase\".*\"kind\":\"$1\"" "$requests" 2>/dev/null; }
 
 start_app "$app"
-check 'eventually 60 page_click Shop nav' "the header's Shop opens the shop page"
+check 'eventually 60 nav_click Shop' "the header's Shop opens the shop page"
 check 'eventually 30 page_text_has .shop-page "Lantern Circuit"' "the shop lists the demo games' items by game"
 before=$(balance)
 check '[ "$before" = 250 ]' "the demo wallet holds 250 sparks ($before)"

@@ -117,7 +117,7 @@ home() {
 no_open_dialog() { [ "$(page_eval 'document.querySelector("dialog[open]") === null')" = true ]; }
 
 games_index() {
-  need 'page_click Games nav.main-nav && eventually 30 on_page discover' "the player opens the games index" || return
+  need 'nav_click Games && eventually 30 on_page discover' "the player opens the games index" || return
   need 'eventually 30 page_has "View Velvet Foundry" main' "it lists the demo catalogue's games"
 }
 
@@ -149,7 +149,7 @@ game_bought() {
 game="Velvet Foundry"  # the game just bought
 installed() {
   need 'eventually 30 page_click "Install game" .game-action-box' "the player installs $game from its page" || return
-  need 'page_click Library nav.main-nav' "and opens the library" || return
+  need 'nav_click Library' "and opens the library" || return
   need 'eventually 120 page_has Play .library-card "$game"' "its download comes to ready and the card offers Play"
 }
 
@@ -212,7 +212,7 @@ messaged() {
 idea_title="A lighthouse for two"
 idea_page_shown() { [ "$(page_text ".idea-page h1")" = "\"$idea_title\"" ]; }
 idea_posted() {
-  need 'page_click Ideas nav.main-nav && eventually 30 page_click "Post an idea"' "the player opens the Idea Board and its post page" || return
+  need 'nav_click Ideas && eventually 30 page_click "Post an idea"' "the player opens the Idea Board and its post page" || return
   need 'eventually 30 page_type ".idea-form input" "$idea_title"' "the title is typed" || return
   need 'page_type ".idea-form textarea" "Keep the light burning together."' "the description is typed" || return
   need 'page_click "Post idea"' "the idea is posted" || return
