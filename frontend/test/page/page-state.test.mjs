@@ -328,13 +328,18 @@ describe("what a view keeps when the player comes back to it", () => {
     const { page, problems } = await open();
     await page.evaluate((joined) => {
       window.__fake.reply("desktop_private_join", joined);
+      window.__fake.rejectOnce("desktop_private_join", "restricted");
       window.__fake.reply("desktop_private_close", null);
       window.__fake.pendingLink = { kind: "private_test", requestId: 4 };
       window.__fake.emit("desktop-link");
     }, JOINED);
     const card = page.getByRole("article", { name: "Private test invitation" });
+    // A refused join says why in the card's words, and the next press joins.
+    await card.getByRole("button", { name: "Join private test" }).click();
+    await card.getByRole("alert").getByText("This account cannot join this private test.").waitFor();
     await card.getByRole("button", { name: "Join private test" }).click();
     await card.getByText("Version 0.9.8-beta").waitFor();
+    assert.equal(await card.getByRole("alert").count(), 0, "the refusal cleared by the next press");
     await mainNav(page, "Games").click();
     await mainNav(page, "Library").click();
     await card.getByText("Version 0.9.8-beta").waitFor();
@@ -346,7 +351,7 @@ describe("what a view keeps when the player comes back to it", () => {
     await page.getByRole("searchbox", { name: "Search your games" }).waitFor();
     await settle(page);
     assert.equal(await card.count(), 0, "the closed invitation on the next visit");
-    assert.deepEqual(await callsOf(page, "desktop_private_join").then((calls) => calls.length), 1);
+    assert.deepEqual(await callsOf(page, "desktop_private_join").then((calls) => calls.length), 2);
     assert.deepEqual(problems.errors, []);
   });
 });

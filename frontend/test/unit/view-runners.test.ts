@@ -16,7 +16,6 @@ const NOT_YET_ON_THE_RUNNER = new Set([
   "views/game/use-game-marks.ts",
   "views/ideas/IdeaDialogs.tsx",
   "views/ideas/IdeaPage.tsx",
-  "views/library/PrivateTests.tsx",
   "views/social/party/MicrophoneRow.tsx",
   "views/social/party/PlayTogetherPanel.tsx",
   "views/social/party/join.tsx",

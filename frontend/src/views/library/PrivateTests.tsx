@@ -1,10 +1,11 @@
 // The library's private tests: the invitation a "private_test" link opened (join, then install its
 // build for this computer) and one card per private version in the library, with its own controls.
-// Private versions never show among the library games or the downloads.
+// Private versions never show among the library games or the downloads. Each card runs its actions one
+// at a time on its own action runner, which shows their failures in the card's words.
 
-import { useEffect, useRef, useState } from "preact/hooks";
 import type { LibraryAction } from "../../native/library-records";
 import type { PrivateVersionEntry } from "../../session/library-lists";
+import { useLocalRunner } from "../../state/action-runner";
 import { useStore } from "../../state/store";
 import { LIBRARY_STATE } from "./library-page-state";
 import type { LibraryServices } from "../../kit/library-services";
@@ -44,15 +45,14 @@ function InvitationCard({
   const { joinedInvitation, privateTestRequest } = LIBRARY_STATE.use();
   const kept = useStore(joinedInvitation);
   const joined = kept?.card === card ? kept.joined : null;
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<string | null>(null);
-  const alive = useRef(true);
-  useEffect(
-    () => () => {
-      alive.current = false;
+  const runner = useLocalRunner(
+    {
+      failureText: (failure, key) =>
+        key === "join" ? (JOIN_TEXTS[String(failure)] ?? JOIN_FALLBACK) : messageOf(failure, INSTALL_FALLBACK),
     },
-    [],
+    { oneAtATime: true },
   );
+  const busy = runner.busyId !== null;
   const platform = client.capabilities.platform;
   const target = joined?.version.targets.find((entry) => entry.platform === platform) ?? null;
   const row = joined
@@ -61,36 +61,16 @@ function InvitationCard({
       )
     : undefined;
 
-  async function run(step: () => Promise<void>, texts: (error: unknown) => string) {
-    setBusy(true);
-    setError(null);
-    try {
-      await step();
-    } catch (failure) {
-      if (alive.current) setError(texts(failure));
-    } finally {
-      if (alive.current) setBusy(false);
-    }
-  }
   const join = (playerId: string) =>
-    run(
-      async () => {
-        const reply = await client.privateJoin(requestId, playerId);
-        // Kept for this card even when the library is left meanwhile; a closed card ignores it, and a
-        // rebuilt one (another account or player) never shows it.
-        if (reply.playerId === playerId && privateTestRequest.get() === requestId) {
-          joinedInvitation.set({ card, joined: reply });
-        }
-      },
-      (failure) => JOIN_TEXTS[String(failure)] ?? JOIN_FALLBACK,
-    );
-  const install = (playerId: string) =>
-    run(
-      async () => {
-        await client.privateInstall(requestId, playerId);
-      },
-      (failure) => messageOf(failure, INSTALL_FALLBACK),
-    );
+    void runner.run("join", async () => {
+      const reply = await client.privateJoin(requestId, playerId);
+      // Kept for this card even when the library is left meanwhile; a closed card ignores it, and a
+      // rebuilt one (another account or player) never shows it.
+      if (reply.playerId === playerId && privateTestRequest.get() === requestId) {
+        joinedInvitation.set({ card, joined: reply });
+      }
+    });
+  const install = (playerId: string) => void runner.run("install", () => client.privateInstall(requestId, playerId));
 
   function action() {
     if (player === null) {
@@ -129,9 +109,9 @@ function InvitationCard({
           ? `Version ${target?.version ?? "for another device"}`
           : "Join the creator’s private version. Your public game stays installed."}
       </p>
-      {error ? (
+      {runner.error ? (
         <p class="notice notice-error" role="alert">
-          {error}
+          {runner.error}
         </p>
       ) : null}
       <div class="library-private-test-actions">
@@ -146,23 +126,18 @@ function InvitationCard({
 
 function VersionCard({ services, entry }: { services: LibraryServices; entry: PrivateVersionEntry }) {
   const { client, player } = services;
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<string | null>(null);
+  const runner = useLocalRunner(
+    { failureText: (failure) => messageOf(failure, ACTION_FALLBACK) },
+    { oneAtATime: true },
+  );
+  const busy = runner.busyId !== null;
   const running = entry.launch === "running";
   const starting = entry.launch === "starting" || entry.launch === "updating";
   const downloading = DOWNLOADING.has(entry.state);
 
-  async function act(action: LibraryAction) {
+  function act(action: LibraryAction) {
     if (player === null) return;
-    setBusy(true);
-    setError(null);
-    try {
-      await client.privateAction(player, entry.gameId, entry.releaseId, action);
-    } catch (failure) {
-      setError(messageOf(failure, ACTION_FALLBACK));
-    } finally {
-      setBusy(false);
-    }
+    void runner.run(action, () => client.privateAction(player, entry.gameId, entry.releaseId, action));
   }
   const button = (label: string, action: LibraryAction, primary = false, disabled = busy) => (
     <button
@@ -175,7 +150,7 @@ function VersionCard({ services, entry }: { services: LibraryServices; entry: Pr
     </button>
   );
   const playDisabled = busy || starting || player === null || (!client.capabilities.play && !running);
-  const alert = error ?? entry.error ?? null;
+  const alert = runner.error ?? entry.error ?? null;
   return (
     <article class="library-private-test-card" aria-label={`${entry.title} private version`}>
       <h3>{entry.title}</h3>
