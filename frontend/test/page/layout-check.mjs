@@ -11,8 +11,10 @@
 //   header   content under the sticky header
 //   focus    (focusFaults, with the assistant's dock open) a focused control of the page left under the dock
 //   column   a page whose heading does not start at the content column's left edge, or a header off it
+//   sight    the control a view is for (`inSight`, a selector) not wholly in the viewport below the header
+//            as the view first shows it
 
-export function layoutFaults() {
+export function layoutFaults(inSight = null) {
   const faults = [];
   let checked = 0;
   const header = document.querySelector(".shell-header");
@@ -233,6 +235,22 @@ export function layoutFaults() {
       if (Math.abs(start - column) > 1.5)
         faults.push(`column: the header starts at ${Math.round(start)} px, the column at ${Math.round(column)} px`);
     }
+  }
+  // The control the view is for: in the viewport as the view shows it, below the header, not covered.
+  if (inSight) {
+    checked += 1;
+    const control = [...document.querySelectorAll(inSight)].find(shown);
+    const top = modal ? 0 : (header?.getBoundingClientRect().bottom ?? 0);
+    const place = control?.getBoundingClientRect();
+    const middle = place && document.elementFromPoint((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    if (!control) faults.push(`sight: nothing shown matches ${inSight}`);
+    else if (place.top < top - 0.5 || place.bottom > viewport.height + 0.5)
+      faults.push(
+        `sight: ${name(control)} spans ${Math.round(place.top)} to ${Math.round(place.bottom)} px, ` +
+          `the view ${Math.round(top)} to ${viewport.height} px`,
+      );
+    else if (!middle || !(control === middle || control.contains(middle)))
+      faults.push(`sight: ${name(control)} is covered by ${middle ? name(middle) : "nothing drawn"}`);
   }
   range.detach();
   return { checked, faults };

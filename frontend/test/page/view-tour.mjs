@@ -177,6 +177,13 @@ const SIGNED_IN_VIEWS = [
   ["friends", (page) => toPage(page, "friends")],
   ["party", (page) => toPage(page, "party")],
   ["messages", (page) => toPage(page, "messages")],
+  [
+    "conversation",
+    async (page) => {
+      await page.getByRole("button", { name: /^Conversation with Ada Lovelace/ }).click();
+      await page.locator(".social-thread-messages [data-sequence]").first().waitFor();
+    },
+  ],
   ["inbox", (page) => toPage(page, "inbox")],
   ["ideas", (page) => toPage(page, "ideas").then(() => page.locator(".ideas-board h1").waitFor())],
   [
@@ -300,6 +307,15 @@ const PROMPT = {
   errorCode: null,
   decided: false,
   problem: null,
+};
+
+/**
+ * What a view keeps in sight at every size, as the view first shows it: the control the player came to
+ * use, by view name, a selector for the layout check's "sight" rule.
+ */
+export const KEPT_IN_SIGHT = {
+  conversation: ".social-thread .social-composer textarea",
+  "assistant dock": ".assistant-dock textarea",
 };
 
 /** The worlds: each `scenario` is openPage's; `ready(page)` runs once the page is up. */
