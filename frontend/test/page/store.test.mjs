@@ -327,6 +327,41 @@ describe("the games index", () => {
     await page.close();
   });
 
+  it("draws the filter rows before the catalogue answers, so the games arriving push nothing down", async () => {
+    // The index opened first, its two reads (the in-development shelf, the catalogue) held.
+    const { page } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+      connect: connectedOn("macos-arm64"),
+      withCommandsNotYetBuilt: true,
+      store: { frontPage: "served" },
+      prepare: () => {
+        window.__held = [window.__fake.hold("desktop_catalog"), window.__fake.hold("desktop_catalog")];
+        window.__fake.pendingLink = { kind: "page", page: "games" };
+      },
+    });
+    const below = () =>
+      page.locator(".store-index-filters + *").evaluate((element) => element.getBoundingClientRect().top);
+    const rows = () =>
+      page
+        .locator(".store-index-filters [role='group']")
+        .evaluateAll((groups) => groups.map((group) => group.textContent));
+    await page.locator(".games-skeleton").waitFor();
+    assert.deepEqual(await rows(), ["All platforms", "Any price"]);
+    const waiting = await below();
+    // The held reads answered as the fake would have.
+    await page.evaluate(() =>
+      Promise.all(
+        window.__held.map(async (hold) => {
+          const held = await hold;
+          held.resolve(await window.__fake.handle("desktop_catalog", held.args));
+        }),
+      ),
+    );
+    await page.locator(".store-game-grid").waitFor();
+    assert.notEqual((await rows())[1], "Any price", "the price chips joined the row");
+    assert.equal(await below(), waiting, "the grid starts where the skeleton did");
+    await page.close();
+  });
+
   it("sorts by name and filters by platform and price, offering only chips some game matches", async () => {
     const { page } = await openIndex();
     await loadMore(page);

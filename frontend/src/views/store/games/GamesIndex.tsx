@@ -205,9 +205,11 @@ interface ChipRowProps {
   onChoose(id: string): void;
 }
 
-/** "All" and each choice some listed game matches; nothing when none does. */
+/**
+ * "All" and each choice some listed game matches. The row is drawn from the first render, "All" alone
+ * until games arrive, so the choices join it in place instead of pushing the grid down.
+ */
 function ChipRow({ label, all, choices, chosen, onChoose }: ChipRowProps) {
-  if (choices.length === 0) return null;
   return (
     <div class="chip-row" role="group" aria-label={label}>
       {[{ id: "", label: all }, ...choices].map((choice) => (
