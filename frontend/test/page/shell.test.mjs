@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { openPage, PLAYER, statusFixture, servePages, waitForRoute } from "./harness.mjs";
+import { connectedWith, librarySnapshot } from "./library-states.mjs";
 
 const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const PRESENTATION_KEY = "orlume-desktop-presentation-v1";
@@ -289,15 +290,50 @@ describe("the main page shell", () => {
     await page.close();
   });
 
-  // The header's menus follow the menu pattern: focus moves into the menu, the arrows, Home and End move
+  // The page's menus follow the menu pattern: focus moves into the menu, the arrows, Home and End move
   // it among the items (wrapping), Escape returns it to the button, and the focused item is drawn apart.
-  for (const { menu, button, width, first, last } of [
+  // The header's menus on the home page; a game's and a mod's one-item menus on their pages, on Windows.
+  const ON_WINDOWS = {
+    connect: connectedWith(librarySnapshot(1, [], { target: "windows-amd64" })),
+    withCommandsNotYetBuilt: true,
+    store: {},
+    game: {},
+  };
+  const showGame = async (page) => {
+    await page.locator(".store-home").waitFor();
+    await sendLink(page, { kind: "game", game: "hollow" });
+    await page.locator(".game-page .game-title-row h1").waitFor();
+  };
+  const showQuillMere = async (page) => {
+    await sendLink(page, { kind: "page", page: "mods" });
+    await page.getByRole("button", { name: "View QuillMere" }).click();
+  };
+  for (const { menu, button, width, first, last, options, reach } of [
     { menu: "Account", button: /^Account menu for/, width: 1180, first: "Account", last: "Sign out" },
     { menu: "More", button: /^More$/, width: 1000, first: "Shop", last: "Ideas" },
+    {
+      menu: "a game's More options",
+      button: /^More options$/,
+      width: 1180,
+      first: "Report game",
+      last: "Report game",
+      options: ON_WINDOWS,
+      reach: showGame,
+    },
+    {
+      menu: "a mod's Manage",
+      button: /^Manage QuillMere$/,
+      width: 1180,
+      first: "Uninstall QuillMere",
+      last: "Uninstall QuillMere",
+      options: ON_WINDOWS,
+      reach: showQuillMere,
+    },
   ]) {
-    it(`moves focus through the ${menu} menu by keyboard and marks the focused item`, async () => {
-      const { page } = await open();
+    it(`moves focus through ${menu} menu by keyboard and marks the focused item`, async () => {
+      const { page } = await open(options);
       await page.setViewportSize({ width, height: 700 });
+      await reach?.(page);
       const trigger = page.getByRole("button", { name: button });
       await trigger.focus();
       await page.keyboard.press("Enter");
@@ -308,7 +344,7 @@ describe("the main page shell", () => {
           fill: getComputedStyle(document.activeElement).backgroundColor,
           outline: getComputedStyle(document.activeElement).outlineStyle,
         }));
-      await page.getByRole("menu", { name: menu }).waitFor();
+      await page.getByRole("menu").waitFor();
       const entered = await focused();
       assert.deepEqual([entered.name, entered.role], [first, "menuitem"]);
       assert.equal(entered.outline, "solid", "the focused item has a visible ring");
@@ -320,15 +356,19 @@ describe("the main page shell", () => {
       await page.keyboard.press("ArrowUp");
       assert.equal((await focused()).name, last, "up from the first wraps to the last");
       await page.keyboard.press("Home");
+      assert.equal((await focused()).name, first, "Home goes to the first item");
       await page.keyboard.press("ArrowDown");
-      assert.notEqual((await focused()).name, first);
+      if (first !== last) assert.notEqual((await focused()).name, first);
+      // No key of the menu's scrolls the page or lets the focus leave it.
+      assert.equal((await focused()).role, "menuitem");
       await page.keyboard.press("Escape");
-      await page.getByRole("menu", { name: menu }).waitFor({ state: "detached" });
+      await page.getByRole("menu").waitFor({ state: "detached" });
       assert.match(
         await page.evaluate(
-          () => document.activeElement.textContent + (document.activeElement.getAttribute("aria-label") ?? ""),
+          () => document.activeElement.getAttribute("aria-label") ?? document.activeElement.textContent.trim(),
         ),
-        menu === "More" ? /More/ : /Account menu/,
+        button,
+        "Escape gives the focus back to the button",
       );
       await trigger.press("ArrowUp");
       assert.equal((await focused()).name, last, "up on the button opens the menu at its last item");
