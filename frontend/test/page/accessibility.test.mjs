@@ -13,7 +13,7 @@ import { describe, it } from "node:test";
 import { openPage, servePages } from "./harness.mjs";
 import { focusFaults, layoutFaults } from "./layout-check.mjs";
 import { DEMO_NOW } from "./library-demo.mjs";
-import { KEPT_IN_SIGHT, WORLDS } from "./view-tour.mjs";
+import { VIEW_RULES, WORLDS } from "./view-tour.mjs";
 
 // The window's minimum inner size, its default, and a large screen's window.
 const SIZES = [
@@ -86,7 +86,7 @@ describe("every view and dialog at the window's sizes in both themes", () => {
         for (const size of SIZES) {
           for (const theme of ["light", "dark"]) {
             await showIn(page, size, theme);
-            const { checked, faults } = await page.evaluate(layoutFaults, KEPT_IN_SIGHT[view] ?? null);
+            const { checked, faults } = await page.evaluate(layoutFaults, VIEW_RULES[view] ?? {});
             if (theme === "light") faults.push(...(await page.evaluate(focusFaults)));
             layoutCounts.push({ view, size: `${size.width}x${size.height}`, theme, checked, faults: faults.length });
             layout.push(...faults.map((fault) => `${view} ${size.width}x${size.height} ${theme}: ${fault}`));

@@ -11,10 +11,13 @@
 //   header   content under the sticky header
 //   focus    (focusFaults, with the assistant's dock open) a focused control of the page left under the dock
 //   column   a page whose heading does not start at the content column's left edge, or a header off it
-//   sight    the control a view is for (`inSight`, a selector) not wholly in the viewport below the header
-//            as the view first shows it
+// and the rules a view names for itself (`rules`, view-tour.mjs's VIEW_RULES):
+//   sight    the control the view is for (`inSight`, a selector) not wholly in the viewport below the
+//            header as the view first shows it, or covered
+//   once     a text (`once.text`) drawn other than exactly once in a part of the page (`once.within`)
+//   row      controls (`row`, a selector) that do not sit side by side on one row
 
-export function layoutFaults(inSight = null) {
+export function layoutFaults({ inSight = null, once = null, row = null } = {}) {
   const faults = [];
   let checked = 0;
   const header = document.querySelector(".shell-header");
@@ -251,6 +254,24 @@ export function layoutFaults(inSight = null) {
       );
     else if (!middle || !(control === middle || control.contains(middle)))
       faults.push(`sight: ${name(control)} is covered by ${middle ? name(middle) : "nothing drawn"}`);
+  }
+  if (once) {
+    checked += 1;
+    const part = [...document.querySelectorAll(once.within)].find(shown);
+    const drawn = [];
+    const texts = part ? document.createTreeWalker(part, NodeFilter.SHOW_TEXT) : null;
+    for (let node = texts?.nextNode(); node; node = texts.nextNode())
+      if (node.textContent.includes(once.text) && shown(node.parentElement)) drawn.push(name(node.parentElement));
+    if (drawn.length !== 1)
+      faults.push(`once: "${once.text}" drawn ${drawn.length} times in ${once.within}: ${drawn.join(", ")}`);
+  }
+  if (row) {
+    const controls = [...document.querySelectorAll(row)].filter(shown);
+    checked += controls.length;
+    const tops = controls.map((control) => control.getBoundingClientRect().top);
+    if (controls.length < 2) faults.push(`row: ${controls.length} shown of ${row}`);
+    else if (Math.max(...tops) - Math.min(...tops) > 2)
+      faults.push(`row: ${controls.map(name).join(", ")} stacked at ${tops.map(Math.round).join(", ")} px`);
   }
   range.detach();
   return { checked, faults };

@@ -310,12 +310,17 @@ const PROMPT = {
 };
 
 /**
- * What a view keeps in sight at every size, as the view first shows it: the control the player came to
- * use, by view name, a selector for the layout check's "sight" rule.
+ * What some views hold besides the layout check's general rules, by view name (layout-check.mjs runs them):
+ * `inSight`, the control the view is for, wholly in the viewport as the view first shows it; `once`, a
+ * text drawn exactly once `within` a part of the page; `row`, controls side by side on one row.
  */
-export const KEPT_IN_SIGHT = {
-  conversation: ".social-thread .social-composer textarea",
-  "assistant dock": ".assistant-dock textarea",
+export const VIEW_RULES = {
+  conversation: { inSight: ".social-thread .social-composer textarea" },
+  "assistant dock": { inSight: ".assistant-dock textarea" },
+  "pending purchase": {
+    once: { text: "$3.49", within: ".game-action-box" },
+    row: ".sparks-purchase-area button",
+  },
 };
 
 /** The worlds: each `scenario` is openPage's; `ready(page)` runs once the page is up. */
