@@ -272,14 +272,19 @@ describe("the ideas board", () => {
     const { page, problems } = await open({ mine: ["idea-2"] });
     await showBoard(page);
     await openIdea(page, "Idea number 2");
+    // A failed save says so in the dialog, which stays open for the next press.
+    await page.evaluate(() => window.__fake.rejectOnce("desktop_idea", "unavailable"));
     await edit(page, "Idea number 2, sharper");
+    const dialog = page.getByRole("dialog", { name: "Edit your idea" });
+    await dialog.getByRole("alert").getByText("Your changes didn’t save. Try again.").waitFor();
+    await dialog.getByRole("button", { name: "Save changes" }).click();
     await page.locator(".idea-page h1", { hasText: "Idea number 2, sharper" }).waitFor();
     await edit(page, "Idea number 2, sharpest");
     await page.locator(".idea-page h1", { hasText: "Idea number 2, sharpest" }).waitFor();
     const edits = (await callsOf(page, "desktop_idea"))
       .filter((call) => call.action.kind === "edit")
       .map((call) => call.action.expectedRevision);
-    assert.deepEqual(edits, [1, 2]);
+    assert.deepEqual(edits, [1, 1, 2]);
 
     const rail = page.locator(".idea-claims-rail");
     await rail.getByRole("button", { name: "I’d love to make this" }).click();

@@ -14,7 +14,6 @@ const BUSY_FLAG =
 
 const NOT_YET_ON_THE_RUNNER = new Set([
   "views/game/use-game-marks.ts",
-  "views/ideas/IdeaDialogs.tsx",
   "views/ideas/IdeaPage.tsx",
   "views/social/party/MicrophoneRow.tsx",
   "views/social/party/PlayTogetherPanel.tsx",

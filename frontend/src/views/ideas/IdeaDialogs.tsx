@@ -1,9 +1,10 @@
 // The idea's edit and delete dialogs: modal, so focus moves in, stays and returns; Escape closes them
-// unless their request is on its way.
+// unless their request is on its way on the dialog's action runner.
 
 import { useMemo, useState } from "preact/hooks";
 import { useModal } from "../../kit/use-modal";
 import type { Idea, IdeaAction } from "../../native/idea-records";
+import { useLocalRunner } from "../../state/action-runner";
 import { BODY_LIMIT, TITLE_LIMIT, characters, keyKeeper, newKey, problemText, titleFits } from "./idea-rules";
 
 export function EditDialog({
@@ -21,8 +22,8 @@ export function EditDialog({
 }) {
   const [title, setTitle] = useState(idea.title);
   const [body, setBody] = useState(idea.body);
-  const [saving, setSaving] = useState(false);
-  const [note, setNote] = useState<string | null>(null);
+  const runner = useLocalRunner({ failureText: (error) => problemText(error, "Your changes didn’t save. Try again.") });
+  const saving = runner.isPending("edit");
   const keys = useMemo(keyKeeper, []);
 
   const modal = useModal(() => {
@@ -36,11 +37,9 @@ export function EditDialog({
       body: body.trim() === idea.body ? null : body,
       expectedRevision: revision,
     };
-    setSaving(true);
-    setNote(null);
-    act({ kind: "edit", ...change, key: keys.keyFor(JSON.stringify(change)) })
-      .then(onSaved, (error) => setNote(problemText(error, "Your changes didn’t save. Try again.")))
-      .finally(() => setSaving(false));
+    void runner
+      .run("edit", () => act({ kind: "edit", ...change, key: keys.keyFor(JSON.stringify(change)) }))
+      .then((outcome) => outcome.ok && onSaved());
   }
 
   return (
@@ -66,7 +65,7 @@ export function EditDialog({
         </span>
       </label>
       <p>You can edit until someone claims the idea.</p>
-      {note ? <p role="alert">{note}</p> : null}
+      {runner.error ? <p role="alert">{runner.error}</p> : null}
       <button type="button" class="button" onClick={onClose}>
         Cancel
       </button>
@@ -88,7 +87,9 @@ export function DeleteDialog({
   onDeleted(): void;
   onFailed(error: unknown): void;
 }) {
-  const [deleting, setDeleting] = useState(false);
+  // The page says what failed; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const deleting = runner.isPending("delete");
   const modal = useModal(() => {
     if (!deleting) onClose();
   });
@@ -103,10 +104,14 @@ export function DeleteDialog({
         type="button"
         class="button button-danger"
         disabled={deleting}
-        onClick={() => {
-          setDeleting(true);
-          act({ kind: "delete", key: newKey() }).then(onDeleted, (error) => (setDeleting(false), onFailed(error)));
-        }}
+        onClick={() =>
+          void runner
+            .run("delete", () => act({ kind: "delete", key: newKey() }))
+            .then((outcome) => {
+              if (outcome.ok) onDeleted();
+              else if ("error" in outcome) onFailed(outcome.error);
+            })
+        }
       >
         Delete idea
       </button>
