@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
+
+extern char** environ;
+
 namespace orlume {
 
 SpawnActions::SpawnActions() {
@@ -30,6 +34,18 @@ posix_spawn_file_actions_t* SpawnActions::get() {
   if (!closed_) ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
   closed_ = true;
   return &actions_;
+}
+
+Result<pid_t, std::string> start_detached(std::vector<std::string> argv) {
+  if (argv.empty()) return fail(std::string("no program to start"));
+  std::vector<char*> pointers;
+  for (auto& word : argv) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  SpawnActions actions;
+  pid_t pid = 0;
+  const int status = ::posix_spawn(&pid, pointers.front(), actions.get(), nullptr, pointers.data(), environ);
+  if (status != 0) return fail(std::string(std::strerror(status)));
+  return pid;
 }
 
 }  // namespace orlume

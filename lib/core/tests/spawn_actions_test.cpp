@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "orlume/testing/files.hpp"
+#include "orlume/testing/temp_dir.hpp"
+
 namespace orlume {
 namespace {
 
@@ -51,6 +54,30 @@ TEST(SpawnActions, LeaveTheChildNoDescriptorAboveStandardError) {
   EXPECT_EQ(what_the_child_sees({plain, flagged, high}), "");
   EXPECT_TRUE(what_the_child_sees({1}).starts_with("pipe:")) << "its standard output is the pipe";
   for (int fd : {plain, flagged, high}) ::close(fd);
+}
+
+// A detached start (the renamed bundle's program) gets no descriptor its starter holds, even one
+// opened without close-on-exec after start-up marked the rest; and a program that cannot start is an
+// error, not a child.
+TEST(StartDetached, LeavesTheChildNoDescriptorAboveStandardError) {
+  constexpr int kHeld = 57;
+  const orlume::testing::TempDir temp;
+  const auto record = temp.path() / "held";
+  const int file = ::open("/dev/zero", O_RDONLY);
+  ASSERT_EQ(::dup2(file, kHeld), kHeld);
+  ::close(file);
+  auto started = start_detached({"/bin/sh", "-c",
+                                 "[ -e /proc/$$/fd/" + std::to_string(kHeld) + " ] && echo held >'" +
+                                     record.string() + "' || echo free >'" + record.string() + "'"});
+  ::close(kHeld);
+  ASSERT_TRUE(started.has_value()) << started.error();
+  int status = 0;
+  ASSERT_EQ(::waitpid(*started, &status, 0), *started);
+  EXPECT_EQ(orlume::testing::read_file(record), "free\n");
+
+  auto missing = start_detached({(temp.path() / "missing").string()});
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error(), "No such file or directory");
 }
 
 }  // namespace

@@ -1,37 +1,25 @@
 // The bundle's display name: rename once, then hand over to the renamed bundle's program.
 
-#include <spawn.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "orlume/app_bundle/display_name.hpp"
 #include "orlume/core/log.hpp"
 #include "orlume/core/spawn_actions.hpp"
 #include "orlume/native/startup/startup.hpp"
 
-extern char** environ;
-
 namespace orlume::native {
 namespace {
 
-// Starts `program` with these arguments after its path, inheriting the standard streams and no other
-// descriptor; the system's error text when it cannot.
-Result<void, std::string> start_detached(const std::filesystem::path& program, const LaunchArguments& args) {
-  std::vector<std::string> texts{program.string()};
-  if (!args.empty()) texts.insert(texts.end(), args.begin() + 1, args.end());
-  std::vector<char*> argv;
-  for (auto& text : texts) argv.push_back(text.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  SpawnActions actions;
-  const int status = posix_spawn(&pid, texts.front().c_str(), actions.get(), nullptr, argv.data(), environ);
-  if (status != 0) return fail(std::string(std::strerror(status)));
-  return {};
+// `program` with these arguments after its path.
+std::vector<std::string> with_arguments(const std::filesystem::path& program, const LaunchArguments& args) {
+  std::vector<std::string> argv{program.string()};
+  if (!args.empty()) argv.insert(argv.end(), args.begin() + 1, args.end());
+  return argv;
 }
 
 // The bundle folder three levels above an executable ("X.app/Contents/MacOS/program").
@@ -64,7 +52,8 @@ void adopt_bundle_display_name(const LaunchArguments& args) {
     return;
   }
   if (!*adopted) return;
-  auto started = start_detached(**adopted, args);
+  // Inheriting the standard streams and no other descriptor.
+  auto started = start_detached(with_arguments(**adopted, args));
   if (started) {
     std::fflush(nullptr);
     std::_Exit(0);

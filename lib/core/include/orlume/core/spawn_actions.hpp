@@ -11,6 +11,11 @@
 #include <spawn.h>
 #include <sys/types.h>
 
+#include <string>
+#include <vector>
+
+#include "orlume/core/result.hpp"
+
 namespace orlume {
 
 class SpawnActions {
@@ -32,5 +37,9 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_;
   bool closed_ = false;
 };
+
+// Starts the program `argv` names first, with `argv`, and does not wait for it: it inherits the
+// standard streams and no other descriptor. Its process id, or the system's error text.
+[[nodiscard]] Result<pid_t, std::string> start_detached(std::vector<std::string> argv);
 
 }  // namespace orlume
