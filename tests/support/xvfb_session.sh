@@ -1,7 +1,7 @@
 # Sourced by the Xvfb tests of the real programs (the application and the checkout presenter): a
-# private home and runtime folder under a work folder removed on exit (with every process listed in
-# `pids`), `check` that prints one line per expectation and remembers a failure in `failed`,
-# `eventually` that waits for a condition, and the program's main window with its map state.
+# private home, cache and runtime folder under a work folder removed on exit (with every process
+# listed in `pids`), `check` that prints one line per expectation and remembers a failure in
+# `failed`, `eventually` that waits for a condition, and the program's main window with its map state.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -10,6 +10,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failed=0

@@ -18,9 +18,10 @@ namespace {
 using orlume::testing::read_file;
 using orlume::testing::TempDir;
 
+// Removed as the program ends, when the log writes no more.
 const TempDir& control_directory() {
-  static const TempDir* dir = new TempDir();
-  return *dir;
+  static const TempDir dir;
+  return dir;
 }
 
 std::string app_log() {
