@@ -1,13 +1,20 @@
 # Sourced by window tests and the start-up benchmark, which look at the processes a program starts,
 # from outside: its web processes and their namespaces, and the descriptors a child holds.
 
-# Every process below PID, one per line.
+# Every process below PID, one per line in the order they started, from one reading of the process
+# table: a pgrep for each process reads the whole table each time, which took seconds on a loaded
+# machine.
 descendants() {
-  local child
-  for child in $(pgrep -P "$1"); do
-    echo "$child"
-    descendants "$child"
-  done
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { parent[$1] = $2 }
+    END {
+      below[root] = 1
+      for (grown = 1; grown;) {
+        grown = 0
+        for (pid in parent) if (!(pid in below) && (parent[pid] in below)) { below[pid] = 1; grown = 1 }
+      }
+      for (pid in below) if (pid != root) print pid
+    }' | sort -n
 }
 
 # The WebKit web processes below PID (inside the sandbox they are the launcher's grandchildren).
@@ -32,12 +39,10 @@ web_processes_apart() {
   return $any
 }
 
-# Whether PID holds a descriptor open on FILE.
+# Whether PID holds a descriptor open on FILE. One readlink for all its descriptors: a web process
+# holds a hundred or more, and a process started for each one took seconds on a loaded machine.
 holds_file() {
-  local fd target
+  local target
   target=$(realpath "$2")
-  for fd in /proc/"$1"/fd/*; do
-    [ "$(readlink "$fd")" = "$target" ] && return 0
-  done
-  return 1
+  readlink /proc/"$1"/fd/* 2>/dev/null | grep -Fxq -- "$target"
 }

@@ -14,19 +14,27 @@ export XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failed=0
+# Each line ends with the seconds the check took, so a run near its time limit shows where it waited.
+# The condition still sees in $? the status of the command before the check.
 check() {
-  if eval "$1"; then echo "ok   $2"; else echo "FAIL $2"; failed=1; fi
+  local check_status=$? check_began=$EPOCHREALTIME check_mark="ok  "
+  status_of "$check_status"
+  eval "$1" || { check_mark=FAIL; failed=1; }
+  echo "$check_mark $2 ($(check_seconds "$check_began") s)"
 }
-# `eventually SECONDS COMMAND...`: polls COMMAND every 0.2 s until it succeeds, for up to SECONDS (a
-# loaded machine gets the whole time).
+status_of() { return "$1"; }
+check_seconds() { awk -v began="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - began }'; }
+# `eventually SECONDS COMMAND...`: runs COMMAND every 0.2 s until it succeeds, for up to SECONDS of
+# wall time. Counted in runs instead, a loaded machine where each run of a page probe takes a second
+# or two waited ten times as long, past the test's own time limit, and said nothing of what it
+# waited for.
 eventually() {
-  local seconds=$1
+  local deadline=$((SECONDS + $1))
   shift
-  for _ in $(seq $((seconds * 5))); do
-    "$@" && return 0
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.2
   done
-  return 1
 }
 # `eventually_is SECONDS EXPECTED COMMAND...`: polls until COMMAND prints EXPECTED. Inside a `check`
 # string, "$(COMMAND)" would be expanded once, when the string is evaluated, and never again.

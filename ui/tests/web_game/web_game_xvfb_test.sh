@@ -77,8 +77,8 @@ for web in $(web_processes_of "$app_pid"); do
   check 'sandbox_sees "$web" "$own_cache"' "web process $web has the program's own cache folder"
 done
 check '[ "$(stat -c %a "$own_cache")" = 700 ]' "the program's own cache folder is private"
-check '[ -z "$(descendants_holding "$app_pid" "$work/inherited")" ]' \
-  "no process the program started holds what its launcher left open ($(descendants_holding "$app_pid" "$work/inherited" | tr '\n' ' '))"
+holders=$(descendants_holding "$app_pid" "$work/inherited" | tr '\n' ' ')
+check '[ -z "$holders" ]' "no process the program started holds what its launcher left open ($holders)"
 game_web=$(web_processes_of "$app_pid" | sort -n | tail -1)
 echo "     from inside the game's sandbox on X11: $(sandbox_x11_reach "$game_web")"
 check 'grep -rqs web_content_reaches_x11 "$XDG_DATA_HOME"' "the diagnostics log says what web processes reach on X11"
