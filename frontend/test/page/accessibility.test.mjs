@@ -2,7 +2,8 @@
 // world: at each of the window's minimum, default and a large size, in the light and the dark theme,
 // the layout check (test/page/layout-check.mjs) finds nothing and a screenshot is written to
 // .test-output/views/ for a person to look at; at the default size axe-core finds no violation of
-// impact "serious" or "critical". The tab is resized and its theme switched, never reopened. The
+// impact "serious" or "critical" (every rule in the first theme shown, the colour rules in the other).
+// The tab is resized and its theme switched, never reopened, and motion is reduced from its start. The
 // counts per view are printed for the record.
 
 import assert from "node:assert/strict";
@@ -15,13 +16,10 @@ import { focusFaults, layoutFaults } from "./layout-check.mjs";
 import { DEMO_NOW } from "./library-demo.mjs";
 import { VIEW_RULES, WORLDS } from "./view-tour.mjs";
 
-// The window's minimum inner size, its default, and a large screen's window.
-const SIZES = [
-  { width: 760, height: 560 },
-  { width: 1180, height: 800 },
-  { width: 1600, height: 1000 },
-];
-const AXE_SIZE = SIZES[1];
+// The default size, where each view is reached and axe runs, then a large screen's window and the
+// window's minimum inner size: three resizes a view, the last back to where the next is reached.
+const AXE_SIZE = { width: 1180, height: 800 };
+const SIZES = [AXE_SIZE, { width: 1600, height: 1000 }, { width: 760, height: 560 }];
 const SHOTS = resolve(import.meta.dirname, "..", "..", ".test-output", "views");
 
 // Rules that cannot hold for this page, each with its reason (none so far: every rule applies).
@@ -32,12 +30,19 @@ const NOT_APPLICABLE = {};
 // anew each time) costs about four times the browser's CPU for the same rules and findings.
 const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-async function axeViolations(page) {
+// The rules whose findings depend on the colours: the other theme changes only those, so a view's second
+// theme runs these alone.
+const COLOUR_RULES = ["color-contrast", "link-in-text-block"];
+
+async function axeViolations(page, { coloursOnly }) {
   if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(AXE_SOURCE);
   const result = await page.evaluate(
-    (disabled) =>
-      window.axe.run(document, { rules: Object.fromEntries(disabled.map((rule) => [rule, { enabled: false }])) }),
-    Object.keys(NOT_APPLICABLE),
+    ({ disabled, only }) =>
+      window.axe.run(document, {
+        ...(only ? { runOnly: { type: "rule", values: only } } : {}),
+        rules: Object.fromEntries(disabled.map((rule) => [rule, { enabled: false }])),
+      }),
+    { disabled: Object.keys(NOT_APPLICABLE), only: coloursOnly ? COLOUR_RULES : null },
   );
   return result.violations;
 }
@@ -73,28 +78,35 @@ describe("every view and dialog at the window's sizes in both themes", () => {
 
   for (const world of WORLDS) {
     it(`is drawn whole and passes axe, ${world.name}`, async () => {
-      const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, world.scenario);
-      await page.clock.setFixedTime(new Date(DEMO_NOW));
-      await page.reload();
+      const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
+        ...world.scenario,
+        time: new Date(DEMO_NOW),
+      });
+      await page.emulateMedia({ reducedMotion: "reduce" });
       await world.ready(page);
       const layout = [];
       const grave = [];
+      const themes = ["dark", "light"];
       for (const [view, reach, leave] of world.views) {
         await page.setViewportSize(AXE_SIZE);
         await reach(page);
         await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
         for (const size of SIZES) {
-          for (const theme of ["light", "dark"]) {
+          // The themes in turns that keep the one shown: one switch a size, not two.
+          for (const theme of themes.reverse()) {
             await showIn(page, size, theme);
             const { checked, faults } = await page.evaluate(layoutFaults, VIEW_RULES[view] ?? {});
             if (theme === "light") faults.push(...(await page.evaluate(focusFaults)));
             layoutCounts.push({ view, size: `${size.width}x${size.height}`, theme, checked, faults: faults.length });
             layout.push(...faults.map((fault) => `${view} ${size.width}x${size.height} ${theme}: ${fault}`));
+            // JPEG: a PNG of each costs the browser several times the CPU.
             await page.screenshot({
-              path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.png`),
+              path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.jpg`),
+              type: "jpeg",
+              quality: 85,
             });
             if (size !== AXE_SIZE) continue;
-            const all = await axeViolations(page);
+            const all = await axeViolations(page, { coloursOnly: axeCounts.at(-1)?.view === view });
             const serious = all.filter(
               (violation) => violation.impact === "serious" || violation.impact === "critical",
             );

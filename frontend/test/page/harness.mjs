@@ -223,7 +223,8 @@ export function servePages() {
  * `account` the account area's (test/fakes/fake-account.ts), reached in the page as `window.__account`;
  * `ideas` the ideas board's (test/fakes/fake-ideas.ts); `shop` the item shop's and purchase history's
  * (test/fakes/fake-shop.ts). `prepare(argument)` runs in the page once the fake is in place and before the page
- * boots, to script the first answers (`window.__fake`).
+ * boots, to script the first answers (`window.__fake`). `time` fixes the page's clock from its first
+ * script on (a Date), so a test needs no second boot to set it.
  */
 export async function openPage(
   context,
@@ -241,9 +242,11 @@ export async function openPage(
     shop,
     prepare,
     argument,
+    time,
   } = {},
 ) {
   const page = await context.newPage();
+  if (time) await page.clock.setFixedTime(time);
   const problems = { violations: [], console: [], errors: [] };
   page.on("console", (message) => {
     if (message.type() === "error") problems.console.push(message.text());
