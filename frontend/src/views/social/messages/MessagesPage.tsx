@@ -34,7 +34,7 @@ export function MessagesPage() {
   }, [peer, social]);
 
   return (
-    <div class="social-page messages-page">
+    <div class="social-page social-messages-page">
       <PageHead title="Messages" lead="Messages are only between friends.">
         <button type="button" class="button button-primary" disabled={!hasFriends} onClick={() => setPicking(true)}>
           New message
