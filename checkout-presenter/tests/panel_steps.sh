@@ -60,6 +60,6 @@ panel_press_confirm() {
     const r = b.getBoundingClientRect(); return Math.round(r.x + r.width / 2) + ' ' + Math.round(r.y + r.height / 2); })()")
   [ -n "$middle" ] && [ "$middle" != null ] && panel_geometry || return 1
   read -r left top <<<"${middle//\"/}"
-  xdotool mousemove --sync $((panel_x + left)) $((panel_y + top)) click 1
+  click_at $((panel_x + left)) $((panel_y + top))
 }
 presenter_text_has() { [[ "$(presenter_eval 'document.body.innerText')" == *"$1"* ]]; }

@@ -24,6 +24,15 @@ check() {
 }
 status_of() { return "$1"; }
 check_seconds() { awk -v began="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - began }'; }
+# `click_at X Y`: moves the pointer to X Y of the screen and clicks there. xdotool's --sync waits for
+# a motion event, which never comes when the pointer is already there (a second press of one button),
+# so that move is left out.
+click_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X" != "$1" ] || [ "$Y" != "$2" ]; then xdotool mousemove --sync "$1" "$2" || return; fi
+  xdotool click 1
+}
 # `eventually SECONDS COMMAND...`: runs COMMAND every 0.2 s until it succeeds, for up to SECONDS of
 # wall time. Counted in runs instead, a loaded machine where each run of a page probe takes a second
 # or two waited ten times as long, past the test's own time limit, and said nothing of what it

@@ -177,7 +177,7 @@ press_panel_button() {
   id=$(panel)
   [ -n "$id" ] || return 1
   read -r x y width height <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
-  xdotool mousemove --sync $((x + width - 90)) $((y + height - 52)) click 1
+  click_at $((x + width - 90)) $((y + height - 52))
 }
 # The panel ignores a confirm until it is armed: the player presses until one is taken.
 press_confirm() { press_panel_button && eventually 2 confirmed; }
