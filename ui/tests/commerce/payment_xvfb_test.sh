@@ -30,8 +30,9 @@ start_app "$app"
 check 'eventually 60 page_at orlume://localhost/index.html' "the main page is loaded"
 check 'eventually 60 page_true "document.querySelector(\".store-home\") !== null"' "the store shows"
 
-sparks '{"kind": "read"}'
-check 'eventually 30 answered' "the wallet answers"
+# The first read may come before the page's session is ready, and is refused: the player looks again.
+wallet_read() { sparks '{"kind": "read"}' && eventually 10 answered && [ "$(balance)" -ge 0 ] 2>/dev/null; }
+check 'eventually 30 wallet_read' "the wallet answers"
 before=$(balance)
 check '[ "$before" -ge 0 ] 2>/dev/null' "the balance reads ($before)"
 

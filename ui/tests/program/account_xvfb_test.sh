@@ -15,7 +15,7 @@ shots=${ORLUME_SHOTS:-$work/shots}
 click() { page_eval "(() => { const e = [...document.querySelectorAll('$1')].find((x) => x.textContent.trim() === '$2'); if (!e) return false; e.click(); return true; })()" >/dev/null; }
 # Clicks the first element matching the selector, once there is one.
 pressed() { [ "$(page_eval "(() => { const e = document.querySelector('$1'); if (!e) return false; e.click(); return true; })()")" = true ]; }
-shows() { page_eval "document.body.innerText.includes('$1')" | grep -q true; }
+shows() { [ "$(page_eval "document.body.innerText.includes('$1')")" = true ]; }
 choose() { page_eval "(() => { const s = document.querySelector('$1'); s.value = '$2'; s.dispatchEvent(new Event('change', { bubbles: true })); return s.value; })()" >/dev/null; }
 
 start_app "$app"

@@ -12,6 +12,12 @@
 //   page_inspector.mjs HOST:PORT navigate URL
 //       sends the page to URL, then makes one call through the bridge, and prints "left" when the
 //       page began loading another document before that call was answered, "stayed" otherwise
+//   page_inspector.mjs HOST:PORT serve
+//       answers eval and await requests read from standard input, one JSON line each
+//       ({"id", "verb", "argument", "page"}), with one line each, "ID 0 VALUE" or "ID 1 ERROR", keeping
+//       its connection to a page between requests: a probe then costs a message, not a Node start
+//       and a new inspector session; a "release" request closes the kept connections, since WebKit
+//       lets one client at a time inspect a page
 //   page_inspector.mjs HOST:PORT reload-and-watch-status SECONDS
 //       records every message the page's bridge receives on a channel, reloads the page, and once a
 //       "connected" message has arrived (or SECONDS have passed) prints the records received, one
@@ -27,33 +33,59 @@ function fail(text) {
 }
 
 // The inspector's listing names one socket path per inspectable page.
-async function pageSocket(hostPort) {
+async function pageSocket(hostPort, pageUrl) {
   const listing = await (await fetch(`http://${hostPort}/`)).text();
   const rows = listing.split("<tr>").slice(1);
   for (const row of rows) {
     const url = /class="targeturl">([^<]*)</.exec(row)?.[1] ?? "";
     const socket = /'(\/socket\/\d+\/\d+\/WebPage)'/.exec(row)?.[1];
-    if (socket && url.startsWith(PAGE_URL)) return `ws://${hostPort}${socket}`;
+    if (socket && url.startsWith(pageUrl)) return `ws://${hostPort}${socket}`;
   }
   return null;
 }
 
-// One inspector session: commands go to the page target inside the connection.
-async function connect(hostPort) {
-  const address = await pageSocket(hostPort);
-  if (!address) fail(`no page at ${PAGE_URL} among the inspectable targets`);
+// One inspector session: commands go to the page target inside the connection. It turns stale when
+// the page's target changes (a navigation) or the connection closes; a kept session is then made anew.
+async function connect(hostPort, pageUrl = PAGE_URL) {
+  const address = await pageSocket(hostPort, pageUrl);
+  if (!address) throw new Error(`no page at ${pageUrl} among the inspectable targets`);
   const socket = new WebSocket(address);
   const pending = new Map();
   const listeners = [];
   let nextId = 1;
   let target = null;
+  let stale = false;
+  let used = false;
   let targetReady;
   const ready = new Promise((resolve) => (targetReady = resolve));
+  const dropAll = (why) => {
+    stale = true;
+    for (const { reject } of pending.values()) reject(new Error(why));
+    pending.clear();
+  };
+  let closed;
+  const gone = new Promise((resolve) => (closed = resolve));
+  socket.onclose = () => {
+    dropAll("the inspector closed the connection");
+    closed();
+  };
   socket.onmessage = (event) => {
     const outer = JSON.parse(String(event.data));
     if (outer.method === "Target.targetCreated" && outer.params.targetInfo.type === "page") {
+      stale ||= used;
       target = outer.params.targetInfo.targetId;
       targetReady();
+      return;
+    }
+    if (outer.method?.startsWith("Target.") && outer.method !== "Target.dispatchMessageFromTarget") {
+      stale ||= used;
+      return;
+    }
+    // A message the inspector could not hand to the target (one gone with a navigation).
+    if (outer.id !== undefined && outer.error && pending.has(outer.id)) {
+      pending.get(outer.id).reject(new Error(outer.error.message));
+      pending.delete(outer.id);
+      stale = true;
       return;
     }
     if (outer.method !== "Target.dispatchMessageFromTarget") return;
@@ -71,15 +103,27 @@ async function connect(hostPort) {
     socket.onopen = resolve;
     socket.onerror = () => reject(new Error(`cannot open ${address}`));
   });
-  await ready;
+  // A page another client has just let go of may not be offered at once.
+  const offered = await Promise.race([ready.then(() => true), new Promise((resolve) => setTimeout(resolve, 3000, false))]);
+  if (!offered) {
+    socket.close();
+    throw new Error(`the page at ${pageUrl} was not offered for inspection`);
+  }
   const send = (method, params = {}) =>
     new Promise((resolve, reject) => {
       const id = nextId++;
+      used = true;
       pending.set(id, { resolve, reject });
       const message = JSON.stringify({ id, method, params });
       socket.send(JSON.stringify({ id, method: "Target.sendMessageToTarget", params: { targetId: target, message } }));
     });
-  return { send, onEvent: (listener) => listeners.push(listener), close: () => socket.close() };
+  return {
+    send,
+    onEvent: (listener) => listeners.push(listener),
+    close: () => socket.close(),
+    closed: () => gone,
+    usable: () => !stale && socket.readyState === WebSocket.OPEN,
+  };
 }
 
 async function evaluate(session, expression) {
@@ -170,13 +214,82 @@ async function navigate(session, url) {
   return (await Promise.race([call.then(() => false), leaving])) ? "left" : "stayed";
 }
 
+// Answers one request within `seconds`, on the kept session for its page (made anew when stale).
+async function answer(hostPort, sessions, { verb, argument, page }, seconds) {
+  const pageUrl = page || PAGE_URL;
+  let session = sessions.get(pageUrl);
+  if (!session?.usable()) {
+    session?.close();
+    sessions.delete(pageUrl);
+    session = await connect(hostPort, pageUrl);
+    sessions.set(pageUrl, session);
+  }
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer from the inspector within ${seconds} s`)), seconds * 1000);
+  });
+  try {
+    const run = verb === "eval" ? evaluate(session, argument) : verb === "await" ? settle(session, argument) : null;
+    if (!run) throw new Error(`unknown verb ${verb}`);
+    return JSON.stringify(await Promise.race([run, late])) ?? "undefined";
+  } catch (error) {
+    // A session that failed a request is not trusted with the next one.
+    session.close();
+    sessions.delete(pageUrl);
+    throw error;
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+async function serve(hostPort) {
+  const sessions = new Map();
+  const { createInterface } = await import("node:readline");
+  for await (const line of createInterface({ input: process.stdin })) {
+    let request;
+    try {
+      request = JSON.parse(line);
+    } catch {
+      continue;
+    }
+    if (request.verb === "release") {
+      // WebKit lets one client at a time inspect a page: a one-off run of this program needs it free.
+      const closing = [...sessions.values()].map((session) => (session.close(), session.closed()));
+      sessions.clear();
+      await Promise.race([Promise.all(closing), new Promise((resolve) => setTimeout(resolve, 2000))]);
+      process.stdout.write(`${request.id} 0 "released"\n`);
+      continue;
+    }
+    const reply = await answer(hostPort, sessions, request, 30).then(
+      (value) => `${request.id} 0 ${value}`,
+      (error) => `${request.id} 1 ${String(error.message).replaceAll("\n", " ")}`,
+    );
+    process.stdout.write(`${reply}\n`);
+  }
+  for (const session of sessions.values()) session.close();
+}
+
+// Connects, trying again for up to `seconds` while the page is not there to inspect yet.
+async function connectPatiently(hostPort, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      return await connect(hostPort);
+    } catch (error) {
+      if (Date.now() > until) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+  }
+}
+
 async function main() {
   const [hostPort, verb, argument] = process.argv.slice(2);
+  if (hostPort && verb === "serve") return serve(hostPort);
   if (!hostPort || !verb) fail("usage: page_inspector.mjs HOST:PORT eval EXPRESSION | await EXPRESSION | navigate URL | reload-and-watch-status SECONDS");
   // An inspector that accepts the connection but never answers must not hold the test up.
   const limit = verb === "reload-and-watch-status" ? (Number(argument) || 30) + 30 : 30;
   setTimeout(() => fail(`no answer from the inspector within ${limit} s`), limit * 1000).unref();
-  const session = await connect(hostPort);
+  const session = await connectPatiently(hostPort, 10);
   try {
     if (verb === "eval") {
       console.log(JSON.stringify(await evaluate(session, argument)) ?? "undefined");

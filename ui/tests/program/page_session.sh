@@ -23,9 +23,43 @@ free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 inspector="127.0.0.1:$(free_port)"
-inspect() { node --experimental-websocket --no-warnings "$page_programs/page_inspector.mjs" "$inspector" "$@"; }
-page_eval() { inspect eval "$1" 2>/dev/null; }
-page_await() { inspect await "$1" 2>/dev/null; }
+# A one-off run of the inspector client (navigate, reload-and-watch-status), once the kept one below
+# has let go of the page: WebKit lets one client at a time inspect it.
+inspect() {
+  served release "" >/dev/null
+  node --experimental-websocket --no-warnings "$page_programs/page_inspector.mjs" "$inspector" "$@"
+}
+# One inspector client serves the whole test's probes (page_inspector.mjs serve), each a message on its
+# kept connection instead of a Node start and a new inspector session. A probe where its pipes are not
+# (a pipeline's subshell) or that it does not answer goes through a one-off `inspect`.
+coproc INSPECTOR { node --experimental-websocket --no-warnings "$page_programs/page_inspector.mjs" "$inspector" serve 2>/dev/null; }
+pids+=("$INSPECTOR_PID")
+json_string() {
+  local text=$1
+  text=${text//\\/\\\\}
+  text=${text//\"/\\\"}
+  text=${text//$'\n'/\\n}
+  text=${text//$'\r'/\\r}
+  text=${text//$'\t'/\\t}
+  printf '"%s"' "$text"
+}
+served() {  # served VERB EXPRESSION: the value as `inspect` prints it; fails when the page threw
+  local id="$BASHPID.$EPOCHREALTIME" got status value
+  local input=${INSPECTOR[0]:-} output=${INSPECTOR[1]:-}
+  if [ -n "$output" ] && [ -e "/proc/self/fd/$output" ] && [ -e "/proc/self/fd/$input" ] &&
+    printf '{"id":"%s","verb":"%s","argument":%s,"page":%s}\n' "$id" "$1" "$(json_string "$2")" \
+      "$(json_string "${ORLUME_INSPECT_PAGE:-}")" >&"$output" 2>/dev/null; then
+    while IFS=' ' read -r -t 40 got status value <&"$input"; do
+      [ "$got" = "$id" ] || continue
+      [ "$status" = 0 ] || return 1
+      printf '%s\n' "$value"
+      return 0
+    done
+  fi
+  [ "$1" = release ] || inspect "$1" "$2" 2>/dev/null
+}
+page_eval() { served eval "$1"; }
+page_await() { served await "$1"; }
 page_at() { [ "$(page_eval location.href)" = "\"$1\"" ]; }
 connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
 
@@ -34,7 +68,7 @@ connected() { grep -q '"command":"library_watch"' "$requests" 2>/dev/null; }
 # order (a closed dialog earlier in the page holds no button a player can press).
 button_script() {
   local args
-  args=$(node -e 'console.log(JSON.stringify(process.argv.slice(1)))' "$1" "${2:-body}" "${3:-}")
+  args="[$(json_string "$1"), $(json_string "${2:-body}"), $(json_string "${3:-}")]"
   echo "(([name, within, having]) => {
     const named = (text) => name.endsWith('*') ? text.startsWith(name.slice(0, -1)) : text === name;
     const scopes = [...document.querySelectorAll(within)].filter((e) => e.textContent.includes(having));
