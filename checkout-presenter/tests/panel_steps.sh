@@ -27,14 +27,14 @@ panel_window() {
 panel_map_state() {
   local id
   id=$(panel_window)
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p'
+  [ -n "$id" ] && window_info "$id" 2>/dev/null | sed -n 's/^ *Map State: //p'
 }
 panel_shown() { [ "$(panel_map_state)" = IsViewable ]; }
 panel_hidden() { [ "$(panel_map_state)" = IsUnMapped ]; }
 panel_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(panel_window)" ]; }
 panel_x='' panel_y='' panel_width='' panel_height=''
 panel_geometry() {
-  read -r panel_x panel_y panel_width panel_height < <(xwininfo -id "$(panel_window)" 2>/dev/null |
+  read -r panel_x panel_y panel_width panel_height < <(window_info "$(panel_window)" 2>/dev/null |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
          END {print x, y, w, h}')
   [ -n "$panel_height" ]

@@ -24,6 +24,9 @@ check() {
 }
 status_of() { return "$1"; }
 check_seconds() { awk -v began="$1" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - began }'; }
+# `window_info ID`: xwininfo's report on the window ID. xwininfo given an empty id waits for a click
+# on the screen, forever here, so a window that went away between two looks must not reach it.
+window_info() { [ -n "$1" ] && xwininfo -id "$1" 2>/dev/null; }
 # `click_at X Y`: moves the pointer to X Y of the screen and clicks there. xdotool's --sync waits for
 # a motion event, which never comes when the pointer is already there (a second press of one button),
 # so that move is left out.
@@ -77,7 +80,7 @@ main_state() {
   local id
   id=$(main_window)
   if [ -z "$id" ]; then echo absent; return; fi
-  xwininfo -id "$id" | sed -n 's/^ *Map State: //p'
+  window_info "$id" | sed -n 's/^ *Map State: //p'
 }
 state_is() { [ "$(main_state)" = "$1" ]; }
 # Whether the window (by X id) shows an icon of its own in every size its program sets, from 16 by 16

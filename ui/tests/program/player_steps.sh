@@ -34,8 +34,8 @@ account_menu() {
 main_origin() {
   local id
   id=$(main_window)
-  main_left=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
-  main_top=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  main_left=$(window_info "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+  main_top=$(window_info "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
   [ -n "$main_left" ] && [ -n "$main_top" ]
 }
 

@@ -77,9 +77,9 @@ security_check() {
 check_origin() {
   local id
   id=$(security_check_window | awk '{print $1}')
-  [ -n "$id" ] && [ "$(xwininfo -id "$id" | sed -n 's/^ *Map State: //p')" = IsViewable ] || return 1
-  check_left=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
-  check_top=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  [ -n "$id" ] && [ "$(window_info "$id" | sed -n 's/^ *Map State: //p')" = IsViewable ] || return 1
+  check_left=$(window_info "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+  check_top=$(window_info "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
 }
 check_page_ready() {
   check_origin && [ "$(ORLUME_INSPECT_PAGE="https://localhost:$port/auth/native-challenge" \
@@ -161,7 +161,7 @@ playing() {
 
 # The presenter's panel: the checkout page over the game, shown while the game is frontmost.
 panel() { xwininfo -root -tree 2>/dev/null | awk '/"Orlume Checkout"/ {print $1; exit}'; }
-panel_shown() { [ -n "$(panel)" ] && [ "$(xwininfo -id "$(panel)" | sed -n 's/^ *Map State: //p')" = IsViewable ]; }
+panel_shown() { [ -n "$(panel)" ] && [ "$(window_info "$(panel)" | sed -n 's/^ *Map State: //p')" = IsViewable ]; }
 panel_gone() { ! panel_shown; }
 confirmed() { asked '"game_checkout":{"player_id":"player-demo","action":{"kind":"confirm"'; }
 presenter() {
@@ -176,7 +176,7 @@ press_panel_button() {
   local id x y width height
   id=$(panel)
   [ -n "$id" ] || return 1
-  read -r x y width height <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
+  read -r x y width height <<<"$(window_info "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
   click_at $((x + width - 90)) $((y + height - 52))
 }
 # The panel ignores a confirm until it is armed: the player presses until one is taken.

@@ -27,13 +27,19 @@ windowed() { [ -n "$(game_window)" ] && ! full_screen; }
 main_shown() {
   local id
   id=$(xwininfo -root -tree 2>/dev/null | awk '/"Orlume Games": \("Orlume" "Orlume"\)/ {print $1; exit}')
-  [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'
+  [ -n "$id" ] && window_info "$id" | grep -q 'Map State: IsViewable'
 }
 windows() { xwininfo -root -tree 2>/dev/null | grep -c '("Orlume" "Orlume")'; }
 press() {  # press KEYS: to the game window, made active first as a player's click would
-  xdotool windowactivate --sync "$(game_window)" >/dev/null 2>&1
+  local id
+  id=$(game_window)
+  [ -n "$id" ] || return 1
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1
+  # Just out of full screen the window manager may still be handing the focus around.
+  eventually 5 active_window_is "$id"
   xdotool key --clearmodifiers "$1"
 }
+active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Plays from the page, as its "Play" button does; the answer lands in window.__played.
 play() {
   page_eval "window.__played = undefined, __ORLUME__.invoke('desktop_play_web_game', {playerId: 'player-demo', gameId: '$game'}).then((r) => { window.__played = 'ok ' + JSON.stringify(r); }, (e) => { window.__played = 'err ' + e; }), true" >/dev/null
@@ -108,7 +114,7 @@ press F11
 check 'eventually 30 windowed' "F11 leaves full screen"
 check 'eventually 10 game_heard F11' "the game hears F11 too"
 # The window is the game's: no menu bar above its page, and the application's shortcuts are not its.
-window_height() { xwininfo -id "$(game_window)" 2>/dev/null | awk '/Height:/ {print $2}'; }
+window_height() { window_info "$(game_window)" 2>/dev/null | awk '/Height:/ {print $2}'; }
 check 'eventually_is 30 "$(window_height)" game_eval innerHeight' \
   "windowed, the game's page fills its window: no menu bar ($(game_eval innerHeight) of $(window_height))"
 press ctrl+q
