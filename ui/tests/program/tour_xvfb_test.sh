@@ -161,7 +161,7 @@ playing() {
 
 # The presenter's panel: the checkout page over the game, shown while the game is frontmost.
 panel() { xwininfo -root -tree 2>/dev/null | awk '/"Orlume Checkout"/ {print $1; exit}'; }
-panel_shown() { [ -n "$(panel)" ] && [ "$(window_info "$(panel)" | sed -n 's/^ *Map State: //p')" = IsViewable ]; }
+panel_shown() { [ "$(window_info "$(panel)" | sed -n 's/^ *Map State: //p')" = IsViewable ]; }
 panel_gone() { ! panel_shown; }
 confirmed() { asked '"game_checkout":{"player_id":"player-demo","action":{"kind":"confirm"'; }
 presenter() {
