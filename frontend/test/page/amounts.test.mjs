@@ -1,9 +1,7 @@
 // The screens that show Sparks show the world's amounts, on screen as in their labels: one table, in one
 // page of the shop world (a balance of 250; Hint Pack at 60, Brass Lantern at 250 down from 300, the
-// Night Shift bundle at 200 down from 240).
-//
-// Left out until its known fault is mended elsewhere: the header's balance after a purchase (it stays
-// at the old amount until the window next gains focus).
+// Night Shift bundle at 200 down from 240). The last row buys, so the rows before it read the world
+// untouched.
 
 import assert from "node:assert/strict";
 import { onePageTable, toGame, toPage } from "./one-page-table.mjs";
@@ -91,6 +89,36 @@ const SCREENS = [
       };
     },
     amounts: { price: "200 Sparks", buy: "Buy Night Shift for 200 Sparks" },
+  },
+  {
+    screen: "the header's balance once a purchase completes",
+    reach: async (page) => {
+      await toPage(page, "shop");
+      await page.locator("#main-content").getByRole("button", { name: "Hint Pack", exact: true }).click();
+      const dialog = page.getByRole("dialog", { name: "Hint Pack" });
+      await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
+      await dialog.getByRole("button", { name: "Buy for 60 Sparks" }).click();
+      await dialog.getByText("Purchase complete").waitFor();
+    },
+    read: async (page) => {
+      const button = page.getByRole("banner").locator(".sparks-button");
+      // The page reads the wallet again once the purchase completes, with no focus change to prompt
+      // it: a header still at 250 after a while fails below, naming what it shows.
+      await page
+        .waitForFunction(
+          () => document.querySelector("header .sparks-button .sparks-amount")?.textContent !== "250",
+          null,
+          { timeout: 3000 },
+        )
+        .catch(() => undefined);
+      const amounts = {
+        shown: await button.locator(".sparks-amount").textContent(),
+        label: await button.getAttribute("aria-label"),
+      };
+      await page.getByRole("dialog", { name: "Hint Pack" }).getByRole("button", { name: "Done" }).click();
+      return amounts;
+    },
+    amounts: { shown: "190", label: "Sparks balance: 190 Sparks" },
   },
 ];
 

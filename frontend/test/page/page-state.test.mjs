@@ -120,6 +120,28 @@ describe("state kept where the page keeps it", () => {
     assert.deepEqual(problems.errors, []);
   });
 
+  it("opens an item as itself after its review was left by Escape or Cancel", async () => {
+    const { page, problems } = await open();
+    await mainNav(page, "Shop").click();
+    const dialog = page.getByRole("dialog", { name: "Hint Pack" });
+    const LEAVE = [() => page.keyboard.press("Escape"), () => dialog.getByRole("button", { name: "Cancel" }).click()];
+    for (const leave of LEAVE) {
+      await page.getByRole("button", { name: "Hint Pack", exact: true }).click();
+      await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
+      await dialog.getByText("Review your item and price before confirming.").waitFor();
+      await leave();
+      await dialog.waitFor({ state: "detached" });
+    }
+    await page.getByRole("button", { name: "Hint Pack", exact: true }).click();
+    await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).waitFor();
+    assert.equal(await dialog.getByText("Purchase cancelled").count(), 0, "the declined quote");
+    assert.deepEqual(
+      (await itemActions(page)).filter((kind) => kind !== "read"),
+      ["review", "decline", "finish", "review", "decline", "finish"],
+    );
+    assert.deepEqual(problems.errors, []);
+  });
+
   // Each road away from the page that opened the dialog closes it; coming back shows no dialog.
   const ROADS = [
     { road: "Back", leave: (page) => goBack(page), away: "home" },

@@ -51,8 +51,8 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   const declineWaiting = async () => {
     if (quote?.state === "awaiting_approval") await perform({ kind: "decline", requestId: quote.requestId });
   };
-  // Leaving for the sparks page leaves nothing behind: a waiting quote is declined, then acknowledged,
-  // so the item reopens as itself on the way back.
+  // Leaving an approval leaves nothing behind: a waiting quote is declined, then acknowledged, so the
+  // item opens as itself the next time (after a close, or on the way back from the sparks page).
   const declineAndFinish = async () => {
     if (quote?.state !== "awaiting_approval") return;
     const declined = currentQuote(await perform({ kind: "decline", requestId: quote.requestId }), product);
@@ -60,7 +60,7 @@ export function PurchaseDialog({ opened }: { opened: OpenDialog }) {
   };
   const close = () => {
     if (!busy && quote) {
-      if (quote.state === "awaiting_approval") void perform({ kind: "decline", requestId: quote.requestId });
+      if (quote.state === "awaiting_approval") void declineAndFinish();
       else if (settled(quote)) void perform({ kind: "finish", requestId: quote.requestId });
     }
     closeProduct();
