@@ -1,8 +1,5 @@
 // Every dialog the player can open closes on Escape and gives the focus back to what opened it: one
 // table over all of them, in one page of one world (signed in unless a row says otherwise).
-//
-// Left out until its known fault is mended elsewhere: the sparks payment dialog (not modal: its Escape
-// is the window's).
 
 import assert from "node:assert/strict";
 import { PLAYER } from "./harness.mjs";
@@ -130,6 +127,35 @@ const DIALOGS = [
       await page.locator(".idea-page h1", { hasText: "Idea number 2" }).waitFor();
     },
     opener: (page) => inMain(page).getByRole("button", { name: "Made it since this was posted? Link your game" }),
+  },
+  {
+    // The native side announces the payment view; Escape asks it to close the view, which it does.
+    dialog: "Secure payment",
+    reach: async (page) => {
+      await toPage(page, "library");
+      await page.evaluate(() => {
+        window.__fake.reply("desktop_checkout_mount", null);
+        window.__fake.script("desktop_checkout_close", () => {
+          setTimeout(() => window.__fake.emit("desktop-checkout", null));
+          return null;
+        });
+      });
+    },
+    opener: (page) => page.getByRole("banner").getByRole("button", { name: /^Sparks balance/ }),
+    open: async (page) => {
+      const revision = await account(page, true);
+      await page.evaluate(
+        ([player, accountRevision]) =>
+          window.__fake.emit("desktop-checkout", {
+            id: 9,
+            playerId: player,
+            accountRevision,
+            orderId: "spo_9",
+            browserRequired: false,
+          }),
+        [PLAYER.userId, revision],
+      );
+    },
   },
   {
     dialog: "Sign in",

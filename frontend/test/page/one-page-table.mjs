@@ -42,23 +42,29 @@ export async function toGame(page, game) {
   await page.locator(".game-page .game-title-row h1").waitFor();
 }
 
-/** Pushes the account as the daemon reports a sign-in or a sign-out, at a revision above the last. */
+/**
+ * Pushes the account as the daemon reports a sign-in or a sign-out, at a revision above the last;
+ * answers that revision.
+ */
 export function accountReporter() {
   let revision = 10;
-  return (page, signedIn) =>
-    page.evaluate(
-      ([player, on, next]) =>
+  return async (page, signedIn) => {
+    const next = (revision += 1);
+    await page.evaluate(
+      ([player, on, reported]) =>
         window.__fake.status({
           state: "account",
           account: {
-            revision: next,
+            revision: reported,
             status: on ? "signed_in" : "signed_out",
             player: on ? player : null,
             problem: null,
           },
         }),
-      [PLAYER, signedIn, (revision += 1)],
+      [PLAYER, signedIn, next],
     );
+    return next;
+  };
 }
 
 /**
