@@ -1,7 +1,8 @@
 // A <dialog> shown modally for as long as its component is mounted: the page behind is inert, the
 // focus moves in and Tab keeps it there (from the last control to the first and back), Escape runs
 // `onEscape` instead of closing it and reaches only the topmost dialog, and a dialog the browser closes
-// anyway (a repeated Escape) is shown again. Closing returns the focus to the element that had it (the
+// anyway (a repeated Escape) is shown again; a control that had the focus and goes away hands it to
+// the dialog's first control. Closing returns the focus to the element that had it (the
 // browser's own rule); when that element is gone (the header's "Sign in" once signed in) the focus goes
 // to the dialog still open beneath, else to the content area, never to the body.
 
@@ -53,8 +54,10 @@ export function useModal(onEscape?: () => void): ModalProps {
     const element = ref.current;
     if (element && !element.open) element.showModal();
     element?.addEventListener("keydown", trapTab);
+    const keeper = element ? keepFocusInside(element) : null;
     return () => {
       mounted.current = false;
+      keeper?.disconnect();
       element?.removeEventListener("keydown", trapTab);
       element?.close();
       // The opener may leave in the same update that closes the dialog, after the focus went back to it.
@@ -72,6 +75,21 @@ export function useModal(onEscape?: () => void): ModalProps {
       if (mounted.current && element && !element.open) element.showModal();
     },
   };
+}
+
+/**
+ * Keeps the focus in the dialog while its content changes: a control that had the focus and gives
+ * way to the next screen (a purchase's Buy to its review), or turns disabled, would leave it on the
+ * body.
+ */
+function keepFocusInside(dialog: HTMLDialogElement): MutationObserver {
+  const keeper = new MutationObserver(() => {
+    if (document.activeElement !== null && document.activeElement !== document.body) return;
+    const topmost = [...document.querySelectorAll<HTMLDialogElement>("dialog[open]")].at(-1);
+    if (topmost === dialog) tabStops(dialog)[0]?.focus({ preventScroll: true });
+  });
+  keeper.observe(dialog, { childList: true, subtree: true, attributes: true, attributeFilter: ["disabled"] });
+  return keeper;
 }
 
 /**

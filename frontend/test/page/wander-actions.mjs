@@ -1,6 +1,8 @@
 // The player's actions a wandering walk chooses from: each offered only where a player could take it
-// (a link needs no dialog over the page, a purchase needs the purchase dialog), each telling the walk
-// what it did to the page stack ("push", "back", "forward" or "stay") and to the page's dialog. An
+// (a click on the page needs no dialog over it, a purchase needs the purchase dialog; Back, Forward, a
+// link from outside and the palette reach the page under its dialog), each telling the walk
+// what it did to the page stack ("push", "back", "forward" or "stay") and to the page's dialog (an
+// action that `leaves` may leave the page under its dialog). An
 // action's weight (1 unless given) makes it likelier among those offered, so walks reach the shop's
 // dialogs and purchases, not only the links.
 
@@ -17,7 +19,16 @@ const WORDS = ["lantern", "e", "orbit", "coat"];
 // Each query's first row is a game or a category, so Enter opens a page.
 const PALETTE_QUERIES = ["reef", "racing", "orbit drift"];
 
+// Links the desktop application may hand over at any moment, each a page of its own.
+const OUTSIDE_LINKS = [
+  { kind: "page", page: "games" },
+  { kind: "page", page: "shop" },
+  { kind: "page", page: "library" },
+  { kind: "game", game: "lantern" },
+];
+
 const nothingOpen = (view) => view.dialogs.length === 0;
+const noAppDialog = (view) => view.dialogs.every((dialog) => !dialog.app);
 const pageDialogOpen = (view) => pageDialogs(view).length > 0;
 /** A button of the page's dialog, when it is the only dialog open (nothing of the app's above it). */
 const dialogButton = (view, pattern) =>
@@ -56,17 +67,17 @@ export const ACTIONS = [
     async act(page) {
       await page
         .getByRole("region", { name: "Content for this game" })
-        .getByRole("button", { name: "Browse all" })
+        .getByRole("button", { name: /^(Browse all|Open Game Shop)$/ })
         .click();
       return { stack: "push" };
     },
   },
+  // Back and Forward work under any dialog: leaving a page closes its dialogs, whatever the road. Alt
+  // and the arrows belong to a text field while one has the focus.
   {
     name: "goes back with Alt+Left",
-    // Alt and the arrows belong to a text field while one has the focus. A page's dialog left open
-    // under Back is a known fault being mended elsewhere: until then the walk goes back with no
-    // dialog open.
-    offered: (view) => nothingOpen(view) && !view.typing,
+    leaves: true,
+    offered: (view) => !view.typing,
     async act(page) {
       await page.keyboard.press("Alt+ArrowLeft");
       return { stack: "back" };
@@ -74,7 +85,8 @@ export const ACTIONS = [
   },
   {
     name: "goes forward with Alt+Right",
-    offered: (view) => nothingOpen(view) && !view.typing,
+    leaves: true,
+    offered: (view) => !view.typing,
     async act(page) {
       await page.keyboard.press("Alt+ArrowRight");
       return { stack: "forward" };
@@ -82,15 +94,31 @@ export const ACTIONS = [
   },
   {
     name: "goes back with the mouse's back button",
-    offered: nothingOpen,
+    leaves: true,
+    offered: () => true,
     async act(page) {
       await page.evaluate(() => window.dispatchEvent(new MouseEvent("mouseup", { button: 3 })));
       return { stack: "back" };
     },
   },
   {
+    name: "follows a link from outside",
+    leaves: true,
+    offered: () => true,
+    async act(page, view, pick) {
+      const link = pick(OUTSIDE_LINKS);
+      await page.evaluate((pending) => {
+        window.__fake.pendingLink = pending;
+        window.__fake.emit("desktop-link");
+      }, link);
+      return { stack: "push", detail: JSON.stringify(link) };
+    },
+  },
+  // The palette opens over a page's dialog too (from the keyboard; the header is behind the dialog).
+  {
     name: "opens a page from the palette",
-    offered: nothingOpen,
+    leaves: true,
+    offered: noAppDialog,
     async act(page, view, pick) {
       const query = pick(PALETTE_QUERIES);
       await page.keyboard.press("Control+k");
@@ -103,15 +131,16 @@ export const ACTIONS = [
   },
   {
     name: "opens the palette and leaves it",
-    offered: nothingOpen,
-    async act(page) {
-      await page.getByRole("button", { name: "Search games" }).click();
+    offered: noAppDialog,
+    async act(page, view) {
+      if (nothingOpen(view)) await page.getByRole("button", { name: "Search games" }).click();
+      else await page.keyboard.press("Control+k");
       const palette = page.getByRole("dialog", { name: "Search Orlume Games" });
       await palette.waitFor();
       // The first Escape clears what was typed at the last opening, if anything; the next one closes.
       await page.keyboard.press("Escape");
       if (await palette.isVisible()) await page.keyboard.press("Escape");
-      return { stack: "stay", closed: true };
+      return { stack: "stay" };
     },
   },
   {
@@ -161,9 +190,10 @@ export const ACTIONS = [
     name: "closes a dialog with Escape",
     weight: 2,
     offered: (view) => view.dialogs.length > 0,
-    async act(page) {
+    async act(page, view) {
       await page.keyboard.press("Escape");
-      return { stack: "stay", closed: true };
+      // Escape reaches the topmost dialog only, the one holding the focus.
+      return { stack: "stay", closed: !view.focusInAppDialog };
     },
   },
   {

@@ -54,6 +54,10 @@ export function readView(appDialogs) {
     signingIn: document.querySelector("dialog[open].account-sign-in-dialog") !== null,
     signedIn: document.querySelector("header [aria-label^='Account menu for']") !== null,
     wallet: sparks ? Number(sparks.textContent) : null,
+    /** The focus is in one of the app's dialogs, so Escape is that dialog's. */
+    focusInAppDialog: Boolean(active?.closest("dialog[open], [role=dialog]")?.matches(appDialogs)),
+    /** A modal dialog is open: the focus belongs in it. */
+    modalOpen: document.querySelector("dialog:modal") !== null,
     focusOnBody: active === null || active === document.body || active === document.documentElement,
     typing:
       active !== null &&
@@ -75,8 +79,8 @@ export function readView(appDialogs) {
       ...inMain("input[type=search]").map((input) => [`search:${fieldName(input)}`, input.value]),
       ...inMain("select").map((select) => [`select:${fieldName(select)}`, select.value]),
     ]),
-    browseShop: inMain("[aria-label='Content for this game'] button").some(
-      (button) => button.textContent.trim() === "Browse all",
+    browseShop: inMain(".shop-content-rail button").some((button) =>
+      ["Browse all", "Open Game Shop"].includes(button.textContent.trim()),
     ),
     items: inMain(".shop-card-name").map((element) => element.textContent.trim()),
     dialogButtons: openDialog

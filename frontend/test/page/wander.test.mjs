@@ -1,7 +1,8 @@
 // Seeded random walks over the player's actions (wander-actions.mjs) on the fake host, with the
 // invariants checked after every step: only the current page's dialogs are open, the header's wallet
 // equals the world's, Back and Forward restore the route and what the player typed or chose there,
-// the focus is not left on the body when a dialog closes, and the page raised no error.
+// the focus is not left on the body when a dialog closes nor while one is open, and the page raised
+// no error.
 //
 // A fixed set of seeds runs here; a failing walk names its seed and every step it took. Replay one:
 //   WANDER_SEED=<seed> [WANDER_STEPS=<n>] [WANDER_SHRINK=1] node --test test/page/wander.test.mjs
@@ -15,7 +16,9 @@ import { PLAYER_WORLD } from "./one-page-table.mjs";
 import { ACTIONS } from "./wander-actions.mjs";
 import { APP_DIALOGS, pageDialogs, readView } from "./wander-view.mjs";
 
-const SEEDS = process.env.WANDER_SEED ? [Number(process.env.WANDER_SEED)] : [11, 23, 37, 41, 53, 67];
+// Chosen so that together they take every action at least twice (the last test holds them to once).
+const FIXED_SEEDS = [10, 17, 19, 24, 32, 35];
+const SEEDS = process.env.WANDER_SEED ? process.env.WANDER_SEED.split(",").map(Number) : FIXED_SEEDS;
 const STEPS = Number(process.env.WANDER_STEPS ?? 20);
 const SHRINK = process.env.WANDER_SHRINK === "1";
 const SETTLE_MS = 5000;
@@ -103,8 +106,19 @@ async function checkInvariants(page, model, effect, before) {
   if (closedOne) {
     await settles(page, (now) => (now.focusOnBody ? "a dialog closed and left the focus on the body" : null));
   }
+  await settles(page, (now) =>
+    now.modalOpen && now.focusOnBody ? "a dialog is open and the focus is on the body behind it" : null,
+  );
   return after;
 }
+
+/** What the walks took: each action's name, and the moves away from a page with its dialog open. */
+const walked = new Set();
+function tally(action, underPageDialog) {
+  walked.add(action.name);
+  if (underPageDialog && action.leaves) walked.add(LEAVES_UNDER_DIALOG);
+}
+const LEAVES_UNDER_DIALOG = "leaves a page with its dialog open";
 
 /** One walk: `choices` pick each step's action among those offered, then its target. */
 async function wander(opened, seed, choices, taken) {
@@ -133,7 +147,9 @@ async function wander(opened, seed, choices, taken) {
       picks = Math.floor(picks / list.length) + 7;
       return chosen;
     };
-    taken.push(`${action.name}, from ${before.focused}`);
+    const under = pageDialogs(before);
+    taken.push(`${action.name}${under.length > 0 ? `, over "${under[0]}"` : ""}, from ${before.focused}`);
+    tally(action, under.length > 0);
     try {
       const effect = await action.act(page, before, pick, model);
       if (effect.detail) taken[taken.length - 1] += ` (${effect.detail})`;
@@ -180,6 +196,19 @@ describe("wandering walks over the player's actions", () => {
         { seed, numRuns: 1, endOnFailure: !SHRINK },
       );
       if (process.env.WANDER_LOG) t.diagnostic(taken.join("\n"));
+    });
+  }
+
+  // A change to the actions or their weights gives the same seeds other walks: these must still reach
+  // every action, and leave a page with its dialog open, or the seeds are chosen again.
+  if (!process.env.WANDER_SEED) {
+    it("the fixed walks take every action", () => {
+      const wanted = [...ACTIONS.map((action) => action.name), LEAVES_UNDER_DIALOG];
+      assert.deepEqual(
+        wanted.filter((name) => !walked.has(name)),
+        [],
+        "actions no walk took",
+      );
     });
   }
 });
