@@ -193,7 +193,7 @@ describe("wandering walks over the player's actions", () => {
       const taken = [];
       await fc.assert(
         fc.asyncProperty(walk, (choices) => wander(opened, seed, choices, taken)),
-        { seed, numRuns: 1, endOnFailure: !SHRINK },
+        { seed, numRuns: 1, endOnFailure: !SHRINK, includeErrorInReport: true },
       );
       if (process.env.WANDER_LOG) t.diagnostic(taken.join("\n"));
     });
