@@ -3,7 +3,7 @@
 // sign-in dialog's title, and what shows or is sent once the daemon reports them signed in.
 
 import assert from "node:assert/strict";
-import { waitForRoute } from "./harness.mjs";
+import { PLAYER, waitForRoute } from "./harness.mjs";
 import { accountReporter, onePageTable, toGame as showGame, toPage } from "./one-page-table.mjs";
 
 const titleActions = (page) => page.locator(".game-title-actions");
@@ -18,18 +18,54 @@ const marksSent = (page, from) =>
     from,
   );
 
+/** A follow-up that sends one game-page change, `action`. */
+const sendsMark = (action) => async (page, from) => {
+  await page.waitForFunction(
+    ([start, kind]) => window.__fake.calls.slice(start).some((call) => call.args.action?.kind === kind),
+    [from, action.kind],
+  );
+  assert.deepEqual(await marksSent(page, from), [action]);
+};
+
 const FOLLOW_UPS = [
   {
     follow: "saves the game",
     reach: (page) => showGame(page, "game-hollow"),
     press: (page) => titleActions(page).getByRole("button", { name: "Save", exact: true }).click(),
     title: "Sign in to save games",
+    then: sendsMark({ kind: "save", saved: true }),
+  },
+  {
+    follow: "saves the game shown on the home page",
+    reach: (page) => toPage(page, "home"),
+    press: (page) =>
+      page
+        .getByRole("region", { name: "Explore Orlume games" })
+        .getByRole("button", { name: /^Save / })
+        .click(),
+    title: "Sign in to save games",
+    then: sendsMark({ kind: "save", saved: true }),
+  },
+  {
+    follow: "plays the game",
+    reach: (page) => showGame(page, "game-orbit"),
+    press: (page) => page.locator(".action-primary", { hasText: "Play" }).click(),
+    title: "Sign in to play",
+    // Orbit Garden plays on the web: the signed-in player's play goes out, once.
     then: async (page, from) => {
       await page.waitForFunction(
-        (start) => window.__fake.calls.slice(start).some((call) => call.args.action?.kind === "save"),
+        (start) => window.__fake.calls.slice(start).some((call) => call.command === "desktop_play_web_game"),
         from,
       );
-      assert.deepEqual(await marksSent(page, from), [{ kind: "save", saved: true }]);
+      const plays = await page.evaluate(
+        (start) =>
+          window.__fake.calls
+            .slice(start)
+            .filter((call) => call.command === "desktop_play_web_game")
+            .map((call) => call.args),
+        from,
+      );
+      assert.deepEqual(plays, [{ playerId: PLAYER.userId, gameId: "game-orbit" }]);
     },
   },
   {
@@ -40,13 +76,7 @@ const FOLLOW_UPS = [
         .getByRole("button", { name: /^Like Hollow Bell/ })
         .click(),
     title: "Sign in to like games",
-    then: async (page, from) => {
-      await page.waitForFunction(
-        (start) => window.__fake.calls.slice(start).some((call) => call.args.action?.kind === "like"),
-        from,
-      );
-      assert.deepEqual(await marksSent(page, from), [{ kind: "like", liked: true }]);
-    },
+    then: sendsMark({ kind: "like", liked: true }),
   },
   {
     follow: "opens the report dialog",
