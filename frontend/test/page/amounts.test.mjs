@@ -8,6 +8,16 @@ import { onePageTable, toGame, toPage } from "./one-page-table.mjs";
 
 const texts = (locator) => locator.evaluateAll((all) => all.map((element) => element.textContent.trim()));
 
+/** Opens Hint Pack from the shop and asks for its quote; answers its dialog. */
+async function quoteHintPack(page) {
+  await toPage(page, "shop");
+  await page.locator("#main-content").getByRole("button", { name: "Hint Pack", exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: "Hint Pack" });
+  await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
+  await dialog.getByText("Review your item and price before confirming.").waitFor();
+  return dialog;
+}
+
 /** Each row: the screen, how to reach it, and its amounts as the player reads them. */
 const SCREENS = [
   {
@@ -54,13 +64,7 @@ const SCREENS = [
   },
   {
     screen: "the purchase dialog's quote",
-    reach: async (page) => {
-      await toPage(page, "shop");
-      await page.locator("#main-content").getByRole("button", { name: "Hint Pack", exact: true }).click();
-      const dialog = page.getByRole("dialog", { name: "Hint Pack" });
-      await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
-      await dialog.getByText("Review your item and price before confirming.").waitFor();
-    },
+    reach: quoteHintPack,
     read: async (page) => {
       const facts = page.getByRole("dialog", { name: "Hint Pack" }).locator(".shop-purchase-facts");
       const [terms, values] = [await texts(facts.locator("dt")), await texts(facts.locator("dd"))];
@@ -93,10 +97,7 @@ const SCREENS = [
   {
     screen: "the header's balance once a purchase completes",
     reach: async (page) => {
-      await toPage(page, "shop");
-      await page.locator("#main-content").getByRole("button", { name: "Hint Pack", exact: true }).click();
-      const dialog = page.getByRole("dialog", { name: "Hint Pack" });
-      await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
+      const dialog = await quoteHintPack(page);
       await dialog.getByRole("button", { name: "Buy for 60 Sparks" }).click();
       await dialog.getByText("Purchase complete").waitFor();
     },
