@@ -9,9 +9,16 @@ const BO = { id: "player-bo", displayName: "Bo", handle: "bo_plays" };
 const WORLD = {
   ...PLAYER_WORLD,
   social: { friends: [{ player: BO, presence: { state: "online" } }] },
-  ideas: {},
+  ideas: { mine: ["idea-2"] },
 };
 const inMain = (page) => page.locator("#main-content");
+
+/** Shows the player's own idea, "Idea number 2". */
+async function showIdea(page) {
+  await toPage(page, "ideas");
+  await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
+  await page.locator(".idea-page h1", { hasText: "Idea number 2" }).waitFor();
+}
 
 /** Shows the assistant's pill: the account menu opens the dock, and "Minimize" folds it to the pill. */
 async function showAssistantPill(page) {
@@ -25,9 +32,10 @@ async function showAssistantPill(page) {
 }
 
 /**
- * Each row: the dialog's name, how the player reaches the page it opens from (`reach`), and the
- * control that opens it (`opener`, a locator). `signedOut` rows sign the player out first; a row with
- * `dismiss` closes the dialog its own way instead of with Escape, and names its case in `name`.
+ * Each row: the dialog's name (and its `role` when not "dialog"), how the player reaches the page it
+ * opens from (`reach`), and the control that opens it (`opener`, a locator). `signedOut` rows sign the
+ * player out first; a row with `dismiss` closes the dialog its own way instead of with Escape, and
+ * names its case in `name`.
  */
 const DIALOGS = [
   {
@@ -119,13 +127,17 @@ const DIALOGS = [
     opener: (page) => page.getByRole("button", { name: "Open Ask Orlume" }),
     dismiss: (page) => page.getByRole("button", { name: "Minimize Ask Orlume" }).click(),
   },
+  ...[
+    { dialog: "Edit your idea", button: "Edit" },
+    { dialog: "Delete this idea?", button: "Delete", role: "alertdialog" },
+  ].map(({ button, ...row }) => ({
+    ...row,
+    reach: showIdea,
+    opener: (page) => page.locator(".idea-pills").getByRole("button", { name: button }),
+  })),
   {
     dialog: "Link a game you already made",
-    reach: async (page) => {
-      await toPage(page, "ideas");
-      await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
-      await page.locator(".idea-page h1", { hasText: "Idea number 2" }).waitFor();
-    },
+    reach: showIdea,
     opener: (page) => inMain(page).getByRole("button", { name: "Made it since this was posted? Link your game" }),
   },
   {
@@ -177,7 +189,7 @@ onePageTable("every dialog closes on Escape and gives the focus back to its open
     await opener.focus();
     if (row.open) await row.open(page);
     else await opener.click();
-    const dialog = page.getByRole("dialog", { name: row.dialog });
+    const dialog = page.getByRole(row.role ?? "dialog", { name: row.dialog });
     await dialog.waitFor();
     if (row.dismiss) await row.dismiss(page);
     else await page.keyboard.press("Escape");
