@@ -19,13 +19,21 @@ const WORDS = ["lantern", "e", "orbit", "coat"];
 // Each query's first row is a game or a category, so Enter opens a page.
 const PALETTE_QUERIES = ["reef", "racing", "orbit drift"];
 
-// Links the desktop application may hand over at any moment, each a page of its own.
+// Links the desktop application may hand over at any moment, each a page of its own; the shop and a
+// game with items come up most, so walks reach the purchases.
 const OUTSIDE_LINKS = [
+  { kind: "page", page: "shop" },
+  { kind: "game", game: "lantern" },
   { kind: "page", page: "games" },
   { kind: "page", page: "shop" },
   { kind: "page", page: "library" },
   { kind: "game", game: "lantern" },
 ];
+
+/** The purchase dialog's Buy that asks for a quote, the quote's Buy that accepts it, and the end screens. */
+const QUOTE = /^Buy .+ for \d[\d,]* Sparks$/;
+const CONFIRM = /^Buy for \d[\d,]* Sparks$/;
+const SETTLED = /^(Purchase complete|Purchase couldn’t be completed|Not enough Sparks|This offer ended)$/;
 
 const nothingOpen = (view) => view.dialogs.length === 0;
 const noAppDialog = (view) => view.dialogs.every((dialog) => !dialog.app);
@@ -103,6 +111,7 @@ export const ACTIONS = [
   },
   {
     name: "follows a link from outside",
+    weight: 2,
     leaves: true,
     offered: () => true,
     async act(page, view, pick) {
@@ -167,7 +176,7 @@ export const ACTIONS = [
   },
   {
     name: "opens a shop product",
-    weight: 4,
+    weight: 6,
     offered: (view) => nothingOpen(view) && view.items.length > 0,
     async act(page, view, pick) {
       const name = pick(view.items);
@@ -177,13 +186,29 @@ export const ACTIONS = [
     },
   },
   {
-    name: "buys in the purchase dialog",
-    weight: 5,
-    offered: (view) => dialogButton(view, /^Buy .*\d+ Sparks$/) !== undefined,
+    name: "asks for a purchase's quote",
+    weight: 10,
+    offered: (view) => dialogButton(view, QUOTE) !== undefined,
     async act(page, view) {
-      const name = dialogButton(view, /^Buy .*\d+ Sparks$/);
+      const name = dialogButton(view, QUOTE);
       await openDialog(page).getByRole("button", { name, exact: true }).click();
-      return { stack: "stay", spent: true, detail: name };
+      return { stack: "stay", detail: name };
+    },
+  },
+  {
+    name: "confirms a purchase",
+    weight: 16,
+    offered: (view) => dialogButton(view, CONFIRM) !== undefined,
+    async act(page, view) {
+      const name = dialogButton(view, CONFIRM);
+      const dialog = openDialog(page);
+      await dialog.getByRole("button", { name, exact: true }).click();
+      // As a player would, the walk waits for the purchase to settle (the dialog checks a pending one).
+      await dialog
+        .getByRole("heading", { name: SETTLED })
+        .waitFor({ timeout: 8000 })
+        .catch(() => undefined);
+      return { stack: "stay", detail: name };
     },
   },
   {

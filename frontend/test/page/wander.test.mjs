@@ -17,7 +17,7 @@ import { ACTIONS } from "./wander-actions.mjs";
 import { APP_DIALOGS, pageDialogs, readView } from "./wander-view.mjs";
 
 // Chosen so that together they take every action at least twice (the last test holds them to once).
-const FIXED_SEEDS = [10, 17, 19, 24, 32, 35];
+const FIXED_SEEDS = [3, 9, 18, 21, 26, 29];
 const SEEDS = process.env.WANDER_SEED ? process.env.WANDER_SEED.split(",").map(Number) : FIXED_SEEDS;
 const STEPS = Number(process.env.WANDER_STEPS ?? 20);
 const SHRINK = process.env.WANDER_SHRINK === "1";
@@ -112,13 +112,18 @@ async function checkInvariants(page, model, effect, before) {
   return after;
 }
 
-/** What the walks took: each action's name, and the moves away from a page with its dialog open. */
+/**
+ * What the walks took: each action's name, the moves away from a page with its dialog open, and the
+ * purchases that spent sparks (the wallet's invariant holds only once one does).
+ */
 const walked = new Set();
 function tally(action, underPageDialog) {
   walked.add(action.name);
   if (underPageDialog && action.leaves) walked.add(LEAVES_UNDER_DIALOG);
 }
 const LEAVES_UNDER_DIALOG = "leaves a page with its dialog open";
+const SPENDS_SPARKS = "completes a purchase";
+const worldBalance = (page) => page.evaluate(() => window.__shop.balance());
 
 /** One walk: `choices` pick each step's action among those offered, then its target. */
 async function wander(opened, seed, choices, taken) {
@@ -134,6 +139,7 @@ async function wander(opened, seed, choices, taken) {
   const errorsBefore = problems.errors.length;
   const start = await view(page);
   const model = createModel(start.route);
+  let balance = await worldBalance(page);
   taken.length = 0;
   for (const [actionChoice, targetChoice] of choices) {
     const before = await view(page);
@@ -157,6 +163,12 @@ async function wander(opened, seed, choices, taken) {
       apply(model, effect, pushed);
       await checkInvariants(page, model, effect, before);
       assert.deepEqual(problems.errors.slice(errorsBefore), [], "page errors");
+      const spent = await worldBalance(page);
+      if (spent < balance) {
+        walked.add(SPENDS_SPARKS);
+        taken[taken.length - 1] += " (sparks spent)";
+      }
+      balance = spent;
     } catch (error) {
       throw new Error(
         `walk ${seed}, step ${taken.length} of ${choices.length}: ${error.message}\n` +
@@ -189,7 +201,10 @@ describe("wandering walks over the player's actions", () => {
 
   for (const seed of SEEDS) {
     it(`walk ${seed}: ${STEPS} steps keep every invariant`, async (t) => {
-      const walk = fc.array(fc.tuple(fc.nat(), fc.nat()), { minLength: STEPS, maxLength: STEPS });
+      // Unbiased: fast-check's small and extreme numbers would pick the first actions offered far more
+      // often than their weights say.
+      const choice = fc.noBias(fc.nat());
+      const walk = fc.array(fc.tuple(choice, choice), { minLength: STEPS, maxLength: STEPS });
       const taken = [];
       await fc.assert(
         fc.asyncProperty(walk, (choices) => wander(opened, seed, choices, taken)),
@@ -200,10 +215,10 @@ describe("wandering walks over the player's actions", () => {
   }
 
   // A change to the actions or their weights gives the same seeds other walks: these must still reach
-  // every action, and leave a page with its dialog open, or the seeds are chosen again.
+  // every action, leave a page with its dialog open and spend sparks, or the seeds are chosen again.
   if (!process.env.WANDER_SEED) {
     it("the fixed walks take every action", () => {
-      const wanted = [...ACTIONS.map((action) => action.name), LEAVES_UNDER_DIALOG];
+      const wanted = [...ACTIONS.map((action) => action.name), LEAVES_UNDER_DIALOG, SPENDS_SPARKS];
       assert.deepEqual(
         wanted.filter((name) => !walked.has(name)),
         [],
