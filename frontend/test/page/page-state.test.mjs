@@ -120,7 +120,7 @@ describe("state kept where the page keeps it", () => {
     assert.deepEqual(problems.errors, []);
   });
 
-  it("opens an item as itself after its review was left by Escape or Cancel", async () => {
+  it("opens an item as itself after its review was left by Escape or Cancel, the focus in it throughout", async () => {
     const { page, problems } = await open();
     await mainNav(page, "Shop").click();
     const dialog = page.getByRole("dialog", { name: "Hint Pack" });
@@ -129,6 +129,8 @@ describe("state kept where the page keeps it", () => {
       await page.getByRole("button", { name: "Hint Pack", exact: true }).click();
       await dialog.getByRole("button", { name: "Buy Hint Pack for 60 Sparks" }).click();
       await dialog.getByText("Review your item and price before confirming.").waitFor();
+      // The Buy that had the focus gave way to the review: the focus stays in the dialog.
+      assert.equal(await page.evaluate(() => Boolean(document.activeElement?.closest("dialog[open]"))), true);
       await leave();
       await dialog.waitFor({ state: "detached" });
     }
