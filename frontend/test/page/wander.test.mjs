@@ -16,8 +16,8 @@ import { PLAYER_WORLD } from "./one-page-table.mjs";
 import { ACTIONS } from "./wander-actions.mjs";
 import { APP_DIALOGS, pageDialogs, readView } from "./wander-view.mjs";
 
-// Chosen so that together they take every action at least twice (the last test holds them to once).
-const FIXED_SEEDS = [3, 9, 18, 21, 26, 29];
+// Chosen among 40 so that together they reach everything the last test asks for.
+const FIXED_SEEDS = [1, 12, 13, 21, 23, 30];
 const SEEDS = process.env.WANDER_SEED ? process.env.WANDER_SEED.split(",").map(Number) : FIXED_SEEDS;
 const STEPS = Number(process.env.WANDER_STEPS ?? 20);
 const SHRINK = process.env.WANDER_SHRINK === "1";
@@ -113,15 +113,15 @@ async function checkInvariants(page, model, effect, before) {
 }
 
 /**
- * What the walks took: each action's name, the moves away from a page with its dialog open, and the
- * purchases that spent sparks (the wallet's invariant holds only once one does).
+ * What the walks took: each action's name, each road away from a page taken with its dialog open, and
+ * the purchases that spent sparks (the wallet's invariant bites only once one does).
  */
 const walked = new Set();
 function tally(action, underPageDialog) {
   walked.add(action.name);
-  if (underPageDialog && action.leaves) walked.add(LEAVES_UNDER_DIALOG);
+  if (underPageDialog && action.leaves) walked.add(overDialog(action));
 }
-const LEAVES_UNDER_DIALOG = "leaves a page with its dialog open";
+const overDialog = (action) => `${action.name}, over a page's dialog`;
 const SPENDS_SPARKS = "completes a purchase";
 const worldBalance = (page) => page.evaluate(() => window.__shop.balance());
 
@@ -215,10 +215,15 @@ describe("wandering walks over the player's actions", () => {
   }
 
   // A change to the actions or their weights gives the same seeds other walks: these must still reach
-  // every action, leave a page with its dialog open and spend sparks, or the seeds are chosen again.
+  // every action, take each road away from a page with its dialog open, and spend sparks, or the
+  // seeds are chosen again.
   if (!process.env.WANDER_SEED) {
     it("the fixed walks take every action", () => {
-      const wanted = [...ACTIONS.map((action) => action.name), LEAVES_UNDER_DIALOG, SPENDS_SPARKS];
+      const wanted = [
+        ...ACTIONS.map((action) => action.name),
+        ...ACTIONS.filter((action) => action.leaves).map(overDialog),
+        SPENDS_SPARKS,
+      ];
       assert.deepEqual(
         wanted.filter((name) => !walked.has(name)),
         [],
