@@ -4,7 +4,8 @@
 // with the overlays) ignores every run while any action is pending. A run clears the error at its start
 // and shows the failure's text at its end; after its owner is gone it touches neither. Each run has an
 // identity: `drop` lets go of a key's run in flight (the key is free at once), and when that run ends
-// its result and failure land nowhere, whatever ran since under the same key.
+// its result and failure land nowhere, whatever ran since under the same key; `latest` drops the run
+// in flight and starts the new one in its place, so only the latest read or press lands.
 
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { displayMessage, isUnexpected } from "../client/native-error";
@@ -44,6 +45,8 @@ export interface ActionRunner {
   run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
   /** Lets go of the key's run in flight, if any: the key is no longer pending and the run's outcome is dropped. */
   drop(key: string): void;
+  /** Drops the key's run in flight, if any, and runs the job in its place: only the latest run lands. */
+  latest<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
 }
 
 const IGNORED = { ok: false, ignored: true } as const;
@@ -62,6 +65,25 @@ export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = 
     hooks.pendingChanged?.(pending);
     if (busyId() !== before) hooks.busyChanged?.(busyId());
   }
+  async function run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>> {
+    if (pending.includes(key) || (options.oneAtATime && pending.length > 0)) return IGNORED;
+    const identity = {};
+    const current = () => runs.get(key) === identity;
+    runs.set(key, identity);
+    setPending([...pending, key]);
+    if (live()) hooks.showError(null);
+    try {
+      const value = await job();
+      return current() ? { ok: true, value } : DROPPED;
+    } catch (error) {
+      if (isUnexpected(error)) hooks.reportFailure?.(error, key);
+      if (!current()) return DROPPED;
+      if (live()) hooks.showError(hooks.failureText ? hooks.failureText(error, key) : displayMessage(error));
+      return { ok: false, error };
+    } finally {
+      if (current()) release(key);
+    }
+  }
   return {
     get busyId() {
       return busyId();
@@ -70,26 +92,12 @@ export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = 
       return pending;
     },
     isPending: (key) => pending.includes(key),
-    async run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>> {
-      if (pending.includes(key) || (options.oneAtATime && pending.length > 0)) return IGNORED;
-      const identity = {};
-      const current = () => runs.get(key) === identity;
-      runs.set(key, identity);
-      setPending([...pending, key]);
-      if (live()) hooks.showError(null);
-      try {
-        const value = await job();
-        return current() ? { ok: true, value } : DROPPED;
-      } catch (error) {
-        if (isUnexpected(error)) hooks.reportFailure?.(error, key);
-        if (!current()) return DROPPED;
-        if (live()) hooks.showError(hooks.failureText ? hooks.failureText(error, key) : displayMessage(error));
-        return { ok: false, error };
-      } finally {
-        if (current()) release(key);
-      }
+    run,
+    drop: release,
+    latest: (key, job) => {
+      release(key);
+      return run(key, job);
     },
-    drop: (key) => release(key),
   };
 
   function release(key: string): void {
@@ -144,6 +152,7 @@ export function useActionRunner(
       isPending: (key: string) => pending.includes(key),
       run: runner.run,
       drop: runner.drop,
+      latest: runner.latest,
     }),
     [pending, runner],
   );

@@ -243,19 +243,23 @@ describe("the action runner", () => {
   });
 
   it.each([
-    // [how the dropped run ends, why]
-    ["answers", () => Promise.resolve("stale"), "a dropped read's answer lands nowhere"],
-    ["fails", () => Promise.reject(new Error("late")), "a dropped run's failure is not shown"],
+    // [how the newer run replaces the one in flight, how the dropped run ends, why, the ending]
+    ["drop, then run", "answers", "a dropped read's answer lands nowhere", () => Promise.resolve("stale")],
+    ["drop, then run", "fails", "a dropped run's failure is not shown", () => Promise.reject(new Error("late"))],
+    ["latest", "answers", "only the latest read's answer lands", () => Promise.resolve("stale")],
+    ["latest", "fails", "the replaced run's failure is not shown", () => Promise.reject(new Error("late"))],
   ] as const)(
-    "drops a run by its identity: when it %s, the key was free at once and a newer run keeps its own (%s)",
-    async (_ends: string, ending: () => Promise<string>, _why: string) => {
+    "drops a run by its identity: by %s, when it %s, the key was free at once and a newer run keeps its own (%s)",
+    async (replace: string, _ends: string, _why: string, ending: () => Promise<string>) => {
       const { actions, log } = runner(false);
       let finishFirst = () => undefined as void;
       const first = actions.run("remix", () => new Promise<void>((done) => (finishFirst = done)).then(ending));
-      actions.drop("remix");
-      expect(actions.isPending("remix")).toBe(false);
       const second = held();
-      const newer = actions.run("remix", second.job);
+      if (replace !== "latest") {
+        actions.drop("remix");
+        expect(actions.isPending("remix")).toBe(false);
+      }
+      const newer = replace === "latest" ? actions.latest("remix", second.job) : actions.run("remix", second.job);
       finishFirst();
       expect(await first).toEqual({ ok: false, dropped: true });
       expect(actions.isPending("remix")).toBe(true);

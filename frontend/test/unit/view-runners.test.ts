@@ -12,13 +12,7 @@ import { sourceFiles, SRC } from "./module-graph";
 const BUSY_FLAG =
   /const \[(busy|saving|sending|running|working|submitting|liking|joining|claiming|starting)\w*, set\w*\] = useState/;
 
-const NOT_YET_ON_THE_RUNNER = new Set([
-  "views/game/use-game-marks.ts",
-  "views/ideas/IdeaPage.tsx",
-  "views/social/party/MicrophoneRow.tsx",
-  "views/social/party/PlayTogetherPanel.tsx",
-  "views/social/party/join.tsx",
-]);
+const NOT_YET_ON_THE_RUNNER = new Set<string>([]);
 
 /** The files under views/ and overlays/ that keep a busy flag of their own. */
 function withOwnBusyFlag(texts: ReadonlyMap<string, string>): string[] {

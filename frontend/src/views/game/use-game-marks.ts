@@ -1,10 +1,12 @@
 // The player's marks on the shown game (saved, liked, likes): read when signed in, changed at once
-// on a press and put back when the change fails.
+// on a press and put back when the change fails. Reads and presses run on the marks' action runner:
+// another game or player drops the run in flight, and a press drops the read, so a stale answer never lands.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import type { GameMarks, GamePageAction } from "../../native/store-records";
 import { SAVE_FAILED_TEXT, SAVE_UNAVAILABLE_TEXT, SIGN_IN_TO_SAVE, saveProblemText } from "../../kit/save-mark";
 import type { StoreServices } from "../../kit/store-services";
+import { useLocalRunner } from "../../state/action-runner";
 
 export type MarkKind = "save" | "like";
 export type NotePlace = "title" | "buy";
@@ -43,48 +45,45 @@ export interface GameMarksState {
 export function useGameMarks(services: StoreServices, gameId: string): GameMarksState {
   const { client, player, shell } = services;
   const [marks, setMarks] = useState<GameMarks | null>(null);
-  const [busy, setBusy] = useState(false);
   const [note, setNote] = useState<GameMarksState["note"]>(null);
-  const request = useRef(0);
+  // The marks say what failed in their own words; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
 
   useEffect(() => {
+    runner.drop("read");
+    runner.drop("mark");
     setMarks(null);
     setNote(null);
     if (player === null) return;
-    const number = ++request.current;
-    client.gamePage(player, gameId, { kind: "read" }).then(
-      (read) => number === request.current && setMarks(read),
-      () => undefined,
-    );
+    void runner
+      .latest("read", () => client.gamePage(player, gameId, { kind: "read" }))
+      .then((outcome) => outcome.ok && setMarks(outcome.value));
   }, [client, player, gameId]);
 
-  function change(kind: MarkKind, before: GameMarks, place: NotePlace): void {
+  async function change(kind: MarkKind, before: GameMarks, place: NotePlace): Promise<void> {
     if (player === null) return;
     const after = pressed(before, kind);
-    const number = ++request.current;
     setMarks(after);
-    setBusy(true);
-    client
-      .gamePage(player, gameId, actionFor(after, kind))
-      .then(
-        (reply) => number === request.current && setMarks(reply),
-        (error: unknown) => {
-          if (number !== request.current) return;
-          setMarks(before);
-          setNote({ text: problemText(kind, error), place });
-        },
-      )
-      .finally(() => number === request.current && setBusy(false));
+    runner.drop("read");
+    const outcome = await runner.latest("mark", () => client.gamePage(player, gameId, actionFor(after, kind)));
+    if (outcome.ok) setMarks(outcome.value);
+    else if ("error" in outcome) {
+      setMarks(before);
+      setNote({ text: problemText(kind, outcome.error), place });
+    }
   }
 
-  // A press made signed out runs after sign-in, once, and only when the account lacks the mark.
-  async function afterSignIn(kind: MarkKind, signedIn: string): Promise<void> {
-    const read = await client.gamePage(signedIn, gameId, { kind: "read" });
-    const reply = isMarked(read, kind)
-      ? read
-      : await client.gamePage(signedIn, gameId, actionFor(pressed(read, kind), kind));
-    request.current += 1;
-    setMarks(reply);
+  // A press made signed out runs after sign-in, once, and only when the account lacks the mark; its
+  // answer replaces whatever the signed-in read brings.
+  async function afterSignIn(kind: MarkKind, signedIn: string, place: NotePlace): Promise<void> {
+    const outcome = await runner.run("signed-in", async () => {
+      const read = await client.gamePage(signedIn, gameId, { kind: "read" });
+      return isMarked(read, kind) ? read : client.gamePage(signedIn, gameId, actionFor(pressed(read, kind), kind));
+    });
+    if (outcome.ok) {
+      runner.drop("read");
+      setMarks(outcome.value);
+    } else if ("error" in outcome) setNote({ text: problemText(kind, outcome.error), place });
   }
 
   function press(kind: MarkKind, place: NotePlace = "title"): void {
@@ -92,11 +91,7 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
     if (player === null) {
       shell.requestSignIn({
         title: TEXTS[kind].signIn,
-        then: (snapshot) =>
-          snapshot.player !== null &&
-          afterSignIn(kind, snapshot.player).catch((error: unknown) =>
-            setNote({ text: problemText(kind, error), place }),
-          ),
+        then: (snapshot) => snapshot.player !== null && afterSignIn(kind, snapshot.player, place),
       });
       return;
     }
@@ -104,8 +99,8 @@ export function useGameMarks(services: StoreServices, gameId: string): GameMarks
       setNote({ text: TEXTS[kind].unavailable, place });
       return;
     }
-    change(kind, marks, place);
+    void change(kind, marks, place);
   }
 
-  return { marks, busy, note, press };
+  return { marks, busy: runner.isPending("mark"), note, press };
 }

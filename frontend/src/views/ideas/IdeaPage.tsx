@@ -1,7 +1,9 @@
 // One idea: its images, text, likes, the player's actions (like, report, edit, delete), the games
-// made from it, the comments and the claims rail. Player-written text is shown as text only.
+// made from it, the comments and the claims rail. Player-written text is shown as text only. Its reads
+// run on action runners: another idea drops the read in flight, and each answer of the player's view
+// drops the one before, so a stale answer never lands.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import { type ReportSubject, useViewParts } from "../../kit/view-parts";
 import { PathImage } from "../../kit/ArtSlot";
 import { GameCard } from "../../kit/GameCard";
@@ -13,6 +15,7 @@ import { EditDialog, DeleteDialog } from "./IdeaDialogs";
 import { ideaClient } from "./idea-client";
 import type { IdeaAction, IdeasReply, IdeaView } from "../../native/idea-records";
 import { dateText, likesText, problemText, statusLabel } from "./idea-rules";
+import { type Outcome, useLocalRunner } from "../../state/action-runner";
 
 type OneIdea = Extract<IdeasReply, { kind: "one" }>;
 
@@ -27,6 +30,8 @@ export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
   const [shown, setShown] = useState<OneIdea | null>(null);
   const [failed, setFailed] = useState(false);
   const [reloads, setReloads] = useState(0);
+  // The page says what failed; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
   useEffect(() => {
     window.scrollTo?.({ top: 0 });
     setShown(null);
@@ -34,20 +39,13 @@ export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
   }, [ideaId]);
   useEffect(() => {
     if (!connected) return;
-    let live = true;
-    ideaClient(client)
-      .one(ideaId)
-      .then(
-        (reply) => {
-          if (!live) return;
-          if (reply?.kind === "one" && reply.idea.id === ideaId) setShown(reply);
-          else setFailed(true);
-        },
-        () => live && setFailed(true),
-      );
-    return () => {
-      live = false;
-    };
+    void runner
+      .latest("idea", () => ideaClient(client).one(ideaId))
+      .then((outcome) => {
+        if (outcome.ok && outcome.value?.kind === "one" && outcome.value.idea.id === ideaId) setShown(outcome.value);
+        else if (outcome.ok || "error" in outcome) setFailed(true);
+      });
+    return () => runner.drop("idea");
   }, [client, connected, ideaId, reloads]);
 
   if (shown === null) {
@@ -76,28 +74,38 @@ export function IdeaPage({ ideaId, onBoard, onGame }: Props) {
   );
 }
 
-/** The player's view of the idea: only the reply to the latest read or like is taken. */
+/** The player's view of the idea: a read, a like or another action's answer replaces the one before. */
 function usePlayerView(ideaId: string, player: string | null) {
   const { client } = useStoreServices();
   const [view, setView] = useState<IdeaView | null>(null);
-  const latest = useRef(0);
-  const take = (number: number, next: IdeaView) => {
-    if (number !== latest.current || next?.playerId !== player || next.ideaId !== ideaId) return;
+  const runner = useLocalRunner({ failureText: () => null });
+  const take = (next: IdeaView) => {
+    if (next?.playerId !== player || next.ideaId !== ideaId) return;
     setView((before) => ({ ...next, viewer: next.viewer ?? before?.viewer ?? null }));
   };
+  const dropAll = () => VIEW_KEYS.forEach(runner.drop);
+  /** Asks for the view under `key`; a like drops the read in flight, whose answer is older. */
+  async function ask(key: ViewKey, action: IdeaAction): Promise<Outcome<IdeaView>> {
+    if (key === "like") runner.drop("read");
+    const outcome = await runner.latest(key, () => ideaClient(client).act(player ?? "", ideaId, action));
+    if (outcome.ok) take(outcome.value);
+    return outcome;
+  }
   useEffect(() => {
+    dropAll();
     setView(null);
-    if (player === null) return;
-    const number = ++latest.current;
-    ideaClient(client)
-      .act(player, ideaId, { kind: "read" })
-      .then(
-        (next) => take(number, next),
-        () => undefined,
-      );
+    if (player !== null) void ask("read", { kind: "read" });
   }, [client, ideaId, player]);
-  return { view, setView, latest, take };
+  /** Another action's answer, which is newer than the read or like in flight. */
+  const answered = (next: IdeaView) => {
+    dropAll();
+    take(next);
+  };
+  return { view, setView, liking: runner.isPending("like"), ask, answered };
 }
+
+type ViewKey = "read" | "like";
+const VIEW_KEYS: readonly ViewKey[] = ["read", "like"];
 
 interface ShownProps {
   reply: OneIdea;
@@ -110,9 +118,8 @@ interface ShownProps {
 function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
   const { client, shell } = useStoreServices();
   const { idea } = reply;
-  const { view, setView, latest, take } = usePlayerView(idea.id, player);
+  const { view, setView, liking, ask, answered } = usePlayerView(idea.id, player);
   const [note, setNote] = useState<string | null>(null);
-  const [liking, setLiking] = useState(false);
   const [dialog, setDialog] = useState<"edit" | "delete" | null>(null);
   const likes = view ? view.likes : idea.likeCount;
   const liked = player !== null && (view?.liked ?? false);
@@ -120,7 +127,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
   const Report = useViewParts().social.ReportDialog;
   const [reportSubject, setReportSubject] = useState<ReportSubject | null>(null);
 
-  function like(): void {
+  async function like(): Promise<void> {
     if (player === null) return shell.requestSignIn({ title: "Sign in to like this idea" });
     const choice = !liked;
     const before: IdeaView = view ?? {
@@ -137,19 +144,11 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
     };
     setView(optimistic);
     setNote(null);
-    setLiking(true);
-    const number = ++latest.current;
-    ideaClient(client)
-      .act(player, idea.id, { kind: "like", liked: choice })
-      .then(
-        (next) => take(number, next),
-        (error) => {
-          if (number !== latest.current) return;
-          setView(view);
-          setNote(problemText(error, "Your like didn’t save. Try again."));
-        },
-      )
-      .finally(() => setLiking(false));
+    const outcome = await ask("like", { kind: "like", liked: choice });
+    if (!outcome.ok && "error" in outcome) {
+      setView(view);
+      setNote(problemText(outcome.error, "Your like didn’t save. Try again."));
+    }
   }
 
   function report(subject: ReportSubject, title: string): void {
@@ -162,7 +161,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
     ideaClient(client)
       .act(player ?? "", idea.id, action)
       .then((next) => {
-        take(++latest.current, next);
+        answered(next);
         return next;
       });
   return (
@@ -196,7 +195,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
               aria-pressed={player !== null ? liked : undefined}
               aria-label={`${liked ? "Liked" : "Like"} ${idea.title}, ${likesText(likes)}`}
               disabled={liking}
-              onClick={like}
+              onClick={() => void like()}
             >
               {liked ? "Liked" : "Like"} {likes.toLocaleString("en-US")}
             </button>

@@ -1,10 +1,12 @@
-// The microphone setting of one installed game, for the library's game management section.
+// The microphone setting of one installed game, for the library's game management section. Its read
+// and its switch run on the row's action runner; the switch drops the read in flight, whose answer is older.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import type { GameMicrophone } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { AlertLine } from "../kit/parts";
-import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
+import { useLocalRunner } from "../../../state/action-runner";
+import { attemptSocial, useSendSocial } from "../kit/social-runner";
 import { consentProblemText } from "./ConsentPrompt";
 
 const STATE_TEXTS: Readonly<Record<string, string>> = {
@@ -25,20 +27,20 @@ export function MicrophoneRow({
 }) {
   const { snapshot, client } = useShell();
   const send = useSendSocial();
-  const shown = useShown();
+  // The row words a refused switch itself and keeps it past the read that follows.
+  const runner = useLocalRunner({ failureText: () => null });
   const [record, setRecord] = useState<GameMicrophone | null>(null);
-  const [saving, setSaving] = useState(false);
   const [error, setError] = useState<string | null>(null);
-  const reads = useRef(0);
   const player = snapshot.player;
 
   const read = () => {
     if (player === null || !installed) return;
-    const mine = ++reads.current;
-    void attemptSocial(send, { kind: "game_microphone", gameId }).then((result) => {
-      if (shown() && mine === reads.current && result.ok && result.reply.kind === "game_microphone")
-        setRecord(result.reply.microphone);
-    });
+    void runner
+      .latest("read", () => attemptSocial(send, { kind: "game_microphone", gameId }))
+      .then((outcome) => {
+        if (outcome.ok && outcome.value.ok && outcome.value.reply.kind === "game_microphone")
+          setRecord(outcome.value.reply.microphone);
+      });
   };
   useEffect(read, [player, gameId, installed]);
   useEffect(
@@ -48,17 +50,18 @@ export function MicrophoneRow({
 
   if (player === null || !installed || !record) return null;
   const toggle = async () => {
-    setSaving(true);
     setError(null);
-    reads.current += 1;
-    const result = await attemptSocial(send, {
-      kind: "set_game_microphone",
-      gameId,
-      on: record.state !== "granted",
-      expectedRevision: record.revision,
-    });
-    if (!shown()) return;
-    setSaving(false);
+    runner.drop("read");
+    const outcome = await runner.run("switch", () =>
+      attemptSocial(send, {
+        kind: "set_game_microphone",
+        gameId,
+        on: record.state !== "granted",
+        expectedRevision: record.revision,
+      }),
+    );
+    if (!outcome.ok) return;
+    const result = outcome.value;
     if (result.ok) {
       if (result.reply.kind === "game_microphone") setRecord(result.reply.microphone);
       return;
@@ -79,7 +82,7 @@ export function MicrophoneRow({
         class="switch"
         aria-label="Microphone"
         checked={record.state === "granted"}
-        disabled={saving || offline}
+        disabled={runner.isPending("switch") || offline}
         onChange={() => void toggle()}
       />
     </div>

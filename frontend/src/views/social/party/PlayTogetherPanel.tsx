@@ -1,8 +1,11 @@
-// The party's "Play together" panel: the leader picks the game, every member gets a Join button.
+// The party's "Play together" panel: the leader picks the game, every member gets a Join button. The
+// party's requests run on the party view's runner; starting the game runs on the panel's own, which
+// words its failure in the panel.
 
 import { useState } from "preact/hooks";
 import type { Party } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
+import { useLocalRunner } from "../../../state/action-runner";
 import type { SocialRunner } from "../kit/social-runner";
 import { usePlayTogether } from "./play-together";
 
@@ -15,8 +18,11 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
   const { snapshot } = useShell();
   const together = usePlayTogether();
   const [pick, setPick] = useState<string | null>(null);
-  const [starting, setStarting] = useState(false);
-  const [error, setError] = useState<string | null>(null);
+  const start = useLocalRunner({
+    failureText: (failure) =>
+      failure instanceof Error && failure.message ? failure.message : "This game couldn’t start. Try again.",
+  });
+  const starting = start.isPending("play");
   const activity = party.activity ?? null;
   const leader = party.leaderId === me;
   const library: Choice[] = snapshot.games.map((game) => ({ id: game.id, title: game.title }));
@@ -35,18 +41,7 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
   const setActivity = (gameId: string | null) =>
     void runner.act("activity", { kind: "set_party_activity", partyId: party.id, version: party.version, gameId });
 
-  const play = async () => {
-    if (!activity) return;
-    setStarting(true);
-    setError(null);
-    try {
-      await together.play({ id: activity.gameId, title });
-    } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : "This game couldn’t start. Try again.");
-    } finally {
-      setStarting(false);
-    }
-  };
+  const play = () => activity && void start.run("play", () => together.play({ id: activity.gameId, title }));
 
   return (
     <section class="social-play-together" aria-label="Play together">
@@ -99,14 +94,14 @@ export function PlayTogetherPanel({ party, me, runner }: { party: Party; me: str
           class="button button-primary"
           aria-label={`Join ${title}`}
           disabled={starting || snapshot.connection !== "connected"}
-          onClick={() => void play()}
+          onClick={play}
         >
           {starting ? "Starting…" : libraryGame?.installed ? "Join" : "Install"}
         </button>
       ) : null}
-      {error ? (
+      {start.error ? (
         <p class="social-alert" role="alert">
-          {error}
+          {start.error}
         </p>
       ) : null}
     </section>

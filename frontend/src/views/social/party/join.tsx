@@ -1,8 +1,10 @@
 // Joining a party: accepting an invitation or joining a friend, with the confirmation to leave a
-// shared party first. Made for one view with its runner and what it does after joining.
+// shared party first. Made for one view with its runner and what it does after joining; a join runs
+// one at a time on its own action runner, whose error is the join's.
 
 import { useState } from "preact/hooks";
 import type { Friend, Invitation, Party, SocialPlayer } from "../../../native/social-records";
+import { useLocalRunner } from "../../../state/action-runner";
 import type { SocialRunner } from "../kit/social-runner";
 import { ConfirmStep, ErrorNotice } from "../kit/parts";
 import { socialProblemText } from "../kit/texts";
@@ -37,8 +39,9 @@ export function useJoin(
   onJoined: (game: PlayableGame | null) => void = () => undefined,
 ): Join {
   const together = usePlayTogether();
-  const [error, setError] = useState<string | null>(null);
-  const [running, setRunning] = useState(false);
+  const joining = useLocalRunner();
+  const setError = joining.setError;
+  const running = joining.isPending("join");
   const [pending, setPending] = useState<Pending | null>(null);
 
   const finish = (game: PlayableGame | null, install = true) => {
@@ -47,18 +50,10 @@ export function useJoin(
     else together.openParty();
   };
 
-  const run = async (job: () => Promise<void>) => {
-    setRunning(true);
-    try {
-      await job();
-    } finally {
-      setRunning(false);
-    }
-  };
+  const run = async (job: () => Promise<void>) => void (await joining.run("join", job));
 
   const accept = (invitation: Invitation, confirmed = false) =>
     run(async () => {
-      setError(null);
       if (inShared(party) && !confirmed) return setPending({ kind: "invitation", invitation });
       const leave = party ? { partyId: party.id, version: party.version } : null;
       const result = await runner.attempt(`join:${invitation.id}`, {
@@ -80,7 +75,6 @@ export function useJoin(
 
   const joinFriend = (friend: Friend, confirmed = false) =>
     run(async () => {
-      setError(null);
       const theirs = friendGame(friend);
       if (party?.members.some((member) => member.player.id === friend.player.id)) {
         return finish(activityGame(party) ?? theirs);
@@ -123,7 +117,7 @@ export function useJoin(
       />
     ) : null;
 
-  return { error, clearError: () => setError(null), running, accept, joinFriend, confirmation };
+  return { error: joining.error, clearError: () => setError(null), running, accept, joinFriend, confirmation };
 }
 
 /** A view's error notice: its runner's error, else its join error; dismissing clears both. */
