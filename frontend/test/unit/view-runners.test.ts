@@ -1,22 +1,44 @@
 // The page's views run their requests on the one action runner (src/state/action-runner.ts): its pending
-// keys are their busy flags, and `drop` lets go of a stale run by its identity. A view that keeps a busy
-// flag of its own beside it (a state named busy, saving, sending, …) is a second way to do that job, and
-// with it come press counters and liveness refs. The views that still keep one are named here until they
-// move to the runner; the list only shrinks.
+// keys are their busy flags, and `drop` and `latest` let go of a stale run by its identity. A view that
+// keeps a busy flag of its own beside it (a state named busy, saving, posting, …) or counts its requests
+// to tell the latest answer (`++reads.current`) does that job a second way. The views that still do are
+// named here until they move to the runner; the list only shrinks.
 
 import { readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 import { sourceFiles, SRC } from "./module-graph";
 
-const BUSY_FLAG =
-  /const \[(busy|saving|sending|running|working|submitting|liking|joining|claiming|starting)\w*, set\w*\] = useState/;
+const SECOND_WAYS: readonly RegExp[] = [
+  // A busy flag of its own.
+  /const \[(busy|saving|sending|running|working|submitting|liking|joining|claiming|starting|posting|asking|deciding|requesting|signing|inFlight)\w*, set\w*\] = useState/,
+  // A request counter: each request takes the next number, and only the latest number's answer lands.
+  /\+\+\w+\.current\b|\b\w+\.current \+= 1\b/,
+];
 
-const NOT_YET_ON_THE_RUNNER = new Set<string>([]);
+const NOT_YET_ON_THE_RUNNER = new Set<string>([
+  "views/account/AccountPage.tsx",
+  "views/account/PassportPage.tsx",
+  "views/account/purchases/use-purchase-history.ts",
+  "views/game/Comments.tsx",
+  "views/game/use-comments.ts",
+  "views/ideas/BoardView.tsx",
+  "views/ideas/IdeaComments.tsx",
+  "views/ideas/PostPage.tsx",
+  "views/mods/InstallerDialog.tsx",
+  "views/shop/use-item-list.ts",
+  "views/social/friends/AddFriendDialog.tsx",
+  "views/social/messages/InboxPage.tsx",
+  "views/social/party/ConsentPrompt.tsx",
+  "views/social/party/NotificationsNudge.tsx",
+  "views/social/party/PartyChat.tsx",
+  "views/social/rivals/ComparisonPage.tsx",
+  "views/social/rivals/rivals-state.ts",
+]);
 
-/** The files under views/ and overlays/ that keep a busy flag of their own. */
-function withOwnBusyFlag(texts: ReadonlyMap<string, string>): string[] {
-  return [...texts].filter(([, text]) => BUSY_FLAG.test(text)).map(([file]) => file);
+/** The files under views/ and overlays/ that keep a busy flag or a request counter of their own. */
+function withSecondWay(texts: ReadonlyMap<string, string>): string[] {
+  return [...texts].filter(([, text]) => SECOND_WAYS.some((way) => way.test(text))).map(([file]) => file);
 }
 
 const views = new Map(
@@ -25,13 +47,13 @@ const views = new Map(
     .map((file) => [relative(SRC, file), readFileSync(file, "utf8")] as const),
 );
 
-describe("the views' busy flags", () => {
-  it("are the action runner's pending keys, but in the views not moved to it yet", () => {
-    expect(withOwnBusyFlag(views).filter((file) => !NOT_YET_ON_THE_RUNNER.has(file))).toEqual([]);
+describe("the views' busy flags and request counters", () => {
+  it("are the action runner's pending keys and runs, but in the views not moved to it yet", () => {
+    expect(withSecondWay(views).filter((file) => !NOT_YET_ON_THE_RUNNER.has(file))).toEqual([]);
   });
 
   it("are listed as not yet moved only while the view still keeps one", () => {
-    const keeping = new Set(withOwnBusyFlag(views));
+    const keeping = new Set(withSecondWay(views));
     expect([...NOT_YET_ON_THE_RUNNER].filter((file) => !keeping.has(file))).toEqual([]);
   });
 
@@ -41,7 +63,10 @@ describe("the views' busy flags", () => {
       ["views/b.tsx", "const [runningAction, setRunningAction] = useState<string | null>(null);"],
       ["views/c.tsx", 'const busy = runner.isPending("save");'],
       ["views/d.tsx", "const [loading, setLoading] = useState(true);"],
+      ["views/e.tsx", "const mine = ++reads.current;"],
+      ["views/f.tsx", "sequence.current += 1;"],
+      ["views/g.tsx", "marked.current = highest;"],
     ]);
-    expect(withOwnBusyFlag(cases)).toEqual(["views/a.tsx", "views/b.tsx"]);
+    expect(withSecondWay(cases)).toEqual(["views/a.tsx", "views/b.tsx", "views/e.tsx", "views/f.tsx"]);
   });
 });
