@@ -45,6 +45,8 @@ export interface ActionRunner {
   run<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
   /** Lets go of the key's run in flight, if any: the key is no longer pending and the run's outcome is dropped. */
   drop(key: string): void;
+  /** Drops every run in flight, as when what they were about (the player, the game) changed. */
+  dropAll(): void;
   /** Drops the key's run in flight, if any, and runs the job in its place: only the latest run lands. */
   latest<T>(key: string, job: () => Promise<T>): Promise<Outcome<T>>;
 }
@@ -94,6 +96,7 @@ export function createActionRunner(hooks: ActionHooks, options: RunnerOptions = 
     isPending: (key) => pending.includes(key),
     run,
     drop: release,
+    dropAll: () => [...runs.keys()].forEach(release),
     latest: (key, job) => {
       release(key);
       return run(key, job);
@@ -152,6 +155,7 @@ export function useActionRunner(
       isPending: (key: string) => pending.includes(key),
       run: runner.run,
       drop: runner.drop,
+      dropAll: runner.dropAll,
       latest: runner.latest,
     }),
     [pending, runner],

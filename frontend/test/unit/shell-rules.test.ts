@@ -246,6 +246,7 @@ describe("the action runner", () => {
     // [how the newer run replaces the one in flight, how the dropped run ends, why, the ending]
     ["drop, then run", "answers", "a dropped read's answer lands nowhere", () => Promise.resolve("stale")],
     ["drop, then run", "fails", "a dropped run's failure is not shown", () => Promise.reject(new Error("late"))],
+    ["drop all, then run", "answers", "what the runs were about changed", () => Promise.resolve("stale")],
     ["latest", "answers", "only the latest read's answer lands", () => Promise.resolve("stale")],
     ["latest", "fails", "the replaced run's failure is not shown", () => Promise.reject(new Error("late"))],
   ] as const)(
@@ -256,7 +257,8 @@ describe("the action runner", () => {
       const first = actions.run("remix", () => new Promise<void>((done) => (finishFirst = done)).then(ending));
       const second = held();
       if (replace !== "latest") {
-        actions.drop("remix");
+        if (replace === "drop all, then run") actions.dropAll();
+        else actions.drop("remix");
         expect(actions.isPending("remix")).toBe(false);
       }
       const newer = replace === "latest" ? actions.latest("remix", second.job) : actions.run("remix", second.job);
@@ -269,6 +271,19 @@ describe("the action runner", () => {
       expect(log).toEqual(["busy remix", "error null", "busy null", "busy remix", "error null", "busy null"]);
     },
   );
+
+  it("drops every run in flight at once, each key free and each outcome dropped", async () => {
+    const { actions } = runner(false);
+    const reads = [held(), held()];
+    const running = [actions.run("page", reads[0]!.job), actions.run("refund:1", reads[1]!.job)];
+    actions.dropAll();
+    expect(actions.pending).toEqual([]);
+    reads.forEach((read) => read.finish());
+    expect(await Promise.all(running)).toEqual([
+      { ok: false, dropped: true },
+      { ok: false, dropped: true },
+    ]);
+  });
 
   it("runs one job at a time and ignores calls while one runs", async () => {
     const { actions, log } = runner();

@@ -264,7 +264,7 @@ describe("the social action runner", () => {
       new Promise<SocialReply>((resolve, reject) =>
         answers.push((value) => (value instanceof Error ? reject("party_full") : resolve(value))),
       );
-    const made = socialRequests({ run: keyed.run, setError: (text) => (error = text) }, send);
+    const made = socialRequests({ run: keyed.run, latest: keyed.latest, setError: (text) => (error = text) }, send);
     return { made, answers, pending: () => keyed.busyId, error: () => error };
   }
 

@@ -1,8 +1,7 @@
 // The page's views run their requests on the one action runner (src/state/action-runner.ts): its pending
-// keys are their busy flags, and `drop` and `latest` let go of a stale run by its identity. A view that
-// keeps a busy flag of its own beside it (a state named busy, saving, posting, …) or counts its requests
-// to tell the latest answer (`++reads.current`) does that job a second way. The views that still do are
-// named here until they move to the runner; the list only shrinks.
+// keys are their busy flags, and `drop`, `dropAll` and `latest` let go of a stale run by its identity. A
+// view that keeps a busy flag of its own beside it (a state named busy, saving, posting, …) or counts its
+// requests to tell the latest answer (`++reads.current`) does that job a second way.
 
 import { readFileSync } from "node:fs";
 import { join, relative } from "node:path";
@@ -16,26 +15,6 @@ const SECOND_WAYS: readonly RegExp[] = [
   /\+\+\w+\.current\b|\b\w+\.current \+= 1\b/,
 ];
 
-const NOT_YET_ON_THE_RUNNER = new Set<string>([
-  "views/account/AccountPage.tsx",
-  "views/account/PassportPage.tsx",
-  "views/account/purchases/use-purchase-history.ts",
-  "views/game/Comments.tsx",
-  "views/game/use-comments.ts",
-  "views/ideas/BoardView.tsx",
-  "views/ideas/IdeaComments.tsx",
-  "views/ideas/PostPage.tsx",
-  "views/mods/InstallerDialog.tsx",
-  "views/shop/use-item-list.ts",
-  "views/social/friends/AddFriendDialog.tsx",
-  "views/social/messages/InboxPage.tsx",
-  "views/social/party/ConsentPrompt.tsx",
-  "views/social/party/NotificationsNudge.tsx",
-  "views/social/party/PartyChat.tsx",
-  "views/social/rivals/ComparisonPage.tsx",
-  "views/social/rivals/rivals-state.ts",
-]);
-
 /** The files under views/ and overlays/ that keep a busy flag or a request counter of their own. */
 function withSecondWay(texts: ReadonlyMap<string, string>): string[] {
   return [...texts].filter(([, text]) => SECOND_WAYS.some((way) => way.test(text))).map(([file]) => file);
@@ -48,13 +27,8 @@ const views = new Map(
 );
 
 describe("the views' busy flags and request counters", () => {
-  it("are the action runner's pending keys and runs, but in the views not moved to it yet", () => {
-    expect(withSecondWay(views).filter((file) => !NOT_YET_ON_THE_RUNNER.has(file))).toEqual([]);
-  });
-
-  it("are listed as not yet moved only while the view still keeps one", () => {
-    const keeping = new Set(withSecondWay(views));
-    expect([...NOT_YET_ON_THE_RUNNER].filter((file) => !keeping.has(file))).toEqual([]);
+  it("are the action runner's pending keys and runs, in every view", () => {
+    expect(withSecondWay(views)).toEqual([]);
   });
 
   it("are found under any of the names a view gives them", () => {

@@ -2,11 +2,11 @@
 // of the account's other areas, the links to its pages and the request to delete the account.
 
 import "./account-area.css";
-import { useState } from "preact/hooks";
 import { playingGame } from "../../overlays/playing";
 import { usePageStores } from "../../overlays/page-stores";
 import type { PageName, RouteParams } from "../../shell/route";
 import { useShell } from "../../shell/services";
+import { useLocalRunner } from "../../state/action-runner";
 import { WebsiteButton } from "../../kit/WebsiteButton";
 import { useViewParts } from "../../kit/view-parts";
 import { handleLine, ProfileEditor } from "./ProfileEditor";
@@ -63,23 +63,18 @@ function AccountLinks() {
 function SignOutButton({ hasPlayer }: { hasPlayer: boolean }) {
   const { client, snapshot } = useShell();
   const { confirmation } = usePageStores();
-  const [signingOut, setSigningOut] = useState(false);
-  const [failed, setFailed] = useState<string | null>(null);
+  const runner = useLocalRunner({ failureText: () => "The account change could not finish. Please try again." });
+  const signingOut = runner.isPending("sign-out");
   const status = snapshot.account.status;
   const waiting = status === "restoring" || status === "signing_out";
   const label = waiting ? "Please wait…" : status === "sign_out_failed" ? "Retry sign-out" : "Sign out";
   const signOut = () => {
     if (hasPlayer && playingGame(snapshot) !== null) return confirmation.set("sign-out");
-    setSigningOut(true);
-    setFailed(null);
-    client
-      .signOut()
-      .catch(() => setFailed("The account change could not finish. Please try again."))
-      .finally(() => setSigningOut(false));
+    void runner.run("sign-out", () => client.signOut());
   };
   return (
     <>
-      {failed !== null ? <p role="alert">{failed}</p> : null}
+      {runner.error !== null ? <p role="alert">{runner.error}</p> : null}
       <button
         type="button"
         class={hasPlayer ? "button" : "button button-primary"}

@@ -2,7 +2,8 @@
 // applies, and leaving the page or changing player drops what is on its way.
 
 import "./account-area.css";
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import type { PassportItem, PassportPage as Page } from "../../native/account-records";
 import { useShell } from "../../shell/services";
 import { obtainedDate } from "./passport-pages";
@@ -38,32 +39,27 @@ export function PassportPage() {
 function PlayerPassport({ player }: { player: string }) {
   const { client, navigate } = useShell();
   const [listing, setListing] = useState<Listing>(EMPTY);
-  const sequence = useRef(0);
+  // A page read runs in place of the one in flight; the listing says what failed.
+  const runner = useLocalRunner({ failureText: () => null });
 
-  const read = (cursor: string | null) => {
-    const mine = ++sequence.current;
+  const read = async (cursor: string | null) => {
     setListing((now) => ({ ...now, loading: true, failed: false }));
-    client.passport(player, cursor).then(
-      (reply) => {
-        if (mine !== sequence.current) return;
-        const page = reply;
-        setListing((now) => ({
-          items: cursor === null ? page.items : [...now.items, ...page.items],
-          cursor: page.nextCursor,
-          loaded: true,
-          loading: false,
-          failed: false,
-        }));
-      },
-      () => mine === sequence.current && setListing((now) => ({ ...now, loading: false, failed: true })),
-    );
+    const outcome = await runner.latest("page", () => client.passport(player, cursor));
+    if (outcome.ok) {
+      const page = outcome.value;
+      setListing((now) => ({
+        items: cursor === null ? page.items : [...now.items, ...page.items],
+        cursor: page.nextCursor,
+        loaded: true,
+        loading: false,
+        failed: false,
+      }));
+    } else if ("error" in outcome) setListing((now) => ({ ...now, loading: false, failed: true }));
   };
 
   useEffect(() => {
-    read(null);
-    return () => {
-      sequence.current += 1;
-    };
+    void read(null);
+    return () => runner.drop("page");
   }, [player]);
 
   return (

@@ -2,6 +2,7 @@
 // and paging.
 
 import { useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import { NativeError } from "../../client/native-error";
 import type { Game } from "../../native/store-records";
 import { releaseDateText } from "../../kit/game-texts";
@@ -98,7 +99,9 @@ export function Comments({ game, first, services, report }: Props) {
 function Composer({ game, services, onPosted }: { game: Game; services: StoreServices; onPosted(): void }) {
   const { client, player, shell, snapshot } = services;
   const [text, setText] = useState("");
-  const [posting, setPosting] = useState(false);
+  // The composer's note says what happened; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const posting = runner.isPending("post");
   const [note, setNote] = useState<string | null>(null);
   // One key per text: sending the same text again after a failure cannot post it twice.
   const [key, setKey] = useState<{ text: string; key: string } | null>(null);
@@ -120,25 +123,21 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
   const count = characterCount(text);
   const name = snapshot.account.player?.name || "Player";
 
-  function post(): void {
+  async function post(): Promise<void> {
     if (player === null) return;
     const body = text.trim();
     const sent = key?.text === body ? key : { text: body, key: crypto.randomUUID() };
     setKey(sent);
-    setPosting(true);
     setNote(null);
-    client
-      .gamePage(player, game.id, { kind: "comment", body, key: sent.key })
-      .then(
-        () => {
-          setText("");
-          setKey(null);
-          setNote("Posted.");
-          onPosted();
-        },
-        (error: unknown) => setNote(postProblemText(error)),
-      )
-      .finally(() => setPosting(false));
+    const outcome = await runner.run("post", () =>
+      client.gamePage(player, game.id, { kind: "comment", body, key: sent.key }),
+    );
+    if (outcome.ok) {
+      setText("");
+      setKey(null);
+      setNote("Posted.");
+      onPosted();
+    } else if ("error" in outcome) setNote(postProblemText(outcome.error));
   }
 
   return (
@@ -157,7 +156,12 @@ function Composer({ game, services, onPosted }: { game: Game; services: StoreSer
         <p class="composer-status" role="status">
           {note ?? `Comment as ${name}. Keep it kind and follow the community standards.`}
         </p>
-        <button type="button" class="button button-primary" disabled={posting || !canPost(text)} onClick={post}>
+        <button
+          type="button"
+          class="button button-primary"
+          disabled={posting || !canPost(text)}
+          onClick={() => void post()}
+        >
           {posting ? "Posting…" : "Post comment"}
         </button>
       </div>

@@ -2,6 +2,7 @@
 // sort (or a posted comment) reads again from the first page; later pages append what is new.
 
 import { useEffect, useRef, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
 import type { CommentSort, CommentsPage, GameComment } from "./game-records";
@@ -41,41 +42,40 @@ export function keepOnReload(old: CommentsState, first: CommentsPage | null): Co
 
 export function useComments(services: StoreServices, gameId: string, first: CommentsPage | null) {
   const [state, setState] = useState<CommentsState>(() => fromPage("new", first));
-  const request = useRef(0);
+  // A page read runs in place of the one in flight on the list's runner; the list says what failed.
+  const runner = useLocalRunner({ failureText: () => null });
   const shown = useRef({ gameId, first });
   useEffect(() => {
     if (shown.current.first === first && shown.current.gameId === gameId) return;
     const sameGame = shown.current.gameId === gameId;
     shown.current = { gameId, first };
+    if (!sameGame) runner.drop("page");
     setState((old) => (sameGame ? keepOnReload(old, first) : fromPage("new", first)));
   }, [gameId, first]);
 
-  function read(sort: CommentSort, cursor: string | null): void {
-    const number = ++request.current;
+  async function read(sort: CommentSort, cursor: string | null): Promise<void> {
     setState((old) => ({ ...old, sort, loading: true, ...(cursor === null ? { failed: false } : {}) }));
-    gameReads(services.client)
-      .comments(gameId, { sort, cursor }, services.player)
-      .then(
-        (page) => {
-          if (number !== request.current) return;
-          setState((old) => ({
-            sort,
-            items: cursor === null || old.items === null ? page.items : appendNew(old.items, page.items),
-            total: page.total,
-            cursor: page.nextCursor,
-            loading: false,
-            failed: false,
-          }));
-        },
-        () => number === request.current && setState((old) => ({ ...old, loading: false, failed: true })),
-      );
+    const outcome = await runner.latest("page", () =>
+      gameReads(services.client).comments(gameId, { sort, cursor }, services.player),
+    );
+    if (outcome.ok) {
+      const page = outcome.value;
+      setState((old) => ({
+        sort,
+        items: cursor === null || old.items === null ? page.items : appendNew(old.items, page.items),
+        total: page.total,
+        cursor: page.nextCursor,
+        loading: false,
+        failed: false,
+      }));
+    } else if ("error" in outcome) setState((old) => ({ ...old, loading: false, failed: true }));
   }
 
   return {
     state,
-    sortBy: (sort: CommentSort) => read(sort, null),
-    more: () => read(state.sort, state.cursor),
-    reload: () => read(state.sort, null),
-    reloadNewest: () => read("new", null),
+    sortBy: (sort: CommentSort) => void read(sort, null),
+    more: () => void read(state.sort, state.cursor),
+    reload: () => void read(state.sort, null),
+    reloadNewest: () => void read("new", null),
   };
 }

@@ -1,6 +1,7 @@
 // The Idea Board: four lists of ideas as tabs, a page at a time.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import { GamesSkeleton, StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
@@ -41,46 +42,33 @@ export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
   const [ideas, setIdeas] = useState<readonly Idea[] | null>(null);
   const [cursor, setCursor] = useState<string | null>(null);
   const [failed, setFailed] = useState(false);
-  const [loading, setLoading] = useState(false);
   const [attempt, setAttempt] = useState(0);
-  // Each first load starts a generation; a reply of an older one is dropped.
-  const generation = useRef(0);
+  // A first page runs in place of the read in flight, and a next page after it; the board says what failed.
+  const runner = useLocalRunner({ failureText: () => null });
+  const loading = runner.isPending("page");
 
-  const load = (from: string | null) => {
-    const number = generation.current;
-    const live = () => number === generation.current;
-    setLoading(true);
-    ideaClient(client)
-      .list(tab.sort, tab.status, from)
-      .then((reply) => {
-        if (reply?.kind !== "page") throw new Error("Unexpected reply");
-        return reply;
-      })
-      .then(
-        (reply) => {
-          if (!live()) return;
-          setIdeas((shown) => (from === null || shown === null ? reply.items : [...shown, ...reply.items]));
-          setCursor(reply.nextCursor);
-          setFailed(false);
-          setLoading(false);
-        },
-        () => {
-          if (!live()) return;
-          setFailed(true);
-          setLoading(false);
-        },
-      );
+  const load = async (from: string | null) => {
+    const read = async () => {
+      const reply = await ideaClient(client).list(tab.sort, tab.status, from);
+      if (reply?.kind !== "page") throw new Error("Unexpected reply");
+      return reply;
+    };
+    const outcome = await (from === null ? runner.latest("page", read) : runner.run("page", read));
+    if (outcome.ok) {
+      const reply = outcome.value;
+      setIdeas((shown) => (from === null || shown === null ? reply.items : [...shown, ...reply.items]));
+      setCursor(reply.nextCursor);
+      setFailed(false);
+    } else if ("error" in outcome) setFailed(true);
   };
 
   useEffect(() => {
     setIdeas(null);
     setCursor(null);
     setFailed(false);
-    generation.current += 1;
-    if (connected) load(null);
-    return () => {
-      generation.current += 1;
-    };
+    runner.drop("page");
+    if (connected) void load(null);
+    return () => runner.drop("page");
   }, [client, connected, tab.id, attempt]);
 
   return (
@@ -125,7 +113,7 @@ export function BoardView({ filter, onTab, onIdea, onPost }: Props) {
           <>
             <IdeaGrid ideas={ideas} onOpen={onIdea} />
             {cursor !== null ? (
-              <button type="button" class="button ideas-more" disabled={loading} onClick={() => load(cursor)}>
+              <button type="button" class="button ideas-more" disabled={loading} onClick={() => void load(cursor)}>
                 {loading ? "Loading…" : "Load more ideas"}
               </button>
             ) : null}

@@ -2,6 +2,7 @@
 // comments deletable, others reportable.
 
 import { useMemo, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import type { ReportSubject } from "../../kit/view-parts";
 import { useStoreServices } from "../../kit/store-services";
 import type { Idea, IdeaAction, IdeaComment } from "../../native/idea-records";
@@ -109,29 +110,26 @@ function Composer({
   onPosted(): void;
 }) {
   const [text, setText] = useState("");
-  const [posting, setPosting] = useState(false);
+  // The composer's note says what happened; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const posting = runner.isPending("post");
   const [note, setNote] = useState<string | null>(null);
   const keys = useMemo(keyKeeper, []);
   const count = characters(text);
   const canPost = text.trim() !== "" && count <= COMMENT_LIMIT && !posting;
 
-  function post(): void {
+  async function post(): Promise<void> {
     if (!canPost) return;
     if (player === null) return setNote(problemText("sign_in_required", ""));
     const body = text.trim();
-    setPosting(true);
     setNote(null);
-    act({ kind: "comment", body, key: keys.keyFor(body) })
-      .then(
-        () => {
-          keys.drop();
-          setText("");
-          setNote("Posted.");
-          onPosted();
-        },
-        (error) => setNote(problemText(error, "Your comment didn’t post. Try again.")),
-      )
-      .finally(() => setPosting(false));
+    const outcome = await runner.run("post", () => act({ kind: "comment", body, key: keys.keyFor(body) }));
+    if (outcome.ok) {
+      keys.drop();
+      setText("");
+      setNote("Posted.");
+      onPosted();
+    } else if ("error" in outcome) setNote(problemText(outcome.error, "Your comment didn’t post. Try again."));
   }
 
   return (
@@ -139,7 +137,7 @@ function Composer({
       class="idea-comment-composer"
       onSubmit={(event) => {
         event.preventDefault();
-        post();
+        void post();
       }}
     >
       <textarea

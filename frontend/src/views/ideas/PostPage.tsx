@@ -3,6 +3,7 @@
 // have reached the board.
 
 import { useEffect, useRef, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import { StoreState } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
 import { ideaClient } from "./idea-client";
@@ -87,7 +88,9 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
   const [thumbnails, setThumbnails] = useState<readonly Thumbnail[]>([]);
   const [imagesOff, setImagesOff] = useState(false);
   const [note, setNote] = useState<string | null>(null);
-  const [posting, setPosting] = useState(false);
+  // The form's note says what failed; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const posting = runner.isPending("post");
   const postKey = useRef<string | null>(null);
   const chooser = useRef<HTMLInputElement>(null);
 
@@ -147,10 +150,9 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
   const uploading = thumbnails.some((thumbnail) => thumbnail.state === "reading" || thumbnail.state === "uploading");
   const canPost = titleFits(draft.title) && characters(draft.body) <= BODY_LIMIT && !uploading && !posting;
 
-  function post(): void {
+  async function post(): Promise<void> {
     if (!canPost) return;
     postKey.current ??= newKey();
-    setPosting(true);
     setNote(null);
     const action = {
       kind: "post" as const,
@@ -162,20 +164,20 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
       ),
       key: postKey.current,
     };
-    ideas
-      .board(player, action)
-      .then((reply) => {
-        if (reply?.kind !== "posted") throw "invalid_response";
-        storeDraft({ title: "", body: "", tags: [] });
-        onPosted(reply.ideaId);
-      })
-      .catch((error: unknown) => {
-        const code = problemCode(error);
-        if (code !== "unavailable") postKey.current = null;
-        if (code === "sign_in_required") shell.requestSignIn({ title: SIGN_IN_TITLE });
-        setNote(problemText(error, "Your idea didn’t post. Try again."));
-        setPosting(false);
-      });
+    const outcome = await runner.run("post", async () => {
+      const reply = await ideas.board(player, action);
+      if (reply?.kind !== "posted") throw "invalid_response";
+      return reply.ideaId;
+    });
+    if (outcome.ok) {
+      storeDraft({ title: "", body: "", tags: [] });
+      onPosted(outcome.value);
+    } else if ("error" in outcome) {
+      const code = problemCode(outcome.error);
+      if (code !== "unavailable") postKey.current = null;
+      if (code === "sign_in_required") shell.requestSignIn({ title: SIGN_IN_TITLE });
+      setNote(problemText(outcome.error, "Your idea didn’t post. Try again."));
+    }
   }
 
   return (
@@ -183,7 +185,7 @@ function PostForm({ player, onBoard, onPosted }: { player: string; onBoard(): vo
       class="idea-form"
       onSubmit={(event) => {
         event.preventDefault();
-        post();
+        void post();
       }}
     >
       <label>

@@ -1,10 +1,11 @@
 // The QuillMere installer dialog: drives the desktop's installer through desktop_mod for playing or
-// uninstalling. One request at a time; results that arrive after a newer request or after closing
-// are dropped.
+// uninstalling. Its requests run on the dialog's action runner: a newer request or closing drops the
+// one in flight, whose result then lands nowhere.
 
 import { useEffect, useRef, useState } from "preact/hooks";
 import { ModalDialog } from "../../kit/ModalDialog";
 import type { InstallerAction, InstallerState } from "../../native/mod-records";
+import { useLocalRunner } from "../../state/action-runner";
 import {
   CHECKING,
   failureText,
@@ -51,49 +52,37 @@ export function InstallerDialog({ purpose, platform, modAction, onClose }: Props
 function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "platform"> & { title: string }) {
   const [state, setState] = useState<InstallerState | null>(null);
   const [error, setError] = useState<string | null>(null);
-  const [requesting, setRequesting] = useState(false);
+  // The dialog words a failure by what it was doing; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
+  const requesting = runner.isPending("installer");
   const started = useRef(false);
-  const generation = useRef(0);
-  const open = useRef(true);
 
+  /** Runs `job` in place of the request in flight; whether it answered. */
+  async function request(job: () => Promise<InstallerState>, failed: (failure: unknown) => string): Promise<boolean> {
+    const outcome = await runner.latest("installer", job);
+    if (outcome.ok) {
+      if (showsStarted(outcome.value)) started.current = true;
+      setState(outcome.value);
+    } else if ("error" in outcome) setError(failed(outcome.error));
+    return outcome.ok;
+  }
   async function send(action: InstallerAction, reconnecting = false): Promise<void> {
-    const mine = ++generation.current;
-    setRequesting(true);
-    try {
-      const next = await modAction(action);
-      if (!open.current || mine !== generation.current) return;
-      if (showsStarted(next)) started.current = true;
-      setState(next);
+    if (
+      await request(
+        () => modAction(action),
+        (failure) => (reconnecting ? RECONNECTING : failureText(failure)),
+      )
+    )
       setError(null);
-    } catch (failure) {
-      if (!open.current || mine !== generation.current) return;
-      setError(reconnecting ? RECONNECTING : failureText(failure));
-    } finally {
-      if (open.current && mine === generation.current) setRequesting(false);
-    }
   }
 
   // At opening: the status, then a check unless the installer is busy.
   useEffect(() => {
-    open.current = true;
-    const mine = ++generation.current;
-    setRequesting(true);
-    (async () => {
-      try {
-        let next = await modAction({ kind: "status" });
-        if (!isBusy(next)) next = await modAction({ kind: "check" });
-        if (!open.current || mine !== generation.current) return;
-        if (showsStarted(next)) started.current = true;
-        setState(next);
-      } catch (failure) {
-        if (open.current && mine === generation.current) setError(failureText(failure));
-      } finally {
-        if (open.current && mine === generation.current) setRequesting(false);
-      }
-    })();
-    return () => {
-      open.current = false;
-    };
+    void request(async () => {
+      const next = await modAction({ kind: "status" });
+      return isBusy(next) ? next : modAction({ kind: "check" });
+    }, failureText);
+    return () => runner.drop("installer");
   }, []);
 
   // Follow-up reads while busy; a failed read retries after a longer pause.

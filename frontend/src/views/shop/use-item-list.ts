@@ -1,7 +1,9 @@
 // One game's or the whole shop's items and bundles, page by page: read again from the first page on
-// connecting and whenever the store revision changes.
+// connecting and whenever the store revision changes. Pages are read on the list's action runner: a
+// first page runs in place of the read in flight, and losing the connection drops it.
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useLocalRunner } from "../../state/action-runner";
 import type { StoreBundle, StoreItem } from "../../native/shop-records";
 import { useStoreServices } from "../../kit/store-services";
 import { useShopRevisions } from "./shop-context";
@@ -24,7 +26,6 @@ interface Held {
   loaded: boolean;
   cursor: string | null;
   used: Set<string>;
-  loading: boolean;
   failed: boolean;
 }
 
@@ -34,7 +35,6 @@ const EMPTY: Held = {
   loaded: false,
   cursor: null,
   used: new Set(),
-  loading: false,
   failed: false,
 };
 
@@ -47,20 +47,24 @@ export function useItemList(game: string | null): ItemList {
   const { client, connected, player } = useStoreServices();
   const { store } = useShopRevisions();
   const [held, setHeld] = useState<Held>(EMPTY);
-  const generation = useRef(0);
+  // The list says what failed; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
   const heldRef = useRef(held);
   heldRef.current = held;
 
   const load = useCallback(
     (first: boolean) => {
       const now = heldRef.current;
-      if (!first && (now.loading || now.cursor === null)) return;
-      const mine = first ? ++generation.current : generation.current;
+      if (!first && now.cursor === null) return;
       const cursor = first ? null : now.cursor;
-      setHeld((before) => ({ ...(first ? EMPTY : before), loading: true, failed: false }));
-      client.storeItems(cursor, game, player).then(
-        (page) => {
-          if (mine !== generation.current) return;
+      // A next page waits for the read in flight (the run is ignored); a first page replaces it.
+      const read = () => {
+        setHeld((before) => ({ ...(first ? EMPTY : before), failed: false }));
+        return client.storeItems(cursor, game, player);
+      };
+      void (first ? runner.latest("page", read) : runner.run("page", read)).then((outcome) => {
+        if (outcome.ok) {
+          const page = outcome.value;
           setHeld((before) => {
             const next = page.nextCursor ?? null;
             const repeated = next !== null && (before.used.has(next) || next === cursor);
@@ -71,20 +75,18 @@ export function useItemList(game: string | null): ItemList {
               // A cursor handed out again ends the paging as a failure.
               cursor: repeated ? before.cursor : next,
               used: cursor === null ? before.used : new Set([...before.used, cursor]),
-              loading: false,
               failed: repeated,
             };
           });
-        },
-        () => mine === generation.current && setHeld((before) => ({ ...before, loading: false, failed: true })),
-      );
+        } else if ("error" in outcome) setHeld((before) => ({ ...before, failed: true }));
+      });
     },
     [client, game, player],
   );
 
   useEffect(() => {
     if (!connected) {
-      generation.current += 1;
+      runner.drop("page");
       setHeld(EMPTY);
       return;
     }
@@ -93,6 +95,7 @@ export function useItemList(game: string | null): ItemList {
 
   return {
     ...held,
+    loading: runner.isPending("page"),
     loadMore: () => load(false),
     retry: () => (held.loaded ? load(false) : load(true)),
   };

@@ -2,6 +2,7 @@
 // Only the latest read applies; leaving the page or another player starts again.
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useLocalRunner } from "../../../state/action-runner";
 import type { PurchaseReceipt, RefundEntry } from "../../../native/shop-records";
 import { useStoreServices } from "../../../kit/store-services";
 
@@ -24,53 +25,54 @@ export function usePurchaseHistory() {
   const { client, player } = useStoreServices();
   const [history, setHistory] = useState<History>(START);
   const [refunds, setRefunds] = useState<ReadonlyMap<string, RefundCheck>>(new Map());
-  const sequence = useRef(0);
+  // Reads and refund checks run on the history's runner: another player drops them all, and a page
+  // read runs in place of the one in flight. The history says what failed.
+  const runner = useLocalRunner({ failureText: () => null });
   const held = useRef(history);
   held.current = history;
 
   const read = useCallback(
     (first: boolean) => {
       if (!player) return;
-      const mine = ++sequence.current;
       const cursor = first ? null : held.current.cursor;
       setHistory((before) => ({ ...before, loading: true, failed: false }));
-      client.purchases(player, cursor).then(
-        (page) => {
-          if (mine !== sequence.current || page.playerId !== player) return;
-          setHistory((before) => {
-            const listed = new Set(before.receipts.map((receipt) => receipt.receiptId));
-            const receipts = first
-              ? page.receipts
-              : [...before.receipts, ...page.receipts.filter((receipt) => !listed.has(receipt.receiptId))];
-            return { receipts, cursor: page.nextCursor, loaded: true, loading: false, failed: false };
-          });
-        },
-        () => mine === sequence.current && setHistory((before) => ({ ...before, loading: false, failed: true })),
-      );
+      void runner
+        .latest("page", () => client.purchases(player, cursor))
+        .then((outcome) => {
+          if (outcome.ok) {
+            const page = outcome.value;
+            if (page.playerId !== player) return;
+            setHistory((before) => {
+              const listed = new Set(before.receipts.map((receipt) => receipt.receiptId));
+              const receipts = first
+                ? page.receipts
+                : [...before.receipts, ...page.receipts.filter((receipt) => !listed.has(receipt.receiptId))];
+              return { receipts, cursor: page.nextCursor, loaded: true, loading: false, failed: false };
+            });
+          } else if ("error" in outcome) setHistory((before) => ({ ...before, loading: false, failed: true }));
+        });
     },
     [client, player],
   );
 
   useEffect(() => {
-    sequence.current += 1;
+    runner.dropAll();
     setHistory(START);
     setRefunds(new Map());
     read(true);
-    return () => {
-      sequence.current += 1;
-    };
+    return runner.dropAll;
   }, [read]);
 
   const checkRefund = (commandId: string) => {
     if (!player || refunds.get(commandId)?.phase === "checking") return;
-    const mine = sequence.current;
-    const store = (check: RefundCheck) =>
-      mine === sequence.current && setRefunds((before) => new Map(before).set(commandId, check));
+    const store = (check: RefundCheck) => setRefunds((before) => new Map(before).set(commandId, check));
     store({ phase: "checking" });
-    client.purchaseRefunds(player, commandId).then(
-      (status) => store({ phase: "known", refunds: status.refunds }),
-      (failure) => store({ phase: "failed", notFound: String(failure) === "not_found" }),
-    );
+    void runner
+      .run(`refund:${commandId}`, () => client.purchaseRefunds(player, commandId))
+      .then((outcome) => {
+        if (outcome.ok) store({ phase: "known", refunds: outcome.value.refunds });
+        else if ("error" in outcome) store({ phase: "failed", notFound: String(outcome.error) === "not_found" });
+      });
   };
 
   return {

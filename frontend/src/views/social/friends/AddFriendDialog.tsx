@@ -7,7 +7,7 @@ import { useShell } from "../../../shell/services";
 import { Avatar } from "../kit/Avatar";
 import { AlertLine } from "../kit/parts";
 import { ModalDialog } from "../../../kit/ModalDialog";
-import { attemptSocial, useSendSocial, useShown, useSocialRunner } from "../kit/social-runner";
+import { useSocialRunner } from "../kit/social-runner";
 import { handleText, joinDots, socialProblemText } from "../kit/texts";
 import { useSocialPage } from "../social-context";
 
@@ -22,15 +22,12 @@ type CodeRead =
   { phase: "loading" } | { phase: "failed"; problem: string } | { phase: "ready"; record: FriendCode | null };
 
 function useFriendCode() {
-  const send = useSendSocial();
-  const shown = useShown();
+  const runner = useSocialRunner();
   const [state, setState] = useState<CodeRead>({ phase: "loading" });
-  const reads = useRef(0);
   const read = () => {
-    const mine = ++reads.current;
     setState({ phase: "loading" });
-    void attemptSocial(send, { kind: "friend_code" }).then((result) => {
-      if (!shown() || mine !== reads.current) return;
+    void runner.latest("code", { kind: "friend_code" }).then((result) => {
+      if (result === null) return;
       if (!result.ok) setState({ phase: "failed", problem: result.problem });
       else if (result.reply.kind === "friend_code") setState({ phase: "ready", record: result.reply.code });
     });

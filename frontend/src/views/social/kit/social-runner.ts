@@ -30,6 +30,8 @@ export interface SocialRunner {
   isPending(key: string): boolean;
   readonly error: string | null;
   attempt(key: string, action: SocialAction): Promise<Attempt>;
+  /** Attempt in place of the key's request in flight; null when a newer one replaced it. */
+  latest(key: string, action: SocialAction): Promise<Attempt | null>;
   /** Attempt, and on failure the problem's text as the view's error; resolves the reply or null. */
   act(key: string, action: SocialAction): Promise<SocialReply | null>;
   setError(text: string | null): void;
@@ -37,15 +39,19 @@ export interface SocialRunner {
 
 /** Social requests over the page's keyed runner: a second request of a pending key is not sent. */
 export function socialRequests(
-  runner: Pick<LocalRunner, "run" | "setError">,
+  runner: Pick<LocalRunner, "run" | "latest" | "setError">,
   send: SendSocial,
-): Pick<SocialRunner, "attempt" | "act"> {
+): Pick<SocialRunner, "attempt" | "latest" | "act"> {
   const attempt = async (key: string, action: SocialAction): Promise<Attempt> => {
     const outcome = await runner.run(key, () => attemptSocial(send, action));
     return outcome.ok ? outcome.value : { ok: false, problem: "busy" };
   };
   return {
     attempt,
+    async latest(key, action) {
+      const outcome = await runner.latest(key, () => attemptSocial(send, action));
+      return outcome.ok ? outcome.value : null;
+    },
     async act(key, action) {
       const result = await attempt(key, action);
       if (result.ok) return result.reply;
@@ -74,7 +80,7 @@ export function useSocialRunner(): SocialRunner {
   const runner = useLocalRunner();
   const requests = useMemo(
     () => socialRequests(runner, (action) => sendRef.current(action)),
-    [runner.run, runner.setError],
+    [runner.run, runner.latest, runner.setError],
   );
   return {
     ...requests,

@@ -15,11 +15,11 @@ import {
   X,
   type LucideIcon,
 } from "lucide-preact";
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import type { Notice, SubjectKind } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { EmptyState, ErrorNotice, PageHead } from "../kit/parts";
-import { useShown, useSocialRunner } from "../kit/social-runner";
+import { useSocialRunner } from "../kit/social-runner";
 import { relativeTime, socialProblemText } from "../kit/texts";
 import { useSocialPage } from "../social-context";
 import { noticeText } from "./notice-texts";
@@ -41,15 +41,12 @@ export function InboxPage() {
   const { social, route, openInvitation } = useSocialPage();
   const { client } = useShell();
   const runner = useSocialRunner();
-  const shown = useShown();
   const [items, setItems] = useState<Notice[] | null>(null);
   const [cursor, setCursor] = useState<string | null>(null);
-  const loads = useRef(0);
 
   const load = async (more: boolean) => {
-    const mine = ++loads.current;
-    const result = await runner.attempt("load", { kind: "notifications", cursor: more ? cursor : null });
-    if (!shown() || mine !== loads.current) return;
+    const result = await runner.latest("load", { kind: "notifications", cursor: more ? cursor : null });
+    if (result === null) return;
     if (!result.ok) {
       runner.setError(socialProblemText(result.problem));
       setItems((now) => now ?? []);

@@ -1,11 +1,11 @@
 // A running game's permission prompt (game permissions or the microphone), shown over everything
-// while the pushed state carries it.
+// while the pushed state carries it. A decision runs on the prompt's action runner.
 
-import { useState } from "preact/hooks";
 import type { ConsentDecision, ConsentPresentation } from "../../../native/social-records";
 import { AlertLine } from "../kit/parts";
 import { ModalDialog } from "../../../kit/ModalDialog";
-import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
+import { useLocalRunner } from "../../../state/action-runner";
+import { attemptSocial, useSendSocial } from "../kit/social-runner";
 
 export function consentProblemText(problem: string | null | undefined): string | null {
   if (!problem) return null;
@@ -16,13 +16,10 @@ export function consentProblemText(problem: string | null | undefined): string |
 
 export function ConsentPrompt({ consent }: { consent: ConsentPresentation }) {
   const send = useSendSocial();
-  const shown = useShown();
-  const [deciding, setDeciding] = useState(false);
-  const decide = async (decision: ConsentDecision) => {
-    setDeciding(true);
-    await attemptSocial(send, { kind: "decide_consent", requestId: consent.requestId, decision });
-    if (shown()) setDeciding(false);
-  };
+  const runner = useLocalRunner();
+  const deciding = runner.isPending("decide");
+  const decide = (decision: ConsentDecision) =>
+    runner.run("decide", () => attemptSocial(send, { kind: "decide_consent", requestId: consent.requestId, decision }));
   const name = consent.gameName;
   const title = consent.microphone ? `${name} uses your microphone only while you play.` : `Allow ${name} to:`;
   return (

@@ -1,5 +1,6 @@
 // The party chat: read on opening, caught up on each chat revision (and every 15 s while the state is
-// not pushed live), messages that expire dropped, report and block for other members' messages.
+// not pushed live), messages that expire dropped, report and block for other members' messages. Each
+// read runs in place of the one of its kind in flight; another party drops the catch-up in flight.
 
 import { Ban, Flag } from "lucide-preact";
 import { useEffect, useRef, useState } from "preact/hooks";
@@ -8,7 +9,8 @@ import { useShell } from "../../../shell/services";
 import type { ReportSubject } from "../../../kit/view-parts";
 import { ReportDialog } from "../friends/ReportDialog";
 import { AlertLine, ConfirmStep } from "../kit/parts";
-import { attemptSocial, useSendSocial, useShown, useSocialRunner } from "../kit/social-runner";
+import { useLocalRunner } from "../../../state/action-runner";
+import { attemptSocial, useSendSocial, useSocialRunner } from "../kit/social-runner";
 import { relativeTime, sendable } from "../kit/texts";
 import { Composer } from "../messages/Composer";
 import { useSocialPage } from "../social-context";
@@ -20,37 +22,39 @@ export function PartyChat({ party }: { party: Party }) {
   const { social, me } = useSocialPage();
   const { client } = useShell();
   const send = useSendSocial();
-  const shown = useShown();
   const runner = useSocialRunner();
+  // The chat's reads: each in place of the one of its kind in flight, without touching the send errors.
+  const reads = useLocalRunner({ failureText: () => null });
   const [list, setList] = useState<ChannelMessage[]>([]);
   const [text, setText] = useState("");
   const [report, setReport] = useState<ReportSubject | null>(null);
   const [blocking, setBlocking] = useState<SocialPlayer | null>(null);
   const listRef = useRef(list);
   listRef.current = list;
-  const opens = useRef(0);
   const box = useRef<HTMLOListElement>(null);
 
   useEffect(() => {
-    const mine = ++opens.current;
+    reads.drop("catch-up");
     setList([]);
     client.analytics("chat_opened", { kind: "party" });
-    void attemptSocial(send, { kind: "party_chat", partyId: party.id, after: null }).then((result) => {
-      if (shown() && mine === opens.current && result.ok && result.reply.kind === "party_chat")
-        setList(mergeChat([], result.reply.messages, Date.now()));
+    const open = () => attemptSocial(send, { kind: "party_chat", partyId: party.id, after: null });
+    void reads.latest("open", open).then((outcome) => {
+      const result = outcome.ok ? outcome.value : null;
+      if (result?.ok && result.reply.kind === "party_chat") setList(mergeChat([], result.reply.messages, Date.now()));
     });
   }, [party.id]);
 
   const catchUp = () => {
     const after = highWater(listRef.current);
-    void attemptSocial(send, { kind: "party_chat", partyId: party.id, after: after === 0 ? null : after }).then(
-      (result) => {
-        if (shown() && result.ok && result.reply.kind === "party_chat") {
-          const more = result.reply.messages;
-          setList((now) => mergeChat(now, more, Date.now()));
-        }
-      },
-    );
+    const read = () =>
+      attemptSocial(send, { kind: "party_chat", partyId: party.id, after: after === 0 ? null : after });
+    void reads.latest("catch-up", read).then((outcome) => {
+      const result = outcome.ok ? outcome.value : null;
+      if (result?.ok && result.reply.kind === "party_chat") {
+        const more = result.reply.messages;
+        setList((now) => mergeChat(now, more, Date.now()));
+      }
+    });
   };
   useEffect(() => {
     if (social.partyChatRevision > 0) catchUp();

@@ -1,11 +1,11 @@
 // The rival comparison: playtime, rankings and passport stamps of the games both players play.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import type { Comparison, ComparedGame, Played, Ranking, SocialPlayer } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
 import { Avatar } from "../kit/Avatar";
 import { EmptyState } from "../kit/parts";
-import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
+import { useSocialRunner } from "../kit/social-runner";
 import { handleText, joinDots, socialProblemText } from "../kit/texts";
 import { lastPlayedText, placeText, playtimeText, rankingLabel, stampsText } from "./rival-texts";
 
@@ -51,16 +51,13 @@ export function ComparisonPage({
   onBack: () => void;
 }) {
   const { navigate } = useShell();
-  const send = useSendSocial();
-  const shown = useShown();
+  const runner = useSocialRunner();
   const [read, setRead] = useState<Read>({ phase: "loading" });
   const [retries, setRetries] = useState(0);
-  const reads = useRef(0);
 
   useEffect(() => {
-    const mine = ++reads.current;
-    void attemptSocial(send, { kind: "compare_rival", playerId: player.id }).then((result) => {
-      if (!shown() || mine !== reads.current) return;
+    void runner.latest("compare", { kind: "compare_rival", playerId: player.id }).then((result) => {
+      if (result === null) return;
       if (result.ok && result.reply.kind === "comparison")
         setRead({ phase: "ready", comparison: result.reply.comparison });
       // Any other reply kind is an answer this page cannot show: it fails like an unconfirmed reply.

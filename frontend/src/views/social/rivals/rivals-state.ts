@@ -1,10 +1,12 @@
 // The rivals state one social container keeps for the signed-in player: the three lists, read again
 // whenever the social state's inbox revision changes, and the changes that send a rival request,
-// answer one or end a rivalry.
+// answer one or end a rivalry. Each runs on the state's action runner: a read in place of the one in
+// flight, a change keyed by the player it is about, one at a time per player.
 
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import type { FriendAnswer, Rival, SocialAction } from "../../../native/social-records";
-import { attemptSocial, useSendSocial, useShown } from "../kit/social-runner";
+import { useLocalRunner } from "../../../state/action-runner";
+import { attemptSocial, useSendSocial } from "../kit/social-runner";
 import { socialProblemText } from "../kit/texts";
 
 export type RivalRelation = "rivals" | "incoming" | "outgoing" | "none";
@@ -24,33 +26,35 @@ export interface RivalsState {
 }
 
 const EMPTY: readonly Rival[] = [];
+const CHANGE = "change:";
+const changeKey = (playerId: string) => CHANGE + playerId;
 const has = (list: readonly Rival[], id: string) => list.some((rival) => rival.player.id === id);
 
 export function useRivalsState(player: string | null, inboxRevision: number): RivalsState {
   const send = useSendSocial();
-  const shown = useShown();
+  // The state words a refused change itself; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
   const [lists, setLists] = useState({ rivals: EMPTY, incoming: EMPTY, outgoing: EMPTY });
   const [phase, setPhase] = useState<RivalsState["phase"]>("loading");
-  const [inFlight, setInFlight] = useState<readonly string[]>([]);
   const [message, setMessage] = useState<string | null>(null);
-  const sequence = useRef(0);
   const loaded = useRef(false);
-  const flying = useRef(new Set<string>());
 
   const load = useCallback(() => {
     if (player === null) return;
-    const mine = ++sequence.current;
-    void attemptSocial(send, { kind: "rivals" }).then((result) => {
-      if (!shown() || mine !== sequence.current) return;
-      if (result.ok && result.reply.kind === "rivals") {
-        const { rivals, incoming, outgoing } = result.reply;
-        setLists({ rivals, incoming, outgoing });
-        setPhase("ready");
-        loaded.current = true;
-      } else if (!result.ok && !loaded.current) {
-        setPhase("error");
-      }
-    });
+    void runner
+      .latest("rivals", () => attemptSocial(send, { kind: "rivals" }))
+      .then((outcome) => {
+        if (!outcome.ok) return;
+        const result = outcome.value;
+        if (result.ok && result.reply.kind === "rivals") {
+          const { rivals, incoming, outgoing } = result.reply;
+          setLists({ rivals, incoming, outgoing });
+          setPhase("ready");
+          loaded.current = true;
+        } else if (!result.ok && !loaded.current) {
+          setPhase("error");
+        }
+      });
   }, [player, send]);
 
   useEffect(() => {
@@ -61,14 +65,11 @@ export function useRivalsState(player: string | null, inboxRevision: number): Ri
   useEffect(load, [load, inboxRevision]);
 
   const change = async (playerId: string, action: SocialAction): Promise<boolean> => {
-    if (player === null || flying.current.has(playerId)) return false;
-    flying.current.add(playerId);
-    setInFlight([...flying.current]);
+    if (player === null || runner.isPending(changeKey(playerId))) return false;
     setMessage(null);
-    const result = await attemptSocial(send, action);
-    flying.current.delete(playerId);
-    if (!shown()) return result.ok;
-    setInFlight([...flying.current]);
+    const outcome = await runner.run(changeKey(playerId), () => attemptSocial(send, action));
+    if (!outcome.ok) return false;
+    const result = outcome.value;
     if (result.ok) {
       load();
       return true;
@@ -81,7 +82,7 @@ export function useRivalsState(player: string | null, inboxRevision: number): Ri
   return {
     ...lists,
     phase,
-    inFlight,
+    inFlight: runner.pending.flatMap((key) => (key.startsWith(CHANGE) ? [key.slice(CHANGE.length)] : [])),
     message,
     load,
     relation(id) {
