@@ -14,6 +14,7 @@ import {
   newAnswer,
 } from "../../src/views/assistant/assistant-messages";
 import { AssistantStore } from "../../src/views/assistant/assistant-store";
+import { statusOf } from "../../src/views/assistant/assistant-session";
 import { routeTo, type PageName, type RouteParams } from "../../src/shell/route";
 
 const game = (id: string, title: string, tags: string[]): Game =>
@@ -146,6 +147,22 @@ describe("the assistant store", () => {
     const reply = store.state.get().messages[1] as AssistantMessage;
     expect([reply.state, reply.fallback, reply.quick?.map((g) => g.id)]).toEqual(["fallback", "signed_out", ["g2"]]);
     expect(turns).toBe(0);
+  });
+
+  it.each([
+    // [why, the daemon's answer to the status read, the change to the panel]
+    ["the assistant is there", async () => READY("player-1"), { status: "ready", consentVersion: "v1" }],
+    [
+      "it is resting",
+      async () => ({ ...READY("player-1"), available: false }),
+      { status: "unavailable", consentVersion: "v1" },
+    ],
+    ["an answer for another player is not taken", async () => READY("player-2"), { status: "unavailable" }],
+    ["the player is too young", () => Promise.reject("age_restricted"), { status: "ready", restricted: "age" }],
+    ["social is off", () => Promise.reject("social_restricted"), { status: "ready", restricted: "social" }],
+    ["the daemon is unreachable", () => Promise.reject("unavailable"), { status: "unavailable" }],
+  ] as const)("reads the status as a change to the panel when %s", async (_why, answer, change) => {
+    expect(await statusOf(answer, "player-1")).toEqual(change);
   });
 
   it("moves into the palette's dialog while it is open, loads its status then, and keeps the place across a player switch", async () => {

@@ -1,20 +1,14 @@
 // The assistant's one store per page: the player it works for, the assistant's status, the
 // conversation with its turns as they stream in, stop, retry and clear, and the pill and dock. Every
 // asynchronous step checks the generation, so nothing of a previous player or a stopped turn lands.
-// What an event or a finished turn changes in an answer is assistant-messages.ts's.
+// What an event or a finished turn changes in an answer is assistant-messages.ts's; what the daemon
+// says of the player's session (the kept thread, the status), assistant-session.ts's.
 
 import { createStore, type Store } from "../../state/store";
 import type { AssistantAction, AssistantReply, TurnEvent, TurnRequest } from "../../native/generated-records";
 import type { Game } from "../../native/store-records";
 import { CLOSED_KEY, recall, remember, threadKey } from "./assistant-memory";
-import {
-  type AssistantError,
-  type Fallback,
-  fallbackOf,
-  isTransient,
-  mapProblem,
-  retryableFallback,
-} from "./assistant-problems";
+import { type AssistantError, type Fallback, fallbackOf, isTransient, retryableFallback } from "./assistant-problems";
 import {
   actionsToRun,
   type AssistantMessage,
@@ -25,16 +19,9 @@ import {
   settledTools,
   withCatalogueGames,
 } from "./assistant-messages";
-import {
-  type Action,
-  type Event,
-  isThreadId,
-  leavesPalette,
-  MESSAGE_LIMIT,
-  type Turn,
-  thread as validThread,
-} from "./assistant-reader";
+import { type Action, type Event, isThreadId, leavesPalette, MESSAGE_LIMIT, type Turn } from "./assistant-reader";
 import { quickMatches } from "./assistant-search";
+import { keptConversation, statusOf } from "./assistant-session";
 import { readTurn, StreamEnded } from "./assistant-stream";
 
 export interface AssistantSnapshot {
@@ -116,6 +103,7 @@ export class AssistantStore {
     const found = this.s.messages.find((m) => m.id === id);
     return found && found.role === "assistant" ? found : null;
   }
+  private readonly askDaemon = (player: string, action: AssistantAction) => this.client.assistant(player, action);
   private nextId() {
     return `m${++this.messageCount}`;
   }
@@ -129,17 +117,10 @@ export class AssistantStore {
     const stored = recall(threadKey(player));
     if (isThreadId(stored)) {
       try {
-        const reply = await this.client.assistant(player, { kind: "thread", threadId: stored });
+        const kept = await keptConversation(this.askDaemon, player, stored, () => this.nextId());
         if (generation !== this.generation) return;
-        const read = reply.kind === "thread" && reply.playerId === player ? validThread(reply.thread) : null;
-        if (!read) throw new Error("unavailable");
-        const messages: Message[] = [];
-        for (const turn of read.turns) {
-          messages.push({ id: this.nextId(), role: "user", text: turn.message });
-          messages.push(newAnswer(this.nextId(), turn.message, "", turn));
-        }
-        const visible = recall(CLOSED_KEY) !== "1" && (this.s.visible || read.turns.length > 0);
-        this.patch({ messages, threadId: read.threadId, visible });
+        const visible = recall(CLOSED_KEY) !== "1" && (this.s.visible || kept.turns > 0);
+        this.patch({ messages: kept.messages, threadId: kept.threadId, visible });
       } catch {
         if (generation === this.generation) remember(threadKey(player), null);
       }
@@ -155,21 +136,9 @@ export class AssistantStore {
     this.patch({ status: "loading" });
     this.statusLoad = (async () => {
       try {
-        const reply = await this.client.assistant(player, { kind: "status" });
-        if (generation !== this.generation) return;
-        if (reply.kind !== "status" || reply.playerId !== player)
-          throw mapProblem(reply.playerId !== player ? "sign_in_required" : "unavailable");
-        this.patch({ status: reply.available ? "ready" : "unavailable", consentVersion: reply.consentVersion });
-      } catch (failure) {
-        if (generation !== this.generation) return;
-        const error = mapProblem(failure);
-        if (error.code === "age_restricted" || error.code === "social_restricted")
-          this.patch({
-            status: "ready",
-            restricted: error.code === "age_restricted" ? "age" : "social",
-            visible: false,
-          });
-        else this.patch({ status: "unavailable" });
+        const change = await statusOf(this.askDaemon, player);
+        // A restricted player's panel closes.
+        if (generation === this.generation) this.patch(change.restricted ? { ...change, visible: false } : change);
       } finally {
         this.statusLoad = null;
       }
