@@ -4,7 +4,6 @@
 // party invitation, a microphone prompt, a navigation prompt, a party sheet over a game) play once
 // the first watch opens.
 
-#include <any>
 #include <chrono>
 
 #include "../replies.hpp"
