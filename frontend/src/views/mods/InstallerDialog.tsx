@@ -59,10 +59,14 @@ function WindowsInstaller({ purpose, title, modAction, onClose }: Omit<Props, "p
 
   /** Runs `job` in place of the request in flight; whether it answered. */
   async function request(job: () => Promise<InstallerState>, failed: (failure: unknown) => string): Promise<boolean> {
-    const outcome = await runner.latest("installer", job);
+    // An answer the dialog cannot read fails like a refused request.
+    const outcome = await runner.latest("installer", async () => {
+      const next = await job();
+      return { next, started: showsStarted(next) };
+    });
     if (outcome.ok) {
-      if (showsStarted(outcome.value)) started.current = true;
-      setState(outcome.value);
+      if (outcome.value.started) started.current = true;
+      setState(outcome.value.next);
     } else if ("error" in outcome) setError(failed(outcome.error));
     return outcome.ok;
   }
