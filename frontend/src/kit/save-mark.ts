@@ -1,7 +1,8 @@
 // The player's save mark on one game, read when signed in and changed at once on a press: the reply
 // replaces it, a failure puts it back and says why.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead, useLocalRunner } from "../state/action-runner";
 import { NativeError } from "../client/native-error";
 import type { GameMarks } from "../native/store-records";
 import { useStoreServices } from "./store-services";
@@ -33,23 +34,21 @@ export interface SaveMark {
 export function useSaveMark(gameId: string): SaveMark {
   const { client, player, shell } = useStoreServices();
   const [marks, setMarks] = useState<GameMarks | null>(null);
-  const [busy, setBusy] = useState(false);
   const [note, setNote] = useState<string | null>(null);
+  // The mark says what failed in its own words; the runner shows no text of its own.
+  const runner = useLocalRunner({ failureText: () => null });
 
-  useEffect(() => {
-    setMarks(null);
-    if (player === null) return;
-    let live = true;
-    client.gamePage(player, gameId, { kind: "read" }).then(
-      (read) => live && setMarks(read),
-      () => undefined,
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, player, gameId]);
+  useLatestRead(
+    () => {
+      setMarks(null);
+      runner.drop("save");
+      return player === null ? Promise.resolve(null) : client.gamePage(player, gameId, { kind: "read" });
+    },
+    { answer: setMarks },
+    [client, player, gameId],
+  );
 
-  function press(): void {
+  async function press(): Promise<void> {
     setNote(null);
     if (player === null) {
       shell.requestSignIn({
@@ -68,15 +67,15 @@ export function useSaveMark(gameId: string): SaveMark {
     }
     const before = marks;
     setMarks({ ...marks, saved: !marks.saved });
-    setBusy(true);
-    client
-      .gamePage(player, gameId, { kind: "save", saved: !before.saved })
-      .then(setMarks, (error: unknown) => {
-        setMarks(before);
-        setNote(saveProblemText(error));
-      })
-      .finally(() => setBusy(false));
+    const outcome = await runner.run("save", () =>
+      client.gamePage(player, gameId, { kind: "save", saved: !before.saved }),
+    );
+    if (outcome.ok) setMarks(outcome.value);
+    else if ("error" in outcome) {
+      setMarks(before);
+      setNote(saveProblemText(outcome.error));
+    }
   }
 
-  return { saved: marks?.saved === true, busy, note, press };
+  return { saved: marks?.saved === true, busy: runner.isPending("save"), note, press: () => void press() };
 }

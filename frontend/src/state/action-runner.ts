@@ -182,3 +182,25 @@ export function useLocalRunner(
     [runner, error, setError],
   );
 }
+
+/** What a read's answer or failure does; a read that was dropped does neither. */
+export interface Landing<T> {
+  answer(value: T): void;
+  failed?(error: unknown): void;
+}
+
+/**
+ * Reads whenever `deps` change (`read` null: no read this time), on the component's own runner: the
+ * read in flight when they change again or the component goes is dropped, so only the latest lands.
+ */
+export function useLatestRead<T>(read: (() => Promise<T>) | null, land: Landing<T>, deps: readonly unknown[]): void {
+  const runner = useLocalRunner({ failureText: () => null });
+  useEffect(() => {
+    if (read === null) return;
+    void runner.latest("read", read).then((outcome) => {
+      if (outcome.ok) land.answer(outcome.value);
+      else if ("error" in outcome) land.failed?.(outcome.error);
+    });
+    return () => runner.drop("read");
+  }, deps);
+}

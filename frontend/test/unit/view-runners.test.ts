@@ -1,7 +1,8 @@
 // The page's views run their requests on the one action runner (src/state/action-runner.ts): its pending
 // keys are their busy flags, and `drop`, `dropAll` and `latest` let go of a stale run by its identity. A
 // view that keeps a busy flag of its own beside it (a state named busy, saving, posting, …) or counts its
-// requests to tell the latest answer (`++reads.current`) does that job a second way.
+// requests to tell the latest answer (`++reads.current`), or flags a read whose effect was left
+// (`let live = true`), does that job a second way: `useLatestRead` is the runner's read of an effect.
 
 import { readFileSync } from "node:fs";
 import { join, relative } from "node:path";
@@ -13,20 +14,22 @@ const SECOND_WAYS: readonly RegExp[] = [
   /const \[(busy|saving|sending|running|working|submitting|liking|joining|claiming|starting|posting|asking|deciding|requesting|signing|inFlight)\w*, set\w*\] = useState/,
   // A request counter: each request takes the next number, and only the latest number's answer lands.
   /\+\+\w+\.current\b|\b\w+\.current \+= 1\b/,
+  // A flag an effect clears when it is left, so a read's late answer does not land.
+  /\blet (live|alive|cancelled|active) = (true|false);/,
 ];
 
-/** The files under views/ and overlays/ that keep a busy flag or a request counter of their own. */
+/** The files under views/, overlays/ and the kit that keep a busy flag or a request counter of their own. */
 function withSecondWay(texts: ReadonlyMap<string, string>): string[] {
   return [...texts].filter(([, text]) => SECOND_WAYS.some((way) => way.test(text))).map(([file]) => file);
 }
 
 const views = new Map(
-  [join(SRC, "views"), join(SRC, "overlays")]
+  [join(SRC, "views"), join(SRC, "overlays"), join(SRC, "kit")]
     .flatMap(sourceFiles)
     .map((file) => [relative(SRC, file), readFileSync(file, "utf8")] as const),
 );
 
-describe("the views' busy flags and request counters", () => {
+describe("the views' busy flags, request counters and read flags", () => {
   it("are the action runner's pending keys and runs, in every view", () => {
     expect(withSecondWay(views)).toEqual([]);
   });
@@ -40,7 +43,9 @@ describe("the views' busy flags and request counters", () => {
       ["views/e.tsx", "const mine = ++reads.current;"],
       ["views/f.tsx", "sequence.current += 1;"],
       ["views/g.tsx", "marked.current = highest;"],
+      ["views/h.tsx", "let live = true;"],
+      ["views/i.tsx", "let away = !host.isFocused();"],
     ]);
-    expect(withSecondWay(cases)).toEqual(["views/a.tsx", "views/b.tsx", "views/e.tsx", "views/f.tsx"]);
+    expect(withSecondWay(cases)).toEqual(["views/a.tsx", "views/b.tsx", "views/e.tsx", "views/f.tsx", "views/h.tsx"]);
   });
 });

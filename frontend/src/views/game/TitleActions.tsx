@@ -3,6 +3,7 @@
 
 import { Bookmark, BookmarkCheck, Heart, MoreHorizontal, Share2 } from "lucide-preact";
 import { useEffect, useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { Game } from "../../native/store-records";
 import { useMenu } from "../../shell/use-menu";
 import type { StoreServices } from "../../kit/store-services";
@@ -71,17 +72,14 @@ function ShareButton({ game, services }: { game: Game; services: StoreServices }
   const [link, setLink] = useState<string | null>(null);
   const [feedback, setFeedback] = useState<string | null>(null);
   const reference = game.slug || game.id;
-  useEffect(() => {
-    setLink(null);
-    let live = true;
-    client.gameLink(reference).then(
-      (value) => live && setLink(value),
-      () => undefined,
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, reference]);
+  useLatestRead(
+    () => {
+      setLink(null);
+      return client.gameLink(reference);
+    },
+    { answer: setLink },
+    [client, reference],
+  );
   useEffect(() => {
     if (feedback === null) return;
     const timer = setTimeout(() => setFeedback(null), SHARE_FEEDBACK_MS);

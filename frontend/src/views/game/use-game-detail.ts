@@ -2,7 +2,8 @@
 // when connected, kept on a later failure for the same key, read again on focus after five minutes
 // and when the trailer asks for fresh links. Replies for a superseded key are dropped.
 
-import { useCallback, useEffect, useState } from "preact/hooks";
+import { useCallback, useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import { useRefreshOnFocus } from "../../kit/refresh-on-focus";
 import type { StoreServices } from "../../kit/store-services";
 import { gameReads } from "./game-client";
@@ -21,19 +22,14 @@ export function useGameDetail(services: StoreServices, game: string) {
   const [reloads, setReloads] = useState(0);
   const current = slot.key === key ? slot : { key, value: null, failed: false };
 
-  useEffect(() => {
-    if (!connected) return;
-    let live = true;
-    gameReads(client)
-      .detail(game, player)
-      .then(
-        (value) => live && setSlot({ key, value, failed: false }),
-        () => live && setSlot((old) => (old.key === key && old.value ? old : { key, value: null, failed: true })),
-      );
-    return () => {
-      live = false;
-    };
-  }, [client, key, reloads]);
+  useLatestRead(
+    connected ? () => gameReads(client).detail(game, player) : null,
+    {
+      answer: (value) => setSlot({ key, value, failed: false }),
+      failed: () => setSlot((old) => (old.key === key && old.value ? old : { key, value: null, failed: true })),
+    },
+    [client, key, reloads],
+  );
 
   const reload = useCallback(() => setReloads((count) => count + 1), []);
   useRefreshOnFocus(client.bridge.host, connected, reload);

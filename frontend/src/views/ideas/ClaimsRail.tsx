@@ -2,6 +2,7 @@
 // claim with linking and releasing, and the game picker. Countdowns follow the clock.
 
 import { useEffect, useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { Game } from "../../native/store-records";
 import { ModalDialog } from "../../kit/ModalDialog";
 import { useStoreServices } from "../../kit/store-services";
@@ -190,22 +191,17 @@ function GamePicker({ ideaId, player, mode, busy, linking, onCancel, onLink }: P
   const [games, setGames] = useState<readonly Game[] | null>(null);
   const [failed, setFailed] = useState(false);
   const [chosen, setChosen] = useState<string | null>(null);
-  useEffect(() => {
-    let live = true;
-    ideaClient(client)
-      .board(player, { kind: "candidates", ideaId })
-      .then(
-        (reply) => live && setGames(reply?.kind === "candidates" ? reply.games : []),
-        () => {
-          if (!live) return;
-          setGames([]);
-          setFailed(true);
-        },
-      );
-    return () => {
-      live = false;
-    };
-  }, [client, player, ideaId]);
+  useLatestRead(
+    () => ideaClient(client).board(player, { kind: "candidates", ideaId }),
+    {
+      answer: (reply) => setGames(reply?.kind === "candidates" ? reply.games : []),
+      failed: () => {
+        setGames([]);
+        setFailed(true);
+      },
+    },
+    [client, player, ideaId],
+  );
   return (
     <ModalDialog
       title={mode === "link" ? "Which game came out of this idea?" : "Link a game you already made"}

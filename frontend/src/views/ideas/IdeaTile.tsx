@@ -1,6 +1,7 @@
 // The idea tile, and the home page's row of the ideas players want most.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import { PathImage } from "../../kit/ArtSlot";
 import { LinkButton } from "../../kit/StoreStates";
 import { useStoreServices } from "../../kit/store-services";
@@ -37,19 +38,11 @@ export function IdeaGrid({ ideas, onOpen }: { ideas: readonly Idea[]; onOpen(id:
 export function IdeasRow({ onIdea, onPostIdea }: { onIdea(id: string): void; onPostIdea(): void }) {
   const { client, connected } = useStoreServices();
   const [ideas, setIdeas] = useState<readonly Idea[]>([]);
-  useEffect(() => {
-    if (!connected) return;
-    let live = true;
-    ideaClient(client)
-      .list("top", null, null)
-      .then(
-        (reply) => live && reply?.kind === "page" && setIdeas(reply.items.slice(0, HOME_ROW_SIZE)),
-        () => undefined,
-      );
-    return () => {
-      live = false;
-    };
-  }, [client, connected]);
+  useLatestRead(
+    connected ? () => ideaClient(client).list("top", null, null) : null,
+    { answer: (reply) => reply?.kind === "page" && setIdeas(reply.items.slice(0, HOME_ROW_SIZE)) },
+    [client, connected],
+  );
   if (ideas.length === 0) return null;
   return (
     <section class="store-row ideas-row" aria-label="Ideas players want">

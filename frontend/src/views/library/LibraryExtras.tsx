@@ -1,7 +1,8 @@
 // The library's catalogue cards beside the library games: saved games not in the library, the
 // account's other games ("In your account") and the recently viewed games.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { Game } from "../../native/store-records";
 import { clearRecentGames, useRecentGames } from "../../shell/recent-games";
 import { GameCard } from "../../kit/GameCard";
@@ -14,21 +15,15 @@ export function useResolvedGames(services: LibraryServices, ids: readonly string
   const { client, player, connected } = services;
   const key = `${player ?? ""}\n${ids.join("\n")}`;
   const [resolved, setResolved] = useState<{ key: string; games: readonly Game[] }>({ key: "", games: [] });
-  useEffect(() => {
-    if (!connected || ids.length === 0) return;
-    let live = true;
-    const sources = {
-      catalog: (cursor: string | null) => client.catalog(cursor),
-      gameDetail: (id: string, reader: string) => client.gameDetail(id, reader),
-    };
-    resolveGames(sources, ids, player).then(
-      (games) => live && setResolved({ key, games }),
-      () => undefined,
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, key, connected]);
+  const sources = {
+    catalog: (cursor: string | null) => client.catalog(cursor),
+    gameDetail: (id: string, reader: string) => client.gameDetail(id, reader),
+  };
+  useLatestRead(
+    connected && ids.length > 0 ? () => resolveGames(sources, ids, player) : null,
+    { answer: (games) => setResolved({ key, games }) },
+    [client, key, connected],
+  );
   return resolved.key === key ? resolved.games : [];
 }
 

@@ -2,7 +2,8 @@
 // brand pages, the diagnostics buttons and quitting (after its confirmation).
 
 import type { ComponentChildren } from "preact";
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import {
   runUpdateCheck,
   type UpdateCheckState,
@@ -49,16 +50,7 @@ function VersionRow() {
   const record = useStore(updateOffer.record);
   const [version, setVersion] = useState<string | null>(null);
   const [check, setCheck] = useState<UpdateCheckState>("idle");
-  useEffect(() => {
-    let live = true;
-    client.about().then(
-      (about) => live && setVersion(about.version),
-      () => undefined,
-    );
-    return () => {
-      live = false;
-    };
-  }, [client]);
+  useLatestRead(() => client.about(), { answer: (about) => setVersion(about.version) }, [client]);
   const status = updateCheckStatus(record, check);
   return (
     <div class="settings-row">

@@ -1,7 +1,8 @@
 // "Orlume account": the age the player confirmed, the AI apps connected to the account and signing
 // out everywhere (after its confirmation).
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { OnboardingSnapshot } from "../../native/records";
 import { usePageStores } from "../../overlays/page-stores";
 import { useShell } from "../../shell/services";
@@ -16,17 +17,17 @@ function AgeRow({ player }: { player: string }) {
   const { client } = useShell();
   const [age, setAge] = useState<AgeReading>({ state: "reading" });
   const [reads, setReads] = useState(0);
-  useEffect(() => {
-    let live = true;
-    setAge({ state: "reading" });
-    client.onboarding(player, { kind: "read" }).then(
-      (snapshot: OnboardingSnapshot) => live && setAge({ state: "read", band: snapshot.ageBand ?? null }),
-      () => live && setAge({ state: "failed" }),
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, player, reads]);
+  useLatestRead(
+    () => {
+      setAge({ state: "reading" });
+      return client.onboarding(player, { kind: "read" });
+    },
+    {
+      answer: (snapshot: OnboardingSnapshot) => setAge({ state: "read", band: snapshot.ageBand ?? null }),
+      failed: () => setAge({ state: "failed" }),
+    },
+    [client, player, reads],
+  );
   const known = age.state === "read" && age.band !== null;
   return (
     <div class="settings-row">

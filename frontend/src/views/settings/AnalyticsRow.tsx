@@ -1,7 +1,8 @@
 // "Share product analytics": read when shown (a failure counts as not eligible), toggled through the
 // shell action "product-analytics".
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { LibraryServices } from "../../kit/library-services";
 import { SettingsRow, Switch } from "./SettingsRow";
 
@@ -23,16 +24,11 @@ export function analyticsText(eligible: boolean): string {
 export function AnalyticsRow({ services }: { services: LibraryServices }) {
   const { client, shell, busy } = services;
   const [preference, setPreference] = useState<SharingPreference>(NOT_ELIGIBLE);
-  useEffect(() => {
-    let live = true;
-    client.analyticsPreference(null).then(
-      (read) => live && setPreference(read ?? NOT_ELIGIBLE),
-      () => live && setPreference(NOT_ELIGIBLE),
-    );
-    return () => {
-      live = false;
-    };
-  }, [client]);
+  useLatestRead(
+    () => client.analyticsPreference(null),
+    { answer: (read) => setPreference(read ?? NOT_ELIGIBLE), failed: () => setPreference(NOT_ELIGIBLE) },
+    [client],
+  );
   const toggle = (share: boolean) =>
     void shell.runAction("product-analytics", async () => {
       setPreference((await client.analyticsPreference(share)) ?? NOT_ELIGIBLE);

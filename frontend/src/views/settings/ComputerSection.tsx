@@ -1,7 +1,8 @@
 // Settings section "On this computer": opening at login and notifications (read from the native side
 // when shown), sharing product analytics, and how to keep Orlume Games running.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import type { DesktopPreferences, DesktopPreferencesChanges } from "../../native/records";
 import type { LibraryServices } from "../../kit/library-services";
 import { AnalyticsRow } from "./AnalyticsRow";
@@ -23,17 +24,17 @@ export function ComputerSection({ services }: { services: LibraryServices }) {
   const [reads, setReads] = useState(0);
   const place = trayPlace(client.capabilities.platform);
 
-  useEffect(() => {
-    let live = true;
-    setReading({ state: "reading" });
-    client.desktopPreferences(null).then(
-      (preferences) => live && setReading({ state: "read", preferences }),
-      () => live && setReading({ state: "failed" }),
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, reads]);
+  useLatestRead(
+    () => {
+      setReading({ state: "reading" });
+      return client.desktopPreferences(null);
+    },
+    {
+      answer: (preferences) => setReading({ state: "read", preferences }),
+      failed: () => setReading({ state: "failed" }),
+    },
+    [client, reads],
+  );
 
   const preferences = reading.state === "read" ? reading.preferences : null;
   const change = (changes: DesktopPreferencesChanges) =>

@@ -2,6 +2,7 @@
 // shelves. Connection and player changes restart the loads; refresh on focus reads them again.
 
 import { useEffect, useMemo, useState } from "preact/hooks";
+import { useLatestRead } from "../../state/action-runner";
 import { cacheKeys } from "../../client/layers";
 import type { CatalogPage, FrontPage, Game, Shelf } from "../../native/store-records";
 import { useStore } from "../../state/store";
@@ -78,23 +79,17 @@ function useFrontPage(
   // A new key starts from the page cached for it, if any, until its own load answers.
   const current = state.key === key ? state : { key, page: active ? (cachedFor() ?? null) : null, failed: false };
 
-  useEffect(() => {
-    if (!active || !connected) return;
-    let live = true;
-    client.frontPage(player).then(
-      (page) => {
-        if (!live) return;
+  useLatestRead(
+    active && connected ? () => client.frontPage(player) : null,
+    {
+      answer: (page) => {
         prefetch(page.rows.flatMap((row) => row.items));
         setState({ key, page, failed: false });
       },
-      () => {
-        if (live) setState((now) => (now.key === key && now.page ? now : { key, page: null, failed: true }));
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, key, active, connected, reloads]);
+      failed: () => setState((now) => (now.key === key && now.page ? now : { key, page: null, failed: true })),
+    },
+    [client, key, active, connected, reloads],
+  );
 
   return current;
 }
@@ -110,23 +105,20 @@ function useDealShelves(
     deals: peek("discounted"),
     underTen: peek("under_ten"),
   }));
-  useEffect(() => {
-    if (!active || !connected) return;
-    let live = true;
-    const read = (shelf: Shelf, member: keyof DealShelves) =>
-      client.catalog(null, shelf).then(
-        (page) => {
+  // Each shelf is read on its own, and shows as soon as its page comes.
+  const useShelf = (shelf: Shelf, member: keyof DealShelves) =>
+    useLatestRead(
+      active && connected ? () => client.catalog(null, shelf) : null,
+      {
+        answer: (page) => {
           const games = released(page);
           prefetch(games);
-          if (live) setShelves((now) => ({ ...now, [member]: games }));
+          setShelves((now) => ({ ...now, [member]: games }));
         },
-        () => undefined,
-      );
-    void read("discounted", "deals");
-    void read("under_ten", "underTen");
-    return () => {
-      live = false;
-    };
-  }, [client, active, connected]);
+      },
+      [client, active, connected],
+    );
+  useShelf("discounted", "deals");
+  useShelf("under_ten", "underTen");
   return connected ? shelves : { deals: [], underTen: [] };
 }

@@ -2,7 +2,8 @@
 // the index opens while connected, so the first keystroke of a search finds them at hand instead of
 // waiting for the shelf and indexing again when it arrives; a failure leaves it empty.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../../state/action-runner";
 import type { Game } from "../../../native/store-records";
 import { walkCatalog } from "../../../kit/catalogue-walk";
 import { artPaths } from "../../../kit/game-rules";
@@ -13,21 +14,17 @@ const NONE: readonly Game[] = [];
 export function useInDevelopment(services: StoreServices): readonly Game[] {
   const { client, connected } = services;
   const [games, setGames] = useState<readonly Game[]>(NONE);
-  useEffect(() => {
-    if (!connected) return;
-    let live = true;
-    walkCatalog((cursor, shelf) => client.catalog(cursor, shelf), "in_development").then(
-      (read) => {
-        if (!live) return;
+  useLatestRead(
+    connected ? () => walkCatalog((cursor, shelf) => client.catalog(cursor, shelf), "in_development") : null,
+    {
+      answer: (read) => {
         void services.artwork.prefetch(read.flatMap(artPaths));
         setGames(read);
       },
-      () => live && setGames(NONE),
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, connected]);
+      failed: () => setGames(NONE),
+    },
+    [client, connected],
+  );
   // The same empty list each time, so the index is not made anew on every render.
   return connected ? games : NONE;
 }

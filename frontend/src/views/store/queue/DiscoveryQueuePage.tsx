@@ -4,6 +4,7 @@
 
 import { ChevronLeft } from "lucide-preact";
 import { useEffect, useMemo, useState } from "preact/hooks";
+import { useLatestRead } from "../../../state/action-runner";
 import { storeContext } from "../../../client/store-event-recorder";
 import type { DiscoveryFeedback, Game } from "../../../native/store-records";
 import { ArtSlot } from "../../../kit/ArtSlot";
@@ -28,32 +29,23 @@ export function DiscoveryQueuePage() {
   const [state, setState] = useState<QueueState>(INITIAL_QUEUE);
 
   // Candidates: the catalogue's first page, once connected.
-  useEffect(() => {
-    if (!connected) return;
-    let live = true;
-    client.catalog().then(
-      (page) =>
-        live && setState({ ...INITIAL_QUEUE, candidates: discoveryCandidates(page.items, services.device.platform) }),
-      () => live && setState({ ...INITIAL_QUEUE, candidates: [] }),
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, connected]);
+  useLatestRead(
+    connected ? () => client.catalog() : null,
+    {
+      answer: (page) =>
+        setState({ ...INITIAL_QUEUE, candidates: discoveryCandidates(page.items, services.device.platform) }),
+      failed: () => setState({ ...INITIAL_QUEUE, candidates: [] }),
+    },
+    [client, connected],
+  );
 
   // The daemon's queue for the signed-in player, once the candidates are known.
   const candidates = state.candidates;
-  useEffect(() => {
-    if (!candidates || player === null) return;
-    let live = true;
-    client.discovery(player, { kind: "start" }).then(
-      (reply) => live && setState((now) => (now.candidates === candidates ? withStartReply(now, reply) : now)),
-      () => undefined,
-    );
-    return () => {
-      live = false;
-    };
-  }, [client, candidates, player]);
+  useLatestRead(
+    candidates && player !== null ? () => client.discovery(player, { kind: "start" }) : null,
+    { answer: (reply) => setState((now) => (now.candidates === candidates ? withStartReply(now, reply) : now)) },
+    [client, candidates, player],
+  );
 
   const server = state.server;
   const log = useMemo(createFeedbackLog, [server]);

@@ -1,7 +1,8 @@
 // The upcoming page's game list, read whenever the connection comes up: the in-development shelf and the
 // whole catalogue at the same time, each page after page.
 
-import { useEffect, useState } from "preact/hooks";
+import { useState } from "preact/hooks";
+import { useLatestRead } from "../../../state/action-runner";
 import type { Shelf } from "../../../native/store-records";
 import { walkCatalog } from "../../../kit/catalogue-walk";
 import { artPaths } from "../../../kit/game-rules";
@@ -11,23 +12,21 @@ import { developmentList, type DevelopmentList, type Listing } from "./developme
 export function useDevelopmentList(services: StoreServices): DevelopmentList | null {
   const { client, connected, artwork } = services;
   const [list, setList] = useState<DevelopmentList | null>(null);
-  useEffect(() => {
-    if (!connected) return;
-    let live = true;
-    const listing = (shelf: Shelf | null): Promise<Listing> =>
-      walkCatalog((cursor, wanted) => client.catalog(cursor, wanted), shelf).then(
-        (games) => ({ games, failed: false }),
-        () => ({ games: [], failed: true }),
-      );
-    Promise.all([listing("in_development"), listing(null)]).then(([developing, catalogue]) => {
-      if (!live) return;
-      const made = developmentList(developing, catalogue);
-      void artwork.prefetch(made.games.flatMap(artPaths));
-      setList(made);
-    });
-    return () => {
-      live = false;
-    };
-  }, [client, connected]);
+  const listing = (shelf: Shelf | null): Promise<Listing> =>
+    walkCatalog((cursor, wanted) => client.catalog(cursor, wanted), shelf).then(
+      (games) => ({ games, failed: false }),
+      () => ({ games: [], failed: true }),
+    );
+  useLatestRead(
+    connected ? () => Promise.all([listing("in_development"), listing(null)]) : null,
+    {
+      answer: ([developing, catalogue]) => {
+        const made = developmentList(developing, catalogue);
+        void artwork.prefetch(made.games.flatMap(artPaths));
+        setList(made);
+      },
+    },
+    [client, connected],
+  );
   return list;
 }
