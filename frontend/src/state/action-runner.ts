@@ -168,7 +168,10 @@ export interface LocalRunner extends ActionRunner {
   setError(text: string | null): void;
 }
 
-/** A runner whose failures stay with the component that owns it (a dialog, a box, a rail). */
+/**
+ * A runner whose failures stay with the component that owns it (a dialog, a box, a rail). The runs in
+ * flight when the component goes are dropped: what they answer lands nowhere.
+ */
 export function useLocalRunner(
   hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live" | "showError"> = {},
   options: RunnerOptions = {},
@@ -177,6 +180,7 @@ export function useLocalRunner(
   const shown = useShown();
   const setError = useMemo(() => (text: string | null) => shown() && setErrorState(text), []);
   const runner = useActionRunner({ ...hooks, showError: setError }, options);
+  useEffect(() => runner.dropAll, []);
   return useMemo(
     () => ({ ...runner, error, setError: (text: string | null) => void setError(text) }),
     [runner, error, setError],

@@ -14,8 +14,9 @@ const SECOND_WAYS: readonly RegExp[] = [
   /const \[(busy|saving|sending|running|working|submitting|liking|joining|claiming|starting|posting|asking|deciding|requesting|signing|inFlight)\w*, set\w*\] = useState/,
   // A request counter: each request takes the next number, and only the latest number's answer lands.
   /\+\+\w+\.current\b|\b\w+\.current \+= 1\b/,
-  // A flag an effect clears when it is left, so a read's late answer does not land.
-  /\blet (live|alive|cancelled|active) = (true|false);/,
+  // A flag an effect clears when it is left, or a view's own check that it is still shown, so a late
+  // answer does not land: the runner drops what is in flight when the effect or the component goes.
+  /\blet (live|alive|cancelled|active) = (true|false);|\buseShown\(\)/,
 ];
 
 /** The files under views/, overlays/ and the kit that keep a busy flag or a request counter of their own. */
@@ -44,8 +45,16 @@ describe("the views' busy flags, request counters and read flags", () => {
       ["views/f.tsx", "sequence.current += 1;"],
       ["views/g.tsx", "marked.current = highest;"],
       ["views/h.tsx", "let live = true;"],
+      ["views/j.tsx", "const shown = useShown();"],
       ["views/i.tsx", "let away = !host.isFocused();"],
     ]);
-    expect(withSecondWay(cases)).toEqual(["views/a.tsx", "views/b.tsx", "views/e.tsx", "views/f.tsx", "views/h.tsx"]);
+    expect(withSecondWay(cases)).toEqual([
+      "views/a.tsx",
+      "views/b.tsx",
+      "views/e.tsx",
+      "views/f.tsx",
+      "views/h.tsx",
+      "views/j.tsx",
+    ]);
   });
 });

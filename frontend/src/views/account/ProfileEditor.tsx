@@ -6,7 +6,7 @@ import { useEffect, useState } from "preact/hooks";
 import { stringForm } from "../../client/failures";
 import type { OnboardingProfile } from "../../native/records";
 import { useShell } from "../../shell/services";
-import { useLocalRunner, useShown } from "../../state/action-runner";
+import { useLocalRunner } from "../../state/action-runner";
 
 const PROBLEMS: Record<string, string> = {
   version_conflict: "Your profile changed elsewhere. Review it and try again.",
@@ -32,8 +32,8 @@ export function ProfileEditor({ player }: { player: string }) {
   // The editor says what failed in its own words; the runner shows no text of its own.
   const runner = useLocalRunner({ failureText: () => null });
   const reading = runner.isPending("read");
-  const busy = runner.isPending("save");
-  const shown = useShown();
+  // A failed save reads the profile again before the next one.
+  const busy = runner.busyId !== null;
 
   const readProfile = async () => {
     const snapshot = await client.onboarding(player, { kind: "read" });
@@ -67,22 +67,18 @@ export function ProfileEditor({ player }: { player: string }) {
     event.preventDefault();
     if (busy || trimmed === "" || trimmed === profile.displayName) return;
     setStatus(null);
-    await runner.run("save", async () => {
-      try {
-        const snapshot = await client.onboarding(player, {
-          kind: "update_profile",
-          displayName: trimmed,
-          expectedVersion: profile.version,
-        });
-        setProfile(snapshot.profile);
-        setName(null);
-        setStatus({ text: "Saved.", alert: false });
-      } catch (error) {
-        setStatus({ text: profileProblemText(stringForm(error)), alert: true });
-        // The profile as the account holds it now, unless the editor is gone.
-        if (shown()) await readProfile().catch(() => undefined);
-      }
-    });
+    const outcome = await runner.run("save", () =>
+      client.onboarding(player, { kind: "update_profile", displayName: trimmed, expectedVersion: profile.version }),
+    );
+    if (outcome.ok) {
+      setProfile(outcome.value.profile);
+      setName(null);
+      setStatus({ text: "Saved.", alert: false });
+    } else if ("error" in outcome) {
+      setStatus({ text: profileProblemText(stringForm(outcome.error)), alert: true });
+      // The profile as the account holds it now; the editor gone, the failure was dropped.
+      await runner.run("read", readProfile);
+    }
   };
   return (
     <section class="account-profile-editor" aria-label="Your profile">

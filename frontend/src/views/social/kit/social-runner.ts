@@ -4,7 +4,7 @@
 import { useMemo, useRef } from "preact/hooks";
 import type { SocialAction, SocialReply } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
-import { useLocalRunner, useShown, type LocalRunner } from "../../../state/action-runner";
+import { useLocalRunner, type LocalRunner } from "../../../state/action-runner";
 import { socialProblemText } from "./texts";
 
 export type Attempt = { ok: true; reply: SocialReply } | { ok: false; problem: string };
@@ -70,8 +70,6 @@ export function useSendSocial(): SendSocial {
     [client, player],
   );
 }
-
-export { useShown };
 
 export function useSocialRunner(): SocialRunner {
   const send = useSendSocial();

@@ -3,13 +3,14 @@
 
 import { Flag, MoreHorizontal, Trash2 } from "lucide-preact";
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { DirectMessage, Outgoing, SocialPlayer, SocialReply } from "../../../native/social-records";
+import type { DirectMessage, Outgoing, SocialAction, SocialPlayer, SocialReply } from "../../../native/social-records";
 import { useShell } from "../../../shell/services";
+import { useLocalRunner } from "../../../state/action-runner";
 import type { ReportSubject } from "../../../kit/view-parts";
 import { ReportDialog } from "../friends/ReportDialog";
 import { Avatar } from "../kit/Avatar";
 import { AlertLine, EmptyState } from "../kit/parts";
-import { attemptSocial, useSendSocial, useShown, useSocialRunner } from "../kit/social-runner";
+import { attemptSocial, useSendSocial, useSocialRunner } from "../kit/social-runner";
 import { friendPresenceText, handleText, joinDots, relativeTime, sendable, socialProblemText } from "../kit/texts";
 import { knownPlayer, useSocialPage } from "../social-context";
 import { Composer } from "./Composer";
@@ -42,8 +43,11 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   const { social, me, openPlayer } = useSocialPage();
   const { client } = useShell();
   const send = useSendSocial();
-  const shown = useShown();
   const runner = useSocialRunner();
+  // The thread's reads and sends: the latest read of each kind lands, and nothing once the thread is gone.
+  const requests = useLocalRunner({ failureText: () => null });
+  const ask = (key: string, action: SocialAction) =>
+    requests.latest(key, () => attemptSocial(send, action)).then((outcome) => (outcome.ok ? outcome.value : null));
   const [messages, setMessages] = useState<DirectMessage[]>([]);
   const [cursor, setCursor] = useState<string | null>(null);
   const [phase, setPhase] = useState<Phase>("loading");
@@ -67,8 +71,8 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   };
 
   const load = () => {
-    void attemptSocial(send, { kind: "thread", playerId: peerId, cursor: null }).then((result) => {
-      if (!shown()) return;
+    void ask("load", { kind: "thread", playerId: peerId, cursor: null }).then((result) => {
+      if (result === null) return;
       if (!result.ok) return failed(result.problem);
       if (result.reply.kind !== "thread") return;
       setMessages(fromPage(result.reply.messages));
@@ -91,9 +95,9 @@ export function ConversationThread({ peerId }: { peerId: string }) {
   useEffect(() => {
     if (phase !== "loaded" || social.messagesRevision === seenRevision.current) return;
     seenRevision.current = social.messagesRevision;
-    void attemptSocial(send, { kind: "thread_after", playerId: peerId, after: highestSequence(messages) }).then(
+    void ask("catch-up", { kind: "thread_after", playerId: peerId, after: highestSequence(messages) }).then(
       (result) => {
-        if (!shown()) return;
+        if (result === null) return;
         if (!result.ok) return result.problem === "invalid_request" ? load() : failed(result.problem);
         if (result.reply.kind !== "thread") return;
         if (!result.reply.complete) return load();
@@ -138,8 +142,11 @@ export function ConversationThread({ peerId }: { peerId: string }) {
     if (!sendable(trimmed)) return;
     runner.setError(null);
     setText("");
-    const result = await attemptSocial(send, { kind: "send_message", playerId: peerId, text: trimmed });
-    if (!shown()) return;
+    const outcome = await requests.run(`send:${crypto.randomUUID()}`, () =>
+      attemptSocial(send, { kind: "send_message", playerId: peerId, text: trimmed }),
+    );
+    if (!outcome.ok) return;
+    const result = outcome.value;
     if (result.ok) {
       if (result.reply.kind === "sent") {
         const message = result.reply.message;
