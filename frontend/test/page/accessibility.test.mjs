@@ -11,9 +11,9 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { describe, it } from "node:test";
-import { openPage, servePages } from "./harness.mjs";
+import { servePages } from "./harness.mjs";
 import { focusFaults, layoutFaults } from "./layout-check.mjs";
-import { DEMO_NOW } from "./library-demo.mjs";
+import { fileName, openWorld, walkWorld } from "./tour-walk.mjs";
 import { VIEW_RULES, WORLDS } from "./view-tour.mjs";
 
 // The default size, where each view is reached and axe runs, then a large screen's window and the
@@ -47,29 +47,6 @@ async function axeViolations(page, { coloursOnly }) {
   return result.violations;
 }
 
-// Colours and boxes are measured once every transition has ended: a button caught mid-fade reads as
-// too faint, a dialog mid-slide as out of place.
-const settled = (page) =>
-  page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every((animation) => !(animation instanceof CSSTransition) || animation.playState === "finished"),
-  );
-
-async function showIn(page, size, theme) {
-  await page.setViewportSize(size);
-  await page.emulateMedia({ colorScheme: theme, reducedMotion: "reduce" });
-  await page.waitForFunction((wanted) => document.documentElement.dataset.theme === wanted, theme);
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  await settled(page);
-}
-
-const fileName = (...parts) =>
-  parts
-    .join("-")
-    .replace(/[^a-z0-9-]+/gi, "-")
-    .toLowerCase();
-
 describe("every view and dialog at the window's sizes in both themes", () => {
   const pages = servePages();
   const layoutCounts = [];
@@ -78,56 +55,37 @@ describe("every view and dialog at the window's sizes in both themes", () => {
 
   for (const world of WORLDS) {
     it(`is drawn whole and passes axe, ${world.name}`, async () => {
-      const { page, problems } = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-        ...world.scenario,
-        time: new Date(DEMO_NOW),
-      });
-      await page.emulateMedia({ reducedMotion: "reduce" });
-      await world.ready(page);
+      const { page, problems } = await openWorld(pages.browser.context, pages.server.origin, world);
       const layout = [];
       const grave = [];
-      const themes = ["dark", "light"];
-      for (const [view, reach, leave] of world.views) {
-        await page.setViewportSize(AXE_SIZE);
-        await reach(page);
-        await page.evaluate(() => window.scrollTo({ top: 0, behavior: "instant" }));
-        for (const size of SIZES) {
-          // The themes in turns that keep the one shown: one switch a size, not two.
-          for (const theme of themes.reverse()) {
-            await showIn(page, size, theme);
-            const { checked, faults } = await page.evaluate(layoutFaults, VIEW_RULES[view] ?? {});
-            if (theme === "light") faults.push(...(await page.evaluate(focusFaults)));
-            layoutCounts.push({ view, size: `${size.width}x${size.height}`, theme, checked, faults: faults.length });
-            layout.push(...faults.map((fault) => `${view} ${size.width}x${size.height} ${theme}: ${fault}`));
-            // JPEG: a PNG of each costs the browser several times the CPU.
-            await page.screenshot({
-              path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.jpg`),
-              type: "jpeg",
-              quality: 85,
-            });
-            if (size !== AXE_SIZE) continue;
-            const all = await axeViolations(page, { coloursOnly: axeCounts.at(-1)?.view === view });
-            const serious = all.filter(
-              (violation) => violation.impact === "serious" || violation.impact === "critical",
-            );
-            axeCounts.push({
-              view,
-              theme,
-              all: all.reduce((sum, violation) => sum + violation.nodes.length, 0),
-              serious: serious.length,
-            });
-            for (const violation of serious)
-              grave.push(
-                `${view} (${theme}): ${violation.id} — ${violation.nodes
-                  .map((node) => node.target.join(" "))
-                  .slice(0, 3)
-                  .join(", ")}`,
-              );
-          }
-        }
-        await page.setViewportSize(AXE_SIZE);
-        await leave?.(page);
-      }
+      await walkWorld(page, world, SIZES, async ({ view, size, theme }) => {
+        const { checked, faults } = await page.evaluate(layoutFaults, VIEW_RULES[view] ?? {});
+        if (theme === "light") faults.push(...(await page.evaluate(focusFaults)));
+        layoutCounts.push({ view, size: `${size.width}x${size.height}`, theme, checked, faults: faults.length });
+        layout.push(...faults.map((fault) => `${view} ${size.width}x${size.height} ${theme}: ${fault}`));
+        // JPEG: a PNG of each costs the browser several times the CPU.
+        await page.screenshot({
+          path: join(SHOTS, `${fileName(view, `${size.width}x${size.height}`, theme)}.jpg`),
+          type: "jpeg",
+          quality: 85,
+        });
+        if (size !== AXE_SIZE) return;
+        const all = await axeViolations(page, { coloursOnly: axeCounts.at(-1)?.view === view });
+        const serious = all.filter((violation) => violation.impact === "serious" || violation.impact === "critical");
+        axeCounts.push({
+          view,
+          theme,
+          all: all.reduce((sum, violation) => sum + violation.nodes.length, 0),
+          serious: serious.length,
+        });
+        for (const violation of serious)
+          grave.push(
+            `${view} (${theme}): ${violation.id} — ${violation.nodes
+              .map((node) => node.target.join(" "))
+              .slice(0, 3)
+              .join(", ")}`,
+          );
+      });
       assert.deepEqual(layout, [], "the layout check");
       assert.deepEqual(grave, [], "axe-core");
       assert.deepEqual(problems.errors, []);
