@@ -7,7 +7,8 @@
 //   icon     an icon drawn smaller than its own size
 //   crop     a picture with words drawn in it (a mod's picture) cropped by its box
 //   control  a form control or button in the browser's own look (font, 3D borders, grey fills, square fields)
-//   dialog   a dialog outside the viewport, taller than 86 % of it, or an action that cannot be scrolled to
+//   dialog   a dialog outside the viewport, taller than 86 % of it, its actions row not in sight as it
+//            opens, or an action that cannot be scrolled to
 //   header   content under the sticky header
 //   focus    (focusFaults, with the assistant's dock open) a focused control of the page left under the dock
 //   column   a page whose heading does not start at the content column's left edge, or a header off it
@@ -169,6 +170,14 @@ export function layoutFaults({ inSight = null, once = null, row = null } = {}) {
     if (dialog.matches(".dialog") && box.height > viewport.height * 0.86 + 1)
       faults.push(`dialog: ${name(dialog)} ${Math.round(box.height)} px high in a ${viewport.height} px window`);
     if (fullWindow) continue;
+    // The dialog's own actions show as it opens, whatever it holds above them: none waits at its end.
+    for (const action of dialog.querySelectorAll(".dialog-actions button")) {
+      if (!shown(action)) continue;
+      const place = action.getBoundingClientRect();
+      const middle = document.elementFromPoint((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+      if (place.bottom > box.bottom + 1 || !middle || !(action === middle || action.contains(middle)))
+        faults.push(`dialog: ${name(action)} below the end of ${name(dialog)}`);
+    }
     const scrolled = [];
     for (const action of dialog.querySelectorAll("button, a[href], input, select, textarea")) {
       if (!shown(action)) continue;
