@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { accountWorld, stamp } from "./account-world.mjs";
 import { openPage, servePages } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
@@ -10,42 +11,6 @@ const callsOf = (page, command) =>
     command,
   );
 const refuseOnce = (page, key, code) => page.evaluate(([k, c]) => (window.__account.refuseOnce[k] = c), [key, code]);
-
-const stamp = (key, name, removed = false) => ({
-  ownedItemId: `owned-${key}`,
-  definitionId: `stamp-${key}`,
-  name,
-  obtainedAt: "2026-03-01T10:00:00Z",
-  artwork: { url: `https://cdn.test/${key}`, digest: `sha256-${key}` },
-  removed,
-});
-
-function accountWorld(fields = {}) {
-  return {
-    profile: { displayName: "Demo Player", handle: "demo", version: 3 },
-    ageBand: "adult",
-    preferences: { language: "", contentRegion: "", version: 1 },
-    ideaEmail: false,
-    referrals: {
-      handle: "demo",
-      inviteUrl: "https://orlume.games/join/demo",
-      referredCount: 3,
-      goal: 10,
-      invitationsRemainingToday: 2,
-      referrerHandle: null,
-      stamp: { state: "locked", itemId: "stamp-referral" },
-    },
-    stamps: [
-      stamp("founder", "Founder"),
-      stamp("first-play", "First play"),
-      stamp("jam", "Spring Jam"),
-      stamp("owl", "Night owl", true),
-    ],
-    pageSize: 3,
-    refuseOnce: {},
-    ...fields,
-  };
-}
 
 describe("the account area", () => {
   const pages = servePages();

@@ -2,6 +2,7 @@
 // reached in. A view is [name, reach(page), leave(page)?]: reach brings it up from the one before it,
 // the way a player or a link from outside would; leave closes what reach opened over the page.
 
+import { accountWorld } from "./account-world.mjs";
 import { statusFixture } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
@@ -337,6 +338,7 @@ export const WORLDS = [
       library: { ...structuredClone(DEMO_WORLD), desktop: { openAtLogin: true, notifications: true } },
       social: {},
       ideas: { mine: ["idea-2"] },
+      account: accountWorld(),
       argument: { prompt: PROMPT, player: PLAYER.userId },
       prepare: ({ prompt, player }) => {
         window.__prompt = prompt;
