@@ -111,6 +111,17 @@ function outsideRoots(all: ReadonlyMap<string, string>): Map<string, string[]> {
   return found;
 }
 
+/** The custom properties the sheets read that none of them defines, and each read that brings a fallback. */
+function tokenFaults(all: ReadonlyMap<string, string>): { undefined: string[]; fallbacks: string[] } {
+  const text = [...all.values()].join("\n").replace(/\/\*[\s\S]*?\*\//g, "");
+  const defined = new Set([...text.matchAll(/(--[\w-]+)\s*:/g)].map((match) => match[1]));
+  const read = [...text.matchAll(/var\((--[\w-]+)\s*(,[^)]*)?\)/g)];
+  return {
+    undefined: [...new Set(read.map((match) => match[1] ?? "").filter((name) => !defined.has(name)))],
+    fallbacks: read.filter((match) => match[2] !== undefined).map((match) => match[1] ?? ""),
+  };
+}
+
 const sheets = new Map(stylesheets(SRC).map((file) => [relative(SRC, file), readFileSync(file, "utf8")]));
 
 describe("the page's stylesheets", () => {
@@ -128,6 +139,24 @@ describe("the page's stylesheets", () => {
       ["overlays/overlays.css", ".notices { display: grid; }\n@keyframes fade { from { opacity: 0; } }"],
     ]);
     expect(definedTwice(cases)).toEqual([[".dialog-actions", ["design/components.css", "views/shop/shop.css"]]]);
+  });
+
+  // A view takes its colours and sizes from the design's tokens: a token nobody defines, or a fallback,
+  // draws a colour of the sheet's own (a grey tint where the theme has its own).
+  it("read only the tokens they define, without fallbacks", () => {
+    expect(tokenFaults(sheets)).toEqual({ undefined: [], fallbacks: [] });
+  });
+
+  it("find a token nobody defines and a fallback", () => {
+    const cases = new Map([
+      ["design/tokens.css", ":root { --muted: #0000000d; --gap: 4px; }"],
+      ["views/shop/shop.css", ".shop-x { background: var(--surface-raised, rgba(0, 0, 0, 0.1)); gap: var(--gap); }"],
+      ["views/mods/mods.css", "/* var(--old) */ .mod-x { color: var(--muted, #eee); border: var(--line); }"],
+    ]);
+    expect(tokenFaults(cases)).toEqual({
+      undefined: ["--surface-raised", "--line"],
+      fallbacks: ["--surface-raised", "--muted"],
+    });
   });
 
   it("never style the same class first in two view areas", () => {
