@@ -212,6 +212,12 @@ describe("the ideas board", () => {
       await page.locator(".idea-note", { hasText: text }).waitFor();
       assert.equal(await like.getAttribute("aria-pressed"), "false", code);
     }
+    // A like that lands counts on the button and in the line under the title alike, each part apart.
+    await like.click();
+    const liked = page.locator(".idea-pills").getByRole("button", { name: "Liked Idea number 2, 9 likes" });
+    await liked.waitFor();
+    assert.equal(await liked.textContent(), "Liked 9");
+    assert.match(await page.locator(".idea-meta").textContent(), /^Open 9 likes · Nov 2, 2026$/);
   });
 
   it("labels only the running claim action: linking a made game leaves the claim button as it was", async () => {

@@ -185,7 +185,7 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
             <span class="idea-status" data-status={idea.status}>
               {statusLabel(idea)}
             </span>{" "}
-            <span class="idea-likes">{likesText(likes)}</span> {idea.author ? <span>{idea.author} · </span> : null}
+            <span class="idea-likes">{likesText(likes)}</span> · {idea.author ? <span>{idea.author} · </span> : null}
             <span>{dateText(idea.createdAt)}</span>
           </p>
           <div class="idea-pills">
