@@ -462,7 +462,11 @@ describe("Ask Orlume", () => {
     await ask(page, "cosy puzzle");
     const dock = page.getByRole("dialog", { name: "Ask Orlume" });
     await dock.getByText("Picks.").waitFor();
-    assert.equal(await dock.getByRole("list", { name: "Games for you" }).locator(".game-card").count(), 1);
+    const games = dock.getByRole("list", { name: "Games for you" });
+    assert.equal(await games.locator(".game-card").count(), 1);
+    // A game without a picture shows a blank, not the brand's ring, which reads as a spinner there.
+    await games.locator(".game-card .art-placeholder").waitFor();
+    assert.equal(await games.locator(".art-placeholder svg").filter({ visible: true }).count(), 0);
     const items = dock.getByRole("list", { name: "Items for you" });
     assert.equal(await items.locator(".shop-card").count(), 1);
     await items.getByRole("button", { name: "Brass lantern" }).click();
