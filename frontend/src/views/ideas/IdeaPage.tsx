@@ -228,7 +228,9 @@ function ShownIdea({ reply, player, onBoard, onGame, onChanged }: ShownProps) {
           {idea.tags.length > 0 ? (
             <ul class="idea-tags">
               {idea.tags.map((tag) => (
-                <li key={tag}>{tag}</li>
+                <li key={tag} class="chip">
+                  {tag}
+                </li>
               ))}
             </ul>
           ) : null}
