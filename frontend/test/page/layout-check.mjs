@@ -9,7 +9,7 @@
 //   control  a form control or button in the browser's own look (font, 3D borders, grey fills, square fields)
 //   dialog   a dialog outside the viewport, taller than 86 % of it, its actions row not in sight as it
 //            opens, or an action that cannot be scrolled to
-//   header   content under the sticky header
+//   header   content under the sticky header, or its controls running into each other or out of it
 //   focus    (focusFaults, with the assistant's dock open) a focused control of the page left under the dock
 //   column   a page whose heading does not start at the content column's left edge, or a header off it
 // and the rules a view names for itself (`rules`, view-tour.mjs's VIEW_RULES):
@@ -202,6 +202,25 @@ export function layoutFaults({ inSight = null, once = null, row = null } = {}) {
   if (header && main && !modal) {
     const bottom = header.getBoundingClientRect().bottom;
     checked += 1;
+    // Its controls sit side by side within it: a row too wide for it runs them into each other and
+    // into the window's own buttons instead of moving entries into "More".
+    const bar = header.getBoundingClientRect();
+    const controls = [...header.querySelectorAll("button, a")].filter(
+      (control) => !control.closest(".menu") && shown(control),
+    );
+    const boxes = controls.map((control) => control.getBoundingClientRect());
+    controls.forEach((control, index) => {
+      checked += 1;
+      const box = boxes[index];
+      if (box.left < bar.left - 0.5 || box.right > bar.right + 0.5)
+        faults.push(`header: ${name(control)} reaches outside the header`);
+      for (let other = index + 1; other < controls.length; other += 1) {
+        const next = boxes[other];
+        const across = Math.min(box.right, next.right) - Math.max(box.left, next.left);
+        const down = Math.min(box.bottom, next.bottom) - Math.max(box.top, next.top);
+        if (across > 0.5 && down > 0.5) faults.push(`header: ${name(control)} overlaps ${name(controls[other])}`);
+      }
+    });
     if (window.scrollY === 0 && main.getBoundingClientRect().top < bottom - 0.5)
       faults.push("header: the content starts under it");
     for (const element of main.querySelectorAll("*")) {
