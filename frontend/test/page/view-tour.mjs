@@ -187,16 +187,19 @@ const SIGNED_IN_VIEWS = [
   ],
   ["inbox", (page) => toPage(page, "inbox")],
   ["ideas", (page) => toPage(page, "ideas").then(() => page.locator(".ideas-board h1").waitFor())],
+  // The idea being made: its claims rail holds running and lapsed claims, and it has a comment.
   [
     "idea page",
     async (page) => {
-      await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
-      await page.locator(".idea-page h1").waitFor();
+      await page.getByRole("button", { name: "Open idea: Idea number 1" }).click();
+      await page.locator(".idea-claim-row[data-lapsed='true']").first().waitFor();
     },
   ],
   [
     "edit dialog",
     async (page) => {
+      await toPage(page, "ideas");
+      await page.getByRole("button", { name: "Open idea: Idea number 2" }).click();
       await page.locator(".idea-pills").getByRole("button", { name: "Edit" }).click();
       await dialog("Edit your idea")(page);
     },
