@@ -13,6 +13,7 @@
 #     remote inspector);
 #   - its content filter's folder is gone once the filter is loaded, so a presenter killed from then
 #     on (as the application ends it) leaves nothing in the temporary folder;
+#   - started as in a Wayland session, it keeps to X11;
 #   - it ends with status 0 when the game ends, when its input ends, and when its web process dies;
 #   - over the demo game put in full screen, its panel stands in front of the game (kept as
 #     SCREENSHOT's name with "-full-screen" before ".png");
@@ -70,9 +71,22 @@ free_port() {
   node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'
 }
 presenter_inspector="127.0.0.1:$(free_port)"
+# Each presenter starts as a Wayland session starts it (GDK_BACKEND unset, WAYLAND_DISPLAY set), on a
+# socket whose compositor never answers: it keeps to X11 (XWayland in a real session), where its panel
+# can stand over the game; gone to Wayland, it would wait on this socket for ever.
+python3 -c 'import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+held = []
+while True:
+    held.append(server.accept()[0])' "$XDG_RUNTIME_DIR/wayland-silent" &
+pids+=($!)
+eventually 10 test -S "$XDG_RUNTIME_DIR/wayland-silent" || { echo "FAIL no Wayland socket"; exit 1; }
 start() {
   mkfifo "$work/$1.in"
-  WEBKIT_INSPECTOR_HTTP_SERVER="$presenter_inspector" "$presenter" "$assets" "${2:-$game}" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
+  WEBKIT_INSPECTOR_HTTP_SERVER="$presenter_inspector" env -u GDK_BACKEND WAYLAND_DISPLAY=wayland-silent \
+    "$presenter" "$assets" "${2:-$game}" <"$work/$1.in" >"$work/$1.out" 2>/dev/null &
   presenter_pid=$!
   panel_pid=$presenter_pid
   pids+=($presenter_pid)

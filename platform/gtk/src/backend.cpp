@@ -75,9 +75,6 @@ PlatformResult<std::unique_ptr<Backend>> Backend::create(Options options) {
   if (!options.application_id.empty()) adopt_own_cache_folder(options.application_id);
   compat::before_gtk_init();
   name_program_after_its_file();
-  // X11 in a Wayland session too (through XWayland): Wayland keeps no window above another program's
-  // full-screen window and gives the focus back to none, which a panel over a game needs.
-  gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) return fail(Error{"cannot open an X11 display"});
   // Windows without the program's icon still work: a missing image loader is no reason to stop.
   if (!options.window_icon.empty()) {
