@@ -46,8 +46,7 @@ check 'eventually 60 game_running "$title"' "the demo game's window appears"
 check 'eventually 60 row_has "Stop game"' "the row shows the game running"
 shot library-playing
 
-window=$(game_window "$title")
-check '[ -n "$window" ] && "$close_request" "$window"' "the player closes the game's window"
+check 'close_game_window "$close_request" "$title"' "the player closes the game's window"
 check 'eventually 60 game_ended "$title"' "the game's window has gone"
 check 'eventually 60 row_has Play' "the row offers Play again"
 

@@ -14,6 +14,8 @@
 #   game_window TITLE               the X id of the demo game's window titled TITLE, if it is open
 #   game_running TITLE, game_ended TITLE
 #                                   whether it is open, or not
+#   close_game_window CLOSE TITLE   sends it the window manager's close request through the program
+#                                   CLOSE, once its id is found
 #   security_check_window           the security-check window's line in the window tree
 #   no_security_check_window        whether there is none
 page_type() {
@@ -54,6 +56,13 @@ press_cancel() { press_checkout 220 44; }
 game_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 game_running() { [ -n "$(game_window "$1")" ]; }
 game_ended() { [ -z "$(game_window "$1")" ]; }
+# A window going away while xdotool walks the tree (the presenter's panel after Done) can leave one
+# search empty: the close waits for a search that finds the window.
+close_game_window() {
+  local window
+  eventually 10 found_game_window "$2" && "$1" "$window"
+}
+found_game_window() { window=$(game_window "$1") && [ -n "$window" ]; }
 
 security_check_window() { xwininfo -root -tree 2>/dev/null | grep '"Security check"'; }
 no_security_check_window() { [ -z "$(security_check_window)" ]; }

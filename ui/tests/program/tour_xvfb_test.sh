@@ -189,7 +189,7 @@ item_bought() {
 
 game_closed() {
   need 'eventually 30 press_done' "the player presses Done and the panel goes" || return
-  need '"$close_request" "$(game_window "$game")"' "the player closes the game's window" || return
+  need 'close_game_window "$close_request" "$game"' "the player closes the game's window" || return
   need 'eventually 60 game_ended "$game"' "the game's window has gone" || return
   need 'eventually 60 page_has Play .library-card "$game"' "the card offers Play again"
 }
