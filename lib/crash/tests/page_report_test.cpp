@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "fake_endpoint.hpp"
 #include "orlume/core/json/record.hpp"
 #include "orlume/crash/envelope.hpp"
 #include "orlume/testing/programs.hpp"
+#include "orlume/testing/temp_dir.hpp"
 #include "vendor_parser.hpp"
 
 namespace orlume::crash {
@@ -64,7 +64,9 @@ TEST(PageReport, ReachesTheEndpointScrubbedAndMarkedAsTheWindows) {
   EXPECT_GT(*event.timestamp, 1.0) << "the capture time, not the page's";
 
   if (auto missing = testing::vendor_parser_missing()) GTEST_SKIP() << *missing;
-  auto parsed = testing::vendor_parse({requests[0].body}, std::filesystem::temp_directory_path());
+  // A folder of its own, which takes the envelope's file with it.
+  const orlume::testing::TempDir scratch;
+  auto parsed = testing::vendor_parse({requests[0].body}, scratch.path());
   ASSERT_TRUE(parsed) << parsed.error();
   auto vendor_event = json::read<Event>(*parsed->at(0).find("items")->as_array().at(0).find("payload"));
   ASSERT_TRUE(vendor_event);
