@@ -39,17 +39,22 @@ GtkWindow* toplevel_titled(std::string_view title) {
   return found;
 }
 
-std::optional<std::string> evaluate(WebKitWebView* view, const char* script) {
+namespace {
+
+// WebKit answers a script through a callback on GTK's main context: this waits for it and turns the
+// answer into text, for either way of running a script (`start` begins it, `finish` reads its value).
+using ScriptFinish = JSCValue* (*)(WebKitWebView*, GAsyncResult*, GError**);
+std::optional<std::string> script_answer(const std::function<void(GAsyncReadyCallback, gpointer)>& start,
+                                         ScriptFinish finish) {
   struct Outcome {
+    ScriptFinish finish;
     bool done = false;
     std::optional<std::string> text;
-  } outcome;
-  webkit_web_view_evaluate_javascript(
-      view, script, -1, nullptr, nullptr, nullptr,
+  } outcome{.finish = finish, .text = std::nullopt};
+  start(
       [](GObject* source, GAsyncResult* result, gpointer data) {
         auto* out = static_cast<Outcome*>(data);
-        if (JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
+        if (JSCValue* value = out->finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
           gchar* text = jsc_value_to_string(value);
           out->text = text;
           g_free(text);
@@ -60,6 +65,25 @@ std::optional<std::string> evaluate(WebKitWebView* view, const char* script) {
       &outcome);
   if (!pump_until([&] { return outcome.done; })) return std::nullopt;
   return outcome.text;
+}
+
+}  // namespace
+
+std::optional<std::string> evaluate(WebKitWebView* view, const char* script) {
+  return script_answer(
+      [&](GAsyncReadyCallback done, gpointer data) {
+        webkit_web_view_evaluate_javascript(view, script, -1, nullptr, nullptr, nullptr, done, data);
+      },
+      webkit_web_view_evaluate_javascript_finish);
+}
+
+std::optional<std::string> await_in_page(WebKitWebView* view, const char* body) {
+  return script_answer(
+      [&](GAsyncReadyCallback done, gpointer data) {
+        webkit_web_view_call_async_javascript_function(view, body, -1, nullptr, nullptr, nullptr, nullptr,
+                                                       done, data);
+      },
+      webkit_web_view_call_async_javascript_function_finish);
 }
 
 WebKitWebView* web_view_in(GtkWidget* widget) {

@@ -27,6 +27,10 @@ namespace orlume::platform::gtk_test {
 // The page's answer to `script`, as text; none when it fails or does not come.
 [[nodiscard]] std::optional<std::string> evaluate(WebKitWebView* view, const char* script);
 
+// The settled value of an async function's body run in the page, as text; none when it fails or does
+// not come.
+[[nodiscard]] std::optional<std::string> await_in_page(WebKitWebView* view, const char* body);
+
 // The first web view inside `widget`, depth first; none when there is none.
 [[nodiscard]] WebKitWebView* web_view_in(GtkWidget* widget);
 

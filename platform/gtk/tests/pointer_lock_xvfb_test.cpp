@@ -13,32 +13,9 @@
 namespace orlume::platform {
 namespace {
 
+using gtk_test::await_in_page;
 using gtk_test::pump_until;
 using gtk_test::toplevel_titled;
-
-// The settled value of an async function's body in the page, as text.
-std::optional<std::string> await_in_page(WebKitWebView* view, const char* body) {
-  struct Outcome {
-    bool done = false;
-    std::optional<std::string> text;
-  } outcome;
-  webkit_web_view_call_async_javascript_function(
-      view, body, -1, nullptr, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer data) {
-        auto* out = static_cast<Outcome*>(data);
-        if (JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source),
-                                                                                    result, nullptr)) {
-          gchar* text = jsc_value_to_string(value);
-          out->text = text;
-          g_free(text);
-          g_object_unref(value);
-        }
-        out->done = true;
-      },
-      &outcome);
-  if (!pump_until([&] { return outcome.done; })) return std::nullopt;
-  return outcome.text;
-}
 
 constexpr const char* kRequestLock = R"(
   if (document.readyState !== 'complete') await new Promise((loaded) => addEventListener('load', loaded));
