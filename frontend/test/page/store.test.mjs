@@ -134,6 +134,17 @@ describe("the store pages", () => {
 
   it("shows a front page's mod card as a mod hero that plays the mod or opens its page, and a Mods row of every built-in mod", async () => {
     const { page, problems } = await open({ frontPage: "mod-hero" }, { target: "windows-amd64" });
+    // The installer answers as the program does, with its state; this test only opens and closes it.
+    await page.evaluate(() =>
+      window.__fake.reply("desktop_mod", {
+        phase: "ready",
+        version: "2.4.1",
+        folder: null,
+        message: "Ready to install.",
+        missing: [],
+        removable: false,
+      }),
+    );
     const hero = page.getByRole("region", { name: "Explore Orlume games" });
     await hero.getByRole("button", { name: "Show QuillMere" }).waitFor();
     assert.equal(await hero.locator(".store-eyebrow").textContent(), "Mod");
