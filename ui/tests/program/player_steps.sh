@@ -55,7 +55,9 @@ press_cancel() { press_checkout 220 44; }
 
 game_window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 game_running() { [ -n "$(game_window "$1")" ]; }
-game_ended() { [ -z "$(game_window "$1")" ]; }
+# One empty search can be a miss (below), so a game has ended when two searches a moment apart find
+# no window.
+game_ended() { [ -z "$(game_window "$1")" ] && sleep 0.2 && [ -z "$(game_window "$1")" ]; }
 # A window going away while xdotool walks the tree (the presenter's panel after Done) can leave one
 # search empty: the close waits for a search that finds the window.
 close_game_window() {
