@@ -1,27 +1,11 @@
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
+import { purchasePrompt } from "./fixture-records.mjs";
 import { openPage, PLAYER, statusFixture, servePages, untilOnPausedClock as until } from "./harness.mjs";
 
 const START = new Date("2026-03-01T10:00:00Z").getTime();
 
-const prompt = (fields = {}) => ({
-  id: "prompt-1",
-  playerId: PLAYER.userId,
-  gameId: "game-lantern",
-  gameName: "Lantern Circuit",
-  gamePid: 4242,
-  requestId: "request-1",
-  version: 2,
-  state: "awaiting_approval",
-  expiresAt: "2026-12-31T23:59:59Z",
-  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
-  totalSparks: 15,
-  balance: 250,
-  errorCode: null,
-  decided: false,
-  problem: null,
-  ...fields,
-});
+const prompt = (fields = {}) => purchasePrompt({ version: 2, expiresAt: "2026-12-31T23:59:59Z", ...fields });
 
 const checkoutState = (revision, fields) => ({
   state: "game_checkout",

@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import { availableAssistant } from "./fixture-records.mjs";
 import { journeyTable } from "./journey.mjs";
 import { openPage, PLAYER, statusFixture, waitForRoute } from "./harness.mjs";
 
@@ -27,16 +28,9 @@ async function open(pages) {
 // The assistant is available; each turn answers with the reply the step put in `window.__reply`.
 function scriptAssistant(page) {
   return page.evaluate(
-    ({ player, thread, turn }) => {
+    ({ status, thread, turn }) => {
       const fake = window.__fake;
-      fake.script("desktop_assistant", () => ({
-        kind: "status",
-        playerId: player,
-        available: true,
-        unavailableReason: null,
-        consentVersion: "v1",
-        consented: true,
-      }));
+      fake.script("desktop_assistant", () => status);
       fake.script("desktop_assistant_turn", async (args, native) => {
         const channel = Number(String(args.onEvent).split(":")[1]);
         const reply = { outcome: "answered", blocks: [], actions: [], ...window.__reply };
@@ -49,7 +43,7 @@ function scriptAssistant(page) {
         return null;
       });
     },
-    { player: ME, thread: THREAD, turn: TURN },
+    { status: availableAssistant(ME), thread: THREAD, turn: TURN },
   );
 }
 

@@ -2,6 +2,7 @@
 // fake host: what shows at each step and what the page sent for it.
 
 import assert from "node:assert/strict";
+import { purchasePrompt, READY_INSTALLER } from "./fixture-records.mjs";
 import { PLAYER, statusFixture, waitForRoute } from "./harness.mjs";
 import { goBack, journeyTable, mainNav } from "./journey.mjs";
 import { connectedWith, libraryItem, librarySnapshot } from "./library-states.mjs";
@@ -63,23 +64,7 @@ const focus = (page) =>
     };
   });
 
-const PROMPT = {
-  id: "prompt-keys",
-  playerId: PLAYER.userId,
-  gameId: "game-lantern",
-  gameName: "Lantern Circuit",
-  gamePid: 4242,
-  requestId: "request-keys",
-  version: 1,
-  state: "awaiting_approval",
-  expiresAt: "2099-12-31T23:59:59Z",
-  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
-  totalSparks: 15,
-  balance: 250,
-  errorCode: null,
-  decided: false,
-  problem: null,
-};
+const PROMPT = purchasePrompt({ id: "prompt-keys", requestId: "request-keys" });
 
 const ONBOARDED = {
   userId: PLAYER.userId,
@@ -381,17 +366,11 @@ journeyTable("journeys through the store, the library and the mods", [
     world: {
       connect: connectedWith(librarySnapshot(1, [], { target: "windows-amd64" })),
       withCommandsNotYetBuilt: true,
-      prepare: () => {
+      prepare: (installer) => {
         window.__fake.rejectOnce("desktop_mod", "QuillMere refused the request.");
-        window.__fake.script("desktop_mod", () => ({
-          phase: "ready",
-          version: "2.4.1",
-          folder: null,
-          message: "Ready to install.",
-          missing: [],
-          removable: false,
-        }));
+        window.__fake.script("desktop_mod", () => installer);
       },
+      argument: READY_INSTALLER,
     },
     steps: [
       {
@@ -439,18 +418,11 @@ journeyTable("journeys through the store, the library and the mods", [
     world: {
       connect: connectedWith(librarySnapshot(1, [], { target: "windows-amd64" })),
       withCommandsNotYetBuilt: true,
-      argument: PROMPT,
-      prepare: (prompt) => {
+      argument: { prompt: PROMPT, installer: READY_INSTALLER },
+      prepare: ({ prompt, installer }) => {
         window.__prompt = prompt;
         window.__fake.rejectOnce("desktop_mod", "QuillMere refused the request.");
-        window.__fake.script("desktop_mod", () => ({
-          phase: "ready",
-          version: "2.4.1",
-          folder: null,
-          message: "Ready to install.",
-          missing: [],
-          removable: false,
-        }));
+        window.__fake.script("desktop_mod", () => installer);
         window.__fake.reply("desktop_game_checkout", { revision: 3, prompt: null });
       },
     },

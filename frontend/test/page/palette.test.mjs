@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { availableAssistant } from "./fixture-records.mjs";
 import { openPage, PLAYER, servePages, statusFixture, waitForRoute } from "./harness.mjs";
 
 // Signed in with social counts, over the fixture catalogue (31 released games in 4 pages) and the 4 mods.
@@ -244,17 +245,10 @@ describe("the command palette", () => {
 
   it("hands a question to Ask Orlume from the ask row, and holds the dock in its dialog while open", async () => {
     const { page, problems } = await open();
-    await page.evaluate((player) => {
-      window.__fake.script("desktop_assistant", () => ({
-        kind: "status",
-        playerId: player,
-        available: true,
-        unavailableReason: null,
-        consentVersion: "v1",
-        consented: true,
-      }));
+    await page.evaluate((status) => {
+      window.__fake.script("desktop_assistant", () => status);
       window.__fake.script("desktop_assistant_turn", () => null);
-    }, PLAYER.userId);
+    }, availableAssistant(PLAYER.userId));
     await openPalette(page);
     await field(page).fill("a cosy game for two");
     assert.equal(await selectedRow(page), "ask");

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { READY_INSTALLER } from "./fixture-records.mjs";
 import { openPage, PLAYER, servePages, statusFixture } from "./harness.mjs";
 
 /** The connected statuses, with the library's target set (the demo data has none). */
@@ -135,16 +136,7 @@ describe("the store pages", () => {
   it("shows a front page's mod card as a mod hero that plays the mod or opens its page, and a Mods row of every built-in mod", async () => {
     const { page, problems } = await open({ frontPage: "mod-hero" }, { target: "windows-amd64" });
     // The installer answers as the program does, with its state; this test only opens and closes it.
-    await page.evaluate(() =>
-      window.__fake.reply("desktop_mod", {
-        phase: "ready",
-        version: "2.4.1",
-        folder: null,
-        message: "Ready to install.",
-        missing: [],
-        removable: false,
-      }),
-    );
+    await page.evaluate((installer) => window.__fake.reply("desktop_mod", installer), READY_INSTALLER);
     const hero = page.getByRole("region", { name: "Explore Orlume games" });
     await hero.getByRole("button", { name: "Show QuillMere" }).waitFor();
     assert.equal(await hero.locator(".store-eyebrow").textContent(), "Mod");

@@ -3,6 +3,7 @@
 // the way a player or a link from outside would; leave closes what reach opened over the page.
 
 import { accountWorld } from "./account-world.mjs";
+import { availableAssistant, purchasePrompt } from "./fixture-records.mjs";
 import { statusFixture } from "./harness.mjs";
 import { DEMO_WORLD, demoLibrary } from "./library-demo.mjs";
 import { connectedWith } from "./library-states.mjs";
@@ -36,18 +37,9 @@ const closeDialogs = async (page) => {
 const dialog = (name) => (page) => page.getByRole("dialog", { name }).first().waitFor();
 
 // The assistant, available and consented, answering nothing.
-function quietAssistant(player) {
+function quietAssistant(status) {
   window.__fake.script("desktop_assistant", (args) =>
-    args.action.kind === "status"
-      ? {
-          kind: "status",
-          playerId: player,
-          available: true,
-          unavailableReason: null,
-          consentVersion: "v1",
-          consented: true,
-        }
-      : { kind: "cleared", playerId: player },
+    args.action.kind === "status" ? status : { kind: "cleared", playerId: status.playerId },
   );
 }
 
@@ -295,23 +287,7 @@ const SIGNED_OUT_VIEWS = [
   ],
 ];
 
-const PROMPT = {
-  id: "prompt-tour",
-  playerId: "player-demo",
-  gameId: "game-lantern",
-  gameName: "Lantern Circuit",
-  gamePid: 4242,
-  requestId: "request-tour",
-  version: 1,
-  state: "awaiting_approval",
-  expiresAt: "2099-12-31T23:59:59Z",
-  lines: [{ name: "Lamp oil", quantity: 1, unitSparks: 15, lineSparks: 15 }],
-  totalSparks: 15,
-  balance: 250,
-  errorCode: null,
-  decided: false,
-  problem: null,
-};
+const PROMPT = purchasePrompt({ id: "prompt-tour", requestId: "request-tour" });
 
 /**
  * What some views hold besides the layout check's general rules, by view name (layout-check.mjs runs them):
@@ -350,7 +326,7 @@ export const WORLDS = [
     },
     ready: async (page) => {
       await page.locator(".store-home").waitFor();
-      await page.evaluate(quietAssistant, PLAYER.userId);
+      await page.evaluate(quietAssistant, availableAssistant(PLAYER.userId));
       // The paid game "signal" for sale: a buy opens its payment view and leaves the purchase pending.
       await sellGame(page, { player: PLAYER.userId, revision: REVISION, gameId: "game-signal", amountMinor: 349 });
       await installWallet(page, { player: PLAYER.userId, revision: REVISION });
