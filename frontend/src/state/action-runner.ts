@@ -27,6 +27,11 @@ export interface ActionHooks {
 export interface RunnerOptions {
   /** Ignore every run while any action is pending, instead of only a run of a pending key. */
   readonly oneAtATime?: boolean;
+  /**
+   * A component's runner drops its runs in flight when the component goes; with this, they finish (a
+   * dialog whose closing sends what leaving it means, and waits for one answer before the next).
+   */
+  readonly outlivesComponent?: boolean;
 }
 
 export type Outcome<T> =
@@ -170,7 +175,8 @@ export interface LocalRunner extends ActionRunner {
 
 /**
  * A runner whose failures stay with the component that owns it (a dialog, a box, a rail). The runs in
- * flight when the component goes are dropped: what they answer lands nowhere.
+ * flight when the component goes are dropped, unless it `outlivesComponent`: what they answer lands
+ * nowhere.
  */
 export function useLocalRunner(
   hooks: Omit<ActionHooks, "busyChanged" | "pendingChanged" | "live" | "showError"> = {},
@@ -180,7 +186,7 @@ export function useLocalRunner(
   const shown = useShown();
   const setError = useMemo(() => (text: string | null) => shown() && setErrorState(text), []);
   const runner = useActionRunner({ ...hooks, showError: setError }, options);
-  useEffect(() => runner.dropAll, []);
+  useEffect(() => (options.outlivesComponent ? undefined : runner.dropAll), []);
   return useMemo(
     () => ({ ...runner, error, setError: (text: string | null) => void setError(text) }),
     [runner, error, setError],

@@ -40,7 +40,8 @@ export function usePurchase(product: Product): Purchase {
         return null;
       },
     },
-    { oneAtATime: true },
+    // Closing during a review declines the quote and then acknowledges it, after the dialog has gone.
+    { oneAtATime: true, outlivesComponent: true },
   );
   const running = runner.busyId as ItemAction["kind"] | null;
 
