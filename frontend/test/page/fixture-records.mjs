@@ -33,6 +33,21 @@ export const purchasePrompt = (fields = {}) => ({
   ...fields,
 });
 
+/** Copper Harbor's private test as the player joined it, with its builds (by default the Mac's alone). */
+export const joinedPrivateTest = (targets = [{ platform: "macos", version: "0.9.8-beta" }]) => ({
+  playerId: PLAYER.userId,
+  version: {
+    environmentId: "env_production",
+    gameId: "game_003beta",
+    releaseId: "release-beta-7",
+    gameName: "Copper Harbor (private test)",
+    creatorId: "creator-harbor",
+    minimumAge: 12,
+    targets,
+    expiresAt: "2030-01-01T00:00:00Z",
+  },
+});
+
 /** The QuillMere installer's state once it is ready to install. */
 export const READY_INSTALLER = {
   phase: "ready",

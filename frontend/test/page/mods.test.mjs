@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "node:test";
+import { joinedPrivateTest } from "./fixture-records.mjs";
 import { openPage, servePages } from "./harness.mjs";
 import { connectedWith, libraryItem, librarySnapshot, libraryStatus } from "./library-states.mjs";
 
@@ -206,22 +207,10 @@ describe("the mods page", () => {
 
 describe("the library's private tests", () => {
   const pages = servePages();
-  const JOINED = {
-    playerId: "player-demo",
-    version: {
-      environmentId: "env_production",
-      gameId: "game_003beta",
-      releaseId: "release-beta-7",
-      gameName: "Copper Harbor (private test)",
-      creatorId: "creator-harbor",
-      minimumAge: 12,
-      targets: [
-        { platform: "windows", version: "0.9.7-beta" },
-        { platform: "macos", version: "0.9.8-beta" },
-      ],
-      expiresAt: "2030-01-01T00:00:00Z",
-    },
-  };
+  const JOINED = joinedPrivateTest([
+    { platform: "windows", version: "0.9.7-beta" },
+    { platform: "macos", version: "0.9.8-beta" },
+  ]);
   const privateItem = (fields) =>
     libraryItem({
       gameId: "game_003beta",

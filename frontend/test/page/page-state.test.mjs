@@ -7,10 +7,10 @@ import { describe, it } from "node:test";
 import { openPage, PLAYER, servePages, showGame, statusFixture, waitForRoute } from "./harness.mjs";
 import { goBack, mainNav } from "./journey.mjs";
 import { connectedWith, libraryItem, librarySnapshot } from "./library-states.mjs";
+import { joinedPrivateTest } from "./fixture-records.mjs";
+import { openShopWorld } from "./shop-world.mjs";
 import { installWallet } from "./sparks-world.mjs";
 
-const NOW = "2026-12-16T12:00:00Z";
-const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map(statusFixture);
 const REVISION = statusFixture("connected").account.revision;
 
 const goForward = (page) => page.keyboard.press("Alt+ArrowRight");
@@ -33,15 +33,7 @@ const settle = (page) => page.evaluate(() => new Promise((done) => setTimeout(do
 describe("state kept where the page keeps it", () => {
   const pages = servePages();
   const open = async (shop = {}) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: CONNECTED,
-      withCommandsNotYetBuilt: true,
-      store: {},
-      game: {},
-      shop,
-    });
-    await opened.page.clock.setFixedTime(new Date(NOW));
-    await opened.page.reload();
+    const opened = await openShopWorld(pages, shop);
     await opened.page.locator(".store-home").waitFor();
     // A missing element fails in seconds, not at the suite's limit.
     opened.page.setDefaultTimeout(8000);
@@ -334,19 +326,7 @@ describe("what a view keeps when the player comes back to it", () => {
     assert.deepEqual(problems.errors, []);
   });
 
-  const JOINED = {
-    playerId: "player-demo",
-    version: {
-      environmentId: "env_production",
-      gameId: "game_003beta",
-      releaseId: "release-beta-7",
-      gameName: "Copper Harbor (private test)",
-      creatorId: "creator-harbor",
-      minimumAge: 12,
-      targets: [{ platform: "macos", version: "0.9.8-beta" }],
-      expiresAt: "2030-01-01T00:00:00Z",
-    },
-  };
+  const JOINED = joinedPrivateTest();
 
   it("keeps a joined private-test invitation across pages, and a closed one closed", async () => {
     const { page, problems } = await open();

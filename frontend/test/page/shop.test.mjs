@@ -1,11 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openPage, servePages, showGame, statusFixture } from "./harness.mjs";
-
-const NOW = "2026-12-16T12:00:00Z";
-const CONNECTED = ["web_games", "connecting", "connected", "social", "game_checkout"].map((state) =>
-  statusFixture(state),
-);
+import { openPage, servePages, showGame } from "./harness.mjs";
+import { CONNECTED, openShopWorld } from "./shop-world.mjs";
 
 const callsOf = (page, command) =>
   page.evaluate(
@@ -22,18 +18,7 @@ const waitForAction = (page, kind) =>
 
 describe("the item shop", () => {
   const pages = servePages();
-  const open = async (shop = {}) => {
-    const opened = await openPage(pages.browser.context, `${pages.server.origin}/`, {
-      connect: CONNECTED,
-      withCommandsNotYetBuilt: true,
-      store: {},
-      game: {},
-      shop,
-    });
-    await opened.page.clock.setFixedTime(new Date(NOW));
-    await opened.page.reload();
-    return opened;
-  };
+  const open = (shop = {}) => openShopWorld(pages, shop);
   /** The game shop of the fixture's first game, reached through the rail on its game page. */
   const openGameShop = async (shop = {}) => {
     const opened = await open(shop);
