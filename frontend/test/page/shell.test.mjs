@@ -405,9 +405,14 @@ describe("the main page shell", () => {
     await page.close();
   });
 
-  it("fits the minimum window: nothing overflows and the header keeps clear of the caption buttons", async () => {
+  it("fits the minimum window and each header width just above a threshold: nothing overflows and the header keeps clear of the caption buttons", async () => {
+    // Just above each width where an entry leaves the bar, and at both ends of the widths where every
+    // entry stays but the palette trigger folds to its icon to make room beside the caption buttons.
     for (const [width, height] of [
       [760, 560],
+      [980, 800],
+      [1060, 800],
+      [1167, 800],
       [1180, 800],
     ]) {
       const { page } = await open();
