@@ -54,16 +54,25 @@ std::optional<std::string> script_answer(const std::function<void(GAsyncReadyCal
   start(
       [](GObject* source, GAsyncResult* result, gpointer data) {
         auto* out = static_cast<Outcome*>(data);
-        if (JSCValue* value = out->finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
+        GError* error = nullptr;
+        if (JSCValue* value = out->finish(WEBKIT_WEB_VIEW(source), result, &error)) {
           gchar* text = jsc_value_to_string(value);
           out->text = text;
           g_free(text);
           g_object_unref(value);
+        } else {
+          // The test sees no answer; its log says why the page gave none.
+          g_printerr("the page's script gave no answer: %s\n",
+                     error != nullptr ? error->message : "(no error)");
+          g_clear_error(&error);
         }
         out->done = true;
       },
       &outcome);
-  if (!pump_until([&] { return outcome.done; })) return std::nullopt;
+  if (!pump_until([&] { return outcome.done; })) {
+    g_printerr("the page's script did not answer in time\n");
+    return std::nullopt;
+  }
   return outcome.text;
 }
 
