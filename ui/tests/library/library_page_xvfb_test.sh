@@ -27,12 +27,14 @@ check 'eventually 60 grep -q "\"command\":\"library_watch\"" "$requests"' "the p
 
 check 'eventually 30 nav_click Library' "the player opens the library"
 check 'eventually 30 page_click Install "$card" "$title"' "the player presses Install on $title's card"
-# The row's state texts as the page shows them, kept in the page from now on.
-page_eval "window.__rowStates = [], setInterval(() => {
+# The row's state texts as the page shows them, kept in the page from now on. An observer records
+# each change before the page runs anything else, so a probe that sees the row ready also finds
+# "Complete" recorded (a timer could run after it), and a state shown for a moment is not missed.
+page_eval "window.__rowStates = [], new MutationObserver(() => {
   const row = [...document.querySelectorAll('$row')].find((r) => r.textContent.includes('$title'));
   const state = row?.querySelector('.library-download-state')?.textContent ?? null;
   if (state && window.__rowStates.at(-1) !== state) window.__rowStates.push(state);
-}, 50), true" >/dev/null
+}).observe(document.body, { childList: true, subtree: true, characterData: true }), true" >/dev/null
 check 'eventually 30 page_click "Downloads*"' "the player opens the downloads"
 check 'eventually 60 page_has "Pause $title"' "$title's row appears with its download under way"
 shot library-downloading
