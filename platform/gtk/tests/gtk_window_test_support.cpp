@@ -28,6 +28,18 @@ bool pump_until(const std::function<bool()>& done) {
   return true;
 }
 
+bool pump_until_loaded(WebKitWebView* view) {
+  bool finished = false;
+  const gulong handler = g_signal_connect(
+      view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+        if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(data) = true;
+      }),
+      &finished);
+  const bool loaded = pump_until([&] { return finished; });
+  g_signal_handler_disconnect(view, handler);
+  return loaded;
+}
+
 GtkWindow* toplevel_titled(std::string_view title) {
   GList* all = gtk_window_list_toplevels();
   GtkWindow* found = nullptr;

@@ -24,6 +24,12 @@ namespace orlume::platform::gtk_test {
 // The toplevel window with this title; none when there is none.
 [[nodiscard]] GtkWindow* toplevel_titled(std::string_view title);
 
+// Runs GTK's main context until the view has finished the load it began (or failed it); false when
+// the safety limit ran out first. Called before the context runs again after the load began, so that
+// the end is not missed. A script sent before then can reach the document the view began with, and
+// when the navigation moves the page to a new web process WebKit drops the script's answer.
+[[nodiscard]] bool pump_until_loaded(WebKitWebView* view);
+
 // The page's answer to `script`, as text; none when it fails or does not come.
 [[nodiscard]] std::optional<std::string> evaluate(WebKitWebView* view, const char* script);
 

@@ -49,6 +49,7 @@ TEST(GtkPointerLock, OnlyAWindowThatAsksForItGrantsItToItsPage) {
     ASSERT_NE(window, nullptr);
     WebKitWebView* view = gtk_test::web_view_in(GTK_WIDGET(window));
     ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(gtk_test::pump_until_loaded(view));
     gtk_window_present(window);
     ASSERT_TRUE(pump_until([&] { return gtk_window_is_active(window); }));
     gtk_widget_grab_focus(GTK_WIDGET(view));
