@@ -146,3 +146,12 @@ function(orlume_programs_target name)
     endforeach()
   endwhile()
 endfunction()
+
+# orlume_precompile_headers(<target> <target_precompile_headers arguments>...)
+# A precompiled header without clang's time stamp: one made again from the same text is the same
+# file, so the compiler cache keeps it and the compiles that use it (scripts/build sets the cache's
+# sloppiness to match).
+function(orlume_precompile_headers target)
+  target_precompile_headers(${target} ${ARGN})
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()

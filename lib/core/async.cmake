@@ -12,7 +12,7 @@ target_sources(orlume_core PRIVATE
 # The Asio headers are heavy: compile them once for the library and reuse that for the tests.
 option(ORLUME_ASYNC_PCH "Precompile the Asio headers of the async kit" ON)
 if(ORLUME_ASYNC_PCH)
-  target_precompile_headers(orlume_core PRIVATE
+  orlume_precompile_headers(orlume_core PRIVATE
     "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_CURRENT_SOURCE_DIR}/include/orlume/core/async/asio.hpp>")
 endif()
 
@@ -29,7 +29,7 @@ orlume_test(orlume_async_tests
   DEPS orlume_core orlume_testing
   LABELS concurrency)
 if(ORLUME_ASYNC_PCH)
-  target_precompile_headers(orlume_async_tests REUSE_FROM orlume_core)
+  orlume_precompile_headers(orlume_async_tests REUSE_FROM orlume_core)
 endif()
 
 # The Secret's JSON codec lives with the record kit, which this folder may include after us:

@@ -8,8 +8,8 @@
 namespace orlume::native {
 namespace {
 
-auth::Account account(std::string_view text) {
-  return json::read_text<auth::Account>(text).value_or(auth::Account{});
+orlume::auth::Account account(std::string_view text) {
+  return json::read_text<orlume::auth::Account>(text).value_or(orlume::auth::Account{});
 }
 orlume::library::Snapshot library(std::string_view text) {
   return json::read_text<orlume::library::Snapshot>(text).value_or(orlume::library::Snapshot{});
@@ -79,7 +79,7 @@ TEST(ConnectionStatus, IsWrittenCompactlyWithTheStateFirstForEveryState) {
 TEST(ConnectionStatus, ConnectedCarriesTheProductionPasswordResetPage) {
   const environment::Environment production(environment::Environment::Production);
   auto written = write_status(
-      connection::Connected{auth::Account{}, library(kDaemonLibrary), production.password_reset()});
+      connection::Connected{orlume::auth::Account{}, library(kDaemonLibrary), production.password_reset()});
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, R"({"state":"connected","account":{"revision":0,"status":"signed_out","player":null,)"
                       R"("problem":null},"library":)" +
