@@ -148,15 +148,20 @@ function(orlume_programs_target name)
 endfunction()
 
 # orlume_precompile_headers(<target> <target_precompile_headers arguments>...)
-# A precompiled header without clang's time stamp: one made again from the same text is the same
-# file, so the compiler cache keeps it and the compiles that use it (scripts/build sets the cache's
-# sloppiness to match). A target whose header another reuses is marked ORLUME_PCH_REUSED: its
-# compile flags must stay those of the targets that reuse it.
+# A precompiled header, in clang builds (the sanitizer variants, where the unoptimised compiles spend
+# most of their time reading headers); GCC's are several times larger and save little at -O2. It is
+# made without clang's time stamp: one made again from the same text is the same file, so the
+# compiler cache keeps it and the compiles that use it (scripts/build sets the cache's sloppiness to
+# match). A target whose header another reuses is marked ORLUME_PCH_REUSED: its compile flags must
+# stay those of the targets that reuse it.
 function(orlume_precompile_headers target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
   target_precompile_headers(${target} ${ARGN})
   cmake_parse_arguments(ARG "" "REUSE_FROM" "" ${ARGN})
   if(ARG_REUSE_FROM)
     set_property(TARGET ${ARG_REUSE_FROM} PROPERTY ORLUME_PCH_REUSED TRUE)
   endif()
-  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  target_compile_options(${target} PRIVATE SHELL:-Xclang -fno-pch-timestamp)
 endfunction()
