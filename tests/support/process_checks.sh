@@ -17,6 +17,16 @@ descendants() {
     }' | sort -n
 }
 
+# The newest process below PID that runs PROGRAM (its executable's file name). A search of the whole
+# process table would find another test's copy where tests run side by side.
+program_below() {
+  local pid found=""
+  for pid in $(descendants "$1"); do
+    [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */"$2" ]] && found=$pid
+  done
+  [ -n "$found" ] && echo "$found"
+}
+
 # The WebKit web processes below PID (inside the sandbox they are the launcher's grandchildren).
 web_processes_of() {
   local pid
@@ -26,16 +36,21 @@ web_processes_of() {
 }
 
 # Whether PID has web processes and each runs in mount, process and network namespaces (and a
-# user namespace, unless the program is root, which needs none to make the others) of its own.
+# user namespace, unless the program is root, which needs none to make the others) of its own. When
+# not, it says on standard error which process it found where.
 web_processes_apart() {
   local kinds=(mnt pid net) web kind any=1
   [ "$(id -u)" != 0 ] && kinds+=(user)
   for web in $(web_processes_of "$1"); do
     any=0
     for kind in "${kinds[@]}"; do
-      [ "$(readlink "/proc/$web/ns/$kind")" = "$(readlink "/proc/$1/ns/$kind")" ] && return 1
+      if [ "$(readlink "/proc/$web/ns/$kind")" = "$(readlink "/proc/$1/ns/$kind")" ]; then
+        echo "     web process $web shares the $kind namespace of $1 ($(tr '\0' ' ' <"/proc/$web/cmdline" 2>/dev/null))" >&2
+        return 1
+      fi
     done
   done
+  [ "$any" = 0 ] || echo "     no web process below $1 among: $(descendants "$1" | tr '\n' ' ')" >&2
   return $any
 }
 

@@ -39,15 +39,16 @@ open_folders() { find "$XDG_DATA_HOME" -mindepth 1 -type d \( -perm 700 -prune -
 check '[ -d "$(find "$XDG_DATA_HOME" -type d -name webview | head -1)" ] && [ -z "$(open_folders)" ]' \
   "every folder the program made, the web view's data and cache among them, is its owner's alone"
 open_folders | sed 's/^/     not private: /'
-daemon_pid=$(pgrep -f -n "orlume-desktop-daemon --data-dir")
-check '[ -n "$daemon_pid" ] && ! holds_file "$daemon_pid" "$inherited"' "the daemon holds none of the program's descriptors"
+# The program starts its daemon as the page connects.
+daemon_started() { daemon_pid=$(program_below "$app_pid" orlume-desktop-daemon); }
+check 'eventually 30 daemon_started && ! holds_file "$daemon_pid" "$inherited"' "the daemon holds none of the program's descriptors"
 check 'eventually 60 grep -q "\"command\":\"game_checkout_watch\"" "$requests"' "the program follows the in-game purchases"
 
 check 'ingame_play "$title"' "the player plays $title from its library card and its window appears"
 check 'ingame_buy' "the player brings the game to the front and presses B"
 check 'eventually 60 panel_shown' "the presenter's panel appears over the game"
 check 'eventually 60 panel_settled' "at the height its page asks for"
-presenter_pid=$(pgrep -f -n "/orlume-checkout-presenter .*checkout-frontend")
+presenter_pid=$(program_below "$app_pid" orlume-checkout-presenter)
 check '[ -n "$presenter_pid" ] && ! holds_file "$presenter_pid" "$inherited"' "the presenter holds none of the program's descriptors"
 check 'web_processes_apart "$presenter_pid"' "the presenter's web process runs in namespaces of its own"
 echo "     the panel: ${panel_width}x$panel_height at $panel_x,$panel_y"
