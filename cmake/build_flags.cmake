@@ -42,7 +42,7 @@ if(ORLUME_SECTION_GC AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinS
 endif()
 
 # Static libraries are thin: an archive names its objects in the build folder instead of holding a
-# copy of them, which spares a variant's folder a fifth of its size on disk. They are only ever
-# linked inside the build folder that made them; nothing installs one.
+# copy of them, which spares a variant's folder about a seventh of its size on disk. They are only
+# ever linked inside the build folder that made them; nothing installs one.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
